@@ -28,7 +28,9 @@ TimeOuts& Pending() {
   return *pending;
 }
 
-int NextTimeOutId() { return lastTimeOutId = lastTimeOutId % std::numeric_limits<int>::max() + 1; }
+int NextTimeOutId() {
+  return lastTimeOutId = lastTimeOutId % std::numeric_limits<int>::max() + 1;
+}
 
 TimeOuts::node_type Take(UINT_PTR timer) {
   auto taken = Pending().extract(timer);
@@ -67,7 +69,9 @@ KYTApplication::~KYTApplication() {
   CancelIf([this](const TimeOut& timeOut) { return timeOut.application == this; });
 }
 
-KYTApplication* KYTApplication::MainApplication() { return mainApplication; }
+KYTApplication* KYTApplication::MainApplication() {
+  return mainApplication;
+}
 
 void KYTApplication::BuildApplicationEnvironment(int argumentCount, char** arguments, char** /*environment*/) {
   _arguments.clear();
@@ -76,7 +80,9 @@ void KYTApplication::BuildApplicationEnvironment(int argumentCount, char** argum
 
 void KYTApplication::BeginApplication() {}
 
-int KYTApplication::EndApplication() { return 0; }
+int KYTApplication::EndApplication() {
+  return 0;
+}
 
 void KYTApplication::RunApplication() {}
 

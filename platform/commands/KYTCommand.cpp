@@ -14,7 +14,9 @@ constexpr int kStateNotRestored = 4;
 
 WEXLORN_DEFINE_CLASS_IN(KYTCommand, KYTEventSubscriber, "System")
 
-KYTCommand::KYTCommand(KYTCommand* father, const KYTString& name) : _name(name) { Link(father); }
+KYTCommand::KYTCommand(KYTCommand* father, const KYTString& name) : _name(name) {
+  Link(father);
+}
 
 KYTCommand::~KYTCommand() {
   ExpireWeakReferences();
@@ -22,9 +24,13 @@ KYTCommand::~KYTCommand() {
   Unlink();
 }
 
-const KYTString& KYTCommand::GetName() const { return _name; }
+const KYTString& KYTCommand::GetName() const {
+  return _name;
+}
 
-void KYTCommand::SetName(const KYTString& name) { _name = name; }
+void KYTCommand::SetName(const KYTString& name) {
+  _name = name;
+}
 
 void KYTCommand::SetFather(KYTCommand* father) {
   if (father == _father) return;
@@ -62,9 +68,13 @@ void KYTCommand::LogicalDeath() {
   EndSubscriptions();
 }
 
-int KYTCommand::SaveState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) { return kStateNotHandled; }
+int KYTCommand::SaveState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) {
+  return kStateNotHandled;
+}
 
-int KYTCommand::RestoreState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) { return kStateNotRestored; }
+int KYTCommand::RestoreState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) {
+  return kStateNotRestored;
+}
 
 KYTCommand::Children& KYTCommand::ChildrenOf(KYTCommand* father) {
   static constinit Children fatherless;

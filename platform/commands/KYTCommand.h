@@ -29,7 +29,8 @@ class WEXLORN_PLATFORM_API KYTCommand : public KYTEventSubscriber {
   virtual void SetName(const KYTString& name);
 
   KYTCommand* GetFather() const { return _father; }
-  /// Makes this the last child of `father`, which may be null. A father that would close a loop is reported and refused.
+  /// Makes this the last child of `father`, which may be null. A father that would close a loop is reported and
+  /// refused.
   void SetFather(KYTCommand* father);
   /// Whether `other` is this command or one of its descendants.
   bool Contains(const KYTCommand* other) const;

@@ -25,8 +25,6 @@ struct Step {
   int rank = 1;
 };
 
-std::string_view View(const KYTString& text) { return text.CastToCharPtr(); }
-
 std::string Format(const Step& step) {
   std::string text(1, kSeparator);
   for (const char character : step.name) {
@@ -71,24 +69,24 @@ std::optional<Step> Parse(std::string_view text) {
 KYTString KYTCommand::GetPath() const {
   std::string path;
   for (const KYTCommand* command = this; command; command = command->_father) {
-    Step step{std::string(View(command->_name)), command->IsLeaving()};
+    Step step{std::string(command->_name.View()), command->IsLeaving()};
     for (const KYTCommand* elder = command->_previous; elder; elder = elder->_previous) {
-      if (elder->IsLeaving() == step.leaving && View(elder->_name) == step.name) ++step.rank;
+      if (elder->IsLeaving() == step.leaving && elder->_name.View() == step.name) ++step.rank;
     }
     path.insert(0, Format(step));
   }
-  return {path.c_str()};
+  return path;
 }
 
 KYTCommand* KYTCommand::FromPath(const KYTString& path) {
-  std::string_view rest = View(path);
+  std::string_view rest = path.View();
   KYTCommand* command = nullptr;
   while (rest.starts_with(kSeparator)) {
     const std::size_t end = std::min(rest.find(kSeparator, 1), rest.size());
     std::optional<Step> step = Parse(rest.substr(1, end - 1));
     if (!step) return nullptr;
     for (command = ChildrenOf(command).first; command; command = command->_next) {
-      if (command->IsLeaving() == step->leaving && View(command->_name) == step->name && --step->rank == 0) break;
+      if (command->IsLeaving() == step->leaving && command->_name.View() == step->name && --step->rank == 0) break;
     }
     if (!command) return nullptr;
     rest.remove_prefix(end);

@@ -36,7 +36,9 @@ void KYTNotifier::RemoveWorkProc(WorkProcId id) {
   const auto removed = Waiting().extract(id);
 }
 
-bool KYTNotifier::HasWorkProcs() { return !Waiting().empty(); }
+bool KYTNotifier::HasWorkProcs() {
+  return !Waiting().empty();
+}
 
 void KYTNotifier::ExecWorkProcCB() {
   idleRequested = false;

@@ -34,7 +34,9 @@ bool IsOnStack(const void* object) {
 }
 
 /// An interface cannot be found by name or identifier before its metaclass exists.
-void MakeMetaClasses(const KYTBaseUnknown& object) { object.GetMetaObject(); }
+void MakeMetaClasses(const KYTBaseUnknown& object) {
+  object.GetMetaObject();
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ KYTBaseUnknown::KYTBaseUnknown() = default;
 
 KYTBaseUnknown::KYTBaseUnknown(const KYTBaseUnknown& /*other*/) {}
 
-KYTBaseUnknown& KYTBaseUnknown::operator=(const KYTBaseUnknown& /*other*/) { return *this; }
+KYTBaseUnknown& KYTBaseUnknown::operator=(const KYTBaseUnknown& /*other*/) {
+  return *this;
+}
 
 KYTBaseUnknown::~KYTBaseUnknown() {
   ExpireWeakReferences();
@@ -57,9 +61,13 @@ KYTBaseUnknown::~KYTBaseUnknown() {
   }
 }
 
-const char* KYTBaseUnknown::IsA() const { return GetMetaObject()->IsA(); }
+const char* KYTBaseUnknown::IsA() const {
+  return GetMetaObject()->IsA();
+}
 
-int KYTBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+int KYTBaseUnknown::IsAKindOf(const char* className) const {
+  return GetMetaObject()->IsAKindOf(className);
+}
 
 ULONG KYTBaseUnknown::AddRef() {
   if (KYTBaseUnknown* component = Component(); component != this) return component->AddRef();
@@ -116,9 +124,13 @@ void KYTBaseUnknown::AttachExtension(const KYTMetaClass& offered, KYTBaseUnknown
   component->NeedLinks().extensions.push_back({&offered, std::unique_ptr<KYTBaseUnknown>(extension)});
 }
 
-KYTBaseUnknown* KYTBaseUnknown::GetImpl(int implementation) { return implementation ? this : Component(); }
+KYTBaseUnknown* KYTBaseUnknown::GetImpl(int implementation) {
+  return implementation ? this : Component();
+}
 
-int KYTBaseUnknown::IsEqual(const KYTBaseUnknown* other) const { return other && other->Component() == Component(); }
+int KYTBaseUnknown::IsEqual(const KYTBaseUnknown* other) const {
+  return other && other->Component() == Component();
+}
 
 KYTSysWeakRef* KYTBaseUnknown::GetComponentWeakRef() {
   KYTBaseUnknown* component = Component();

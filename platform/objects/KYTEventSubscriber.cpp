@@ -31,7 +31,9 @@ KYTEventSubscriber::KYTEventSubscriber() = default;
 
 KYTEventSubscriber::KYTEventSubscriber(const KYTEventSubscriber& other) : KYTBaseUnknown(other) {}
 
-KYTEventSubscriber& KYTEventSubscriber::operator=(const KYTEventSubscriber& /*other*/) { return *this; }
+KYTEventSubscriber& KYTEventSubscriber::operator=(const KYTEventSubscriber& /*other*/) {
+  return *this;
+}
 
 KYTEventSubscriber::~KYTEventSubscriber() {
   ExpireWeakReferences();
@@ -62,7 +64,9 @@ void KYTEventSubscriber::RemoveCallbacksOn(const KYTEventSubscriber* publisher) 
   _state->EndIf([&](const Subscription& each) { return each.Subscriber() == this && each.Publisher() == publisher; });
 }
 
-KYTCallbackManager* KYTEventSubscriber::GetCallbackManager() { return _state ? _state->manager.get() : nullptr; }
+KYTCallbackManager* KYTEventSubscriber::GetCallbackManager() {
+  return _state ? _state->manager.get() : nullptr;
+}
 
 void KYTEventSubscriber::EndSubscriptions() {
   if (_state) _state->EndIf([](const Subscription&) { return true; });

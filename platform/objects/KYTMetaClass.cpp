@@ -89,9 +89,13 @@ int KYTMetaClass::IsAKindOf(const KYTMetaClass& other) const {
 
 namespace qzy::internal {
 
-om_guard::om_guard() { TheRegistry().mutex.lock(); }
+om_guard::om_guard() {
+  TheRegistry().mutex.lock();
+}
 
-om_guard::~om_guard() { TheRegistry().mutex.unlock(); }
+om_guard::~om_guard() {
+  TheRegistry().mutex.unlock();
+}
 
 const KYTMetaClass* fct_RetrieveMetaObject(const char* name, int kind, const KYTMetaClass* base,
                                            const char* extendedClass, const char* framework, std::size_t size) {

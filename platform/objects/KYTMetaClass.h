@@ -71,12 +71,18 @@ WEXLORN_PLATFORM_API const KYTMetaClass* fct_InitMetaObjectItf(const IID& id, co
 }  // namespace qzy::internal
 
 /// Gives a class or an interface its run-time identity. Write it first in the class; what follows is public.
-#define WEXLORN_DECLARE_CLASS                                                  \
- public:                                                                       \
-  static const KYTMetaClass* MetaObject();                                     \
-  static const char* ClassName() { return MetaObject()->IsA(); }               \
-  static const CLSID& ClassId() { return MetaObject()->GetClassId(); }         \
-  static KYTBaseUnknown* CreateItself() { return nullptr; }                    \
+#define WEXLORN_DECLARE_CLASS              \
+ public:                                   \
+  static const KYTMetaClass* MetaObject(); \
+  static const char* ClassName() {         \
+    return MetaObject()->IsA();            \
+  }                                        \
+  static const CLSID& ClassId() {          \
+    return MetaObject()->GetClassId();     \
+  }                                        \
+  static KYTBaseUnknown* CreateItself() {  \
+    return nullptr;                        \
+  }                                        \
   const KYTMetaClass* GetMetaObject() const override
 
 // The WEXLORN_DEFINE_ macros go in the class's source file, and need no semicolon.
@@ -85,10 +91,9 @@ WEXLORN_PLATFORM_API const KYTMetaClass* fct_InitMetaObjectItf(const IID& id, co
 #define WEXLORN_DEFINE_CLASS(Class, Base) WEXLORN_DEFINE_CLASS_IN(Class, Base, "Dialog")
 
 /// A class of the platform or of a host.
-#define WEXLORN_DEFINE_CLASS_IN(Class, Base, framework)                                                         \
-  WEXLORN_DEFINE_METAOBJECT(Class, fct_RetrieveMetaObject(#Class, KYTMetaClass::Implementation,                 \
-                                                          Base::MetaObject(), KYTMetaClass::kNoClass, framework, \
-                                                          sizeof(Class)))
+#define WEXLORN_DEFINE_CLASS_IN(Class, Base, framework)                                                             \
+  WEXLORN_DEFINE_METAOBJECT(Class, fct_RetrieveMetaObject(#Class, KYTMetaClass::Implementation, Base::MetaObject(), \
+                                                          KYTMetaClass::kNoClass, framework, sizeof(Class)))
 
 /// A class whose instances add an interface, and the data behind it, to objects of the class `Extended`.
 #define WEXLORN_DEFINE_EXTENSION(Class, Base, Extended, framework)                                                 \
@@ -99,9 +104,11 @@ WEXLORN_PLATFORM_API const KYTMetaClass* fct_InitMetaObjectItf(const IID& id, co
 #define WEXLORN_DEFINE_INTERFACE(Class, Base, id, framework) \
   WEXLORN_DEFINE_METAOBJECT(Class, fct_InitMetaObjectItf(id, Base::MetaObject(), #Class, framework))
 
-#define WEXLORN_DEFINE_METAOBJECT(Class, retrieval)                  \
-  const KYTMetaClass* Class::MetaObject() {                          \
+#define WEXLORN_DEFINE_METAOBJECT(Class, retrieval)                   \
+  const KYTMetaClass* Class::MetaObject() {                           \
     static const KYTMetaClass* const meta = qzy::internal::retrieval; \
-    return meta;                                                     \
-  }                                                                  \
-  const KYTMetaClass* Class::GetMetaObject() const { return MetaObject(); }
+    return meta;                                                      \
+  }                                                                   \
+  const KYTMetaClass* Class::GetMetaObject() const {                  \
+    return MetaObject();                                              \
+  }

@@ -7,7 +7,9 @@ KYTBaseUnknown* KYTSysWeakRef::GetComponent() const {
   return _component;
 }
 
-ULONG KYTSysWeakRef::AddRef() { return ++_references; }
+ULONG KYTSysWeakRef::AddRef() {
+  return ++_references;
+}
 
 ULONG KYTSysWeakRef::Release() {
   const ULONG left = --_references;

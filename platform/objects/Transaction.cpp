@@ -41,9 +41,13 @@ Transaction::~Transaction() {
   if (!_outer) ReleaseAll(TheState().dueAtEnd);
 }
 
-const Transaction* Transaction::Innermost() { return TheState().innermost; }
+const Transaction* Transaction::Innermost() {
+  return TheState().innermost;
+}
 
-Transaction::Serial Transaction::CurrentSerial() { return Innermost() ? Innermost()->_serial : 0; }
+Transaction::Serial Transaction::CurrentSerial() {
+  return Innermost() ? Innermost()->_serial : 0;
+}
 
 bool Transaction::IsOpen(Serial serial) {
   for (const Transaction* open = Innermost(); open; open = open->_outer) {

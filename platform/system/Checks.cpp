@@ -22,7 +22,9 @@ Observers& TheObservers() {
   return *observers;
 }
 
-const char* OrEmpty(const char* text) { return text ? text : ""; }
+const char* OrEmpty(const char* text) {
+  return text ? text : "";
+}
 
 void Print(const CheckReport& report) {
   const char* const what = report.kind == CheckReport::Kind::NullPointer ? "null pointer" : "check failed";
