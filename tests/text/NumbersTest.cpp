@@ -30,7 +30,8 @@ Number Read(const char* text, const char* format) {
 }
 
 TEST(Numbers, FormatsAgreeWithPrintf) {
-  for (const char* format : {"%d", "%5d|", "%-5d|", "%+05d", "% d", "%.3d", "%.0d", "%u", "%#x", "%08X", "%#o", "%d%%"}) {
+  for (const char* format :
+       {"%d", "%5d|", "%-5d|", "%+05d", "% d", "%.3d", "%.0d", "%u", "%#x", "%08X", "%#o", "%d%%"}) {
     for (const int value : {0, 7, -42, std::numeric_limits<int>::min()}) {
       EXPECT_EQ(Built(value, format), Printed(value, format)) << format;
     }
