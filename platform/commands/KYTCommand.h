@@ -67,7 +67,7 @@ class WEXLORN_PLATFORM_API KYTCommand : public KYTEventSubscriber {
   virtual int RestoreState(KYTNotification* notification, KYTMarshal& stream);
 
  private:
-  friend void KYTCommandDeletion(KYTCommand* command);
+  friend WEXLORN_PLATFORM_API void KYTCommandDeletion(KYTCommand* command);
   class Delivery;
 
   /// The two ends of a list of siblings.

@@ -41,11 +41,11 @@ class KYTCommand::Delivery {
  private:
   /// Whether the command that ended the enclosing walk is sending the same notification further up.
   bool IsPassedOn(const KYTCommand* receiver) const {
-    if (!_outer || &_outer->_notification != &_notification || !receiver) return false;
+    if (!_outer || &_outer->_notification != &_notification) return false;
     const KYTCommand* handler = _outer->_handler.Get();
     if (!handler || handler != _outer->_transaction.Subscriber()) return false;
-    return (handler == &_sender || _outer->_transaction.Publisher() == &_sender) &&
-           receiver->Contains(handler->GetFather());
+    if (handler != &_sender && _outer->_transaction.Publisher() != &_sender) return false;
+    return !receiver || receiver->Contains(handler->GetFather());
   }
 
   bool IsAmongSenders() const {
