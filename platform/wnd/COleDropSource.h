@@ -16,7 +16,10 @@ class WEXLORN_PLATFORM_API COleDropSource {
   COleDropSource& operator=(const COleDropSource&) = delete;
   virtual ~COleDropSource();
 
-  /// What DoDragDrop takes. No reference is added.
+  /// Runs a drag to its end, starting OLE on the thread if need be, and returns what ::DoDragDrop returns.
+  HRESULT DoDragDrop(IDataObject* data, DWORD allowedEffects, DWORD* effect);
+
+  /// No reference is added.
   IDropSource* GetInterface() const;
 
   /// The base cancels on Escape, and drops once no mouse button is down.

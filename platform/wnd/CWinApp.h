@@ -34,7 +34,8 @@ class WEXLORN_PLATFORM_API CWinApp : public CWinThread {
   int _waitCursorCount = 0;
 
  private:
-  friend int AfxWinMain(HINSTANCE instance, HINSTANCE previous, const wchar_t* commandLine, int show);
+  friend WEXLORN_PLATFORM_API int AfxWinMain(HINSTANCE instance, HINSTANCE previous, const wchar_t* commandLine,
+                                             int show);
 
   std::wstring _exeName;
   std::wstring _commandLine;

@@ -48,13 +48,11 @@ class WEXLORN_PLATFORM_API CWinThread : public CObject {
   /// A message posted to the thread itself. True when it was handled.
   virtual BOOL OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  /// Makes this the calling thread's object.
-  void AdoptCallingThread();
+  void AdoptCallingThread() { _threadId = ::GetCurrentThreadId(); }
   /// The whole life of the thread; returns the exit code.
   int RunInstance();
 
  private:
-  friend class CWnd;
   static unsigned __stdcall ThreadMain(void* start);
 
   std::atomic<DWORD> _threadId = 0;

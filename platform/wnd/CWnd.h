@@ -52,8 +52,10 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
     /// True once a native window was attached, even if its creation then failed.
     bool HasAttached() const { return _attached; }
 
+    /// DefWindowProcW for window classes, except that it hands a new window to the waiting scope without a hook.
+    static LRESULT CALLBACK ClassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
    private:
-    friend class CWnd;
     static LRESULT CALLBACK OnHook(int code, WPARAM wParam, LPARAM lParam);
     static CreationScope* Waiting();
     void Attach(HWND handle);
@@ -107,7 +109,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   static BOOL WalkPreTranslateTree(HWND last, MSG* message);
 
   /// Pumps the thread's messages until EndModalLoop, whose result it returns. It returns -1 when the window goes
-  /// away, or on WM_QUIT, which it posts again for the outer loop. The thread's OnIdle is not called.
+  /// away, or on WM_QUIT, which it leaves for the outer loop. The thread's OnIdle is not called.
   int RunModalLoop();
   void EndModalLoop(int result);
 
@@ -175,7 +177,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-  // The base asks the control concerned, and calls Default when that declines.
+  // The base asks the control concerned, and calls Default when that has no object or gives no brush.
   virtual HBRUSH OnCtlColor(CDC* dc, HWND control, UINT type);
   virtual void OnDrawItem(int id, DRAWITEMSTRUCT* item);
   virtual void OnMeasureItem(int id, MEASUREITEMSTRUCT* item);
@@ -236,16 +238,18 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   virtual void OnChar(UINT character, UINT repeats, UINT flags);
 
  private:
-  enum class Bond { StandIn, Created, Subclassed };
+  /// A stand-in has a handle and no bond.
+  enum class Bond { None, Created, Subclassed };
 
-  friend BOOL AfxRegisterClass(const WNDCLASSW* windowClass);
   static LRESULT CALLBACK Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   void Bind(HWND handle, Bond bond);
   void Unbind();
+  void StopBeingMainWindow(bool quit);
 
   HWND _handle = nullptr;
   WNDPROC _classProcedure = nullptr;
-  Bond _bond = Bond::StandIn;
+  Bond _bond = Bond::None;
+  bool _destroying = false;
   Watch* _watches = nullptr;
   std::optional<int> _modalResult;
 };
