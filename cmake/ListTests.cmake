@@ -1,0 +1,20 @@
+# Read by CTest: makes one test of each case in a test program. The list is kept until the program changes.
+function(wexlorn_list_tests area program runner)
+  set(list ${program}.tests)
+  if(EXISTS ${program} AND ${program} IS_NEWER_THAN ${list})
+    file(REMOVE ${list})
+    execute_process(COMMAND ${runner} ${program} --write-list=${list} OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(NOT EXISTS ${list})
+    # The program is missing or dies as it loads; running it once more shows why.
+    add_test(${area}.ProgramStarts ${runner} ${program} --write-list=${list})
+    set_tests_properties(${area}.ProgramStarts PROPERTIES LABELS ${area} FAIL_REGULAR_EXPRESSION .*)
+    return()
+  endif()
+  file(STRINGS ${list} names)
+  foreach(name IN LISTS names)
+    add_test(${area}.${name} ${runner} ${program} --gtest_filter=${name})
+    # The rig ends a hung test long before this time-out, which only backs it up.
+    set_tests_properties(${area}.${name} PROPERTIES LABELS ${area} SKIP_RETURN_CODE 77 TIMEOUT 600)
+  endforeach()
+endfunction()
