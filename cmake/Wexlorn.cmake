@@ -10,10 +10,32 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 file(COPY ${WEXLORN_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
+option(WEXLORN_CHECKED "Check the standard library's preconditions, and trap undefined behaviour" OFF)
+set(WEXLORN_DEBUG_INFO -gline-tables-only
+    CACHE STRING "Line tables are enough for backtraces and link fast; a debugger wants -g")
+
+find_program(WEXLORN_CCACHE ccache)
+if(WEXLORN_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/compile ${PROJECT_SOURCE_DIR})
+endif()
+
+set(CMAKE_CXX_FLAGS_DEBUG "")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+string(APPEND CMAKE_CXX_FLAGS " ${WEXLORN_DEBUG_INFO} -fdebug-compilation-dir=.")
+if(WEXLORN_CHECKED)
+  string(APPEND CMAKE_CXX_FLAGS " -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-trap=undefined")
+endif()
+
+# The cross-compiler must not see the host's other headers, so it gets a folder that holds only this library.
+find_path(WEXLORN_JSON_FOLDER json.hpp PATHS /usr/include/nlohmann NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/json)
+file(CREATE_LINK ${WEXLORN_JSON_FOLDER} ${PROJECT_BINARY_DIR}/json/nlohmann SYMBOLIC)
+add_library(Json INTERFACE)
+target_include_directories(Json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/json)
+
 # Our own code compiles without a warning, and exports only what it marks.
 function(wexlorn_own_target target)
   target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
-  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   target_link_options(${target} PRIVATE LINKER:--exclude-all-symbols)
 endfunction()
 
@@ -39,6 +61,14 @@ function(wexlorn_executable target)
   target_link_libraries(${target} PRIVATE Wexlorn)
 endfunction()
 
+# Adds an example or a benchmark. The target `programs` builds them all, and so the DLLs, without the tests.
+function(wexlorn_program target)
+  wexlorn_executable(${target} ${ARGN})
+  add_dependencies(programs ${target})
+endfunction()
+
+add_custom_target(programs)
+
 add_library(Manifest OBJECT ${CMAKE_CURRENT_LIST_DIR}/Manifest.rc)
 target_include_directories(Manifest PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Manifest.rc
@@ -49,6 +79,8 @@ function(wexlorn_library target)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Version.rc.in Version.rc @ONLY)
   add_library(${target} SHARED ${CMAKE_CURRENT_BINARY_DIR}/Version.rc)
   wexlorn_own_target(${target})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  target_link_libraries(${target} PRIVATE Json)
   # In angle brackets the header's name is the same in every checkout, which lets them share ccache's results.
   target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<platform/Precompiled.h$<ANGLE-R>>)
 endfunction()

@@ -56,6 +56,9 @@ start_desktop() (
   wineserver --persistent
   # Wine's services start with the first program and keep its output open, so that must not be a test.
   wine cmd /c exit
+  # Wine takes its desktop window down a second after the last program. This one waits for ever, and so keeps it up.
+  mkfifo "$desktop/silence"
+  wine cmd /c pause <>"$desktop/silence" &
   echo "$DISPLAY" >"$desktop/display"
 )
 

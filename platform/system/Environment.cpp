@@ -1,29 +1,13 @@
 #include "platform/system/Environment.h"
 
-#include <mutex>
 #include <string>
-#include <unordered_set>
 
 #include "platform/Win32.h"
-
-namespace {
-
-/// Callers keep the pointers, also in static objects, so each distinct value is stored once and never freed.
-const char* KeepForEver(std::string value) {
-  struct Store {
-    std::mutex mutex;
-    std::unordered_set<std::string> values;
-  };
-  static Store& store = *new Store;
-  const std::scoped_lock lock(store.mutex);
-  return store.values.insert(std::move(value)).first->c_str();
-}
-
-}  // namespace
+#include "platform/system/Interned.h"
 
 const char* KYTGetEnv(const char* name) {
   const auto value = wexlorn::ReadEnvironment(name);
-  return value ? KeepForEver(value->ConvertToUTF8()) : nullptr;
+  return value ? wexlorn::Interned(value->ConvertToUTF8()) : nullptr;
 }
 
 bool KYTGetEnvU(const KYTUnicodeString& name, KYTUnicodeString& value) {

@@ -1,0 +1,69 @@
+#include "bench/harness/Bench.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace wexlorn::bench {
+namespace {
+
+constexpr int kGrowthFactor = 4;
+
+std::map<std::string, const Workload*>& Registry() {
+  static std::map<std::string, const Workload*> workloads;
+  return workloads;
+}
+
+double Time(const Work& work) {
+  Stopwatch stopwatch;
+  work(stopwatch);
+  return stopwatch.Seconds();
+}
+
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return (times.at((times.size() - 1) / 2) + times.at(times.size() / 2)) / 2;
+}
+
+}  // namespace
+
+Workload::Workload(const std::string& name, double goal, std::function<double()> measure)
+    : _goal(goal), _measure(std::move(measure)) {
+  if (!Registry().emplace(name, this).second) throw std::logic_error("Two workloads are named " + name);
+}
+
+const std::map<std::string, const Workload*>& Workload::AllByName() {
+  return Registry();
+}
+
+void Stopwatch::Restart() {
+  *this = {};
+}
+
+void Stopwatch::Stop() {
+  _stop = Clock::now();
+}
+
+double Stopwatch::Seconds() const {
+  return std::chrono::duration<double>(_stop.value_or(Clock::now()) - _start).count();
+}
+
+double Ratio(const Work& work, const Work& baseline, int rounds) {
+  Time(work);
+  Time(baseline);
+  std::vector<double> workTimes;
+  std::vector<double> baselineTimes;
+  for (int round = 0; round < rounds; ++round) {
+    workTimes.push_back(Time(work));
+    baselineTimes.push_back(Time(baseline));
+  }
+  return Median(workTimes) / Median(baselineTimes);
+}
+
+double Growth(const SizedWork& work, int size, int rounds) {
+  return Ratio([&](Stopwatch& stopwatch) { work(stopwatch, size); },
+               [&](Stopwatch& stopwatch) { work(stopwatch, size / kGrowthFactor); }, rounds);
+}
+
+}  // namespace wexlorn::bench

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace wexlorn::bench {
+
+/// A figure and the most that it may be. Defining one at namespace scope adds it to `./dev bench`:
+///
+///     const Workload kOpen("open-dialog", 1.5, [] { return Ratio(OpenDialog, OpenBareWindow); });
+///     const Workload kFill("fill-list-growth", 5, [] { return Growth(FillList, 100'000); });
+class Workload {
+ public:
+  Workload(const std::string& name, double goal, std::function<double()> measure);
+
+  double Goal() const { return _goal; }
+  double Measure() const { return _measure(); }
+
+  static const std::map<std::string, const Workload*>& AllByName();
+
+ private:
+  double _goal;
+  std::function<double()> _measure;
+};
+
+/// Times one round of work. It is already running, so work without set-up or tear-down can ignore it.
+class Stopwatch {
+ public:
+  /// Leaves out what came before.
+  void Restart();
+
+  /// Leaves out what comes after.
+  void Stop();
+
+  double Seconds() const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point _start = Clock::now();
+  std::optional<Clock::time_point> _stop;
+};
+
+using Work = std::function<void(Stopwatch&)>;
+using SizedWork = std::function<void(Stopwatch&, int size)>;
+
+constexpr int kDefaultRounds = 5;
+
+/// The median time of `work` over that of `baseline`. After a warm-up they take turns, so that both meet the same load.
+double Ratio(const Work& work, const Work& baseline, int rounds = kDefaultRounds);
+
+/// The Ratio of `work` at `size` to the same at a quarter of it: 4 if it is linear, 16 if it is quadratic.
+double Growth(const SizedWork& work, int size, int rounds = kDefaultRounds);
+
+}  // namespace wexlorn::bench

@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/harness/Bench.h"
+
+// Prints "name value goal" for each workload whose name starts with the argument, and fails if one misses its goal.
+int main(int argc, char** argv) {
+  const std::string prefix = argc > 1 ? argv[1] : "";
+  bool found = false;
+  bool missed = false;
+  for (const auto& [name, workload] : wexlorn::bench::Workload::AllByName()) {
+    if (!name.starts_with(prefix)) continue;
+    found = true;
+    const double value = workload->Measure();
+    std::printf("%s %.2f %g\n", name.c_str(), value, workload->Goal());
+    std::fflush(stdout);
+    if (value <= workload->Goal()) continue;
+    missed = true;
+    std::fprintf(stderr, "%s missed its goal.\n", name.c_str());
+  }
+  if (!found) std::fprintf(stderr, "There is no workload named \"%s*\".\n", prefix.c_str());
+  return missed || (!found && !prefix.empty()) ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,51 @@
+#include "tests/support/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ModalDriver.h"
+#include "tests/support/Wait.h"
+
+namespace wexlorn::test {
+namespace {
+
+constexpr UINT_PTR kFirstGdiHandle = 32;
+constexpr UINT_PTR kLastGdiHandle = 0xFFFF;
+
+POINT MiddleOf(HWND window) {
+  RECT client{};
+  if (!GetClientRect(window, &client)) ADD_FAILURE() << window << " is not a window.";
+  return {client.right / 2, client.bottom / 2};
+}
+
+}  // namespace
+
+Place::Place(HWND window) : Place(window, MiddleOf(window)) {}
+
+Place::Place(HWND window, POINT point) : _point(point) {
+  if (window && !ClientToScreen(window, &_point)) ADD_FAILURE() << window << " is not a window.";
+}
+
+COLORREF PixelAt(const Place& place) {
+  if (!ModalDriver::IsActing()) PumpMessages();
+
+  // Wine copies a window's pixels to the display some time later, so they are read from the top-level window.
+  const POINT point = place.OnScreen();
+  HWND window = GetAncestor(WindowFromPoint(point), GA_ROOT);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  HDC dc = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE);
+  const COLORREF colour = GetPixel(dc, point.x - frame.left, point.y - frame.top);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+// Wine's GetGuiResources always answers 0, but it accepts a handle's index in place of the handle.
+int LiveGdiObjects() {
+  int count = 0;
+  for (UINT_PTR index = kFirstGdiHandle; index <= kLastGdiHandle; ++index) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++count;
+  }
+  return count;
+}
+
+}  // namespace wexlorn::test

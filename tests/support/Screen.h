@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Win32.h"
+
+namespace wexlorn::test {
+
+/// A place on the screen, where the mouse goes or a pixel is read.
+class Place {
+ public:
+  /// The middle of a window's client area.
+  Place(HWND window);
+
+  /// A point in a window's client coordinates, or in the screen's if `window` is null.
+  Place(HWND window, POINT point);
+
+  POINT OnScreen() const { return _point; }
+
+ private:
+  POINT _point;
+};
+
+/// The colour that the user sees at `place`, once pending painting is done.
+COLORREF PixelAt(const Place& place);
+
+/// How many GDI objects are alive. Compare two counts to find a leak, after a first round that fills caches.
+int LiveGdiObjects();
+
+}  // namespace wexlorn::test

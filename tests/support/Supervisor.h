@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/Win32.h"
+
+namespace wexlorn::test {
+
+/// Gives the running test `limit` from now before it counts as hung. It starts with a minute.
+void SetTimeLimit(std::chrono::milliseconds limit);
+
+/// Watches the process for crashes, hangs and early exits, and reports each with a backtrace. For the rig's own use.
+namespace supervisor {
+
+/// Starts watching the calling thread. Reports go to `report`, which must stay open until the process is gone.
+void Start(HANDLE report, std::chrono::milliseconds limit);
+
+/// From now on it is no fault for the process to exit.
+void AllowExit();
+
+std::chrono::milliseconds TimeLeft();
+
+void Report(std::string_view text);
+
+}  // namespace supervisor
+}  // namespace wexlorn::test
