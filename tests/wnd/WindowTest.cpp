@@ -48,7 +48,7 @@ TEST(Window, TakesRealClicksAndKeys) {
 }
 
 TEST(Window, HearsItsFirstAndLastMessageWhateverItsClass) {
-  for (const wchar_t* className : std::initializer_list<const wchar_t*>{nullptr, L"BUTTON", L"COMBOBOX", L"#32770"}) {
+  for (const wchar_t* className : std::initializer_list<const wchar_t*>{nullptr, L"BUTTON", L"EDIT", L"#32770"}) {
     SCOPED_TRACE(PrintToString(className));
     ScriptedWindow window;
     ASSERT_TRUE(window.OpenPopup(className));
@@ -176,7 +176,7 @@ TEST(Window, IsFoundByClassAndOnlyOnItsOwnThread) {
   EXPECT_TRUE(window.IsKindOf(RUNTIME_CLASS(CWnd)));
   EXPECT_EQ(CWnd::FromHandleAs<ScriptedWindow>(window.GetSafeHwnd()), &window);
   EXPECT_EQ(CWnd::FromHandleAs<Pad>(window.GetSafeHwnd()), nullptr);
-  std::jthread([&] { EXPECT_EQ(CWnd::FromHandlePermanent(window.GetSafeHwnd()), nullptr); });
+  std::jthread([&] { EXPECT_EQ(CWnd::FromHandlePermanent(window.GetSafeHwnd()), nullptr); }).join();
 
   // A stand-in is made inside the DLL, so its run-time class is that module's copy.
   const CWnd* standIn = CWnd::FromHandle(CreateForeignChild(window, L"STATIC"));
