@@ -115,9 +115,7 @@ TEST(ReferenceTest, WeakReferenceTurnsNullHoweverItsObjectEnds) {
   {
     Shape scoped;
     toScoped = &scoped;
-    {
-      const Shape copy(scoped);
-    }
+    MakeRef<Shape>(scoped).Reset();
     EXPECT_EQ(toScoped.Get(), &scoped);
   }
   EXPECT_FALSE(toScoped);
