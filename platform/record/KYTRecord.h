@@ -82,8 +82,8 @@ class WEXLORN_PLATFORM_API KYTRecord {
 
  private:
   friend class KYTCommand;
-  friend void ReplaySuspend();
-  friend void ReplayRestart();
+  friend WEXLORN_PLATFORM_API void ReplaySuspend();
+  friend WEXLORN_PLATFORM_API void ReplayRestart();
 
   /// What `SaveState` captured ahead of its sending. Only compared, so either may be gone.
   struct Announcement {
