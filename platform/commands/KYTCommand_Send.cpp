@@ -7,6 +7,7 @@
 #include "platform/objects/KYTCallbackManager.h"
 #include "platform/objects/Subscription.h"
 #include "platform/objects/Transaction.h"
+#include "platform/record/KYTRecord.h"
 
 using wexlorn::Subscription;
 using wexlorn::Subscriptions;
@@ -101,5 +102,14 @@ class KYTCommand::Delivery {
 
 void KYTCommand::SendNotification(KYTCommand* receiver, KYTNotification* notification) {
   if (!notification || _logicallyDead) return;
+  if (IsCapture()) {
+    // Saving may put up a warning box, and anything can happen meanwhile.
+    const WeakRef<KYTCommand> sender(this);
+    const WeakRef<KYTCommand> keptReceiver(receiver);
+    KYTRecord::GetMain()->CaptureSending(*this, *notification);
+    if (!sender) return;
+    receiver = keptReceiver.Get();
+  }
+  const wexlorn::CapturePause nested;
   Delivery(*this, receiver, *notification).Run();
 }

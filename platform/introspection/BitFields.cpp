@@ -23,7 +23,7 @@ void KYTSYPBitFieldAssertValueInput_KYTULONG64(KYTULONG64 value, const KYTUnicod
 void KYTSYPBitFieldAssertStringInput(const KYTUnicodeString& text, const KYTUnicodeString& className,
                                      const KYTUnicodeString& context) {
   const KYTUnicodeString message = "Invalid value '" + text + "' given to " + className + " " + context;
-  CheckFailure__(message.ConvertToChar(), __FILE__, __LINE__, nullptr);
+  WEXLORN_CHECK_FAILED(message.ConvertToChar());
 }
 
 HRESULT KYTSYPBitFieldGetStringFromValue_KYTULONG64(const wexlorn::BitFieldNames& names, KYTULONG64 value,

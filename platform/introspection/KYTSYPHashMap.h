@@ -30,7 +30,7 @@ class KYTSYPHashMap {
     try {
       return _pairs.insert_or_assign(key, value).second ? 1 : 0;
     } catch (const std::bad_alloc&) {
-      CheckFailure__("Failed to add the element", __FILE__, __LINE__, nullptr);
+      WEXLORN_CHECK_FAILED("Failed to add the element");
       return -1;
     }
   }

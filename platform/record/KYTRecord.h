@@ -16,6 +16,13 @@ class Capture;
 class Replay;
 }  // namespace wexlorn
 
+/// Raised (1) and lowered (0) around the `KYTRecord::SaveState` of a blocking display's answer.
+WEXLORN_PLATFORM_API void DisplayBlockedStatus(int raised);
+
+/// No further block is replayed until `ReplayRestart`. The two do not count, and do nothing outside a replay.
+WEXLORN_PLATFORM_API void ReplaySuspend();
+WEXLORN_PLATFORM_API void ReplayRestart();
+
 /// The record engine. It captures the notifications of a run into the folder that `KYTRECORDCAPTURE` names, or replays
 /// those in the folder that `KYTRECORDREPLAY` names, which wins when both are set. For the UI thread only.
 class WEXLORN_PLATFORM_API KYTRecord {
@@ -63,7 +70,7 @@ class WEXLORN_PLATFORM_API KYTRecord {
   /// Leaves `*value` untouched when the record has no such level.
   void GetSoftwareRecordLevel(const KYTString& name, int* value) const;
 
-  /// The command's place in the command tree; nothing for a command that a path cannot find again.
+  /// The command's place in the command tree; nothing for a null command.
   std::optional<KYTString> GetPathFromCmd(const KYTCommand* command) const;
 
   /// Null when no command has this path.
@@ -74,31 +81,36 @@ class WEXLORN_PLATFORM_API KYTRecord {
   void SaveState(KYTCommand* command, KYTNotification* notification);
 
  private:
-  friend class wexlorn::Capture;
-  friend class wexlorn::Replay;
+  friend class KYTCommand;
+  friend WEXLORN_PLATFORM_API void ReplaySuspend();
+  friend WEXLORN_PLATFORM_API void ReplayRestart();
+
+  /// What `SaveState` captured ahead of its sending. Only compared, so either may be gone.
+  struct Announcement {
+    const KYTCommand* command = nullptr;
+    const KYTNotification* notification = nullptr;
+
+    bool operator==(const Announcement&) const = default;
+  };
 
   KYTRecord();
   ~KYTRecord();
 
   static KYTRecord*& Main();
   static KYTRecord* StartFromEnvironment();
+  void CaptureSending(KYTCommand& command, KYTNotification& notification);
+  void CaptureBlock(KYTCommand& command, KYTNotification& notification);
 
   wexlorn::RecordLevels _levels;
   std::unique_ptr<wexlorn::Capture> _capture;
-  std::unique_ptr<wexlorn::Replay> _replay;
+  std::shared_ptr<wexlorn::Replay> _replay;
+  Announcement _announced;
 };
-
-/// Raised (1) and lowered (0) around the `KYTRecord::SaveState` of a blocking display's answer.
-WEXLORN_PLATFORM_API void DisplayBlockedStatus(int raised);
-
-/// No further block is replayed until `ReplayRestart`. The two do not count, and do nothing outside a replay.
-WEXLORN_PLATFORM_API void ReplaySuspend();
-WEXLORN_PLATFORM_API void ReplayRestart();
 
 namespace wexlorn {
 
-/// Nothing is captured while one exists. It encloses start-up code, which a replay runs again by itself and before it
-/// can give any answer.
+/// While one exists, only the answers of blocking displays are captured. It encloses code that a replay will run again
+/// by itself: every delivery of a notification, and an application's start-up.
 class WEXLORN_PLATFORM_API CapturePause {
  public:
   CapturePause();

@@ -48,12 +48,12 @@ TEST(GrowableListTest, EditsKeepTheCursorWhereItBelongs) {
     Edit edit;
     const char* to;
   } cases[] = {
-      {"ab", head, "xab"},           {"a^bcd", head, "xa^bcd"},      {"ab", before, "abx"},
-      {"^ab", before, "x^ab"},       {"a^bcd", after, "ab^xcd"},     {"abcd^", after, "abcd^x"},
-      {"abcd^", before, "abcd^x"},   {"^ab", deleteCurrent, "b"},    {"a^bc", deleteCurrent, "^ac"},
-      {"ab", deleteCurrent, "ab"},   {"ab^", deleteCurrent, "ab^"},  {"a^b", deleteTail, "a"},
-      {"^ab", deleteTail, "^a"},     {"", deleteTail, ""},           {"aaba", removeA, "b"},
-      {"bc^ad", removeA, "b^cd"},    {"aa^ba", removeA, "^b"},       {"a^ab", removeA, "b"},
+      {"ab", head, "xab"},         {"a^bcd", head, "xa^bcd"},     {"ab", before, "abx"},
+      {"^ab", before, "x^ab"},     {"a^bcd", after, "ab^xcd"},    {"abcd^", after, "abcd^x"},
+      {"abcd^", before, "abcd^x"}, {"^ab", deleteCurrent, "b"},   {"a^bc", deleteCurrent, "^ac"},
+      {"ab", deleteCurrent, "ab"}, {"ab^", deleteCurrent, "ab^"}, {"a^b", deleteTail, "a"},
+      {"^ab", deleteTail, "^a"},   {"", deleteTail, ""},          {"aaba", removeA, "b"},
+      {"bc^ad", removeA, "b^cd"},  {"aa^ba", removeA, "^b"},      {"a^ab", removeA, "b"},
       {"aba^", removeA, "b^"},
   };
   for (const auto& [from, edit, to] : cases) {

@@ -115,13 +115,13 @@ class GrowableList {
   }
 
   void FreeBlock() {
-    if (_data != _inline) delete[] _data;
+    if (_data != _shortBuffer) delete[] _data;
   }
 
   int _capacity = kInlineCapacity;
   int _step = kInlineCapacity;
-  T _inline[kInlineCapacity] = {};
-  T* _data = _inline;
+  T _shortBuffer[kInlineCapacity] = {};
+  T* _data = _shortBuffer;
 };
 
 }  // namespace wexlorn
