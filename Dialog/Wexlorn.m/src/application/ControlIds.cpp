@@ -29,6 +29,8 @@ void ControlIds::Free(unsigned id) {
   _free.push_back(id);
 }
 
-l_KYTDialog* ControlIds::Find(unsigned id) const { return id >= 1 && id <= _letters.size() ? _letters[id - 1] : nullptr; }
+l_KYTDialog* ControlIds::Find(unsigned id) const {
+  return id >= 1 && id <= _letters.size() ? _letters[id - 1] : nullptr;
+}
 
 }  // namespace wexlorn

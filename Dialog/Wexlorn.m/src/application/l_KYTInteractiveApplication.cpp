@@ -15,15 +15,19 @@ bool l_KYTInteractiveApplication::sNoBusyCursorOnContextualMenu = false;
 bool l_KYTInteractiveApplication::sNoBusyCursorOnEscape = false;
 bool l_KYTInteractiveApplication::LookY2 = false;
 
-void l_KYTInteractiveApplication::AddWindow(l_KYTDlgWindow* window) { _windows.push_back(window); }
+void l_KYTInteractiveApplication::AddWindow(l_KYTDlgWindow* window) {
+  _windows.push_back(window);
+}
 
-void l_KYTInteractiveApplication::RemoveWindow(l_KYTDlgWindow* window) { std::erase(_windows, window); }
+void l_KYTInteractiveApplication::RemoveWindow(l_KYTDlgWindow* window) {
+  std::erase(_windows, window);
+}
 
 CWnd* l_KYTInteractiveApplication::GetReparentCWnd() {
   if (!_reparentWindow) {
     _reparentWindow = std::make_unique<CWnd>();
-    _reparentWindow->Create(nullptr, L"ReparentWindow", WS_CHILD, CRect(0, 0, 1, 1), CWnd::FromHandle(GetDesktopWindow()),
-                            kReparentWindowId);
+    _reparentWindow->Create(nullptr, L"ReparentWindow", WS_CHILD, CRect(0, 0, 1, 1),
+                            CWnd::FromHandle(GetDesktopWindow()), kReparentWindowId);
   }
   return _reparentWindow.get();
 }

@@ -1,7 +1,6 @@
 #include "wexlorn/core/KYTDialog.h"
 
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
-#include "platform/system/Checks.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -37,16 +36,12 @@ KYTDialog::~KYTDialog() {
 }
 
 void KYTDialog::AnnounceProperty(const char* name) {
-  const KYTISYPIntrospectable_var introspectable(this);
-  if (!introspectable) return;
-  if (auto* adapter = KYTSysDynamicCast<KYTSYPIntrospectableAdapter>(introspectable->GetImpl(1))) {
-    adapter->DispatchModifyProperty(name, 1);
-  } else {
-    WEXLORN_CHECK_FAILED("Bad Introspectable implementation!");
-  }
+  wexlorn::AnnounceProperty(*this, name);
 }
 
-const KYTString& KYTDialog::GetName() const { return _letter ? _letter->GetName() : Empty<KYTString>(); }
+const KYTString& KYTDialog::GetName() const {
+  return _letter ? _letter->GetName() : Empty<KYTString>();
+}
 
 void KYTDialog::SetName(const KYTString& name) {
   KYTCommand::SetName(name);
@@ -55,26 +50,38 @@ void KYTDialog::SetName(const KYTString& name) {
   AnnounceProperty("Name");
 }
 
-void* KYTDialog::GetUserData() const { return _letter ? _letter->GetUserData() : nullptr; }
+void* KYTDialog::GetUserData() const {
+  return _letter ? _letter->GetUserData() : nullptr;
+}
 
 void KYTDialog::SetUserData(void* data) {
   if (_letter) _letter->SetUserData(data);
 }
 
-int KYTDialog::GetChildCount() const { return _letter ? _letter->GetChildCount() : 0; }
+int KYTDialog::GetChildCount() const {
+  return _letter ? _letter->GetChildCount() : 0;
+}
 
-int KYTDialog::GetChildNumberFromChild(KYTDialog* child) const { return _letter ? _letter->GetChildNumberFromChild(child) : 0; }
+int KYTDialog::GetChildNumberFromChild(KYTDialog* child) const {
+  return _letter ? _letter->GetChildNumberFromChild(child) : 0;
+}
 
-KYTDialog* KYTDialog::GetChildFromChildNumber(int index) const { return _letter ? _letter->GetChildFromChildNumber(index) : nullptr; }
+KYTDialog* KYTDialog::GetChildFromChildNumber(int index) const {
+  return _letter ? _letter->GetChildFromChildNumber(index) : nullptr;
+}
 
 KYTDlgWindow* KYTDialog::GetFatherWindow() const {
   const l_KYTDlgWindow* window = _letter ? _letter->GetWindowFather() : nullptr;
   return window ? static_cast<KYTDlgWindow*>(window->GetAPIObject()) : nullptr;
 }
 
-int KYTDialog::Reparent(KYTDialog* newFather) { return _letter && _letter->Reparent(LetterOf(newFather)); }
+int KYTDialog::Reparent(KYTDialog* newFather) {
+  return _letter && _letter->Reparent(LetterOf(newFather));
+}
 
-KYTULONG64 KYTDialog::GetStyle() const { return _letter ? _letter->GetStyle() : 0; }
+KYTULONG64 KYTDialog::GetStyle() const {
+  return _letter ? _letter->GetStyle() : 0;
+}
 
 void KYTDialog::SetStyle(const Style& style) {
   if (!_letter) return;
@@ -82,13 +89,17 @@ void KYTDialog::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
-unsigned long KYTDialog::GetVisibility() const { return _letter ? _letter->GetVisibility() : 0; }
+unsigned long KYTDialog::GetVisibility() const {
+  return _letter ? _letter->GetVisibility() : 0;
+}
 
 void KYTDialog::SetVisibility(unsigned long visibility) {
   if (_letter && SurvivesVisibility(*this, visibility)) AnnounceProperty("Visibility");
 }
 
-unsigned long KYTDialog::GetSensitivity() const { return _letter ? _letter->GetSensitivity() : 0; }
+unsigned long KYTDialog::GetSensitivity() const {
+  return _letter ? _letter->GetSensitivity() : 0;
+}
 
 void KYTDialog::SetSensitivity(unsigned long sensitivity) {
   if (!_letter) return;
@@ -96,13 +107,17 @@ void KYTDialog::SetSensitivity(unsigned long sensitivity) {
   AnnounceProperty("Sensitivity");
 }
 
-short KYTDialog::IsSetSensitivity() const { return _letter && _letter->IsSetSensitivity() ? KYTDlgEnable : 0; }
+short KYTDialog::IsSetSensitivity() const {
+  return _letter && _letter->IsSetSensitivity() ? KYTDlgEnable : 0;
+}
 
 void KYTDialog::SetPowerInputLink(int link) {
   if (_letter) _letter->SetPowerInputLink(link);
 }
 
-KYTUnicodeString& KYTDialog::GetTitle() const { return _letter ? _letter->GetTitle() : Empty<KYTUnicodeString>(); }
+KYTUnicodeString& KYTDialog::GetTitle() const {
+  return _letter ? _letter->GetTitle() : Empty<KYTUnicodeString>();
+}
 
 void KYTDialog::SetTitle(const KYTUnicodeString& title) {
   if (!_letter) return;
@@ -110,7 +125,9 @@ void KYTDialog::SetTitle(const KYTUnicodeString& title) {
   AnnounceProperty("Title");
 }
 
-KYTUnicodeString& KYTDialog::GetHelp() const { return _letter ? _letter->GetHelp() : Empty<KYTUnicodeString>(); }
+KYTUnicodeString& KYTDialog::GetHelp() const {
+  return _letter ? _letter->GetHelp() : Empty<KYTUnicodeString>();
+}
 
 void KYTDialog::SetHelp(const KYTUnicodeString& help) {
   if (!_letter) return;
@@ -118,7 +135,9 @@ void KYTDialog::SetHelp(const KYTUnicodeString& help) {
   AnnounceProperty("Help");
 }
 
-KYTUnicodeString& KYTDialog::GetShortHelp() const { return _letter ? _letter->GetShortHelp() : Empty<KYTUnicodeString>(); }
+KYTUnicodeString& KYTDialog::GetShortHelp() const {
+  return _letter ? _letter->GetShortHelp() : Empty<KYTUnicodeString>();
+}
 
 void KYTDialog::SetShortHelp(const KYTUnicodeString& help) {
   if (!_letter) return;
@@ -126,7 +145,9 @@ void KYTDialog::SetShortHelp(const KYTUnicodeString& help) {
   AnnounceProperty("ShortHelp");
 }
 
-KYTUnicodeString& KYTDialog::GetLongHelp() const { return _letter ? _letter->GetLongHelp() : Empty<KYTUnicodeString>(); }
+KYTUnicodeString& KYTDialog::GetLongHelp() const {
+  return _letter ? _letter->GetLongHelp() : Empty<KYTUnicodeString>();
+}
 
 void KYTDialog::SetLongHelp(const KYTUnicodeString& help) {
   if (!_letter) return;
@@ -134,7 +155,9 @@ void KYTDialog::SetLongHelp(const KYTUnicodeString& help) {
   AnnounceProperty("LongHelp");
 }
 
-KYTUnicodeString& KYTDialog::GetPowerInputHelp() const { return _letter ? _letter->GetPowerInputHelp() : Empty<KYTUnicodeString>(); }
+KYTUnicodeString& KYTDialog::GetPowerInputHelp() const {
+  return _letter ? _letter->GetPowerInputHelp() : Empty<KYTUnicodeString>();
+}
 
 void KYTDialog::SetPowerInputHelp(const KYTUnicodeString& help) {
   if (!_letter) return;
@@ -142,7 +165,9 @@ void KYTDialog::SetPowerInputHelp(const KYTUnicodeString& help) {
   AnnounceProperty("PowerInputHelp");
 }
 
-KYTString& KYTDialog::GetLongHelpIconName() const { return _letter ? _letter->GetLongHelpIconName() : Empty<KYTString>(); }
+KYTString& KYTDialog::GetLongHelpIconName() const {
+  return _letter ? _letter->GetLongHelpIconName() : Empty<KYTString>();
+}
 
 void KYTDialog::SetLongHelpIconName(const KYTString& name) {
   if (!_letter) return;
@@ -154,7 +179,9 @@ void KYTDialog::SetLongHelpId(const KYTUnicodeString& id) {
   if (_letter) _letter->SetLongHelpId(id);
 }
 
-KYTUnicodeChar KYTDialog::GetMnemonic() const { return _letter ? _letter->GetMnemonic() : KYTUnicodeChar(); }
+KYTUnicodeChar KYTDialog::GetMnemonic() const {
+  return _letter ? _letter->GetMnemonic() : KYTUnicodeChar();
+}
 
 void KYTDialog::SetMnemonic(KYTUnicodeChar mnemonic) {
   if (_letter) _letter->SetMnemonic(mnemonic);
@@ -177,7 +204,8 @@ void KYTDialog::GetIconName(KYTString& normal, KYTString& selected, KYTString& f
   if (_letter) _letter->GetIconName(normal, selected, focused, disabled);
 }
 
-void KYTDialog::SetIconName(const KYTString& normal, const KYTString& selected, const KYTString& focused, const KYTString& disabled, short forceSmall) {
+void KYTDialog::SetIconName(const KYTString& normal, const KYTString& selected, const KYTString& focused,
+                            const KYTString& disabled, short forceSmall) {
   if (_letter) _letter->SetIconName(normal, selected, focused, disabled, forceSmall != 0);
 }
 
@@ -197,9 +225,13 @@ void KYTDialog::AddResourcePath(const KYTString& catalogName, const KYTString& p
   if (_letter) _letter->AddResourcePath(catalogName, prefix);
 }
 
-const char* KYTDialog::GetResourceFilename(int) const { return nullptr; }
+const char* KYTDialog::GetResourceFilename(int) const {
+  return nullptr;
+}
 
-KYTString& KYTDialog::GetResourceID() const { return _letter ? _letter->GetResourceID() : Empty<KYTString>(); }
+KYTString& KYTDialog::GetResourceID() const {
+  return _letter ? _letter->GetResourceID() : Empty<KYTString>();
+}
 
 void KYTDialog::SetResourceID(const KYTString& id) {
   if (_letter) _letter->SetResourceID(id);
@@ -213,7 +245,9 @@ int KYTDialog::GetResourceFromKey(const KYTString& key, KYTString& value, KYTStr
   return _letter ? _letter->getResource(key, value, parameters, count) : 0;
 }
 
-unsigned long KYTDialog::GetCursor() const { return _letter ? _letter->GetCursor() : 0; }
+unsigned long KYTDialog::GetCursor() const {
+  return _letter ? _letter->GetCursor() : 0;
+}
 
 unsigned long KYTDialog::SetCursor(unsigned long id) {
   if (!_letter) return 0;
@@ -225,44 +259,73 @@ void KYTDialog::ResetCursor() {
   if (_letter) _letter->ResetCursor();
 }
 
-const KYTDlgGridConstraints& KYTDialog::GetGridConstraints() const { return _letter ? _letter->GetGridConstraints() : Empty<KYTDlgGridConstraints>(); }
+const KYTDlgGridConstraints& KYTDialog::GetGridConstraints() const {
+  return _letter ? _letter->GetGridConstraints() : Empty<KYTDlgGridConstraints>();
+}
 
-void* KYTDialog::GetWindowHandle() const { return _letter ? _letter->GetWindowHandle() : nullptr; }
+void* KYTDialog::GetWindowHandle() const {
+  return _letter ? _letter->GetWindowHandle() : nullptr;
+}
 
 void KYTDialog::Refresh(int unused) {
   if (_letter) _letter->Refresh(unused);
 }
 
-KYTDlgCreateNotification* KYTDialog::GetCreateNotification() const { return Notification<KYTDlgCreateNotification>(); }
+KYTDlgCreateNotification* KYTDialog::GetCreateNotification() const {
+  return Notification<KYTDlgCreateNotification>();
+}
 
-KYTDlgVisibilityNotification* KYTDialog::GetVisibilityNotification() const { return Notification<KYTDlgVisibilityNotification>(); }
+KYTDlgVisibilityNotification* KYTDialog::GetVisibilityNotification() const {
+  return Notification<KYTDlgVisibilityNotification>();
+}
 
-KYTDlgResizeNotification* KYTDialog::GetResizeNotification() const { return Notification<KYTDlgResizeNotification>(); }
+KYTDlgResizeNotification* KYTDialog::GetResizeNotification() const {
+  return Notification<KYTDlgResizeNotification>();
+}
 
-KYTDlgHelpNotification* KYTDialog::GetHelpNotification() const { return Notification<KYTDlgHelpNotification>(); }
+KYTDlgHelpNotification* KYTDialog::GetHelpNotification() const {
+  return Notification<KYTDlgHelpNotification>();
+}
 
-KYTDlgDragEnterNotification* KYTDialog::GetDragEnterNotification() const { return Notification<KYTDlgDragEnterNotification>(); }
+KYTDlgDragEnterNotification* KYTDialog::GetDragEnterNotification() const {
+  return Notification<KYTDlgDragEnterNotification>();
+}
 
-KYTDlgDragOverNotification* KYTDialog::GetDragOverNotification() const { return Notification<KYTDlgDragOverNotification>(); }
+KYTDlgDragOverNotification* KYTDialog::GetDragOverNotification() const {
+  return Notification<KYTDlgDragOverNotification>();
+}
 
-KYTDlgDragLeaveNotification* KYTDialog::GetDragLeaveNotification() const { return Notification<KYTDlgDragLeaveNotification>(); }
+KYTDlgDragLeaveNotification* KYTDialog::GetDragLeaveNotification() const {
+  return Notification<KYTDlgDragLeaveNotification>();
+}
 
-KYTDlgDropNotification* KYTDialog::GetDropNotification() const { return Notification<KYTDlgDropNotification>(); }
+KYTDlgDropNotification* KYTDialog::GetDropNotification() const {
+  return Notification<KYTDlgDropNotification>();
+}
 
-KYTDlgEndDropNotification* KYTDialog::GetEndDropNotification() const { return Notification<KYTDlgEndDropNotification>(); }
+KYTDlgEndDropNotification* KYTDialog::GetEndDropNotification() const {
+  return Notification<KYTDlgEndDropNotification>();
+}
 
-KYTDlgStartDragNotification* KYTDialog::GetStartDragNotification() const { return Notification<KYTDlgStartDragNotification>(); }
+KYTDlgStartDragNotification* KYTDialog::GetStartDragNotification() const {
+  return Notification<KYTDlgStartDragNotification>();
+}
 
-KYTDlgCancelDragNotification* KYTDialog::GetCancelDragNotification() const { return Notification<KYTDlgCancelDragNotification>(); }
+KYTDlgCancelDragNotification* KYTDialog::GetCancelDragNotification() const {
+  return Notification<KYTDlgCancelDragNotification>();
+}
 
-KYTDlgDragButtonNotification* KYTDialog::GetDragButtonNotification() const { return Notification<KYTDlgDragButtonNotification>(); }
+KYTDlgDragButtonNotification* KYTDialog::GetDragButtonNotification() const {
+  return Notification<KYTDlgDragButtonNotification>();
+}
 
 KYTStatusChangeRC KYTDialog::Activate(KYTCommand* from, KYTNotification* notification) {
   return SurvivesVisibility(*this, KYTDlgShow) ? KYTCommand::Activate(from, notification) : KYTStatusChangeRCCompleted;
 }
 
 KYTStatusChangeRC KYTDialog::Desactivate(KYTCommand* from, KYTNotification* notification) {
-  return SurvivesVisibility(*this, KYTDlgHide) ? KYTCommand::Desactivate(from, notification) : KYTStatusChangeRCCompleted;
+  return SurvivesVisibility(*this, KYTDlgHide) ? KYTCommand::Desactivate(from, notification)
+                                               : KYTStatusChangeRCCompleted;
 }
 
 KYTStatusChangeRC KYTDialog::Cancel(KYTCommand* from, KYTNotification* notification) {
@@ -274,7 +337,9 @@ void KYTDialog::RequestDelayedDestruction() {
   KYTCommand::RequestDelayedDestruction();
 }
 
-KYTDlgSYPIconName* KYTDialog::GetSYPIconName() const { return _letter ? _letter->GetSYPIconName() : nullptr; }
+KYTDlgSYPIconName* KYTDialog::GetSYPIconName() const {
+  return _letter ? _letter->GetSYPIconName() : nullptr;
+}
 
 void KYTDialog::SetSYPIconName(KYTDlgSYPIconName* names) {
   if (!_letter) return;
@@ -282,7 +347,9 @@ void KYTDialog::SetSYPIconName(KYTDlgSYPIconName* names) {
   AnnounceProperty("SYPIconName");
 }
 
-KYTDlgSYPRectDimensions* KYTDialog::GetSYPRectDimensions() const { return _letter ? _letter->GetSYPRectDimensions() : nullptr; }
+KYTDlgSYPRectDimensions* KYTDialog::GetSYPRectDimensions() const {
+  return _letter ? _letter->GetSYPRectDimensions() : nullptr;
+}
 
 void KYTDialog::SetSYPRectDimensions(KYTDlgSYPRectDimensions* rect) {
   if (!_letter) return;
@@ -290,7 +357,9 @@ void KYTDialog::SetSYPRectDimensions(KYTDlgSYPRectDimensions* rect) {
   AnnounceProperty("SYPRectDimensions");
 }
 
-KYTDlgSYPPoint* KYTDialog::GetSYPRectPosition() const { return _letter ? _letter->GetSYPRectPosition() : nullptr; }
+KYTDlgSYPPoint* KYTDialog::GetSYPRectPosition() const {
+  return _letter ? _letter->GetSYPRectPosition() : nullptr;
+}
 
 void KYTDialog::SetSYPRectPosition(KYTDlgSYPPoint* position) {
   if (!_letter) return;

@@ -8,7 +8,8 @@ const char* KYTDialogProtected::CursorDefinitionChanged() {
   return DeclareEvent("KYTDialogProtectedCursorDefinitionChangedEvt");
 }
 
-KYTDlgCursorDefinitionChangedNotification* KYTDialogProtected::GetCursorDefinitionChangedNotification(KYTDialog* object) {
+KYTDlgCursorDefinitionChangedNotification* KYTDialogProtected::GetCursorDefinitionChangedNotification(
+    KYTDialog* object) {
   return LetterOf(object) ? l_KYTDialog::GetCursorDefinitionChangedNotification() : nullptr;
 }
 

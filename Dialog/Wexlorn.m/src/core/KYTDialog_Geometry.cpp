@@ -10,7 +10,9 @@ constexpr bool kImmediate = true;
 
 }  // namespace
 
-void KYTDialog::GetRectDimensions(DRECT* rect) const { GetRectDimensionsEx(rect, IsPublicGeometryInPixels()); }
+void KYTDialog::GetRectDimensions(DRECT* rect) const {
+  GetRectDimensionsEx(rect, IsPublicGeometryInPixels());
+}
 
 void KYTDialog::GetRectDimensionsEx(DRECT* rect, bool inPixels) const {
   if (!_letter || !rect) return;
@@ -37,7 +39,9 @@ void KYTDialog::SetRectDimensionsEx(int x, int y, int height, int width, bool in
   _letter->SetRectDimensions(rect.x, rect.y, rect.dy, rect.dx, kImmediate, flag != 0);
 }
 
-void KYTDialog::GetRectPosition(DPOS* position) const { GetRectPositionEx(position, IsPublicGeometryInPixels()); }
+void KYTDialog::GetRectPosition(DPOS* position) const {
+  GetRectPositionEx(position, IsPublicGeometryInPixels());
+}
 
 void KYTDialog::GetRectPositionEx(DPOS* position, bool inPixels) const {
   if (!_letter || !position) return;
@@ -53,13 +57,17 @@ void KYTDialog::SetRectPositionEx(DPOS position, bool inPixels, short flag) {
   if (_letter) _letter->SetRectPosition(inPixels ? position : ToPixels(position), kImmediate, flag != 0);
 }
 
-void KYTDialog::SetRectPosition(int x, int y, short flag) { SetRectPosition(DPOS{x, y}, flag); }
+void KYTDialog::SetRectPosition(int x, int y, short flag) {
+  SetRectPosition(DPOS{x, y}, flag);
+}
 
 void KYTDialog::SetRectPositionEx(int x, int y, bool inPixels, short flag) {
   SetRectPositionEx(DPOS{x, y}, inPixels, flag);
 }
 
-void KYTDialog::GetAbsolutePosition(int& x, int& y) const { GetAbsolutePositionEx(x, y, IsPublicGeometryInPixels()); }
+void KYTDialog::GetAbsolutePosition(int& x, int& y) const {
+  GetAbsolutePositionEx(x, y, IsPublicGeometryInPixels());
+}
 
 void KYTDialog::GetAbsolutePositionEx(int& x, int& y, bool inPixels) const {
   if (!_letter) return;

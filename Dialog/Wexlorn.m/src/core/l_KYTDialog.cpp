@@ -80,22 +80,29 @@ l_KYTDialog::~l_KYTDialog() {
   }
 }
 
-const char* l_KYTDialog::IsA() const { return _object ? _object->IsA() : nullptr; }
+const char* l_KYTDialog::IsA() const {
+  return _object ? _object->IsA() : nullptr;
+}
 
 const char* l_KYTDialog::GetCharType() const {
   if (!_object) return "";
-  const auto* found = std::ranges::find_if(kWidgetClassNames, [&](const char* name) { return _object->IsAKindOf(name); });
+  const auto* found =
+      std::ranges::find_if(kWidgetClassNames, [&](const char* name) { return _object->IsAKindOf(name); });
   return found == kWidgetClassNames.end() ? "" : *found;
 }
 
-l_KYTInteractiveApplication* l_KYTDialog::GetApplication() { return The_l_KYTInteractiveApplication; }
+l_KYTInteractiveApplication* l_KYTDialog::GetApplication() {
+  return The_l_KYTInteractiveApplication;
+}
 
 std::weak_ptr<const void> l_KYTDialog::LifeToken() const {
   if (!_life) _life = std::make_shared<const bool>();
   return _life;
 }
 
-void l_KYTDialog::SetStyle(KYTULONG64 style) { _style |= style; }
+void l_KYTDialog::SetStyle(KYTULONG64 style) {
+  _style |= style;
+}
 
 void l_KYTDialog::SetPowerInputLink(int link) {
   if (link == 0 || link == 1) ReplaceStyle(KYTDlgPowerInputLink, link == 1 ? KYTDlgPowerInputLink : 0);
@@ -118,9 +125,13 @@ bool l_KYTDialog::BeginBuild() {
   return true;
 }
 
-void l_KYTDialog::MakeDropTarget() { _dropTarget = std::make_unique<l_KYTDlgDropTarget>(GetCWnd(), this); }
+void l_KYTDialog::MakeDropTarget() {
+  _dropTarget = std::make_unique<l_KYTDlgDropTarget>(GetCWnd(), this);
+}
 
-unsigned l_KYTDialog::idServer(l_KYTDialog* letter) { return GetApplication() ? GetApplication()->idServer(letter) : 0; }
+unsigned l_KYTDialog::idServer(l_KYTDialog* letter) {
+  return GetApplication() ? GetApplication()->idServer(letter) : 0;
+}
 
 void l_KYTDialog::idRemove(unsigned id) {
   if (GetApplication()) GetApplication()->idRemove(id);

@@ -1,3 +1,4 @@
+#include "platform/objects/KYTCallbackManager.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -14,9 +15,13 @@ const l_KYTDialog::Hold* innermostHold = nullptr;
 
 l_KYTDialog::Hold::Hold(const l_KYTDialog* letter) : _letter(letter), _outer(std::exchange(innermostHold, this)) {}
 
-l_KYTDialog::Hold::~Hold() { innermostHold = _outer; }
+l_KYTDialog::Hold::~Hold() {
+  innermostHold = _outer;
+}
 
-bool l_KYTDialog::Hold::Any() { return innermostHold != nullptr; }
+bool l_KYTDialog::Hold::Any() {
+  return innermostHold != nullptr;
+}
 
 // A destroyed letter still points to its father, who is not freed before it, so former descendants are found too.
 bool l_KYTDialog::IsBusy() const {

@@ -14,9 +14,13 @@ constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
 constexpr int kSmallestExtent = 3;
 constexpr int kUnscaledPercent = 100;
 
-bool IsCoordinate(int value) { return value >= kMinCoordinate && value <= kMaxCoordinate; }
+bool IsCoordinate(int value) {
+  return value >= kMinCoordinate && value <= kMaxCoordinate;
+}
 
-bool IsExtent(int value) { return value >= 1 && value <= kMaxCoordinate; }
+bool IsExtent(int value) {
+  return value >= 1 && value <= kMaxCoordinate;
+}
 
 bool FitsOnAxis(int start, int extent) {
   return extent >= 1 && start >= kMinCoordinate && std::int64_t{start} + extent <= kMaxCoordinate;
@@ -126,7 +130,9 @@ bool l_KYTDialog::TranslateCoordinates(const DRECT& rect, DPOS& position) const 
   return true;
 }
 
-int l_KYTDialog::GetDPIScaleValue() const { return _father ? _father->GetDPIScaleValue() : kUnscaledPercent; }
+int l_KYTDialog::GetDPIScaleValue() const {
+  return _father ? _father->GetDPIScaleValue() : kUnscaledPercent;
+}
 
 void l_KYTDialog::IncreaseSizeForBorder(const CWnd* window) {
   CRect outer(0, 0, _rect.dx, _rect.dy);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kClassName = "KYTDialog";
 
-KYTString NameOrNone(const KYTString& iconName) { return iconName.IsEmpty() ? "none" : iconName; }
+KYTString NameOrNone(const KYTString& iconName) {
+  return iconName.IsEmpty() ? "none" : iconName;
+}
 
 bool IsCursorOver(const CWnd& window) {
   CPoint cursor;
@@ -39,7 +41,9 @@ void l_KYTDialog::SetVisibility(unsigned long visibility) {
   if (_father) _father->ChildVisibilityModified();
 }
 
-unsigned long l_KYTDialog::GetVisibility() const { return HasStyle(KYTDlgShow) ? KYTDlgShow : KYTDlgHide; }
+unsigned long l_KYTDialog::GetVisibility() const {
+  return HasStyle(KYTDlgShow) ? KYTDlgShow : KYTDlgHide;
+}
 
 void l_KYTDialog::SetSensitivity(unsigned long sensitivity) {
   const bool accepted = sensitivity == KYTDlgEnable || sensitivity == KYTDlgDisable ||
@@ -170,7 +174,9 @@ void l_KYTDialog::SetIconBitmap(const unsigned char* bits, int width, int height
   _changes |= Change::Icon;
 }
 
-void l_KYTDialog::SetIconType(KYTDlgIconType) { EnsureResources(); }
+void l_KYTDialog::SetIconType(KYTDlgIconType) {
+  EnsureResources();
+}
 
 void l_KYTDialog::SetStatusBarText(const KYTUnicodeString& text) {
   if (_father) _father->SetStatusBarText(text);
@@ -210,7 +216,9 @@ void l_KYTDialog::SetSYPRectDimensions(KYTDlgSYPRectDimensions* rect) {
   if (rect) SetRectDimensions(rect->Export(), true, false);
 }
 
-KYTDlgSYPPoint* l_KYTDialog::GetSYPRectPosition() const { return new KYTDlgSYPPoint(DPOS{_rect.x, _rect.y}); }
+KYTDlgSYPPoint* l_KYTDialog::GetSYPRectPosition() const {
+  return new KYTDlgSYPPoint(DPOS{_rect.x, _rect.y});
+}
 
 void l_KYTDialog::SetSYPRectPosition(KYTDlgSYPPoint* position) {
   if (position) SetRectPosition(position->Export(), true, false);

@@ -22,7 +22,8 @@ void l_KYTDialog::AddResourcePath(const KYTRscCatalog& catalog, const KYTString&
 }
 
 void l_KYTDialog::AddResourcePath(const KYTString& catalogName, const KYTString& prefix) {
-  if (KYTMsgCatalog messages; messages.LoadMsgCatalog(catalogName)) OwnCatalogs().messages.push_back({messages, prefix});
+  if (KYTMsgCatalog messages; messages.LoadMsgCatalog(catalogName))
+    OwnCatalogs().messages.push_back({messages, prefix});
   if (KYTRscCatalog values; values.LoadRscCatalog(catalogName)) OwnCatalogs().resources.push_back({values, prefix});
   deleteResources();
 }

@@ -11,11 +11,13 @@ using namespace wexlorn;
 bool l_KYTDialog::IsPointInFamilyRect(const BPoint& point) const {
   if (!IsShown() || !GetHwnd()) return false;
   return GetCWnd()->GetWindowRect().PtInRect(point) ||
-         std::ranges::any_of(GetChildren(), [&](const l_KYTDialog* child) { return child->IsPointInFamilyRect(point); });
+         std::ranges::any_of(GetChildren(),
+                             [&](const l_KYTDialog* child) { return child->IsPointInFamilyRect(point); });
 }
 
 bool l_KYTDialog::LiesInFatherAt(CPoint screenPoint) const {
-  return _built && !IsAnyOf(Kind::Menu, Kind::MenuItem) && GetHwnd() && GetCWnd()->GetWindowRect().PtInRect(screenPoint);
+  return _built && !IsAnyOf(Kind::Menu, Kind::MenuItem) && GetHwnd() &&
+         GetCWnd()->GetWindowRect().PtInRect(screenPoint);
 }
 
 void l_KYTDialog::FindDlgUnderCursor(CPoint screenPoint, l_KYTDlgList& found) {

@@ -15,7 +15,9 @@ enum TouchMode { kNoTouch = 0, kRightHanded = 1, kLeftHanded = 2 };
 
 std::optional<int> touchMode;
 
-HFONT StockFont() { return static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)); }
+HFONT StockFont() {
+  return static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+}
 
 int ReadIntSetting(const char* repositoryName, const char* attribute, int absent) {
   int value = absent;
@@ -48,25 +50,35 @@ HFONT l_KYTDialog::hFontMenuBar = StockFont();
 HFONT l_KYTDialog::hFontToolTip = StockFont();
 HFONT l_KYTDialog::hFontFAT = StockFont();
 
-bool l_KYTDialog::KYTNlsTestIsActivated() { return IsSwitchSet<"KYTNlsTest">(); }
+bool l_KYTDialog::KYTNlsTestIsActivated() {
+  return IsSwitchSet<"KYTNlsTest">();
+}
 
-bool l_KYTDialog::RefreshedLook() { return IsSwitchSet<"KYTDLGREFRESHEDLOOK">(); }
+bool l_KYTDialog::RefreshedLook() {
+  return IsSwitchSet<"KYTDLGREFRESHEDLOOK">();
+}
 
 bool l_KYTDialog::AdvancedToolBarPositioning() {
   static const bool advanced = ReadAdvancedToolBarPositioning();
   return advanced;
 }
 
-bool l_KYTDialog::ToolBarViewEnhancement() { return AtLoad().sToolBarViewEnhancement; }
+bool l_KYTDialog::ToolBarViewEnhancement() {
+  return AtLoad().sToolBarViewEnhancement;
+}
 
 int l_KYTDialog::IsMultiTouch() {
   if (!touchMode) touchMode = ReadTouchMode();
   return *touchMode;
 }
 
-void KYTDlgSetMultiTouch(int mode) { touchMode = mode; }
+void KYTDlgSetMultiTouch(int mode) {
+  touchMode = mode;
+}
 
-int l_KYTDialog::GetIADRecordLevel() { return RecordLevel("IADRecordLevel"); }
+int l_KYTDialog::GetIADRecordLevel() {
+  return RecordLevel("IADRecordLevel");
+}
 
 bool l_KYTDialog::IsReplay() {
   const KYTRecord* record = KYTRecord::GetMain();

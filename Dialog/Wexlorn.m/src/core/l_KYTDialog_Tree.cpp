@@ -50,7 +50,9 @@ void l_KYTDialog::ForEachChild(const std::function<void(l_KYTDialog&)>& visit) {
   }
 }
 
-int l_KYTDialog::GetChildCount() const { return _children.Count(); }
+int l_KYTDialog::GetChildCount() const {
+  return _children.Count();
+}
 
 int l_KYTDialog::GetChildNumberFromChild(KYTDialog* child) const {
   return _children.IndexOf(child ? child->GetLetterObject() : nullptr);
@@ -60,7 +62,9 @@ KYTDialog* l_KYTDialog::GetChildFromChildNumber(int index) const {
   return index >= 0 && index < _children.Count() ? GetChildren()[index]->_object : nullptr;
 }
 
-int l_KYTDialog::GetNumChild() const { return _father ? _father->_children.IndexOf(this) + 1 : 0; }
+int l_KYTDialog::GetNumChild() const {
+  return _father ? _father->_children.IndexOf(this) + 1 : 0;
+}
 
 void l_KYTDialog::SetNumChild(int number) {
   if (GetNumChild() == 0 || number < 1 || number > _father->_children.Count()) return;
@@ -149,10 +153,13 @@ bool l_KYTDialog::IsWithin(const l_KYTDialog& ancestor) const {
 }
 
 l_KYTDlgWindow* l_KYTDialog::GetMainWindow() const {
-  return static_cast<l_KYTDlgWindow*>(FindUpwards(this, [](const l_KYTDialog& letter) { return letter._isMainWindow; }));
+  return static_cast<l_KYTDlgWindow*>(
+      FindUpwards(this, [](const l_KYTDialog& letter) { return letter._isMainWindow; }));
 }
 
-l_KYTDlgWindow* l_KYTDialog::GetWindowFather() const { return static_cast<l_KYTDlgWindow*>(FindAncestor(Kind::Window)); }
+l_KYTDlgWindow* l_KYTDialog::GetWindowFather() const {
+  return static_cast<l_KYTDlgWindow*>(FindAncestor(Kind::Window));
+}
 
 l_KYTDlgWindow* l_KYTDialog::GetWindowOriginalFather() const {
   if (IsAKindOf(Kind::Window)) return GetWindowFather();
@@ -163,11 +170,14 @@ l_KYTDlgWindow* l_KYTDialog::GetDocumentWindow() const {
   return static_cast<l_KYTDlgWindow*>(FindAncestor(Kind::Document));
 }
 
-bool l_KYTDialog::IsInToolBar() const { return _father && _father->GetToolBarFather(); }
+bool l_KYTDialog::IsInToolBar() const {
+  return _father && _father->GetToolBarFather();
+}
 
 bool l_KYTDialog::IsInTaskBar() const {
-  return FindUpwards(
-      _father, [](const l_KYTDialog& letter) { return letter.IsAKindOf(Kind::ToolBar) && letter.HasStyle(kTaskBarStyle); });
+  return FindUpwards(_father, [](const l_KYTDialog& letter) {
+    return letter.IsAKindOf(Kind::ToolBar) && letter.HasStyle(kTaskBarStyle);
+  });
 }
 
 bool l_KYTDialog::IsWndModal() const {

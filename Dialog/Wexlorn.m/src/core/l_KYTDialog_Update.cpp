@@ -44,7 +44,9 @@ bool l_KYTDialog::TakeChange(std::uint64_t change, std::uint64_t forced) {
   return due;
 }
 
-bool l_KYTDialog::IsUpToDateItself() const { return !_built || _changes == 0; }
+bool l_KYTDialog::IsUpToDateItself() const {
+  return !_built || _changes == 0;
+}
 
 bool l_KYTDialog::IsUpToDate() const {
   return !(_built && _changes != 0) && std::ranges::all_of(GetChildren(), &l_KYTDialog::IsUpToDate);

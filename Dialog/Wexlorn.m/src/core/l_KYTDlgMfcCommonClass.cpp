@@ -50,9 +50,13 @@ l_KYTDialog* LetterLink::LetterOf(HWND window) {
   return link ? link->_letter : nullptr;
 }
 
-bool LetterLink::IsPaintedBySystem() const { return _painter == Painter::System && !l_KYTInteractiveApplication::LookY2; }
+bool LetterLink::IsPaintedBySystem() const {
+  return _painter == Painter::System && !l_KYTInteractiveApplication::LookY2;
+}
 
-bool LetterLink::IsDoubleBuffered() { return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated(); }
+bool LetterLink::IsDoubleBuffered() {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+}
 
 void LetterLink::EraseBackground(const CWnd& window, const CDC& dc) {
   if (!IsDoubleBuffered()) PaintOwnBackground(window, &dc);

@@ -55,13 +55,23 @@ const Settings& Current() {
 
 }  // namespace
 
-Mode KYTDlgHighDPISettings::HighDPIMode() { return Current().mode; }
+Mode KYTDlgHighDPISettings::HighDPIMode() {
+  return Current().mode;
+}
 
 // Scaling is on by default, so KYTDlgHighDPIAutomaticScaling has nothing to add.
-bool KYTDlgHighDPISettings::HighDPIAutomaticScaling() { return !IsSwitchSet<"KYTDlgHighDPIAutomaticScaling_OFF">(); }
+bool KYTDlgHighDPISettings::HighDPIAutomaticScaling() {
+  return !IsSwitchSet<"KYTDlgHighDPIAutomaticScaling_OFF">();
+}
 
-bool KYTDlgHighDPISettings::IsProcessAware() { return Current().processAware; }
+bool KYTDlgHighDPISettings::IsProcessAware() {
+  return Current().processAware;
+}
 
-bool KYTDlgHighDPISettings::DPIAwarenessSuspendedForRecord() { return Current().suspendedForRecord; }
+bool KYTDlgHighDPISettings::DPIAwarenessSuspendedForRecord() {
+  return Current().suspendedForRecord;
+}
 
-bool KYTDlgHighDPISettings::HighDPIShowInfo() { return Current().showInfo; }
+bool KYTDlgHighDPISettings::HighDPIShowInfo() {
+  return Current().showInfo;
+}

@@ -5,9 +5,12 @@
 l_KYTDlgList l_KYTDlgWindow::sWindowsList;
 l_KYTDlgList l_KYTDlgWindow::sModalWindows;
 
-bool KYTDlgAModalWindowIsDisplayed() { return l_KYTDlgWindow::GetModalWindowsCount() != 0; }
+bool KYTDlgAModalWindowIsDisplayed() {
+  return l_KYTDlgWindow::GetModalWindowsCount() != 0;
+}
 
-l_KYTDlgWindow::l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style, Kind kind)
+l_KYTDlgWindow::l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style,
+                               Kind kind)
     : l_KYTDialog(father, name, object, style, kind) {
   l_KYTDialog::SetStyle(style & KYTDlgGridLayout);
   SetUpdateStateFlag(Change::Size);

@@ -36,7 +36,9 @@ Class* KYTDialog::Notification() const {
 namespace wexlorn {
 
 /// The letter of a public object; null for null.
-inline l_KYTDialog* LetterOf(const KYTDialog* object) { return object ? object->GetLetterObject() : nullptr; }
+inline l_KYTDialog* LetterOf(const KYTDialog* object) {
+  return object ? object->GetLetterObject() : nullptr;
+}
 
 /// What a getter that returns a reference answers without letter. Whatever a caller wrote into it is gone.
 template <class T>

@@ -21,8 +21,8 @@ struct PoolSlot {
 #define WEXLORN_POOL_SLOT(Class, Data) , wexlorn::PoolSlot<Class>
 
 /// What all widgets share while the application runs: one instance of each notification, and the standard texts.
-class WEXLORN_API l_KYTDlgStatic
-    : wexlorn::PoolSlot<KYTBeginNotification> WEXLORN_POOLED_NOTIFICATIONS(WEXLORN_POOL_SLOT) {
+class WEXLORN_API l_KYTDlgStatic : wexlorn::PoolSlot<KYTBeginNotification> WEXLORN_POOLED_NOTIFICATIONS(
+                                       WEXLORN_POOL_SLOT) {
  public:
   struct DialogTexts {
     KYTUnicodeString ok, cancel, preview, apply, reset, close, help, longHelpMoreInfo, previous, next, finish;
