@@ -18,10 +18,14 @@ find_program(WEXLORN_CCACHE ccache)
 if(WEXLORN_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/compile ${PROJECT_SOURCE_DIR})
 endif()
+# So that checkouts can share objects, their own paths stay out of them. CMake would also name the precompiled header's
+# source, needlessly and in a form that ccache cannot make relative.
+string(APPEND CMAKE_CXX_FLAGS " -fdebug-compilation-dir=. \"-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=\"")
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 
 set(CMAKE_CXX_FLAGS_DEBUG "")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-string(APPEND CMAKE_CXX_FLAGS " ${WEXLORN_DEBUG_INFO} -fdebug-compilation-dir=.")
+string(APPEND CMAKE_CXX_FLAGS " ${WEXLORN_DEBUG_INFO}")
 if(WEXLORN_CHECKED)
   string(APPEND CMAKE_CXX_FLAGS " -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-trap=undefined")
 endif()
@@ -35,7 +39,8 @@ target_include_directories(Json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/json)
 
 # Our own code compiles without a warning, and exports only what it marks.
 function(wexlorn_own_target target)
-  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
+  # Clang 19 blames us for a deprecated call inside this libstdc++'s std::stable_sort.
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-deprecated-declarations>")
   target_link_options(${target} PRIVATE LINKER:--exclude-all-symbols)
 endfunction()
 

@@ -1,7 +1,8 @@
 #include "platform/commands/ApplicationState.h"
 
 #include <atomic>
-#include <cstdlib>
+
+#include "platform/system/Process.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ void KYTSetApplicationLocked(int locked) {
 }
 
 void KYTTerminate(int exitCode) {
-  std::exit(exitCode);
+  KYTExit(exitCode);
 }

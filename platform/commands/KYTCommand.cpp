@@ -3,14 +3,8 @@
 #include <utility>
 
 #include "platform/commands/DelayedDestruction.h"
+#include "platform/record/KYTRecord.h"
 #include "platform/system/Checks.h"
-
-namespace {
-
-constexpr int kStateNotHandled = 2;
-constexpr int kStateNotRestored = 4;
-
-}  // namespace
 
 WEXLORN_DEFINE_CLASS_IN(KYTCommand, KYTEventSubscriber, "System")
 
@@ -68,12 +62,22 @@ void KYTCommand::LogicalDeath() {
   EndSubscriptions();
 }
 
+int KYTCommand::IsCapture() const {
+  const KYTRecord* record = KYTRecord::GetMain();
+  return record && record->IsCapture();
+}
+
+int KYTCommand::IsReplay() const {
+  const KYTRecord* record = KYTRecord::GetMain();
+  return record && record->IsReplay();
+}
+
 int KYTCommand::SaveState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) {
-  return kStateNotHandled;
+  return KYTRecord::kNotSaved;
 }
 
 int KYTCommand::RestoreState(KYTNotification* /*notification*/, KYTMarshal& /*stream*/) {
-  return kStateNotRestored;
+  return KYTRecord::kNotRestored;
 }
 
 KYTCommand::Children& KYTCommand::ChildrenOf(KYTCommand* father) {

@@ -61,13 +61,17 @@ class WEXLORN_PLATFORM_API KYTCommand : public KYTEventSubscriber {
   virtual void LogicalDeath();
   bool IsLogicallyDead() const { return _logicallyDead; }
 
+  /// Non-zero while the process captures, or replays, a record.
+  int IsCapture() const;
+  int IsReplay() const;
+
   /// Writes what replaying the notification will need. Answers 0 or 1 when written; the base answers 2, not handled.
   virtual int SaveState(KYTNotification* notification, KYTMarshal& stream);
   /// Reads it back and acts on it. Answers 0 or 3 when done; the base answers 4, failed.
   virtual int RestoreState(KYTNotification* notification, KYTMarshal& stream);
 
  private:
-  friend void KYTCommandDeletion(KYTCommand* command);
+  friend WEXLORN_PLATFORM_API void KYTCommandDeletion(KYTCommand* command);
   class Delivery;
 
   /// The two ends of a list of siblings.

@@ -7,6 +7,7 @@
 #include "platform/objects/KYTCallbackManager.h"
 #include "platform/objects/Subscription.h"
 #include "platform/objects/Transaction.h"
+#include "platform/record/KYTRecord.h"
 
 using wexlorn::Subscription;
 using wexlorn::Subscriptions;
@@ -41,11 +42,11 @@ class KYTCommand::Delivery {
  private:
   /// Whether the command that ended the enclosing walk is sending the same notification further up.
   bool IsPassedOn(const KYTCommand* receiver) const {
-    if (!_outer || &_outer->_notification != &_notification || !receiver) return false;
+    if (!_outer || &_outer->_notification != &_notification) return false;
     const KYTCommand* handler = _outer->_handler.Get();
     if (!handler || handler != _outer->_transaction.Subscriber()) return false;
-    return (handler == &_sender || _outer->_transaction.Publisher() == &_sender) &&
-           receiver->Contains(handler->GetFather());
+    if (handler != &_sender && _outer->_transaction.Publisher() != &_sender) return false;
+    return !receiver || receiver->Contains(handler->GetFather());
   }
 
   bool IsAmongSenders() const {
@@ -101,5 +102,14 @@ class KYTCommand::Delivery {
 
 void KYTCommand::SendNotification(KYTCommand* receiver, KYTNotification* notification) {
   if (!notification || _logicallyDead) return;
+  if (IsCapture()) {
+    // Saving may put up a warning box, and anything can happen meanwhile.
+    const WeakRef<KYTCommand> sender(this);
+    const WeakRef<KYTCommand> keptReceiver(receiver);
+    KYTRecord::GetMain()->CaptureSending(*this, *notification);
+    if (!sender) return;
+    receiver = keptReceiver.Get();
+  }
+  const wexlorn::CapturePause nested;
   Delivery(*this, receiver, *notification).Run();
 }

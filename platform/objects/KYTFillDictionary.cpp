@@ -1,6 +1,5 @@
 #include "platform/objects/KYTFillDictionary.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +77,17 @@ KYTFillDictionary::NamedCreator KYTFillDictionary::FindCreator(const char* class
   const om_guard guard;
   const auto found = TheDictionary().creators.find(std::string_view(className));
   return found == TheDictionary().creators.end() ? nullptr : found->second;
+}
+
+KYTBaseUnknown* ToCreateBOA(KYTBaseUnknown* object, KYTBaseUnknown* outer, const KYTMetaClass* implementation,
+                            const IID& id, KYTBaseUnknown* (*create)()) {
+  if (KYTSysDynamicCast(implementation, object, nullptr)) return object;
+  KYTBaseUnknown* component = outer ? outer : object;
+  const KYTMetaClass* offered = KYTFillDictionary::FindInterface(id);
+  if (!component || !offered || !create) return nullptr;
+  KYTBaseUnknown* adapter = create();
+  component->AttachExtension(*offered, adapter);
+  return adapter;
 }
 
 KYTBaseUnknown* KYTCreateExternalObject(const char* className, const char* /*unused*/, const char* module,

@@ -40,6 +40,12 @@ class WEXLORN_PLATFORM_API KYTFillDictionary {
   static NamedCreator FindCreator(const char* className);
 };
 
+/// The body of a creator for a class that derives from its interface. Answers `object` when it is of the class
+/// `implementation` already; else a new adapter, attached to `outer` or, without one, to `object`.
+WEXLORN_PLATFORM_API KYTBaseUnknown* ToCreateBOA(KYTBaseUnknown* object, KYTBaseUnknown* outer,
+                                                 const KYTMetaClass* implementation, const IID& id,
+                                                 KYTBaseUnknown* (*create)());
+
 /// Creates an object by class name and hands it `argument`. An unknown class is looked for again once `module` is
 /// loaded (see LoadSharedModule), which either registers it or exports `KYTBaseUnknown* fctCreate<className>(void*)`.
 /// Answers the object with a reference for the caller, or null.

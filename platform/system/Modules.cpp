@@ -3,20 +3,15 @@
 #include <filesystem>
 #include <ranges>
 #include <string>
-#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include "platform/text/Encoding.h"
 
 namespace {
 
 using std::filesystem::path;
-
-std::wstring Widen(const char* utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring wide(size, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), size);
-  return wide.c_str();
-}
 
 /// Calls a Win32 function that fills a buffer and answers a length, with more room until the text fits.
 template <class Fill>
@@ -63,7 +58,7 @@ HMODULE LoadFile(path file) {
 
 HMODULE wexlorn::LoadSharedModule(const char* name) {
   if (!name || !*name) return nullptr;
-  path file(Widen(name));
+  path file(ToWide(name));
   if (!file.has_extension()) file += L".dll";
   if (file.has_parent_path()) {
     std::error_code error;

@@ -9,6 +9,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NotificationLog.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Supervisor.h"
 #include "tests/support/Wait.h"

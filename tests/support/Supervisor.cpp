@@ -13,8 +13,7 @@
 
 #include "tests/support/ExitCodes.h"
 
-// Reporting uses neither the heap nor the loader: the first may be corrupt, and a stopped thread may hold either's
-// lock.
+// Reporting avoids the heap and the loader: the heap may be corrupt, and a stopped thread may hold their locks.
 
 namespace wexlorn::test {
 namespace {

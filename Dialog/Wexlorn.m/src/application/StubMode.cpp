@@ -1,0 +1,3 @@
+#include "wexlorn/application/StubMode.h"
+
+unsigned char KYTDlgBouchon = 0;

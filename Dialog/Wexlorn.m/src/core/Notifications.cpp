@@ -1,0 +1,4 @@
+#include "wexlorn/core/Notifications.h"
+
+#define WEXLORN_DEFINE_ROW(Class, Data) WEXLORN_DEFINE_NOTIFICATION(Class)
+WEXLORN_NOTIFICATIONS(WEXLORN_DEFINE_ROW)

@@ -1,0 +1,98 @@
+#include "core/Switches.h"
+#include "wexlorn/application/l_KYTDlgDropTarget.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+
+using namespace wexlorn;
+
+l_KYTDialog::BlockingDisplay::BlockingDisplay(l_KYTDialog& letter)
+    : _letter(letter), _hold(&letter), _outermost(letter._guard == Guard::None) {
+  if (_outermost) _letter._guard = Guard::Displaying;
+}
+
+l_KYTDialog::BlockingDisplay::~BlockingDisplay() {
+  if (_outermost && std::exchange(_letter._guard, Guard::None) == Guard::DestructionRequested) _letter.Destroy(true);
+}
+
+bool l_KYTDialog::BlockingDisplay::IsDestructionRequested() const {
+  return _letter._guard == Guard::DestructionRequested;
+}
+
+void l_KYTDialog::Destroy(bool deleteIt) {
+  l_KYTInteractiveApplication* application = GetApplication();
+  if (!application) return;
+  // TODO(desktop): the short help and the long help forget this object.
+  const bool wasQuiet = std::exchange(_keepQuiet, true);
+  if (_destroyed || _guard == Guard::DestructionRequested) return;
+
+  const Hold hold(this);
+  if (IsAKindOf(Kind::Window) || (_father && _father->IsAKindOf(Kind::ToolBar))) HideCWnd();
+  DestroyChildren(deleteIt);
+  // Hiding a window moves the focus, whose callbacks may have finished the work.
+  if (_destroyed) return;
+
+  // TODO(layout): disconnect from the father's layout manager.
+  if (!wasQuiet && _father) _father->RequestUpdateContents();
+  if (deleteIt && _originalFather) _originalFather->removeChild(this);
+  if (deleteIt && _guard == Guard::Displaying) {
+    _guard = Guard::DestructionRequested;
+    return;
+  }
+
+  if (deleteIt) application->AddDestroyObject(this);
+  UnBuild();
+  if (l_KYTDlgWindow* window = GetWindowFather(); window && window->getFocusOn() == this) window->setFocusOn(nullptr);
+  if (deleteIt) LeaveTreeForGood();
+  // TODO(menus): an editor or a spinner leaves the power-input controls of its document's status bar.
+}
+
+void l_KYTDialog::DestroyChildren(bool deleteIt) {
+  const bool isRecording = IsCapture() || IsReplay();
+  ForEachChild([=](l_KYTDialog& child) {
+    // A message box that waits for its answer outlives its father.
+    if (child.IsAKindOf(Kind::Notify) && child._displayBlocked && !isRecording) {
+      child.Reparent(nullptr);
+      child.SetVisibility(KYTDlgHide);
+    } else {
+      child.Destroy(deleteIt);
+    }
+  });
+}
+
+void l_KYTDialog::LeaveTreeForGood() {
+  _destroyed = true;
+  if (!_father) return;
+  if (_father->_children.Contains(this)) _father->removeChild(this);
+  ++_father->_lingeringChildren;
+}
+
+void l_KYTDialog::RequestDelayedDestruction() {
+  if (IsSwitchSet<"KYTDlgNoZombifying">() || IsAKindOf(Kind::File) || _keepQuiet || !GetApplication()) return;
+  GetApplication()->AddObjectToBeZombified(this);
+}
+
+void l_KYTDialog::UnBuild() {
+  if (!std::exchange(_built, false)) return;
+  ForEachChild(&l_KYTDialog::UnBuild);
+  idRemove(_id);
+}
+
+void l_KYTDialog::HideCWnd() {
+  const auto changing = ChangingNativeWindow();
+  CWnd* window = GetCWnd();
+  if (window && (window->GetStyle() & WS_VISIBLE)) window->ShowWindow(SW_HIDE);
+  ReplaceStyle(kVisibilityBits, KYTDlgHide);
+}
+
+void l_KYTDialog::DeleteCWnd() {
+  _dropTarget.reset();
+  const std::unique_ptr<CWnd> window = std::move(_window);
+  if (auto* link = dynamic_cast<LetterLink*>(window.get())) link->ForgetLetter();
+}
+
+void l_KYTDialog::ClearWindow(const CWnd* window, bool) {
+  // TODO(core): the rules of the older looks and behaviour versions.
+  if (window && (window->GetStyle() & WS_VISIBLE)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+}

@@ -1,0 +1,107 @@
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/Trace.h"
+#include "platform/wnd/WindowClass.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+
+namespace {
+
+/// The longest name that Windows accepts for a window class.
+constexpr int kMaxClassName = 255;
+
+/// "<letter's class> [ <native class> ]". Window classes last as long as the process, and so do their names.
+const wchar_t* WindowClassName(const l_KYTDialog* letter, const char* nativeClassName) {
+  static auto& names = *new std::set<KYTUnicodeString>;
+  const char* letterClass = letter && letter->IsA() ? letter->IsA() : "N/A";
+  const KYTUnicodeString name = KYTString(letterClass) + " [ " + nativeClassName + " ]";
+  return names.insert(name.SubString(0, kMaxClassName)).first->c_str();
+}
+
+void ReportClassError(const char* before, const wchar_t* name, const char* after) {
+  wexlorn::Print("Error - l_KYTDlgMfcCommonClass::GetWindowClassName - %s '%s' %s\r\n", before,
+                 KYTUnicodeString(name).ConvertToChar(), after);
+}
+
+}  // namespace
+
+bool l_KYTDlgMfcPreCreateWindow(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter) {
+  if (IS_INTRESOURCE(creation.lpszClass) || !std::wstring_view(creation.lpszClass).starts_with(L"Afx:")) return true;
+
+  WNDCLASSW windowClass{};
+  if (!GetClassInfoW(AfxGetInstanceHandle(), creation.lpszClass, &windowClass)) return false;
+  windowClass.lpszClassName = WindowClassName(letter, nativeClassName);
+  if (!AfxRegisterClass(&windowClass)) return false;
+  creation.lpszClass = windowClass.lpszClassName;
+  return true;
+}
+
+namespace wexlorn {
+
+LetterLink::~LetterLink() = default;
+
+l_KYTDialog* LetterLink::LetterOf(HWND window) {
+  const auto* link = CWnd::FromHandleAs<LetterLink>(window);
+  return link ? link->_letter : nullptr;
+}
+
+bool LetterLink::IsPaintedBySystem() const {
+  return _painter == Painter::System && !l_KYTInteractiveApplication::LookY2;
+}
+
+bool LetterLink::IsDoubleBuffered() {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+}
+
+void LetterLink::EraseBackground(const CWnd& window, const CDC& dc) {
+  if (!IsDoubleBuffered()) PaintOwnBackground(window, &dc);
+}
+
+void LetterLink::PaintParentBackground(CWnd&, CDC&) {
+  // TODO(graphics): l_KYTDlgDrawingTools::DrawParentBackground.
+}
+
+void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {
+  if (dc && !l_KYTInteractiveApplication::LookY2) dc->FillSolidRect(window.GetClientRect(), GetSysColor(COLOR_BTNFACE));
+}
+
+void LetterLink::TrapMessage(CWnd&, UINT, WPARAM, LPARAM) const {
+  // TODO(desktop): l_KYTDlgMfcShortHelp::TrapMessage.
+}
+
+void LetterLink::ReportMenuSelection(UINT item, UINT flags) const {
+  if (!_letter || (flags & (MF_POPUP | MF_SYSMENU))) return;
+  l_KYTDlgWindow* mainWindow = _letter->GetMainWindow();
+  if (mainWindow && mainWindow->IsAKindOf(Kind::Document)) {
+    mainWindow->OnEvent(static_cast<int>(item), l_KYTDialog::kMenuSelectCode, nullptr);
+  }
+}
+
+const wchar_t* LetterLink::RegisterWindowClass(const char* nativeClassName, UINT classStyle, HCURSOR cursor,
+                                               HBRUSH background, HICON icon) const {
+  const wchar_t* name = WindowClassName(_letter, nativeClassName);
+  if (WNDCLASSW existing{}; GetClassInfoW(AfxGetInstanceHandle(), name, &existing)) {
+    if (existing.style == classStyle) return name;
+    ReportClassError("The window class", name, "is already registered with different class style");
+    return nullptr;
+  }
+
+  WNDCLASSW windowClass{};
+  windowClass.style = classStyle;
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = AfxGetInstanceHandle();
+  windowClass.hIcon = icon;
+  windowClass.hCursor = cursor ? cursor : LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  if (AfxRegisterClass(&windowClass)) return name;
+  ReportClassError("Registration of window class", name, "has failed");
+  return nullptr;
+}
+
+}  // namespace wexlorn

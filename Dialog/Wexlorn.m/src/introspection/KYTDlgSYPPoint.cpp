@@ -1,0 +1,3 @@
+#include "wexlorn/introspection/KYTDlgSYPPoint.h"
+
+WEXLORN_DEFINE_CLASS(KYTDlgSYPPoint, KYTBaseUnknown)

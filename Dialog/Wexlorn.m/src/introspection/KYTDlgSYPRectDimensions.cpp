@@ -1,0 +1,3 @@
+#include "wexlorn/introspection/KYTDlgSYPRectDimensions.h"
+
+WEXLORN_DEFINE_CLASS(KYTDlgSYPRectDimensions, KYTBaseUnknown)

@@ -1,0 +1,3 @@
+#include "platform/introspection/KYTISYPIntrospectable.h"
+
+WEXLORN_DEFINE_INTERFACE(KYTISYPIntrospectable, KYTBaseUnknown, IID_KYTISYPIntrospectable, "System")

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/Win32.h"
+
+class CWnd;
+
+namespace wexlorn {
+
+/// Finds the window object of a native window. Private to the platform; any thread may use it.
+class HandleMap {
+ public:
+  struct Entry {
+    /// Null when the object let go while a later subclass still passes messages through our procedure.
+    CWnd* window = nullptr;
+    /// Null when the window is not in the map.
+    WNDPROC classProcedure = nullptr;
+    DWORD thread = 0;
+  };
+
+  static HandleMap& Instance();
+
+  Entry Find(HWND handle);
+  void Set(HWND handle, CWnd* window, WNDPROC classProcedure);
+  void Erase(HWND handle);
+
+  /// The calling thread's stand-ins, which only that thread touches.
+  using StandIns = std::unordered_map<HWND, std::unique_ptr<CWnd>>;
+  StandIns& ThreadStandIns();
+
+ private:
+  class Guard;
+
+  // Every message takes this lock, and it is several times cheaper than the standard library's.
+  SRWLOCK _lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, Entry> _entries;
+  std::unordered_map<DWORD, StandIns> _standIns;
+};
+
+}  // namespace wexlorn

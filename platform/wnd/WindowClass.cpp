@@ -1,0 +1,55 @@
+#include "platform/wnd/WindowClass.h"
+
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "platform/wnd/CWnd.h"
+
+namespace {
+
+struct GeneratedClasses {
+  std::mutex lock;
+  std::map<std::tuple<UINT, HCURSOR, HBRUSH, HICON>, std::wstring> names;
+};
+
+std::wstring NameAfterAttributes(const WNDCLASSW& windowClass) {
+  std::wostringstream name;
+  name << L"Afx:" << std::hex << windowClass.style << L':' << windowClass.hCursor << L':' << windowClass.hbrBackground
+       << L':' << windowClass.hIcon;
+  return name.str();
+}
+
+}  // namespace
+
+HINSTANCE AfxGetInstanceHandle() {
+  return ::GetModuleHandleW(nullptr);
+}
+
+BOOL AfxRegisterClass(const WNDCLASSW* windowClass) {
+  WNDCLASSW registered = *windowClass;
+  if (registered.lpfnWndProc == ::DefWindowProcW) registered.lpfnWndProc = CWnd::CreationScope::ClassProcedure;
+  return ::RegisterClassW(&registered) || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
+  // Never freed: windows may be created while other modules shut down.
+  static auto& generated = *new GeneratedClasses;
+  const std::scoped_lock guard(generated.lock);
+  const std::tuple attributes(classStyle, cursor, background, icon);
+  if (const auto known = generated.names.find(attributes); known != generated.names.end()) return known->second.c_str();
+
+  WNDCLASSW windowClass{};
+  windowClass.style = classStyle;
+  windowClass.lpfnWndProc = ::DefWindowProcW;
+  windowClass.hInstance = AfxGetInstanceHandle();
+  windowClass.hIcon = icon;
+  windowClass.hCursor = cursor;
+  windowClass.hbrBackground = background;
+  const std::wstring name = NameAfterAttributes(windowClass);
+  windowClass.lpszClassName = name.c_str();
+  if (!AfxRegisterClass(&windowClass)) return nullptr;
+  return generated.names.emplace(attributes, name).first->second.c_str();
+}
