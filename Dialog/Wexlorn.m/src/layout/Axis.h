@@ -20,10 +20,14 @@ constexpr Axis Across(Orientation tab) {
 }
 
 /// The direction in which it stacks its children.
-constexpr Axis Along(Orientation tab) { return Across(Perpendicular(tab)); }
+constexpr Axis Along(Orientation tab) {
+  return Across(Perpendicular(tab));
+}
 
 /// Adds a half and truncates, which is how the whole engine rounds.
-constexpr int RoundHalfUp(double value) { return static_cast<int>(std::clamp<double>(value + 0.5, INT_MIN, INT_MAX)); }
+constexpr int RoundHalfUp(double value) {
+  return static_cast<int>(std::clamp<double>(value + 0.5, INT_MIN, INT_MAX));
+}
 
 /// What a pane keeps beyond its minimum size.
 inline constexpr int kMinimumSlack = 10;

@@ -42,9 +42,8 @@ void LayoutMatrix::SetColumnCount(int count) {
 }
 
 void LayoutMatrix::DropCellsOutside() {
-  std::erase_if(_cells, [this](const auto& cell) {
-    return cell.first.line >= _lineCount || cell.first.column >= _columnCount;
-  });
+  std::erase_if(
+      _cells, [this](const auto& cell) { return cell.first.line >= _lineCount || cell.first.column >= _columnCount; });
   _cellsOfChild.clear();
   for (auto cell = _cells.begin(); cell != _cells.end(); ++cell) _cellsOfChild[cell->second.GetObj()].push_back(cell);
 }
@@ -86,9 +85,13 @@ void LayoutMatrix::DeleteCell(const l_KYTDialog* child) {
   }
 }
 
-void LayoutMatrix::SetColumnResizable(int column, bool resizable) { SetMembership(_resizableColumns, column, resizable); }
+void LayoutMatrix::SetColumnResizable(int column, bool resizable) {
+  SetMembership(_resizableColumns, column, resizable);
+}
 
-void LayoutMatrix::SetRowResizable(int line, bool resizable) { SetMembership(_resizableLines, line, resizable); }
+void LayoutMatrix::SetRowResizable(int line, bool resizable) {
+  SetMembership(_resizableLines, line, resizable);
+}
 
 void LayoutMatrix::Dump() const {
   std::unordered_map<const l_KYTDialog*, int> numbers;

@@ -13,12 +13,18 @@ inline int LayoutTraceLevel() {
   return level;
 }
 
-inline bool IsLayoutSpread() { return LayoutTraceLevel() == 1 || LayoutTraceLevel() == 3; }
+inline bool IsLayoutSpread() {
+  return LayoutTraceLevel() == 1 || LayoutTraceLevel() == 3;
+}
 
-inline bool IsLayoutTraced() { return LayoutTraceLevel() >= 2; }
+inline bool IsLayoutTraced() {
+  return LayoutTraceLevel() >= 2;
+}
 
 /// The tabs say much more than their manager, and only to developers.
-inline bool AreTabsTraced() { return IsLayoutTraced() && KYTDevelopmentStage(); }
+inline bool AreTabsTraced() {
+  return IsLayoutTraced() && KYTDevelopmentStage();
+}
 
 inline constexpr const char* kTraceDots = "...............................................";
 

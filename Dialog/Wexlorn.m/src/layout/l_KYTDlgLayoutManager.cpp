@@ -14,10 +14,14 @@ namespace {
 constexpr int kDefaultStart = 1;
 constexpr int kSpreadMargin = 5;
 
-int SpreadStart(int start) { return IsLayoutSpread() ? start + kSpreadMargin : start; }
+int SpreadStart(int start) {
+  return IsLayoutSpread() ? start + kSpreadMargin : start;
+}
 
-void ReportConflict(const char* message, const l_KYTDialog& child, const l_KYTDlgTab& first, const l_KYTDlgTab* second) {
-  std::printf("%s\nComponent name = %s\nFirst tab name = %s\n", message, child.GetName().c_str(), first.GetName().c_str());
+void ReportConflict(const char* message, const l_KYTDialog& child, const l_KYTDlgTab& first,
+                    const l_KYTDlgTab* second) {
+  std::printf("%s\nComponent name = %s\nFirst tab name = %s\n", message, child.GetName().c_str(),
+              first.GetName().c_str());
   if (second) std::printf("Secnd tab name = %s\n", second->GetName().c_str());
 }
 
@@ -57,7 +61,9 @@ void ReportConflicts(const l_KYTDialog& child, const l_KYTDlgTab& tab, Alignment
 
 }  // namespace
 
-bool l_KYTDlgLayoutAPI::IsNewLayoutAPIActivated() { return IsSwitchSet<"KYTDlgNewLayoutAPI">(); }
+bool l_KYTDlgLayoutAPI::IsNewLayoutAPIActivated() {
+  return IsSwitchSet<"KYTDlgNewLayoutAPI">();
+}
 
 l_KYTDlgLayoutManager::l_KYTDlgLayoutManager(l_KYTDialog& owner, KYTString name)
     : _owner(owner),
@@ -75,9 +81,13 @@ void l_KYTDlgLayoutManager::SetRatioSize(float ratio) {
   if (ratio >= 0) _ratioSize = ratio;
 }
 
-void l_KYTDlgLayoutManager::initX(int x) { _axes[Vertical].start = SpreadStart(x); }
+void l_KYTDlgLayoutManager::initX(int x) {
+  _axes[Vertical].start = SpreadStart(x);
+}
 
-void l_KYTDlgLayoutManager::initY(int y) { _axes[Horizontal].start = SpreadStart(y); }
+void l_KYTDlgLayoutManager::initY(int y) {
+  _axes[Horizontal].start = SpreadStart(y);
+}
 
 void l_KYTDlgLayoutManager::GetRectPosition(int* x, int* y) const {
   if (x) *x = _axes[Vertical].start;

@@ -28,7 +28,9 @@ void RunPass(l_KYTDlgTab& tab, int& position) {
   }
 }
 
-bool IsNewFarEdge(l_KYTDlgTab& tab) { return tab.isRelative() && tab.relativePosition() < 0 && tab.isRightOrBottom(); }
+bool IsNewFarEdge(l_KYTDlgTab& tab) {
+  return tab.isRelative() && tab.relativePosition() < 0 && tab.isRightOrBottom();
+}
 
 DRECT RectOf(const l_KYTDialog& letter) {
   DRECT rect;
@@ -47,7 +49,11 @@ bool l_KYTDlgLayoutManager::IsFreeSash(const l_KYTDlgTab& tab) const {
   return tab.isSashEnabled() && !_owner.HasStyle(KYTDlgSplResizeFirstPane);
 }
 
-bool l_KYTDlgLayoutManager::WalksWithoutMoving() const { return _style == Tabs || getenv("WALK"); }
+// A collision walk of no distance can still push a tab that a child overlaps. That takes free attachments or a span, so
+// a plain grid is spared these walks, whose cost grows with the square of its cells.
+bool l_KYTDlgLayoutManager::WalksWithoutMoving() const {
+  return _style == Tabs || !_matrix || _matrix->HasSpans();
+}
 
 void l_KYTDlgLayoutManager::Layout() {
   TRACE_LAYOUT("+++++++++++++++++++++++++++++++++++++++++++++++++\nLAYOUT de : %s\n", _name.c_str());

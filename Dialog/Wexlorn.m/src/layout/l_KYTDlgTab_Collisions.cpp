@@ -9,9 +9,13 @@
 
 using namespace wexlorn;
 
-bool l_KYTDlgTab::IsMarked() const { return _mark == _manager.GetCurrentMark(); }
+bool l_KYTDlgTab::IsMarked() const {
+  return _mark == _manager.GetCurrentMark();
+}
 
-void l_KYTDlgTab::Mark() { _mark = _manager.GetCurrentMark(); }
+void l_KYTDlgTab::Mark() {
+  _mark = _manager.GetCurrentMark();
+}
 
 // Carries a move of this tab to its children before `stop`.
 void l_KYTDlgTab::detectCollision(int delta, const l_KYTDialog* stop) {

@@ -22,14 +22,18 @@ enum InsertionMode : int { InsertAfter = 0, InsertBefore = 1 };
 
 namespace wexlorn {
 
-constexpr Orientation Perpendicular(Orientation orientation) { return orientation == Vertical ? Horizontal : Vertical; }
+constexpr Orientation Perpendicular(Orientation orientation) {
+  return orientation == Vertical ? Horizontal : Vertical;
+}
 
 constexpr Alignment AlignmentOf(KYTDlgAttachment attachment) {
   if (attachment < BottomOrRight) return Alignment::TopOrLeft;
   return attachment < Center ? Alignment::RightOrBottom : Alignment::Center;
 }
 
-constexpr bool IsRelative(KYTDlgAttachment attachment) { return attachment % 2 == 0; }
+constexpr bool IsRelative(KYTDlgAttachment attachment) {
+  return attachment % 2 == 0;
+}
 
 /// One value for each orientation. Whatever is not vertical counts as horizontal.
 template <class T>

@@ -50,6 +50,8 @@ class WEXLORN_API LayoutMatrix {
 
   /// The occupied places, line by line.
   const std::map<Place, LayoutCell>& GetCells() const { return _cells; }
+  /// Whether a child has more than one place.
+  bool HasSpans() const { return _cells.size() > _cellsOfChild.size(); }
   /// Null for an empty place, and for one outside the grid.
   LayoutCell* GetCell(int line, int column);
   /// The first cell of a child, or null.
