@@ -89,14 +89,14 @@ TEST_F(GridTest, ResizableColumnsShareGrowthEqually) {
 
 TEST_F(GridTest, AnOccupiedCellIsReportedAndKeepsItsOccupant) {
   Block* first = Put("First", {10, 10}, {0, 0, 2, 2, 0});
-  CapturedOutput output;
+  CapturedOutput output(stderr);
   Put("Second", {10, 10}, At(1, 1));
   EXPECT_THAT(output.Take(), HasSubstr("Second can't be attached in (1,1)\nFirst lies at this location\n"));
   EXPECT_EQ(box->Manager().getMatrix()->GetCell(1, 1)->GetObj(), first->GetLetterObject());
 }
 
 TEST_F(GridTest, NewConstraintsFreeTheOldCellsAndANegativePlaceRecordsNothing) {
-  CapturedOutput output;
+  CapturedOutput output(stderr);
   Block* moved = Put("Moved", {10, 10}, At(0, 0));
   moved->SetGridConstraints(0, 0, 2, 1, 0);
   moved->SetGridConstraints(At(1, 0));
