@@ -25,8 +25,13 @@ CRect WorkArea() {
 
 TEST(WindowsUtilitiesTest, TextFieldsAreKnownByTheirClass) {
   const std::pair<const wchar_t*, bool> cases[] = {
-      {L"Edit", true},   {L"TEdit", true},      {L"Qt6Anything", true}, {L"WindowsForms10.EDIT.app", true},
-      {L"Static", false}, {L"CreditEDIT", false}, {L"WindowsForms10.BUTTON", false},
+      {L"Edit", true},
+      {L"TEdit", true},
+      {L"Qt6Anything", true},
+      {L"WindowsForms10.EDIT.app", true},
+      {L"Static", false},
+      {L"CreditEDIT", false},
+      {L"WindowsForms10.BUTTON", false},
   };
   for (const auto& [name, isEdit] : cases) {
     WNDCLASSW windowClass = {};
@@ -37,7 +42,8 @@ TEST(WindowsUtilitiesTest, TextFieldsAreKnownByTheirClass) {
     }
     EXPECT_EQ(IsEditLikeWindow(Window(Create(name))), isEdit) << name;
   }
-  EXPECT_TRUE(IsComboBoxWindow(Window(Create(L"COMBOBOX"))));
+  const Window parent(Create(L"Static"));
+  EXPECT_TRUE(IsComboBoxWindow(Create(L"COMBOBOX", parent)));
   EXPECT_FALSE(IsListBoxWindow(nullptr));
 }
 
@@ -58,8 +64,9 @@ TEST(WindowsUtilitiesTest, OnlyOpaqueDescendantsLeaveTheClipRegion) {
 
 TEST(WindowsUtilitiesTest, ACursorWindowTakesTheSizeOfItsImage) {
   // A BMP file of 2 by 1 pixels.
-  const unsigned char image[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-    0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9, 9, 0, 0};
+  const unsigned char image[] = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0,
+                                 0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0, 8, 0,  0, 0, 0, 0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 9, 9, 9,  9, 9, 9, 0, 0};
   const Window window(CreateCursorWnd(sizeof image, image));
   CRect rect;
   ASSERT_TRUE(GetWindowRect(window, &rect));

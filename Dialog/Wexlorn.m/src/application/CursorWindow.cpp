@@ -1,13 +1,14 @@
-#include "platform/Win32.h"
 
-#include <gdiplus.h>
+
 #include <shlwapi.h>
 
+#include "platform/GdiPlus.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/ComPtr.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 
 using namespace wexlorn;
 
@@ -35,7 +36,7 @@ void ShowInLayer(HWND window, HBITMAP bitmap, SIZE size) {
 
 HWND CreateCursorWnd(int size, const unsigned char* bytes) {
   if (!bytes || size <= 0) return nullptr;
-  /*GUARD*/
+  const l_KYTDlgGdiplus gdiplus;
   // GDI+ decodes lazily, so the stream has to outlive the image.
   const auto stream = ComPtr<IStream>::Adopt(SHCreateMemStream(bytes, size));
   if (!stream) return nullptr;

@@ -173,7 +173,7 @@ int l_KYTDialog::RestoreState(KYTNotification* notification, KYTMarshal& stream)
   const Hold hold(this);
   Advise(shared);
   if (IsOneOf<KYTDlgEndDropNotification, KYTDlgCancelDragNotification>(shared) && GetApplication()) {
-    /*APPDISPATCH*/
+    ::DispatchCallbacks(GetApplication(), shared);
   }
   return KYTRecord::kRestored;
 }

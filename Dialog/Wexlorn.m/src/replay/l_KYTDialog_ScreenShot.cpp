@@ -1,6 +1,4 @@
-#include "platform/Win32.h"
 
-#include <gdiplus.h>
 
 #include <optional>
 #include <span>
@@ -8,12 +6,14 @@
 
 #include "core/LoadTime.h"
 #include "core/Switches.h"
+#include "platform/GdiPlus.h"
 #include "platform/text/Encoding.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 
 using namespace wexlorn;
 
@@ -56,7 +56,7 @@ void l_KYTDialog::OnRestoreState() {
   const KYTUnicodeString folder = SwitchValue<"KYTDlgReplayScreenShot">().value_or("");
   if (folder.IsEmpty()) return;
 
-  /*GUARD*/
+  const l_KYTDlgGdiplus gdiplus;
   static const std::optional<CLSID> encoder = FindPngEncoder();
   if (!encoder) return;
   const UniqueBitmap screen = CopyPrimaryScreen();
