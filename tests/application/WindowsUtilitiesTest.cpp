@@ -4,6 +4,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/application/WCharHelper.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
@@ -78,6 +79,26 @@ TEST(WindowsUtilitiesTest, AHolderMayBeAssignedAPartOfItself) {
   WCharHelper text(L"a text that is too long for any small buffer");
   text = static_cast<const wchar_t*>(text) + 38;
   EXPECT_STREQ(text, L"buffer");
+}
+
+TEST(ClearWindowTest, TheOlderBehaviourInvalidatesUpToTheFirstOpaqueAncestor) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
+  const Window top(Create(L"Static", nullptr, {0, 0, 200, 200}));
+  const HWND opaque = Create(L"Static", top, {10, 10, 190, 190});
+  const HWND transparent = Create(L"Static", opaque, {10, 10, 100, 100}, WS_EX_TRANSPARENT);
+  const CWnd* leaf = CWnd::FromHandle(Create(L"Static", transparent, {5, 5, 25, 25}));
+  RedrawWindow(top, nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+
+  l_KYTInteractiveApplication::LookY2 = false;
+  l_KYTDialog::ClearWindow(leaf, false);
+  EXPECT_FALSE(GetUpdateRect(leaf->GetSafeHwnd(), nullptr, FALSE));
+
+  l_KYTInteractiveApplication::LookY2 = true;
+  l_KYTDialog::ClearWindow(leaf, false);
+  CRect invalid;
+  GetUpdateRect(opaque, &invalid, FALSE);
+  EXPECT_EQ(invalid, CRect(15, 15, 35, 35));
+  EXPECT_FALSE(GetUpdateRect(top, nullptr, FALSE));
 }
 
 TEST(ScreenPlacementTest, ARectangleIsMovedOrShrunkIntoTheWorkArea) {
