@@ -9,6 +9,7 @@
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
 
@@ -99,8 +100,8 @@ CSize l_KYTDialog::SizeOfText(const KYTUnicodeString& text, HFONT font, int pref
 }
 
 CSize l_KYTDialog::SizeOfText(const KYTUnicodeString& text, DLG_FONT font, DLG_PREFIXMODE prefixMode) {
-  const bool unified = true;  // TODO(graphics): the behaviour version.
-  if (!unified) return Measure(text, GetLibraryFont(font), ToHotkeyPrefix(prefixMode));
+  if (!l_KYTDlgVersioning::IsNewSizeOfTextUnified())
+    return Measure(text, GetLibraryFont(font), ToHotkeyPrefix(prefixMode));
   MeasuringSurface* surface = Surface();
   return surface ? surface->asDrawn.MeasureText(OrBlank(text), font, USER_DEFAULT_SCREEN_DPI, prefixMode) : SIZE{};
 }
