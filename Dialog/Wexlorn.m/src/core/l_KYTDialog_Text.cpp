@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "core/Switches.h"
 #include "graphics/GdiplusText.h"
@@ -9,6 +12,7 @@
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
 
@@ -17,6 +21,28 @@ namespace {
 constexpr int kInitialCharacterWidth = 9;
 constexpr int kInitialCharacterHeight = 18;
 
+/// The sizes of short texts, about which every layout asks again.
+class KnownSizes {
+ public:
+  using Question = std::tuple<std::shared_ptr<const Gdiplus::Font>, Gdiplus::HotkeyPrefix, KYTUnicodeString>;
+
+  CSize Get(const Question& question, const auto& measure) {
+    if (const auto known = _sizes.find(question); known != _sizes.end()) return known->second;
+    const CSize size = measure();
+    if (_sizes.size() == kMaxCount) _sizes.clear();
+    if (size != CSize() && std::get<KYTUnicodeString>(question).GetLengthInChar() <= kMaxLength) {
+      _sizes.emplace(question, size);
+    }
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxCount = 4096;
+  static constexpr int kMaxLength = 256;
+
+  std::map<Question, CSize> _sizes;
+};
+
 /// What texts are measured on, kept from one text to the next.
 struct MeasuringSurface {
   l_KYTDlgGdiplus guard;
@@ -24,6 +50,8 @@ struct MeasuringSurface {
   Gdiplus::Graphics plain{pNullHDC.Get()};
   /// Has the rendering modes with which the library draws, on which a text's width depends.
   l_KYTDlgGdiplusGraphics asDrawn{pNullHDC.Get()};
+  KnownSizes plainSizes;
+  KnownSizes sizesAsDrawn;
 };
 
 std::unique_ptr<MeasuringSurface>& KeptSurface() {
@@ -51,11 +79,22 @@ CSize MeasureWithGdi(const KYTUnicodeString& text, HFONT font) {
 }
 
 CSize MeasureWithGdiplus(const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
-  const MeasuringSurface* surface = Surface();
+  MeasuringSurface* surface = Surface();
   const auto face = surface ? GdiplusFont(surface->pNullHDC, font ? font : l_KYTDialog::hFont) : nullptr;
   if (!face) return {};
-  const Gdiplus::SizeF bounds = BoundsOf(text, surface->plain, *face, TypographicFormat(prefix));
-  return {static_cast<int>(bounds.Width), static_cast<int>(bounds.Height)};
+  return surface->plainSizes.Get({face, prefix, text}, [&] {
+    const Gdiplus::SizeF bounds = BoundsOf(text, surface->plain, *face, TypographicFormat(prefix));
+    return CSize(static_cast<int>(bounds.Width), static_cast<int>(bounds.Height));
+  });
+}
+
+CSize MeasureAsDrawn(const KYTUnicodeString& text, DLG_FONT font, DLG_PREFIXMODE prefix) {
+  MeasuringSurface* surface = Surface();
+  const HFONT handle = l_KYTDialog::GetLibraryFont(font);
+  if (!surface || !handle) return {};
+  return surface->sizesAsDrawn.Get({GdiplusFont(surface->pNullHDC, handle), ToHotkeyPrefix(prefix), text}, [&] {
+    return surface->asDrawn.MeasureText(text, font, USER_DEFAULT_SCREEN_DPI, prefix);
+  });
 }
 
 CSize Measure(const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
@@ -99,10 +138,8 @@ CSize l_KYTDialog::SizeOfText(const KYTUnicodeString& text, HFONT font, int pref
 }
 
 CSize l_KYTDialog::SizeOfText(const KYTUnicodeString& text, DLG_FONT font, DLG_PREFIXMODE prefixMode) {
-  const bool unified = true;  // TODO(graphics): the behaviour version.
-  if (!unified) return Measure(text, GetLibraryFont(font), ToHotkeyPrefix(prefixMode));
-  MeasuringSurface* surface = Surface();
-  return surface ? surface->asDrawn.MeasureText(OrBlank(text), font, USER_DEFAULT_SCREEN_DPI, prefixMode) : SIZE{};
+  if (l_KYTDlgVersioning::IsNewSizeOfTextUnified()) return MeasureAsDrawn(OrBlank(text), font, prefixMode);
+  return Measure(text, GetLibraryFont(font), ToHotkeyPrefix(prefixMode));
 }
 
 CSize l_KYTDialog::MaxSizeOfChar() {

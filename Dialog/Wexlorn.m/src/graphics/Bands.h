@@ -3,8 +3,14 @@
 // Borders along the inside of a rectangle.
 
 #include "platform/GdiPlus.h"
+#include "platform/wnd/CRect.h"
 
 namespace wexlorn {
+
+inline Gdiplus::RectF ToRectF(const CRect& rect) {
+  return {static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.Width()),
+          static_cast<float>(rect.Height())};
+}
 
 /// Fills all of `rect` but its middle, and leaves the clip as it was.
 inline void FillBand(Gdiplus::Graphics& graphics, const Gdiplus::RectF& rect, float width,

@@ -55,8 +55,10 @@ SharedFont GdiplusFont(HDC dc, HFONT font) {
   return made;
 }
 
-void ForgetGdiplusFonts() {
+void ForgetGdiplusText() {
   KeptFonts().clear();
+  // MinGW keeps the generic format in GDI+'s own heap, where it would not survive a restart.
+  Gdiplus::_GdipStringFormatCachedGenericTypographic = nullptr;
 }
 
 Gdiplus::HotkeyPrefix ToHotkeyPrefix(DLG_PREFIXMODE mode) {

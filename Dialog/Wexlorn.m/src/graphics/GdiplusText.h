@@ -13,7 +13,9 @@ namespace wexlorn {
 /// The GDI+ form of `font` on the device of `dc`, or of the font selected in `dc` when `font` cannot be read. Null when
 /// GDI+ cannot use it. Making one costs more than measuring a text, so the latest are kept and shared.
 std::shared_ptr<const Gdiplus::Font> GdiplusFont(HDC dc, HFONT font);
-void ForgetGdiplusFonts();
+
+/// Drops what is kept, before GDI+ ends.
+void ForgetGdiplusText();
 
 Gdiplus::HotkeyPrefix ToHotkeyPrefix(DLG_PREFIXMODE mode);
 

@@ -27,6 +27,6 @@ void l_KYTDlgGdiplus::Initialize() {
 void l_KYTDlgGdiplus::Shutdown() {
   if (!token) return;
   l_KYTDialog::DeleteGraphicsForNullHDC();
-  wexlorn::ForgetGdiplusFonts();
+  wexlorn::ForgetGdiplusText();
   Gdiplus::GdiplusShutdown(std::exchange(token, 0));
 }

@@ -24,11 +24,6 @@ CRect OuterEdge(const RECT& rect, int borderWidth, bool inner) {
   return Inflated(rect, inner ? 0 : borderWidth);
 }
 
-Gdiplus::RectF ToRectF(const CRect& rect) {
-  return {static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.Width()),
-          static_cast<float>(rect.Height())};
-}
-
 /// The top and left lines of `rect` in a system colour, each `shortfall` pixels short of its far end.
 void DrawTopLeft(Gdiplus::Graphics& graphics, const CRect& rect, int systemColour, int shortfall) {
   const l_KYTDlgGdiplusSolidBrush brush(GetSysColor(systemColour));

@@ -615,6 +615,7 @@ class WEXLORN_API l_KYTDialog {
   /// The average width and the height of a font's characters.
   static CSize GetTextMetricsW(HFONT font);
   /// The shared surface for measuring, valid until `DeleteGraphicsForNullHDC`. Null when the screen cannot be had.
+  /// Leave its modes and its transform as they are.
   static Gdiplus::Graphics* GetGraphicsForNullHDC();
   static void DeleteGraphicsForNullHDC();
   /// The 8-bit form of `text`, which lives in `holder`.
