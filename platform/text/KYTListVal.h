@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <list>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -75,9 +77,10 @@ class KYTListVal {
   /// `compare` takes pointers to two values, and is negative when the first goes first. Equal values keep their order.
   template <class Comparison>
   void QuickSort(Comparison compare) {
-    std::stable_sort(begin(), end(), [&](const Value& left, const Value& right) {
-      return compare(const_cast<Value*>(&left), const_cast<Value*>(&right)) < 0;
-    });
+    // A merge sort stays in bounds whatever the comparison answers.
+    std::list<Value> sorted(std::make_move_iterator(begin()), std::make_move_iterator(end()));
+    sorted.sort([&](Value& left, Value& right) { return compare(&left, &right) < 0; });
+    std::move(sorted.begin(), sorted.end(), begin());
   }
 
   iterator begin() { return _values.begin(); }

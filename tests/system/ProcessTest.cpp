@@ -64,7 +64,7 @@ TEST(Process, ExitKeepsOutputAndTheLogKeepsOneLineForEachEntry) {
   EXPECT_THAT(ReadTextFile("log"), AllOf(HasSubstr("question box: Save\\nnow?\n"), HasSubstr("normal end")));
 }
 
-TEST(SearchPath, ShippedFolderComesLast) {
+TEST(Folders, ShippedFolderComesLast) {
   const KYTUnicodeString shipped = (ProgramPath().parent_path() / "resources" / "graphic").native();
   EXPECT_THAT(GraphicSearchPath(), ElementsAre(shipped));
   WriteEnvironment("KYTGraphicPath", R"(C:\a;;"C:\b;c";C:\a;)");
@@ -73,7 +73,7 @@ TEST(SearchPath, ShippedFolderComesLast) {
   EXPECT_THAT(GraphicSearchPath(), ElementsAre(shipped));
 }
 
-TEST(SearchPath, FindsTheFirstFileAndNoFolder) {
+TEST(Folders, FindsTheFirstFileAndNoFolder) {
   WriteTempFile("a/logo.png/inside", "");
   const auto wanted = WriteTempFile(L"é\\logo.png", "");
   WriteTempFile("c/logo.png", "");

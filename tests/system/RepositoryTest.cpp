@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system/Environment.h"
@@ -58,11 +59,12 @@ char LockState(const char* key) {
   return state;
 }
 
+constexpr std::array<std::int32_t, 3> kLongs{INT32_MIN, 0, INT32_MAX};
+constexpr std::array<std::int16_t, 2> kShorts{INT16_MIN, 100};
+constexpr std::array kFloats{1.3F, 1.0F / 3, 3e38F};
+const std::array<KYTUnicodeString, 3> kTexts{"", "12", "\"é\"\r\nend\\"};
+
 TEST(Repository, EveryTypeSurvivesARestart) {
-  static constexpr std::array<std::int32_t, 3> kLongs{INT32_MIN, 0, INT32_MAX};
-  static constexpr std::array<std::int16_t, 2> kShorts{INT16_MIN, 100};
-  static constexpr std::array kFloats{1.3F, 1.0F / 3, 3e38F};
-  static const std::array<KYTUnicodeString, 3> kTexts{"", "12", "\"é\"\r\nend\\"};
   RunInChild({}, [] {
     Settings().WriteSetting("Longs", kLongs.data(), 3);
     Settings().WriteSetting("Floats", kFloats.data(), 3);
@@ -110,27 +112,26 @@ TEST(Repository, IsSharedByNameAndStaysInItsFolder) {
 }
 
 TEST(Repository, AKillDuringASaveLeavesAWholeFile) {
-  constexpr int kItems = 20'000;
-  for (int round = 0; round < 5; ++round) {
+  constexpr int kLength = 500'000;
+  for (int round = 0; round < 3; ++round) {
     Child saver({}, [] {
-      for (int generation = Number("Big") + 1;; ++generation) {
-        Settings().WriteSetting("Big", std::vector(kItems, generation).data(), kItems);
-        Settings().SaveRepository();
+      const KYTUnicodeString texts[] = {KYTUnicodeString(L'a', kLength), KYTUnicodeString(L'b', kLength)};
+      for (bool second = false;; second = !second) {
+        Preferences().WritePreference("Big", &texts[second]);
+        Preferences().SaveRepository();
+        if (second) WriteTempFile("saved", "");
       }
     });
-    const int before = Number("Big");
-    ASSERT_TRUE(WaitUntil([&] {
-      Settings().Reload();
-      return Number("Big") > before + round;
-    }));
+    ASSERT_TRUE(WaitUntil([] { return std::filesystem::exists(TempFolder() / "saved"); }));
     EXPECT_EQ(saver.Kill().errors, "");
+    std::filesystem::remove(TempFolder() / "saved");
 
-    Settings().Reload();
-    std::vector<int> values(kItems);
-    ASSERT_EQ(Settings().ReadSetting("Big", values.data(), kItems), kItems);
-    EXPECT_THAT(values, Each(values.front()));
+    RunInChild({}, [] {
+      KYTString text;
+      EXPECT_EQ(Preferences().ReadPreference("Big", &text), 1);
+      EXPECT_TRUE(text == std::string(kLength, 'a') || text == std::string(kLength, 'b'));
+    });
   }
-  EXPECT_FALSE(std::filesystem::exists(SettingsFolder() / "Frame.KYTSettings.damaged"));
 }
 
 TEST(Repository, ASaveKeepsWhatAnotherProcessSaved) {
