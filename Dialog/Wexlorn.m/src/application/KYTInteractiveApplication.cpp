@@ -24,7 +24,9 @@ l_KYTInteractiveApplication* LetterOf(const KYTInteractiveApplication* applicati
 const char* const KYTInteractiveApplication_UPDATEDISPLAY_AFTERMESSAGELOOP_Evt =
     "KYTInteractiveApplication_UPDATEDISPLAY_AFTERMESSAGELOOP_Evt";
 
-int wexlorn::RunApplication() { return AfxWinMain(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_SHOW); }
+int wexlorn::RunApplication() {
+  return AfxWinMain(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_SHOW);
+}
 
 WEXLORN_DEFINE_CLASS(KYTInteractiveApplication, KYTApplication)
 
@@ -34,9 +36,13 @@ KYTInteractiveApplication::KYTInteractiveApplication(KYTCommand* father, const K
   _letter = new l_KYTInteractiveApplication(father, name, this);
 }
 
-KYTInteractiveApplication::~KYTInteractiveApplication() { std::exchange(_letter, nullptr)->Release(); }
+KYTInteractiveApplication::~KYTInteractiveApplication() {
+  std::exchange(_letter, nullptr)->Release();
+}
 
-l_KYTInteractiveApplication* KYTInteractiveApplication::Letter() const { return KYTDlgBouchon ? nullptr : _letter; }
+l_KYTInteractiveApplication* KYTInteractiveApplication::Letter() const {
+  return KYTDlgBouchon ? nullptr : _letter;
+}
 
 KYTCallbackManager* KYTInteractiveApplication::GetCallbackManager() {
   return _letter ? _letter->GetCallbackManager() : nullptr;
@@ -69,11 +75,17 @@ void KYTInteractiveApplication::SetBusyCursor() {
   if (Letter()) Letter()->SetBusyCursor();
 }
 
-int KYTInteractiveApplication::GetUIClass() const { return Letter() ? Letter()->GetUIClass() : 0; }
+int KYTInteractiveApplication::GetUIClass() const {
+  return Letter() ? Letter()->GetUIClass() : 0;
+}
 
-KYTDlgControl::KYTDlgUnit KYTInteractiveApplication::GetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude) const { return Letter() ? Letter()->GetMagnitudeCurrentUnit(magnitude) : KYTDlgControl::KYTDlgUnit(); }
+KYTDlgControl::KYTDlgUnit KYTInteractiveApplication::GetMagnitudeCurrentUnit(
+    KYTDlgControl::KYTDlgMagnitude magnitude) const {
+  return Letter() ? Letter()->GetMagnitudeCurrentUnit(magnitude) : KYTDlgControl::KYTDlgUnit();
+}
 
-void KYTInteractiveApplication::SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude, KYTDlgControl::KYTDlgUnit unit) {
+void KYTInteractiveApplication::SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude,
+                                                        KYTDlgControl::KYTDlgUnit unit) {
   if (Letter()) Letter()->SetMagnitudeCurrentUnit(magnitude, unit);
 }
 
@@ -105,27 +117,45 @@ void KYTInteractiveApplication::UnsetAutomaticContextualHelp() {
   if (Letter()) Letter()->UnsetAutomaticContextualHelp();
 }
 
-KYTUnicodeString KYTInteractiveApplication::GetCurrentLongHelpId() const { return Letter() ? Letter()->GetCurrentLongHelpId() : KYTUnicodeString(); }
+KYTUnicodeString KYTInteractiveApplication::GetCurrentLongHelpId() const {
+  return Letter() ? Letter()->GetCurrentLongHelpId() : KYTUnicodeString();
+}
 
 void KYTInteractiveApplication::SetCurrentLongHelpId(const KYTUnicodeString& id) {
   if (Letter()) Letter()->SetCurrentLongHelpId(id);
 }
 
-const char* KYTInteractiveApplication::ACTIVATION() { return DeclareEvent("KYTInteractiveApplicationACTIVATIONEvt"); }
+const char* KYTInteractiveApplication::ACTIVATION() {
+  return DeclareEvent("KYTInteractiveApplicationACTIVATIONEvt");
+}
 
-const char* KYTInteractiveApplication::DEACTIVATION() { return DeclareEvent("KYTInteractiveApplicationDEACTIVATIONEvt"); }
+const char* KYTInteractiveApplication::DEACTIVATION() {
+  return DeclareEvent("KYTInteractiveApplicationDEACTIVATIONEvt");
+}
 
-const char* KYTInteractiveApplication::DLGNOTIFYENTER() { return DeclareEvent("KYTInteractiveApplicationDLGNOTIFYENTEREvt"); }
+const char* KYTInteractiveApplication::DLGNOTIFYENTER() {
+  return DeclareEvent("KYTInteractiveApplicationDLGNOTIFYENTEREvt");
+}
 
-const char* KYTInteractiveApplication::DRAGENTER() { return DeclareEvent("KYTInteractiveApplicationDRAGENTEREvt"); }
+const char* KYTInteractiveApplication::DRAGENTER() {
+  return DeclareEvent("KYTInteractiveApplicationDRAGENTEREvt");
+}
 
-const char* KYTInteractiveApplication::DRAGLEAVE() { return DeclareEvent("KYTInteractiveApplicationDRAGLEAVEEvt"); }
+const char* KYTInteractiveApplication::DRAGLEAVE() {
+  return DeclareEvent("KYTInteractiveApplicationDRAGLEAVEEvt");
+}
 
-const char* KYTInteractiveApplication::DRAGEND() { return DeclareEvent("KYTInteractiveApplicationDRAGENDEvt"); }
+const char* KYTInteractiveApplication::DRAGEND() {
+  return DeclareEvent("KYTInteractiveApplicationDRAGENDEvt");
+}
 
-const char* KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER() { return DeclareEvent("KYTInteractiveApplicationProtectedDLGNOTIFYDISPLAYBLOCKEDENTEREvt"); }
+const char* KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER() {
+  return DeclareEvent("KYTInteractiveApplicationProtectedDLGNOTIFYDISPLAYBLOCKEDENTEREvt");
+}
 
-KYTInteractiveApplication* KYTInteractiveApplicationProtected::GetApplication() { return l_KYTInteractiveApplication::GetApplication(); }
+KYTInteractiveApplication* KYTInteractiveApplicationProtected::GetApplication() {
+  return l_KYTInteractiveApplication::GetApplication();
+}
 
 int KYTInteractiveApplicationProtected::InitInASecondaryThread(KYTInteractiveApplication* application) {
   l_KYTInteractiveApplication* letter = LetterOf(application);
@@ -151,7 +181,8 @@ void KYTInteractiveApplicationProtected::HideSplashScreen(KYTInteractiveApplicat
   if (auto* letter = LetterOf(application)) letter->HideSplashScreen();
 }
 
-void KYTInteractiveApplicationProtected::SetEarlyRemoveBusyCursorMode(KYTInteractiveApplication* application, bool early) {
+void KYTInteractiveApplicationProtected::SetEarlyRemoveBusyCursorMode(KYTInteractiveApplication* application,
+                                                                      bool early) {
   if (auto* letter = LetterOf(application)) letter->SetEarlyRemoveBusyCursorMode(early);
 }
 
@@ -159,20 +190,29 @@ void KYTInteractiveApplicationProtected::SetIconSize(KYTInteractiveApplication* 
   if (auto* letter = LetterOf(application)) letter->SetIconSize(size);
 }
 
-void KYTInteractiveApplicationProtected::SetToolBarHorizontalBackground(KYTInteractiveApplication* application, const KYTString& name) {
+void KYTInteractiveApplicationProtected::SetToolBarHorizontalBackground(KYTInteractiveApplication* application,
+                                                                        const KYTString& name) {
   if (auto* letter = LetterOf(application)) letter->SetToolBarHorizontalBackground(name);
 }
 
-void KYTInteractiveApplicationProtected::SetToolBarVerticalBackground(KYTInteractiveApplication* application, const KYTString& name) {
+void KYTInteractiveApplicationProtected::SetToolBarVerticalBackground(KYTInteractiveApplication* application,
+                                                                      const KYTString& name) {
   if (auto* letter = LetterOf(application)) letter->SetToolBarVerticalBackground(name);
 }
 
-void KYTInteractiveApplicationProtected::SetToolBarRightBottomCorner(KYTInteractiveApplication* application, const KYTString& name) {
+void KYTInteractiveApplicationProtected::SetToolBarRightBottomCorner(KYTInteractiveApplication* application,
+                                                                     const KYTString& name) {
   if (auto* letter = LetterOf(application)) letter->SetToolBarRightBottomCorner(name);
 }
 
-void KYTInteractiveApplicationProtected::SetDnDTouchMode(bool touch) { l_KYTInteractiveApplication::SetDnDTouchMode(touch); }
+void KYTInteractiveApplicationProtected::SetDnDTouchMode(bool touch) {
+  l_KYTInteractiveApplication::SetDnDTouchMode(touch);
+}
 
-void KYTInteractiveApplicationProtected::SetAcceleratorFilter(AcceleratorFilter filter) { l_KYTInteractiveApplication::sAcceleratorFilter = filter; }
+void KYTInteractiveApplicationProtected::SetAcceleratorFilter(AcceleratorFilter filter) {
+  l_KYTInteractiveApplication::sAcceleratorFilter = filter;
+}
 
-bool KYTInteractiveApplicationProtected::KYTDlgIsDDEActivated() { return IsSwitchSet<"KYTDDEON">(); }
+bool KYTInteractiveApplicationProtected::KYTDlgIsDDEActivated() {
+  return IsSwitchSet<"KYTDDEON">();
+}

@@ -55,7 +55,8 @@ int l_KYTInteractiveApplication::fAutomaticContextualHelp = 0;
 int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
 
-l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name, KYTInteractiveApplication* application)
+l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,
+                                                         KYTInteractiveApplication* application)
     : _object(application) {
   m_BusyCursor = IsSwitchSet<"KYTDlgBusyCursor">() || !IsSwitchSet<"KYTDlgNoBusyCursor">();
   ResourceFileName = name;
@@ -96,7 +97,9 @@ void l_KYTInteractiveApplication::GetArgs(int* count, char*** arguments) {
   *arguments = _argumentPointers.data();
 }
 
-std::vector<WeakLetter<l_KYTDlgWindow>> l_KYTInteractiveApplication::SnapshotWindows() const { return {_windows.begin(), _windows.end()}; }
+std::vector<WeakLetter<l_KYTDlgWindow>> l_KYTInteractiveApplication::SnapshotWindows() const {
+  return {_windows.begin(), _windows.end()};
+}
 
 KYTDlgWindow* l_KYTInteractiveApplication::GetMainWindow() const {
   return _windows.empty() ? nullptr : static_cast<KYTDlgWindow*>(_windows.front()->GetAPIObject());
@@ -108,7 +111,8 @@ CWnd* l_KYTInteractiveApplication::GetMainCWnd() const {
 
 void l_KYTInteractiveApplication::AddDialogToManage(l_KYTDialog* dialog) {
   std::erase(_dialogsToManage, nullptr);
-  if (dialog && std::ranges::count(_dialogsToManage, dialog, &WeakLetter<>::Get) == 0) _dialogsToManage.emplace_back(dialog);
+  if (dialog && std::ranges::count(_dialogsToManage, dialog, &WeakLetter<>::Get) == 0)
+    _dialogsToManage.emplace_back(dialog);
 }
 
 void l_KYTInteractiveApplication::AddWindow(l_KYTDlgWindow* window) {
@@ -151,7 +155,8 @@ void l_KYTInteractiveApplication::SetDialogBitmapName(int kind, const KYTString&
 
 void l_KYTInteractiveApplication::QueryHelpOnContext(l_KYTDlgWindow*) {
   if (l_KYTDialog::IsCapture()) return PrintError("Help On Context is not available for Record\n");
-  // TODO(main-window): outside a replay, a main window that is a document starts its context help, with the help cursor.
+  // TODO(main-window): outside a replay, a main window that is a document starts its context help, with the help
+  // cursor.
 }
 
 void l_KYTInteractiveApplication::SetEasyWarningButtons(unsigned long sensitivity) {
@@ -160,7 +165,8 @@ void l_KYTInteractiveApplication::SetEasyWarningButtons(unsigned long sensitivit
   }
 }
 
-void l_KYTInteractiveApplication::SetEasyWarning(l_KYTDialog* target, const KYTUnicodeString& text, const KYTUnicodeString&) {
+void l_KYTInteractiveApplication::SetEasyWarning(l_KYTDialog* target, const KYTUnicodeString& text,
+                                                 const KYTUnicodeString&) {
   if (!target && _windows.empty()) return;
   ShowEasyWarning(target ? *target : *_windows.front(), text);
   SetEasyWarningButtons(KYTDlgEnable);

@@ -24,13 +24,18 @@ constexpr std::uint64_t kUnitChange = 0x1;
 
 Units currentUnits = kDefaultUnits;
 
-bool IsMagnitude(int magnitude) { return magnitude >= 0 && magnitude < KYTDlgControl::kMagnitudeCount; }
+bool IsMagnitude(int magnitude) {
+  return magnitude >= 0 && magnitude < KYTDlgControl::kMagnitudeCount;
+}
 
 }  // namespace
 
-void l_KYTInteractiveApplication::InitUnit() { currentUnits = kDefaultUnits; }
+void l_KYTInteractiveApplication::InitUnit() {
+  currentUnits = kDefaultUnits;
+}
 
-KYTDlgControl::KYTDlgUnit l_KYTInteractiveApplication::GetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude) {
+KYTDlgControl::KYTDlgUnit l_KYTInteractiveApplication::GetMagnitudeCurrentUnit(
+    KYTDlgControl::KYTDlgMagnitude magnitude) {
   return IsMagnitude(magnitude) ? currentUnits[magnitude] : KYTDlgControl::KYTDlgUnit();
 }
 

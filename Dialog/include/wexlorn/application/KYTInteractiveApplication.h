@@ -121,7 +121,7 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
 WEXLORN_API double GetDPIScaleRatio();
 /// The last twelve easy warnings, oldest first.
 WEXLORN_API const KYTListValKYTUnicodeString& GetLastEasyWarningMessages();
-/// Only notes the wish, and answers 1.
+/// Answers 1; the splash screen stays still.
 WEXLORN_API int RequestAnimatedSplashScreen();
 // TODO(mdi): GetExpectedParentForDialogBoxChecker.
 
