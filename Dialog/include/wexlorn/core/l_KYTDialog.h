@@ -24,6 +24,7 @@
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDlgList.h"
 #include "wexlorn/core/l_KYTDlgStatic.h"
+#include "wexlorn/graphics/TextStyle.h"
 #include "wexlorn/introspection/StyleBits.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
 
@@ -39,6 +40,10 @@ class l_KYTDlgContextualMenu;
 class l_KYTDlgDropTarget;
 class l_KYTDlgWindow;
 class l_KYTInteractiveApplication;
+
+namespace Gdiplus {
+class Graphics;
+}
 
 /// A point on the screen.
 using BPoint = CPoint;
@@ -526,7 +531,29 @@ class WEXLORN_API l_KYTDialog {
   static HFONT hFontToolTip;
   static HFONT hFontFAT;
 
-  // TODO(graphics): text measurement and the character sizes.
+  static HFONT GetLibraryFont(DLG_FONT font);
+
+  /// The size of "W" in the dialog font, and that of `MaxSizeOfChar`, once start-up has measured them.
+  static int m_dwCharacterWidth;
+  static int m_dwCharacterHeight;
+  static int m_dwEditorCharacterWidth;
+  static int m_dwEditorCharacterHeight;
+
+  /// The size of a text in pixels; an empty one counts as a blank. Zero when it cannot be measured. On the newer image
+  /// path a null font is the dialog font, and a `prefixMode` of 1 or 2 leaves the "&" of a mnemonic out.
+  static CSize SizeOfText(const KYTUnicodeString& text, HFONT font, int prefixMode = 0);
+  static CSize SizeOfText(const KYTUnicodeString& text, DLG_FONT font = DLG_FONT_DIALOG,
+                          DLG_PREFIXMODE prefixMode = DLG_PREFIXMODE_NONE);
+  /// The room that an editor gives to each character.
+  static CSize MaxSizeOfChar();
+  /// The average width and the height of a font's characters.
+  static CSize GetTextMetricsW(HFONT font);
+  /// The shared surface for measuring, valid until `DeleteGraphicsForNullHDC`. Null when the screen cannot be had.
+  /// Leave its modes and its transform as they are.
+  static Gdiplus::Graphics* GetGraphicsForNullHDC();
+  static void DeleteGraphicsForNullHDC();
+  /// The 8-bit form of `text`, which lives in `holder`.
+  static const char* GetChar(KYTUnicodeString& holder, const wchar_t* text);
 
   // What a letter tells its father, or a brother. Only the classes named react.
 
