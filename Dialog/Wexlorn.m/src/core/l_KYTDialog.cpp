@@ -11,6 +11,7 @@
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -64,7 +65,7 @@ l_KYTDialog::l_KYTDialog(l_KYTDialog* father, const KYTString& name, KYTDialog* 
 }
 
 l_KYTDialog::~l_KYTDialog() {
-  // TODO(core): KYTDlgR5MWatcherObject::DestroyElement(this).
+  KYTDlgR5MWatcherObject::DestroyElement(this);
   if (_name == "EnglobingFrame" && _object && !IsCapture() && !IsReplay()) {
     while (_children.Count() > 0) GetChildren().back()->LeaveFather();
   }

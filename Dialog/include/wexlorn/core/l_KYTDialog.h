@@ -16,6 +16,7 @@
 #include "platform/text/Lists.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/application/KYTDlgSpeechControl.h"
 #include "wexlorn/core/ChildList.h"
 #include "wexlorn/core/Geometry.h"
 #include "wexlorn/core/Icons.h"
@@ -506,7 +507,30 @@ class WEXLORN_API l_KYTDialog {
 
   // Capture and replay
 
-  // TODO(core): SaveState, RestoreState and the record operations.
+  // Both answer with the codes of `KYTRecord`. The base handles the drag notifications; `wexlorn/replay/Payload.h`
+  // shows how a widget adds its own.
+
+  virtual int SaveState(KYTNotification* notification, KYTMarshal& stream);
+  virtual int RestoreState(KYTNotification* notification, KYTMarshal& stream);
+  bool IsNoSaveState() const { return _noSaveState; }
+
+  /// Writes the style record that opens every payload.
+  static void SaveStyle(KYTMarshal& stream, const char* className, KYTULONG64 style);
+  /// The recorded style word; 0, with nothing read, from a record that is too old to have one.
+  static KYTULONG64 RestoreStyle(KYTMarshal& stream);
+  /// Reports a visibility or sensitivity that differs from the recorded one. The replay goes on.
+  void ReplayCheck(KYTULONG64 recordedStyle) const;
+  /// Reports a failure of the replay at this object, and returns.
+  void ReplayExit(int code) const;
+  /// Saves a picture of the screen, when KYTDlgReplayScreenShot names a folder.
+  static void OnRestoreState();
+
+  // Speech
+
+  /// Appends the standard buttons that the style of a dialog box asks for.
+  virtual void InitSpeechDlgList(KYTListValKYTDlgSpeechControl* list);
+  /// Appends the descendants that can be named by voice. A control appends itself, and then calls this.
+  virtual void BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list);
 
   // Process-wide switches, each read once
 
