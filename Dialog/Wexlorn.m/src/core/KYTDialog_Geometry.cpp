@@ -76,3 +76,25 @@ void KYTDialog::GetAbsolutePositionEx(int& x, int& y, bool inPixels) const {
   x = ToUnits(x);
   y = ToUnits(y);
 }
+
+void KYTDialog::SetGridConstraints(const KYTDlgGridConstraints& constraints) {
+  if (_letter) _letter->SetGridConstraints(constraints);
+}
+
+void KYTDialog::SetGridConstraints(short row, short column, short xSpan, short ySpan, unsigned justification) {
+  if (_letter) _letter->SetGridConstraints(row, column, xSpan, ySpan, justification);
+}
+
+int KYTDialog::InitializeLayoutManager() {
+  return _letter ? _letter->InitializeLayoutManager() : 0;
+}
+
+KYTDlgIndexedConstraints* KYTDialog::GetIndexedConstraints(const KYTBaseUnknown_var& child) const {
+  return _letter ? _letter->GetIndexedConstraints(child) : nullptr;
+}
+
+void KYTDialog::SetIndexedConstraints(const KYTBaseUnknown_var& child, const KYTDlgIndexedConstraints* constraints) {
+  if (!_letter) return;
+  _letter->SetIndexedConstraints(child, constraints);
+  AnnounceProperty("IndexedConstraints");
+}

@@ -11,6 +11,7 @@
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
@@ -116,6 +117,14 @@ void l_KYTDialog::ModifyPowerInput() {
 KYTUnicodeString& l_KYTDialog::GetInputText() {
   static KYTUnicodeString withoutPool;
   return Static ? Static->emptyInputText : withoutPool;
+}
+
+l_KYTDialog* l_KYTDialog::FindFirstEditableChild() const {
+  if (!HasStyle(KYTDlgShow) || !HasStyle(KYTDlgEnable)) return nullptr;
+  for (l_KYTDialog* child : GetChildren()) {
+    if (l_KYTDialog* editable = child->GetFirstEditable()) return editable;
+  }
+  return nullptr;
 }
 
 bool l_KYTDialog::BeginBuild() {

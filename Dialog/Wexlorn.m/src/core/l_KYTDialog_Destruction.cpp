@@ -59,7 +59,7 @@ void l_KYTDialog::Destroy(bool deleteIt) {
   // Hiding a window moves the focus, whose callbacks may have finished the work.
   if (_destroyed) return;
 
-  // TODO(layout): disconnect from the father's layout manager.
+  LeaveFathersLayout();
   if (!wasQuiet && _father) _father->RequestUpdateContents();
   if (deleteIt && _originalFather) _originalFather->removeChild(this);
   if (deleteIt && _guard == Guard::Displaying) {

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 
 using namespace wexlorn;
 
@@ -12,6 +13,7 @@ constexpr int kMinCoordinate = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxCoordinate = std::numeric_limits<std::int16_t>::max();
 
 constexpr int kSmallestExtent = 3;
+constexpr int kSplitterReserve = 50;  ///< What a splitter keeps for its sash and a glimpse of each pane.
 constexpr int kUnscaledPercent = 100;
 
 bool IsCoordinate(int value) {
@@ -77,8 +79,15 @@ void l_KYTDialog::GetRectDimensions(int* x, int* y, int* height, int* width) con
 
 void l_KYTDialog::GetMinRectDimensions(int* height, int* width) {
   if (!height || !width) return;
-  // TODO(layout): with a layout manager, the stored size less what it can shrink by.
   *height = *width = kSmallestExtent;
+  if (!_layoutManager) return;
+
+  int widthShrink = 0;
+  int heightShrink = 0;
+  _layoutManager->getMaxShrinkValues(widthShrink, heightShrink);
+  *width = _rect.dx - widthShrink;
+  *height = _rect.dy - heightShrink;
+  if (IsAKindOf(Kind::Splitter)) *(HasStyle(KYTDlgCtrHorizontal) ? width : height) += kSplitterReserve;
 }
 
 void l_KYTDialog::SetRectPosition(int x, int y, bool immediate, bool flag) {

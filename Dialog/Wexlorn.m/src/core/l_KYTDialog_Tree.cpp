@@ -115,7 +115,7 @@ bool l_KYTDialog::CanMoveUnder(const l_KYTDialog& newFather) const {
 
 void l_KYTDialog::LeaveFather() {
   if (_father) {
-    // TODO(layout): disconnect from the father's layout manager.
+    LeaveFathersLayout();
     const bool isLent = _originalFather && _originalFather->IsAnyOf(Kind::Decorator, Kind::IconBox);
     if (isLent) _originalFather->removeChild(this);
     if (_father->_children.Contains(this)) _father->removeChild(this);

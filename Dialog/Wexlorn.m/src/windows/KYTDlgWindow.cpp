@@ -6,9 +6,9 @@
 WEXLORN_DEFINE_WIDGET(KYTDlgWindow, KYTDialog)
 
 KYTDlgWindow::KYTDlgWindow(KYTDialog* father, const KYTString& name, KYTULONG64 style)
-    : KYTDialog(father, name, style) {}
+    : KYTDialog(father, name, style), ChildLayout(static_cast<KYTDialog&>(*this)) {}
 
 KYTDlgWindow::KYTDlgWindow(KYTDialog* father, KYTCommand* commandFather, const KYTString& name, KYTULONG64 style)
-    : KYTDialog(father, name, style) {
+    : KYTDlgWindow(father, name, style) {
   SetFather(commandFather);
 }

@@ -12,7 +12,7 @@ bool KYTDlgAModalWindowIsDisplayed() {
 l_KYTDlgWindow::l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style,
                                Kind kind)
     : l_KYTDialog(father, name, object, style, kind) {
-  l_KYTDialog::SetStyle(style & KYTDlgGridLayout);
+  MakeLayoutManager(style);
   SetUpdateStateFlag(Change::Size);
   sWindowsList.insertTail(this);
 }

@@ -12,6 +12,8 @@
 #include "wexlorn/introspection/Styles.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
 
+class KYTBaseUnknown_var;
+class KYTDlgIndexedConstraints;
 class KYTDlgSYPIconName;
 class KYTDlgSYPPoint;
 class KYTDlgSYPRectDimensions;
@@ -159,7 +161,9 @@ class WEXLORN_API KYTDialog : public KYTCommand {
   void GetAbsolutePositionEx(int& x, int& y, bool inPixels) const;
 
   const KYTDlgGridConstraints& GetGridConstraints() const;
-  // TODO(layout): SetGridConstraints, the indexed constraints and InitializeLayoutManager.
+  /// Places the widget in its father's grid, before that is first shown. A cell that is occupied keeps its occupant.
+  void SetGridConstraints(const KYTDlgGridConstraints& constraints);
+  void SetGridConstraints(short row, short column, short xSpan, short ySpan, unsigned justification);
 
   // The native window
 
@@ -224,6 +228,9 @@ class WEXLORN_API KYTDialog : public KYTCommand {
 
   KYTUnicodeString GetStatusBarText() const { return {}; }
   KYTUnicodeString GetStatusBarTemporaryText() const { return {}; }
+  int InitializeLayoutManager();
+  KYTDlgIndexedConstraints* GetIndexedConstraints(const KYTBaseUnknown_var& child) const;
+  void SetIndexedConstraints(const KYTBaseUnknown_var& child, const KYTDlgIndexedConstraints* constraints);
   KYTDlgSYPIconName* GetSYPIconName() const;
   void SetSYPIconName(KYTDlgSYPIconName* names);
   KYTDlgSYPRectDimensions* GetSYPRectDimensions() const;

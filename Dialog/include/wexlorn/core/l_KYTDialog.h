@@ -27,10 +27,13 @@
 #include "wexlorn/core/l_KYTDlgStatic.h"
 #include "wexlorn/graphics/TextStyle.h"
 #include "wexlorn/introspection/StyleBits.h"
+#include "wexlorn/layout/Attachment.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
 
+class KYTBaseUnknown_var;
 class KYTDialog;
 class KYTDlgContextualMenu;
+class KYTDlgIndexedConstraints;
 class KYTDlgSYPIconName;
 class KYTDlgSYPPoint;
 class KYTDlgSYPRectDimensions;
@@ -39,6 +42,8 @@ class KYTMsgCatalog;
 class KYTRscCatalog;
 class l_KYTDlgContextualMenu;
 class l_KYTDlgDropTarget;
+class l_KYTDlgLayoutManager;
+class l_KYTDlgTab;
 class l_KYTDlgWindow;
 class l_KYTInteractiveApplication;
 
@@ -409,10 +414,47 @@ class WEXLORN_API l_KYTDialog {
   // TODO(containers): a tab container overrides this, to descend only into its selected page.
   virtual void FindDlgUnderCursor(CPoint screenPoint, l_KYTDlgList& found);
 
-  // Layout
+  // The object's place in its father's layout
 
   const KYTDlgGridConstraints& GetGridConstraints() const { return _gridConstraints; }
-  // TODO(layout): the layout manager, attachments and grid constraints.
+  /// Ignored unless the father has the style `KYTDlgGridLayout`.
+  void SetGridConstraints(const KYTDlgGridConstraints& constraints);
+  void SetGridConstraints(short row, short column, short xSpan, short ySpan, unsigned justification);
+  /// The tabs of the object's near edge or middle, and of its far edge.
+  l_KYTDlgTab* getFirstTab(Orientation orientation) const { return _firstTab[orientation]; }
+  l_KYTDlgTab* getSecondTab(Orientation orientation) const { return _secondTab[orientation]; }
+  void setFirstTab(l_KYTDlgTab* tab, Orientation orientation) { _firstTab[orientation] = tab; }
+  void setSecondTab(l_KYTDlgTab* tab, Orientation orientation) { _secondTab[orientation] = tab; }
+
+  // The layout of its children, as `wexlorn::ChildLayout` offers it. A change after the first layout asks for another.
+
+  /// Gives the object a new, empty layout.
+  int InitializeLayoutManager();
+  /// Null unless the object is a box or a window.
+  l_KYTDlgLayoutManager* GetLayoutManager() const { return _layoutManager.get(); }
+  Orientation GetDefaultOrientation() const { return _defaultOrientation; }
+  void SetDefaultOrientation(Orientation orientation) { _defaultOrientation = orientation; }
+  void SetAttachment(Orientation orientation, int tabIndex, KYTDlgAttachment attachment, const l_KYTDlgList& children);
+  /// Puts all children in one row or column.
+  void SetDefaultAttachments();
+  void Attach4Sides(l_KYTDialog* child);
+  void InsertAlongTab(Orientation orientation, int tabIndex, l_KYTDialog* child, l_KYTDialog* reference,
+                      InsertionMode mode);
+  void RemoveAlongTab(Orientation orientation, int tabIndex, l_KYTDialog* child);
+  void ReplaceKeepAttachments(l_KYTDialog* replacement, l_KYTDialog* replaced);
+  void ResetAttachment(l_KYTDialog* child);
+  int GetTabIndex(Orientation orientation, const l_KYTDialog* child, KYTDlgAttachment attachment) const;
+  void SetGridColumnResizable(int column, bool resizable);
+  void SetGridRowResizable(int row, bool resizable);
+  bool IsGridColumnResizable(int column) const;
+  bool IsGridRowResizable(int row) const;
+  int GetGridColumnResizable() const { return -1; }
+  int GetGridRowResizable() const { return -1; }
+  void SetIndexedConstraints(const KYTBaseUnknown_var& child, const KYTDlgIndexedConstraints* constraints);
+  /// A child's constraints, which the caller releases; null when `child` is no widget with a letter.
+  KYTDlgIndexedConstraints* GetIndexedConstraints(const KYTBaseUnknown_var& child) const;
+  /// Called when the window's DPI changes.
+  virtual void RequestUpdateLayout();
 
   // The deferred update
 
@@ -612,6 +654,11 @@ class WEXLORN_API l_KYTDialog {
   bool TakeContentChange() { return std::exchange(_contentChanged, false); }
   void ReorderChildren(std::span<l_KYTDialog* const> order) { _children.Reorder(order); }
 
+  /// Gives the object its layout, by grid when `style` says so.
+  void MakeLayoutManager(KYTULONG64 style);
+  /// For the `GetFirstEditable` of what holds other widgets: the first answer of a child, while shown and enabled.
+  l_KYTDialog* FindFirstEditableChild() const;
+
   /// Opens the `Build` of a child widget: loads its resources, marks it built and takes a control id. False, and
   /// nothing is done, when it is built already, has no father or is being destroyed.
   bool BeginBuild();
@@ -694,6 +741,12 @@ class WEXLORN_API l_KYTDialog {
   void LeaveFather();
   void NoteContentChange(const l_KYTDialog& child);
 
+  l_KYTDlgLayoutManager* LayoutByTabs() const;
+  bool CanAttach(const l_KYTDialog* child) const;
+  void Attach(Orientation orientation, int tabIndex, KYTDlgAttachment attachment, l_KYTDialog* child);
+  void RequestLayoutAgain();
+  void LeaveFathersLayout();
+
   void ShowWindowAheadOfChildren();
   void ApplyNativeParent();
   void ApplyVisibility();
@@ -739,8 +792,13 @@ class WEXLORN_API l_KYTDialog {
   int _nativeChanges = 0;
   unsigned long _cursorId = 0;
   l_KYTDlgContextualMenu* _contextualMenu = nullptr;
-  KYTDlgGridConstraints _gridConstraints;
   KYTUnicodeString _privateEasyWarning;
+
+  std::unique_ptr<l_KYTDlgLayoutManager> _layoutManager;
+  Orientation _defaultOrientation = Horizontal;
+  KYTDlgGridConstraints _gridConstraints;
+  wexlorn::ByOrientation<l_KYTDlgTab*> _firstTab;
+  wexlorn::ByOrientation<l_KYTDlgTab*> _secondTab;
 
   std::uint32_t _resources = 0;
   std::optional<KYTString> _resourceId;

@@ -2,11 +2,12 @@
 
 #include "wexlorn/Api.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/layout/ChildLayout.h"
 
 class l_KYTDlgWindow;
 
 /// The base of the top-level windows.
-class WEXLORN_API KYTDlgWindow : public KYTDialog {
+class WEXLORN_API KYTDlgWindow : public KYTDialog, public wexlorn::ChildLayout {
   WEXLORN_DECLARE_WIDGET(KYTDlgWindow);
   using Style = KYTDlgWindowStyle;
 

@@ -15,6 +15,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// A window is not built with its father, but by `BuildWindow` once it is asked to show.
   void Build() override {}
   virtual void BuildWindow() {}
+  /// Called after a sash inside the window has moved.
+  virtual void ReLayout() {}
+  l_KYTDialog* GetFirstEditable() override { return FindFirstEditableChild(); }
   void SetVisibility(unsigned long visibility) override;
 
   /// The control that is to get the keyboard focus.
@@ -29,7 +32,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// The keys of the keyboard event being delivered.
   virtual KYTUnicodeString GetCurrentKeyboardCombination() const { return {}; }
 
-  // TODO(dialog): the layout, modal management, full screen, the default button and the system menu.
+  // TODO(dialog): modal management, full screen, the default button and the system menu.
 
  protected:
   l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style,

@@ -1,0 +1,104 @@
+#include "wexlorn/layout/ChildLayout.h"
+
+#include "core/LoadTime.h"
+#include "wexlorn/core/Pairing.h"
+#include "wexlorn/layout/KYTIDialogAttachInfo.h"
+
+namespace wexlorn {
+namespace {
+
+void NoteAttachment(KYTDialog& widget, Orientation orientation, KYTDlgAttachment attachment) {
+  const KYTIDialogAttachInfo_var info(&widget);
+  if (!info || attachment < TopOrLeft || attachment > CenterRelative) return;
+  if (orientation == Horizontal) {
+    info->AddHorizontalAttachment(attachment);
+  } else {
+    info->AddVerticalAttachment(attachment);
+  }
+}
+
+}  // namespace
+
+l_KYTDialog* ChildLayout::OwnerLetter() const {
+  return _owner.GetLetterObject();
+}
+
+void ChildLayout::Attach(Orientation orientation, unsigned short tab, KYTDlgAttachment attachment,
+                         std::initializer_list<KYTDialog*> widgets) {
+  l_KYTDialog* owner = OwnerLetter();
+  if (!owner) return;
+  const bool keepsNotes = AtLoad().xmlDump && owner->IsAKindOf(Kind::Frame);
+  l_KYTDlgList letters;
+  for (KYTDialog* widget : widgets) {
+    if (!widget) break;
+    letters.insertTail(widget->GetLetterObject());
+    if (keepsNotes && widget != &_owner) NoteAttachment(*widget, orientation, attachment);
+  }
+  owner->SetAttachment(orientation, tab, attachment, letters);
+}
+
+void ChildLayout::Attach4Sides(KYTDialog* child) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->Attach4Sides(LetterOf(child));
+}
+
+void ChildLayout::ResetAttachment(KYTDialog* child) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->ResetAttachment(LetterOf(child));
+}
+
+void ChildLayout::ReplaceKeepAttachments(KYTDialog* replacement, KYTDialog* replaced) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->ReplaceKeepAttachments(LetterOf(replacement), LetterOf(replaced));
+}
+
+void ChildLayout::InsertAlongHorizontalTab(unsigned short tab, KYTDialog* child, KYTDialog* reference,
+                                           InsertionMode mode) {
+  if (l_KYTDialog* owner = OwnerLetter())
+    owner->InsertAlongTab(Horizontal, tab, LetterOf(child), LetterOf(reference), mode);
+}
+
+void ChildLayout::InsertAlongVerticalTab(unsigned short tab, KYTDialog* child, KYTDialog* reference,
+                                         InsertionMode mode) {
+  if (l_KYTDialog* owner = OwnerLetter())
+    owner->InsertAlongTab(Vertical, tab, LetterOf(child), LetterOf(reference), mode);
+}
+
+void ChildLayout::RemoveAlongHorizontalTab(unsigned short tab, KYTDialog* child) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->RemoveAlongTab(Horizontal, tab, LetterOf(child));
+}
+
+void ChildLayout::RemoveAlongVerticalTab(unsigned short tab, KYTDialog* child) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->RemoveAlongTab(Vertical, tab, LetterOf(child));
+}
+
+int ChildLayout::GetHorizontalTabIndex(KYTDialog* child, KYTDlgAttachment attachment) const {
+  return OwnerLetter() ? OwnerLetter()->GetTabIndex(Horizontal, LetterOf(child), attachment) : 0;
+}
+
+int ChildLayout::GetVerticalTabIndex(KYTDialog* child, KYTDlgAttachment attachment) const {
+  return OwnerLetter() ? OwnerLetter()->GetTabIndex(Vertical, LetterOf(child), attachment) : 0;
+}
+
+Orientation ChildLayout::GetDefaultOrientation() const {
+  return OwnerLetter() ? OwnerLetter()->GetDefaultOrientation() : Vertical;
+}
+
+void ChildLayout::SetDefaultOrientation(Orientation orientation) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->SetDefaultOrientation(orientation);
+}
+
+void ChildLayout::SetGridColumnResizable(short column, int resizable) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->SetGridColumnResizable(column, resizable != 0);
+}
+
+void ChildLayout::SetGridRowResizable(short row, int resizable) {
+  if (l_KYTDialog* owner = OwnerLetter()) owner->SetGridRowResizable(row, resizable != 0);
+}
+
+int ChildLayout::IsGridColumnResizable(short column) const {
+  return OwnerLetter() ? OwnerLetter()->IsGridColumnResizable(column) : 0;
+}
+
+int ChildLayout::IsGridRowResizable(short row) const {
+  return OwnerLetter() ? OwnerLetter()->IsGridRowResizable(row) : 0;
+}
+
+}  // namespace wexlorn
