@@ -14,6 +14,8 @@ int l_KYTInteractiveApplication::m_BusyCursor = 1;
 bool l_KYTInteractiveApplication::sNoBusyCursorOnContextualMenu = false;
 bool l_KYTInteractiveApplication::sNoBusyCursorOnEscape = false;
 bool l_KYTInteractiveApplication::LookY2 = false;
+bool l_KYTInteractiveApplication::LookY3 = false;
+KYTString l_KYTInteractiveApplication::IconSize = "normal";
 
 void l_KYTInteractiveApplication::AddWindow(l_KYTDlgWindow* window) {
   _windows.push_back(window);

@@ -97,9 +97,9 @@ bool PrefersSmallIcons() {
 
 std::optional<std::vector<KYTUnicodeString>> ListFolder(const KYTUnicodeString& folder) {
   WIN32_FIND_DATAW entry;
-  const UniqueHandle<HANDLE, FreeWith<::FindClose>> search(FindFirstFileExW(
-      KYTMakePath(folder, "*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
-      FIND_FIRST_EX_LARGE_FETCH));
+  const UniqueHandle<HANDLE, FreeWith<::FindClose>> search(
+      FindFirstFileExW(KYTMakePath(folder, "*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                       FIND_FIRST_EX_LARGE_FETCH));
   if (!search) return std::nullopt;
   std::vector<KYTUnicodeString> names;
   do {

@@ -106,7 +106,8 @@ HCURSOR LoadThroughFile(Gdiplus::Bitmap& image, POINT hotSpot) {
                                    .hotY = static_cast<std::uint16_t>(hotSpot.y),
                                    .imageBytes = static_cast<std::uint32_t>(png.size())};
   HANDLE cursor = nullptr;
-  if (WriteCursorFile(path, header, png)) cursor = LoadImageW(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
+  if (WriteCursorFile(path, header, png))
+    cursor = LoadImageW(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
   KYTDeleteFile(path);
   return static_cast<HCURSOR>(cursor);
 }

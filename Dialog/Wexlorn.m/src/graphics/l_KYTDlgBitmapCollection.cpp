@@ -116,7 +116,7 @@ void l_KYTDlgBitmapCollection::CleanCache() {
     const unsigned remaining = collection->Release();
     if (remaining == 0 || !checkLeaks) continue;
     Print("WARNING: l_KYTDlgBitmapCollection leak '%s' (RefCount: %d)\r\n", name.ConvertToChar(), remaining);
-    }
+  }
 }
 
 void l_KYTDlgBitmapCollection::DumpCache() {
@@ -233,8 +233,8 @@ void KYTDlgGetIconCompletePath(const char* name, int smallSize, char* path) {
     return l_KYTDlgBmp::GetIconCompletePath(name, nullptr, smallSize, path);
   }
   if (!name || !path) return;
-  const auto image = Ref<l_KYTDlgBitmap>::Adopt(
-      l_KYTDlgBitmapCollection::GetBitmap(name, BITMAP_STYLE_NORMAL, smallSize ? BITMAP_SIZE_SMALL : BITMAP_SIZE_NORMAL));
+  const auto image = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(
+      name, BITMAP_STYLE_NORMAL, smallSize ? BITMAP_SIZE_SMALL : BITMAP_SIZE_NORMAL));
   if (image) CopyPath(image->GetFilePath(), path);
 }
 

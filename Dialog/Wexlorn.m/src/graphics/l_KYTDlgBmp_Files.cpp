@@ -87,7 +87,8 @@ DlgFileEntry* l_KYTDlgBmp::GetIconEntry(const KYTString& fileName) {
 }
 
 KYTUnicodeString l_KYTDlgBmp::GetDirectory(const DlgFileEntry& entry, bool smallSize) {
-  const std::size_t index = smallSize && entry.smallFolder != DlgFileEntry::kNone ? entry.smallFolder : entry.normalFolder;
+  const std::size_t index =
+      smallSize && entry.smallFolder != DlgFileEntry::kNone ? entry.smallFolder : entry.normalFolder;
   const auto& folders = ActiveTable().folders;
   return index >= 1 && index <= folders.size() ? folders[index - 1] : KYTUnicodeString();
 }

@@ -115,8 +115,9 @@ unsigned OpaqueOrDefault(unsigned color) {
 std::string FitPicture(std::string_view picture, int width, int height) {
   const int size = width * height;
   if (std::cmp_less(picture.size(), size)) {
-    Print("Warning, the SDS buffer provided for cursor is incomplete (expected size: %d x %d = %d, provided size: %d)\n",
-          width, height, size, static_cast<int>(picture.size()));
+    Print(
+        "Warning, the SDS buffer provided for cursor is incomplete (expected size: %d x %d = %d, provided size: %d)\n",
+        width, height, size, static_cast<int>(picture.size()));
   }
   std::string fitted(picture);
   fitted.resize(size, ' ');

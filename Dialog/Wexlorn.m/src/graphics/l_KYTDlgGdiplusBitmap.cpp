@@ -138,7 +138,8 @@ l_KYTDlgBitmap* l_KYTDlgGdiplusBitmap::FromBits(const unsigned char* bits, int w
   auto pixel = pixels.values.begin();
   for (int y = height - 1; y >= 0; --y) {
     const unsigned char* row = bits + y * rowBytes;
-    for (int x = 0; x < width; ++x) *pixel++ = (row[x / CHAR_BIT] & (kFirstBit >> x % CHAR_BIT)) ? setColor : clearColor;
+    for (int x = 0; x < width; ++x)
+      *pixel++ = (row[x / CHAR_BIT] & (kFirstBit >> x % CHAR_BIT)) ? setColor : clearColor;
   }
   return new l_KYTDlgGdiplusBitmap(pixels.ToBitmap(), designScale, false, clearColor);
 }
@@ -199,7 +200,8 @@ std::unique_ptr<Bitmap> l_KYTDlgGdiplusBitmap::DrawForDisplay(Bitmap& source, in
   auto drawn = NewArgbBitmap(size.Width, size.Height);
   if (!drawn) return nullptr;
   const Gdiplus::Rect own = BoundsOf(source);
-  const bool warn = IsSwitchSet<"KYTDlgBitmapResolutionWarning">() && (size.Width > own.Width || size.Height > own.Height);
+  const bool warn =
+      IsSwitchSet<"KYTDlgBitmapResolutionWarning">() && (size.Width > own.Width || size.Height > own.Height);
 
   Gdiplus::Graphics graphics(drawn.get());
   if (warn) graphics.Clear(Color(Color::Red));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/objects/KYTEventSubscriber.h"
+#include "platform/text/KYTString.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/ControlIds.h"
@@ -66,7 +67,11 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
 
   /// The newer look is on.
   static bool LookY2;
-  static double GetDPIScaleRatio() { return 1; }  // TODO(core)
+  static bool LookY3;
+  /// "small" or "normal".
+  static KYTString IconSize;
+  static bool KYTPngIconManagement() { return true; }  // TODO(core)
+  static double GetDPIScaleRatio() { return 1; }       // TODO(core)
 
  private:
   static bool sNoBusyCursorOnContextualMenu;
