@@ -1,5 +1,7 @@
 #include "graphics/ImageFiles.h"
 
+#include <shlwapi.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -55,14 +57,10 @@ bool IsPlausible(std::string_view bytes) {
   return !bytes.empty();
 }
 
+// Not a stream on global memory: Wine's crashes when a damaged file makes the decoder read beyond the end.
 ComPtr<IStream> StreamOf(std::string_view bytes) {
-  ComPtr<IStream> stream;
-  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put())) ||
-      FAILED(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr)) ||
-      FAILED(stream->Seek({}, STREAM_SEEK_SET, nullptr))) {
-    return {};
-  }
-  return stream;
+  return ComPtr<IStream>::Adopt(
+      SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
 }
 
 }  // namespace
