@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <utility>
 
 #include "platform/Win32.h"
 #include "platform/svg/Scanner.h"
+#include "platform/wnd/ComPtr.h"
 
 // clang-format off
 #include <shlwapi.h>
@@ -18,7 +18,6 @@ namespace {
 
 constexpr ULONGLONG kMaxFileBytes = 4 << 20;
 constexpr std::size_t kMaxDepth = 64;
-// Counts text too: Wine's reader reports empty text for ever when a file ends inside an element.
 constexpr int kMaxNodes = 50'000;
 constexpr LONG_PTR kMaxEntityExpansion = 100'000;
 constexpr wchar_t kLastAscii = 0x7F;
@@ -26,27 +25,20 @@ constexpr wchar_t kLastAscii = 0x7F;
 // XmlLite comes without an import library, which would define this.
 constexpr IID kReaderInterface = {0x7279FC81, 0x709D, 0x4095, {0xB6, 0x3D, 0x69, 0xFE, 0x4B, 0x0D, 0x90, 0x30}};
 
-struct Releaser {
-  void operator()(IUnknown* object) const { object->Release(); }
-};
-template <class Interface>
-using Owned = std::unique_ptr<Interface, Releaser>;
-
-Owned<IStream> OpenFile(const wchar_t* path) {
-  IStream* opened = nullptr;
-  if (FAILED(SHCreateStreamOnFileEx(path, STGM_READ | STGM_SHARE_DENY_NONE, 0, FALSE, nullptr, &opened))) return {};
-  Owned<IStream> stream(opened);
+ComPtr<IStream> OpenFile(const wchar_t* path) {
+  ComPtr<IStream> stream;
+  if (FAILED(SHCreateStreamOnFileEx(path, STGM_READ | STGM_SHARE_DENY_NONE, 0, FALSE, nullptr, stream.Put())))
+    return {};
   STATSTG status{};
   if (FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.QuadPart > kMaxFileBytes) return {};
   return stream;
 }
 
-Owned<IXmlReader> MakeReader(IStream& stream) {
+ComPtr<IXmlReader> MakeReader(IStream& stream) {
   static const auto create = reinterpret_cast<decltype(&CreateXmlReader)>(reinterpret_cast<void*>(
       GetProcAddress(LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "CreateXmlReader")));
-  void* made = nullptr;
-  if (!create || FAILED(create(kReaderInterface, &made, nullptr))) return {};
-  Owned<IXmlReader> reader(static_cast<IXmlReader*>(made));
+  ComPtr<IXmlReader> reader;
+  if (!create || FAILED(create(kReaderInterface, reader.PutVoid(), nullptr))) return {};
   // Drawing programs write a DOCTYPE. A reader without a resolver never fetches what it points to.
   reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Parse);
   reader->SetProperty(XmlReaderProperty_MaxEntityExpansion, kMaxEntityExpansion);
@@ -116,9 +108,9 @@ std::string_view Element::operator[](std::string_view attribute) const {
 }
 
 std::optional<Element> ReadElements(const wchar_t* path) {
-  const Owned<IStream> stream = OpenFile(path);
-  const Owned<IXmlReader> reader = stream ? MakeReader(*stream) : nullptr;
-  return reader ? ReadRoot(*reader) : std::nullopt;
+  const ComPtr<IStream> stream = OpenFile(path);
+  const ComPtr<IXmlReader> reader = stream ? MakeReader(*stream.Get()) : ComPtr<IXmlReader>();
+  return reader ? ReadRoot(*reader.Get()) : std::nullopt;
 }
 
 }  // namespace wexlorn::svg

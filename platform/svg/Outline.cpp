@@ -21,7 +21,7 @@ using Gdiplus::RectF;
 using Gdiplus::SizeF;
 
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-constexpr int kSamplesPerCurve = 16;
+constexpr float kMaxLinesPerCurve = 48;
 
 /// The point at `angle` on the unit circle, moved along its tangent.
 PointF OnUnitCircle(float angle, float along = 0) {
@@ -34,6 +34,14 @@ PointF OnCurve(const PointF* p, float t) {
   };
   const PointF middle = mix(p[1], p[2]);
   return mix(mix(mix(p[0], p[1]), middle), mix(middle, mix(p[2], p[3])));
+}
+
+int LinesForCurve(const PointF* p, float tolerance) {
+  const auto bend = [](const PointF* q) {
+    return std::hypot(q[0].X - 2 * q[1].X + q[2].X, q[0].Y - 2 * q[1].Y + q[2].Y);
+  };
+  const float lines = std::sqrt(std::max(bend(p), bend(p + 1)) / tolerance);
+  return static_cast<int>(std::fmin(lines, kMaxLinesPerCurve)) + 1;
 }
 
 void AddRoundedBox(Outline& outline, const RectF& box, SizeF radii) {
@@ -159,22 +167,29 @@ void Outline::Close() {
   MoveTo(_start);
 }
 
+Outline Outline::Flattened(float tolerance) const {
+  Outline flat;
+  for (std::size_t i = 0; i < _points.size(); ++i) {
+    if (_types[i] == Gdiplus::PathPointTypeBezier) {
+      const PointF* curve = &_points[i - 1];
+      const int lines = LinesForCurve(curve, tolerance);
+      for (int line = 1; line < lines; ++line)
+        flat.LineTo(OnCurve(curve, static_cast<float>(line) / static_cast<float>(lines)));
+      i += 2;
+    }
+    _types[i] == Gdiplus::PathPointTypeStart ? flat.MoveTo(_points[i]) : flat.LineTo(_points[i]);
+    if (_types[i] & Gdiplus::PathPointTypeCloseSubpath) flat.Close();
+  }
+  return flat;
+}
+
 RectF Outline::Bounds() const {
   if (_points.empty()) return {};
   PointF low = _points.front();
   PointF high = low;
-  const auto include = [&](const PointF& point) {
+  for (const PointF& point : _points) {
     low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
     high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
-  };
-  for (std::size_t i = 0; i < _points.size(); ++i) {
-    if (_types[i] == Gdiplus::PathPointTypeBezier) {
-      for (int sample = 1; sample < kSamplesPerCurve; ++sample) {
-        include(OnCurve(&_points[i - 1], static_cast<float>(sample) / kSamplesPerCurve));
-      }
-      i += 2;
-    }
-    include(_points[i]);
   }
   return {low.X, low.Y, high.X - low.X, high.Y - low.Y};
 }

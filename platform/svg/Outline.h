@@ -23,7 +23,10 @@ class Outline {
   const std::vector<Gdiplus::PointF>& Points() const { return _points; }
   const std::vector<BYTE>& Types() const { return _types; }
 
-  /// The box around the curves themselves, not around their control points.
+  /// The same figures with lines in place of curves, a bounded number for each.
+  Outline Flattened(float tolerance) const;
+
+  /// The box around all points, control points included.
   Gdiplus::RectF Bounds() const;
 
  private:

@@ -148,8 +148,11 @@ class Painter {
     return context;
   }
 
-  void DrawShape(const Outline& outline, const Context& context) {
-    if (outline.Points().empty() || !context.toPixels.Inverse()) return;
+  void DrawShape(const Outline& shape, const Context& context) {
+    if (shape.Points().empty() || !context.toPixels.Inverse()) return;
+    if (!Afford(std::ssize(shape.Points()) * kWorkPerPoint)) return;
+    // Left to GDI+, a curve that reaches far out can take without end to flatten.
+    const Outline outline = shape.Flattened(kFlatnessInPixels / Magnification(context.toPixels));
     if (context.style.fill.value != "none") DrawPart(outline, context, context.style.fill, 0);
     if (context.style.stroke.value != "none" && context.style.strokeWidth > 0) {
       DrawPart(outline, context, context.style.stroke, context.style.strokeWidth);
