@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Draws the look's images and the standard cursors into Dialog/resources/graphic. Commit what it writes."""
+
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import cursors
+import look
+from canvas import bmp, png, render
+
+FOLDER = Path(__file__).resolve().parents[2] / "Dialog/resources/graphic/normal"
+SCALES = {1: "", 2: "@2x"}
+
+
+def write_look():
+    for name, image in look.images().items():
+        for scale, mark in SCALES.items():
+            (FOLDER / f"I_Look{name}{mark}.png").write_bytes(png(render(*image, scale)))
+        # GDI drawing reads bitmaps; the shades and the toolbar dressing need their alpha.
+        if not name.startswith(("DockBarShade", "Toolbar", "PushButton", "DefaultPushButton")):
+            (FOLDER / f"I_Look{name}.bmp").write_bytes(bmp(render(*image)))
+
+
+def write_cursors():
+    for name, ((x, y), layers) in cursors.images().items():
+        for scale, mark in SCALES.items():
+            (FOLDER / f"I_Cursor{name}{mark}.png").write_bytes(png(render(cursors.SIZE, cursors.SIZE, layers, scale)))
+            (FOLDER / f"I_Cursor{name}{mark}.hotspot").write_bytes(f"{x * scale} {y * scale}\n".encode())
+
+
+if __name__ == "__main__":
+    FOLDER.mkdir(parents=True, exist_ok=True)
+    write_look()
+    write_cursors()
