@@ -327,7 +327,25 @@ class WEXLORN_API l_KYTDialog {
   /// Takes the object's texts, icons and accelerator from the catalogs, once.
   virtual void loadResources();
 
-  // TODO(dialog): accelerator strings and key codes.
+  // Accelerator. Its codes are described in Accelerator.h.
+
+  void SetAccelerator(unsigned long code);
+  /// A text that names no key changes nothing.
+  void SetAcceleratorString(const KYTUnicodeString& text);
+  /// Removes also one that a catalog supplied.
+  void RemoveAccelerator();
+  unsigned long GetAccelerator();
+  /// Valid until the next call, on any letter.
+  KYTUnicodeString& GetAcceleratorString();
+
+  /// The code of a text such as "Ctrl+Shift+F", in which case and blanks do not matter; 0 when it names no key.
+  static unsigned long StringToAccelerator(const KYTUnicodeString& text);
+  /// Empty for an unknown key. Valid until the next call.
+  static KYTUnicodeString& AcceleratorToString(unsigned long code);
+  /// Returns the key's index in `KYTDialog::KeyName`; or -1, with `windowsCode` untouched, when Windows lacks the key.
+  static int AcceleratorToWindowsLikeAccelerator(unsigned long code, unsigned long& windowsCode);
+  /// The index in `KYTDialog::KeyName` of a name in any case, or -1.
+  static int GetKeyIndex(const char* name);
 
   // Cursor
 
@@ -665,6 +683,8 @@ class WEXLORN_API l_KYTDialog {
   KYTString _longHelpIconName;
   KYTUnicodeString _powerInputHelp;
   KYTUnicodeChar _mnemonic;
+  unsigned long _accelerator = 0;
+  bool _acceleratorRemoved = false;  ///< Until the update has taken it out of the main window's table.
   wexlorn::IconNames _iconNames;
   std::unique_ptr<wexlorn::IconBits> _iconBits;  ///< What `SetIconBitmap` keeps on the older image path.
 
@@ -716,6 +736,8 @@ class WEXLORN_API l_KYTDialog {
 
   bool KeepsOnlyNormalIcon() const;
   void LoadIconNames();
+  void LoadAccelerator();
+  void StoreAccelerator(unsigned long code);
   Catalogs& OwnCatalogs();
   /// Asks `lookUp` about each of the object's ancestors, outermost first, with the key as seen from that ancestor.
   int SearchCatalogOwners(const KYTString& key, const CatalogLookUp& lookUp);
