@@ -215,6 +215,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
 
   virtual BOOL OnEraseBkgnd(CDC* dc);
   virtual void OnPaint();
+  /// WM_PRINT, and the WM_PRINTCLIENT with which a transparent child asks for its background.
   virtual LRESULT OnPrint(CDC* dc, UINT flags);
   virtual void OnNcPaint();
 

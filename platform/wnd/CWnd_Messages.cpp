@@ -95,6 +95,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 
     case WM_ERASEBKGND: return answer(OnEraseBkgnd(MessageDC(wParam).OrNull()));
     case WM_PAINT: OnPaint(); break;
+    case WM_PRINTCLIENT:
     case WM_PRINT: return answer(OnPrint(MessageDC(wParam).OrNull(), static_cast<UINT>(lParam)));
     case WM_NCPAINT: OnNcPaint(); break;
 

@@ -357,6 +357,17 @@ void KYTDialog::RequestDelayedDestruction() {
   KYTCommand::RequestDelayedDestruction();
 }
 
+int KYTDialog::SaveState(KYTNotification* notification, KYTMarshal& stream) {
+  return _letter ? _letter->SaveState(notification, stream) : 0;
+}
+
+int KYTDialog::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
+  if (!_letter) return 0;
+  l_KYTDialog::OnRestoreState();
+  const l_KYTDialog::Hold hold(_letter);
+  return _letter->RestoreState(notification, stream);
+}
+
 KYTDlgSYPIconName* KYTDialog::GetSYPIconName() const {
   return _letter ? _letter->GetSYPIconName() : nullptr;
 }

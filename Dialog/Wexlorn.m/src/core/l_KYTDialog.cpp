@@ -12,6 +12,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -65,7 +66,7 @@ l_KYTDialog::l_KYTDialog(l_KYTDialog* father, const KYTString& name, KYTDialog* 
 }
 
 l_KYTDialog::~l_KYTDialog() {
-  // TODO(core): KYTDlgR5MWatcherObject::DestroyElement(this).
+  KYTDlgR5MWatcherObject::DestroyElement(this);
   if (_name == "EnglobingFrame" && _object && !IsCapture() && !IsReplay()) {
     while (_children.Count() > 0) GetChildren().back()->LeaveFather();
   }

@@ -1,11 +1,37 @@
 #include "core/Switches.h"
+#include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
+
+namespace {
+
+bool ShowsItsParent(HWND window) {
+  constexpr LONG kVisibleChild = WS_CHILD | WS_VISIBLE;
+  return (GetWindowLongW(window, GWL_STYLE) & kVisibleChild) == kVisibleChild &&
+         !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_MDICHILD) && IsWindowMarkedTransparent(window);
+}
+
+/// Invalidates the window's place in its ancestors, up to the one that paints the background there.
+void InvalidateBehind(const CWnd& window) {
+  const CRect place = window.GetWindowRect();
+  for (HWND ancestor = ::GetParent(window.GetSafeHwnd()); ancestor; ancestor = ::GetParent(ancestor)) {
+    const l_KYTDialog* letter = LetterLink::LetterOf(ancestor);
+    const bool isToolBar = letter && letter->IsAKindOf(Kind::ToolBar);
+    CPoint origin = place.TopLeft();
+    ScreenToClient(ancestor, &origin);
+    const CRect area(origin, place.Size());
+    InvalidateRect(ancestor, isToolBar && !IsWindows7() ? nullptr : &area, TRUE);
+    if (!ShowsItsParent(ancestor) || (isToolBar && letter->HasStyle(l_KYTDialog::kTaskBarStyle))) return;
+  }
+}
+
+}  // namespace
 
 l_KYTDialog::BlockingDisplay::BlockingDisplay(l_KYTDialog& letter)
     : _letter(letter), _hold(&letter), _outermost(letter._guard == Guard::None) {
@@ -92,7 +118,12 @@ void l_KYTDialog::DeleteCWnd() {
   if (auto* link = dynamic_cast<LetterLink*>(window.get())) link->ForgetLetter();
 }
 
-void l_KYTDialog::ClearWindow(const CWnd* window, bool) {
-  // TODO(core): the rules of the older looks and behaviour versions.
-  if (window && (window->GetStyle() & WS_VISIBLE)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+void l_KYTDialog::ClearWindow(const CWnd* window, bool whole) {
+  if (!window || !(window->GetStyle() & WS_VISIBLE)) return;
+  const bool noFlickering = l_KYTDlgVersioning::IsNoFlickeringActivated();
+  if (!noFlickering && l_KYTInteractiveApplication::LookY2) {
+    InvalidateBehind(*window);
+  } else if (noFlickering || whole) {
+    InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+  }
 }

@@ -173,7 +173,7 @@ void l_KYTDialog::ApplySize() {
 
 bool l_KYTDialog::WidenToFitTitle(int margin) {
   const int border = GetCWnd()->GetWindowRect().Width() - GetCWnd()->GetClientRect().Width();
-  const int titleWidth = 0;  // TODO(graphics): SizeOfText of the title in the dialog font.
+  const int titleWidth = SizeOfText(GetTitle(), hFont, 0).cx;
   const int needed = titleWidth + margin + border;
   if (_rect.dx >= needed) return false;
 

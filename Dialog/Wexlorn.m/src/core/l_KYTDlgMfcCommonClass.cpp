@@ -8,6 +8,7 @@
 #include "platform/wnd/WindowClass.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 namespace {
@@ -62,8 +63,8 @@ void LetterLink::EraseBackground(const CWnd& window, const CDC& dc) {
   if (!IsDoubleBuffered()) PaintOwnBackground(window, &dc);
 }
 
-void LetterLink::PaintParentBackground(CWnd&, CDC&) {
-  // TODO(graphics): l_KYTDlgDrawingTools::DrawParentBackground.
+void LetterLink::PaintParentBackground(CWnd& window, CDC& dc) {
+  l_KYTDlgDrawingTools::DrawParentBackground(CWnd::HandleOf(&window), dc);
 }
 
 void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {

@@ -212,7 +212,9 @@ class WEXLORN_API KYTDialog : public KYTCommand {
   KYTStatusChangeRC Cancel(KYTCommand* from, KYTNotification* notification) override;
   /// Takes the widget off the screen at the next idle time, and deletes it once no callback needs it.
   void RequestDelayedDestruction() override;
-  // TODO(core): SaveState and RestoreState.
+  /// Called by the record engine, for each notification that is captured or replayed.
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
  protected:
   /// Makes no letter: the constructor of a widget class then calls `MakeLetter`.

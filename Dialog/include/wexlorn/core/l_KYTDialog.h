@@ -16,6 +16,7 @@
 #include "platform/text/Lists.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/application/KYTDlgSpeechControl.h"
 #include "wexlorn/core/ChildList.h"
 #include "wexlorn/core/Geometry.h"
 #include "wexlorn/core/Icons.h"
@@ -24,6 +25,7 @@
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDlgList.h"
 #include "wexlorn/core/l_KYTDlgStatic.h"
+#include "wexlorn/graphics/TextStyle.h"
 #include "wexlorn/introspection/StyleBits.h"
 #include "wexlorn/layout/Attachment.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
@@ -44,6 +46,10 @@ class l_KYTDlgLayoutManager;
 class l_KYTDlgTab;
 class l_KYTDlgWindow;
 class l_KYTInteractiveApplication;
+
+namespace Gdiplus {
+class Graphics;
+}
 
 /// A point on the screen.
 using BPoint = CPoint;
@@ -561,7 +567,30 @@ class WEXLORN_API l_KYTDialog {
 
   // Capture and replay
 
-  // TODO(core): SaveState, RestoreState and the record operations.
+  // Both answer with the codes of `KYTRecord`. The base handles the drag notifications; `wexlorn/replay/Payload.h`
+  // shows how a widget adds its own.
+
+  virtual int SaveState(KYTNotification* notification, KYTMarshal& stream);
+  virtual int RestoreState(KYTNotification* notification, KYTMarshal& stream);
+  bool IsNoSaveState() const { return _noSaveState; }
+
+  /// Writes the style record that opens every payload.
+  static void SaveStyle(KYTMarshal& stream, const char* className, KYTULONG64 style);
+  /// The recorded style word; 0, with nothing read, from a record that is too old to have one.
+  static KYTULONG64 RestoreStyle(KYTMarshal& stream);
+  /// Reports a visibility or sensitivity that differs from the recorded one. The replay goes on.
+  void ReplayCheck(KYTULONG64 recordedStyle) const;
+  /// Reports a failure of the replay at this object, and returns.
+  void ReplayExit(int code) const;
+  /// Saves a picture of the screen, when KYTDlgReplayScreenShot names a folder.
+  static void OnRestoreState();
+
+  // Speech
+
+  /// Appends the standard buttons that the style of a dialog box asks for.
+  virtual void InitSpeechDlgList(KYTListValKYTDlgSpeechControl* list);
+  /// Appends the descendants that can be named by voice. A control appends itself, and then calls this.
+  virtual void BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list);
 
   // Process-wide switches, each read once
 
@@ -586,7 +615,29 @@ class WEXLORN_API l_KYTDialog {
   static HFONT hFontToolTip;
   static HFONT hFontFAT;
 
-  // TODO(graphics): text measurement and the character sizes.
+  static HFONT GetLibraryFont(DLG_FONT font);
+
+  /// The size of "W" in the dialog font, and that of `MaxSizeOfChar`, once start-up has measured them.
+  static int m_dwCharacterWidth;
+  static int m_dwCharacterHeight;
+  static int m_dwEditorCharacterWidth;
+  static int m_dwEditorCharacterHeight;
+
+  /// The size of a text in pixels; an empty one counts as a blank. Zero when it cannot be measured. On the newer image
+  /// path a null font is the dialog font, and a `prefixMode` of 1 or 2 leaves the "&" of a mnemonic out.
+  static CSize SizeOfText(const KYTUnicodeString& text, HFONT font, int prefixMode = 0);
+  static CSize SizeOfText(const KYTUnicodeString& text, DLG_FONT font = DLG_FONT_DIALOG,
+                          DLG_PREFIXMODE prefixMode = DLG_PREFIXMODE_NONE);
+  /// The room that an editor gives to each character.
+  static CSize MaxSizeOfChar();
+  /// The average width and the height of a font's characters.
+  static CSize GetTextMetricsW(HFONT font);
+  /// The shared surface for measuring, valid until `DeleteGraphicsForNullHDC`. Null when the screen cannot be had.
+  /// Leave its modes and its transform as they are.
+  static Gdiplus::Graphics* GetGraphicsForNullHDC();
+  static void DeleteGraphicsForNullHDC();
+  /// The 8-bit form of `text`, which lives in `holder`.
+  static const char* GetChar(KYTUnicodeString& holder, const wchar_t* text);
 
   // What a letter tells its father, or a brother. Only the classes named react.
 

@@ -1,0 +1,82 @@
+#include "graphics/GdiplusText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <utility>
+
+namespace wexlorn {
+namespace {
+
+constexpr std::size_t kKeptFonts = 16;
+
+using SharedFont = std::shared_ptr<const Gdiplus::Font>;
+
+/// A font is known by its description, since the handle of a deleted font comes back for another.
+struct KeptFont {
+  LOGFONTW description;
+  int dpi;
+  SharedFont font;
+};
+
+std::deque<KeptFont>& KeptFonts() {
+  static auto& fonts = *new std::deque<KeptFont>;  // A static destructor would come after the end of GDI+.
+  return fonts;
+}
+
+bool IsSame(const LOGFONTW& left, const LOGFONTW& right) {
+  return std::memcmp(&left, &right, offsetof(LOGFONTW, lfFaceName)) == 0 &&
+         std::wcsncmp(left.lfFaceName, right.lfFaceName, LF_FACESIZE) == 0;
+}
+
+SharedFont IfUsable(Gdiplus::Font* made) {
+  SharedFont font(made);
+  return font && font->IsAvailable() ? font : nullptr;
+}
+
+}  // namespace
+
+SharedFont GdiplusFont(HDC dc, HFONT font) {
+  LOGFONTW description{};
+  if (!GetObjectW(font, sizeof description, &description)) return IfUsable(new Gdiplus::Font(dc));
+
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  std::deque<KeptFont>& fonts = KeptFonts();
+  const auto kept = std::ranges::find_if(
+      fonts, [&](const KeptFont& other) { return other.dpi == dpi && IsSame(other.description, description); });
+  if (kept != fonts.end()) return kept->font;
+
+  SharedFont made = IfUsable(new Gdiplus::Font(dc, &description));
+  if (!made) return nullptr;
+  if (fonts.size() == kKeptFonts) fonts.pop_front();
+  fonts.push_back({description, dpi, made});
+  return made;
+}
+
+void ForgetGdiplusText() {
+  KeptFonts().clear();
+  // MinGW keeps the generic format in GDI+'s own heap, where it would not survive a restart.
+  Gdiplus::_GdipStringFormatCachedGenericTypographic = nullptr;
+}
+
+Gdiplus::HotkeyPrefix ToHotkeyPrefix(DLG_PREFIXMODE mode) {
+  if (mode == DLG_PREFIXMODE_HIDE) return Gdiplus::HotkeyPrefixHide;
+  return mode == DLG_PREFIXMODE_SHOW ? Gdiplus::HotkeyPrefixShow : Gdiplus::HotkeyPrefixNone;
+}
+
+TypographicFormat::TypographicFormat(Gdiplus::HotkeyPrefix prefix, int moreFlags) : StringFormat(GenericTypographic()) {
+  SetFormatFlags(GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces | moreFlags);
+  SetHotkeyPrefix(prefix);
+}
+
+Gdiplus::SizeF BoundsOf(const KYTUnicodeString& text, const Gdiplus::Graphics& graphics, const Gdiplus::Font& font,
+                        const Gdiplus::StringFormat& format) {
+  Gdiplus::RectF bounds;
+  const Gdiplus::Status status =
+      graphics.MeasureString(text.c_str(), text.GetLengthInChar(), &font, Gdiplus::RectF(), &format, &bounds);
+  return status == Gdiplus::Ok ? Gdiplus::SizeF(bounds.Width, bounds.Height) : Gdiplus::SizeF();
+}
+
+}  // namespace wexlorn

@@ -1,0 +1,86 @@
+#include <string>
+
+#include "tests/replay/Recorder.h"
+#include "tests/support/Rig.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string RecordFolder() {
+  return (TempFolder() / "record").string();
+}
+
+/// Saves a shown and enabled widget, and restores that into one that is neither.
+void RestoreIntoAnUnreachableWidget() {
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kStyleRecordLevel);
+  auto* widget = new Recorder(new Recorder(nullptr, "Panel"), "Field");
+  KYTDlgHelpNotification notification;
+  KYTMarshal stream;
+  widget->SetHelp("recorded");
+  ASSERT_EQ(widget->SaveState(&notification, stream), KYTRecord::kSaved);
+
+  widget->SetHelp("changed");
+  widget->SetVisibility(KYTDlgHide);
+  widget->SetSensitivity(KYTDlgDisable);
+  EXPECT_EQ(widget->RestoreState(&notification, stream), KYTRecord::kRestored);
+  EXPECT_EQ(widget->GetHelp(), L"recorded");
+}
+
+std::string RestoreOutputWith(Variables variables) {
+  variables["KYTRECORDCAPTURE"] = RecordFolder();
+  return RunInChild({.variables = variables}, RestoreIntoAnUnreachableWidget).output;
+}
+
+TEST(RestoreTest, ADifferentStyleIsReportedAndTheRestoreGoesOn) {
+  const std::string output = RestoreOutputWith({{"RECORD_TRACE", "1"}});
+  EXPECT_THAT(output, HasSubstr("ReplayCheck : Visibility at replay time is KYTDlgHide \n"
+                                "/REPLAY/ RestoreState whereas it was KYTDlgShow at capture time. Aborting...\n\n"
+                                "/REPLAY/ RestoreState Object name is Field\n"
+                                "/REPLAY/ RestoreState Object path is : Field->Panel\n"));
+  EXPECT_THAT(output, HasSubstr("RECORD ERROR RC = 10"));
+  EXPECT_THAT(output, HasSubstr("Sensitivity at replay time is KYTDlgDisable \n"));
+  EXPECT_THAT(output, Not(HasSubstr("_help=")));
+}
+
+TEST(RestoreTest, SwitchesSilenceTheCheckAndAddTracesAndAPicture) {
+  const std::string output = RestoreOutputWith({{"KYTDlgNoReplayStyleCheck", ""},
+                                                {"RECORD_TRACE", "2"},
+                                                {"KYTDlgReplayScreenShot", TempFolder().string()},
+                                                {"QTR_LOG_NAME", "run"}});
+  EXPECT_THAT(output, Not(HasSubstr("ERROR")));
+  EXPECT_THAT(output,
+              HasSubstr("/REPLAY/ RestoreState Recorder              /Command Name/ Field /Notification/ "
+                        "KYTDlgHelpNotification\n/REPLAY/ RestoreState                      _help= recorded\n"));
+  EXPECT_THAT(ReadTempFile("run_00000.png") + ReadTempFile("run_00000_hdpi.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST(RestoreTest, AnOldRecordHasNoStyleAndOnlyWarns) {
+  Recorder widget(nullptr, "Field");
+  widget.SetSensitivity(KYTDlgDisable);
+  KYTDlgHelpNotification notification;
+  KYTMarshal stream({std::string("recorded")}, "old");
+  CapturedOutput output;
+  widget.RestoreState(&notification, stream);
+  EXPECT_EQ(widget.GetHelp(), L"recorded");
+  EXPECT_EQ(output.Take(),
+            "/REPLAY/ RestoreState WARNING l_KYTDialog::ReplayCheck A notification is sent by Dialog Object Field "
+            "whereas it is disabled\n");
+}
+
+TEST(RestoreTest, NothingIsSavedForAStrangeNotificationOrAnExcludedWidget) {
+  Recorder widget(nullptr, "Field");
+  KYTDlgResizeNotification strange;
+  KYTDlgHelpNotification known;
+  KYTMarshal stream;
+  EXPECT_EQ(widget.SaveState(&strange, stream), KYTRecord::kNotSaved);
+  EXPECT_EQ(widget.RestoreState(nullptr, stream), KYTRecord::kNotRestored);
+  LetterOf(&widget)->SetNoSaveState(true);
+  EXPECT_EQ(widget.SaveState(&known, stream), KYTRecord::kNotSaved);
+  EXPECT_TRUE(stream.GetItems().empty());
+}
+
+}  // namespace
+}  // namespace wexlorn::test
