@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/commands/KYTNotifier.h"
 #include "tests/replay/Recorder.h"
 #include "tests/support/Rig.h"
 
@@ -80,6 +81,43 @@ TEST(RestoreTest, NothingIsSavedForAStrangeNotificationOrAnExcludedWidget) {
   LetterOf(&widget)->SetNoSaveState(true);
   EXPECT_EQ(widget.SaveState(&known, stream), KYTRecord::kNotSaved);
   EXPECT_TRUE(stream.GetItems().empty());
+}
+
+/// The same objects in the capturing and in the replaying process.
+struct DragScene {
+  DragScene() { Static = &pool; }
+  ~DragScene() { Static = nullptr; }
+
+  l_KYTDlgStatic pool;
+  Recorder source{nullptr, "Source"};
+  Recorder target{nullptr, "Target"};
+  KYTDlgEndDropNotification& drop = pool.Get<KYTDlgEndDropNotification>();
+};
+
+TEST(RestoreTest, ACapturedDragIsRestoredInASecondProcess) {
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", RecordFolder()}}}, [] {
+    KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kStyleRecordLevel);
+    DragScene scene;
+    static_cast<DragData&>(scene.drop) = {&scene.source,   &scene.target,   -3,      4,
+                                          DROPEFFECT_MOVE, DROPEFFECT_COPY, MK_SHIFT};
+    scene.source.SendNotification(&scene.source, &scene.drop);
+    // Without a target there is no path to record.
+    scene.drop.target = nullptr;
+    scene.drop.x = 0;
+    scene.source.SendNotification(&scene.source, &scene.drop);
+  });
+
+  const ChildResult replay =
+      RunInChild({.variables = {{"KYTRECORDREPLAY", RecordFolder()}, {"RECORD_TRACE", "2"}}}, [] {
+        const KYTRecord* record = KYTRecord::GetMain();
+        const DragScene scene;
+        while (record->HasBlocksToReplay()) KYTNotifier::ExecWorkProcCB();
+        EXPECT_EQ(scene.drop.source, &scene.source);
+        EXPECT_EQ(scene.drop.target, &scene.target);
+      });
+  EXPECT_THAT(replay.output, HasSubstr("x = -3 y = 4   PossibleEffects = 2\n"));
+  EXPECT_THAT(replay.output, HasSubstr("CurrentEffect = 1 KeyModifier = 4\n"));
+  EXPECT_THAT(replay.output, Not(HasSubstr("ERROR")));
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 #include "core/Switches.h"
 #include "graphics/GdiplusText.h"
+#include "platform/system/Language.h"
 #include "platform/wnd/SelectedObject.h"
-#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
@@ -110,8 +111,16 @@ TEXTMETRICW MetricsOf(HFONT font) {
   return metrics;
 }
 
+// TODO(core): read IsJapanese, IsChinese and IsKorean of the application's letter.
+bool IsEastAsian() {
+  static const bool eastAsian = [](const KYTString& name) {
+    return name == "Japanese" || name == "Chinese" || name == "Simplified_Chinese" || name == "Korean";
+  }(ComputeLang());
+  return eastAsian;
+}
+
 bool IsWidestCharacterTakenFromFont() {
-  return false;  // TODO(graphics): Windows version and language.
+  return (!IsWindows7() || IsSwitchSet<"QZDlgMaxCharWidthBasedOnFont">()) && IsEastAsian();
 }
 
 }  // namespace

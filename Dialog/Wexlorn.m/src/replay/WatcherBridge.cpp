@@ -67,7 +67,7 @@ KYTUnicodeString KYTDlgR5MWatcherObject::GetDragString() {
 
 void KYTDlgR5MWatcherObject::SetIsInR5MDrag(bool dragging) {
   static const bool isActive = isR5M() != 0;
-  if (isActive && The_l_KYTInteractiveApplication) (void)dragging;  // TODO(core): tell the application.
+  if (isActive && The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->SetIsInR5MDrag(dragging);
 }
 
 KYTBaseUnknown* KYTDlgR5MWatcherObject::GetRegisteredObject(const std::string& name) {

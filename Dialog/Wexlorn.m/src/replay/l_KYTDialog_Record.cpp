@@ -104,7 +104,7 @@ KYTULONG64 l_KYTDialog::RestoreStyle(KYTMarshal& stream) {
 }
 
 void l_KYTDialog::ReplayCheck(KYTULONG64 recordedStyle) const {
-  if (GetApplication() && false /*BLOCKED*/) {
+  if (l_KYTInteractiveApplication::IsInDisplayBlocked()) {
     Print(
         "\n/REPLAY/ RestoreState WARNING l_KYTDialog::ReplayCheck : unexpected Dialog object notification sent under "
         "DisplayBlocked\n%s\n",

@@ -50,6 +50,9 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
 
   bool IsInitInASecondaryThread() const { return _initInASecondaryThread; }
 
+  static bool IsInDisplayBlocked() { return false; }  // TODO(core)
+  void SetIsInR5MDrag(bool /*dragging*/) {}           // TODO(core)
+
   // The busy cursor
 
   /// 1 when delivering a notification starts the busy cursor.
