@@ -147,7 +147,7 @@ void l_KYTDlgDialog::Destroy(bool deleteIt) {
   const Hold hold(this);
   // TODO(mdi): a child that is deleted leaves the main window's count, and the main window restores its menu bar.
   if (KYTSpeechDlgInterface* speech = KYTSpeechDlgInterface::GetInstance(); speech && !GetKeepQuiet()) {
-    speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::SPEECH_CLOSED, nullptr);
+    speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelDestroyed, nullptr);
   }
   // TODO(menus): release the power-input focus.
   if (IsDialogFocused()) setFocusOnViewer();
@@ -160,7 +160,7 @@ void l_KYTDlgDialog::UpdateSpeechDlgGrammar() {
   auto controls = std::make_unique<KYTListValKYTDlgSpeechControl>();
   InitSpeechDlgList(controls.get());
   BuildSpeechDlgList(controls.get());
-  speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::SPEECH_OPENED, controls.release());
+  speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelUpdated, controls.release());
 }
 
 bool l_KYTDlgDialog::OnEvent(int id, int code, HWND window) {
