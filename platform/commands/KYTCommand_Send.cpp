@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -102,8 +103,11 @@ class KYTCommand::Delivery {
 
 void KYTCommand::SendNotification(KYTCommand* receiver, KYTNotification* notification) {
   if (!notification || _logicallyDead) return;
+  std::optional<wexlorn::Transaction> saving;
   if (IsCapture()) {
-    // Saving may put up a warning box, and anything can happen meanwhile.
+    // Saving may put up a warning box, and anything can happen meanwhile. Its idle time must spare the notification
+    // and the sender.
+    saving.emplace(notification).SetParties(this, nullptr);
     const WeakRef<KYTCommand> sender(this);
     const WeakRef<KYTCommand> keptReceiver(receiver);
     KYTRecord::GetMain()->CaptureSending(*this, *notification);

@@ -9,6 +9,7 @@ namespace wexlorn {
 namespace {
 
 constexpr int kVersion = 1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kHeader = "wexlorn-record";
 constexpr std::string_view kLevel = "level";
 constexpr std::string_view kBlock = "block";
@@ -220,6 +221,7 @@ std::string FormatRecordTrailer() {
 }
 
 RecordContents ParseRecord(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   return RecordParser().Parse(text);
 }
 

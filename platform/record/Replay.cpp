@@ -93,14 +93,19 @@ void Replay::End() {
 }
 
 void Replay::Step() {
-  _nextStep = 0;
+  // This step counts as queued until its block runs, so that an observer or a hook that pumps cannot start the next.
+  const KYTNotifier::WorkProcId thisStep = _nextStep;
   ReportDamage();
   if (!HasBlocks()) return;
   RecordBlock block = std::move(_blocks.front());
   _blocks.pop_front();
-  // The next step is queued first: a blocking display inside this block waits for the answer in the next one.
-  Resume();
   CallHooks(block);
+  // The next step is queued first, unless the replay was suspended meanwhile: a blocking display inside this block
+  // waits for the answer in the next one.
+  if (_nextStep == thisStep) {
+    _nextStep = 0;
+    Resume();
+  }
   if (!_ended) Run(std::move(block));
 }
 

@@ -13,7 +13,7 @@ namespace wexlorn {
 
 /// Plays a record back, one block for each work procedure. Private to the platform.
 ///
-/// Any foreign code that it runs may end the replay or pump idle time, and so run later blocks.
+/// Any foreign code that it runs may end or suspend the replay. Idle time inside a block runs later blocks.
 class Replay : public std::enable_shared_from_this<Replay> {
  public:
   /// Reads the whole record and gives its levels to `levels`. It reports and runs nothing yet.

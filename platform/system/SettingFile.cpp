@@ -6,8 +6,38 @@
 #include "platform/system/Environment.h"
 #include "platform/system/ErrorLog.h"
 #include "platform/system/Files.h"
+#include "platform/wnd/UniqueHandle.h"
 
 namespace wexlorn {
+namespace {
+
+/// Makes the processes that save one file take turns, or the later would undo what the earlier saved. The system
+/// releases the lock of a process that is killed.
+class SaveLock {
+ public:
+  explicit SaveLock(const KYTUnicodeString& path) : _mutex(CreateMutexW(nullptr, FALSE, NameFor(path).c_str())) {
+    const DWORD result = WaitForSingleObject(_mutex, kPatienceMs);
+    _held = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+  }
+  ~SaveLock() {
+    if (_held) ReleaseMutex(_mutex);
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+
+ private:
+  /// After this the save goes ahead all the same: a hung process must not cost the others their settings.
+  static constexpr DWORD kPatienceMs = 5000;
+
+  static KYTUnicodeString NameFor(KYTUnicodeString path) {
+    return FormatUnsigned(std::hash<KYTUnicodeString>()(path.ToLower()), "WexlornSettings.%x");
+  }
+
+  UniqueKernelHandle _mutex;
+  bool _held = false;
+};
+
+}  // namespace
 
 KYTUnicodeString UserSettingFolder() {
   KYTUnicodeString folder = ReadEnvironment(L"KYTUserSettingPath").value_or(L"");
@@ -32,32 +62,32 @@ const SettingEntry* SettingFile::Find(const KYTString& key) const {
 }
 
 bool SettingFile::Set(const KYTString& key, const SettingEntry& entry) {
+  _touchedKeys.insert(key);
   if (const SettingEntry* known = Find(key); known && *known == entry) return false;
   _entries.insert_or_assign(key, entry);
-  _changedKeys.insert(key);
   return true;
 }
 
 bool SettingFile::Erase(const KYTString& key) {
-  if (_entries.erase(key) == 0) return false;
-  _changedKeys.insert(key);
-  return true;
+  _touchedKeys.insert(key);
+  return _entries.erase(key) != 0;
 }
 
 bool SettingFile::Save() {
-  if (_changedKeys.empty()) return true;
-  std::optional<SettingEntries> merged = Read();
-  if (!merged) return false;
-  if (!IsFile(_path)) *merged = _entries;
-  for (const KYTString& key : _changedKeys) {
-    merged->erase(key);
-    if (const SettingEntry* entry = Find(key)) merged->emplace(key, *entry);
+  if (_touchedKeys.empty()) return true;
+  const SaveLock lock(_path);
+  const std::optional<SettingEntries> stored = Read();
+  if (!stored) return false;
+  SettingEntries merged = IsFile(_path) ? *stored : _entries;
+  for (const KYTString& key : _touchedKeys) {
+    merged.erase(key);
+    if (const SettingEntry* entry = Find(key)) merged.emplace(key, *entry);
   }
-  if (KYTCreateDirectoryR(_folder) != 0 || !WriteFileAtomically(_path, FormatSettings(*merged))) {
+  if (merged != *stored && (KYTCreateDirectoryR(_folder) != 0 || !WriteFileAtomically(_path, FormatSettings(merged)))) {
     ReportProblem(L"cannot save the settings file " + _path);
     return false;
   }
-  _changedKeys.clear();
+  _touchedKeys.clear();
   return true;
 }
 

@@ -25,7 +25,7 @@ class SettingFile {
   /// Null for a missing key.
   const SettingEntry* Find(const KYTString& key) const;
 
-  /// Both tell whether anything changed.
+  /// Both tell whether anything changed here. The key is saved either way: another process may have changed the file.
   bool Set(const KYTString& key, const SettingEntry& entry);
   bool Erase(const KYTString& key);
 
@@ -41,7 +41,7 @@ class SettingFile {
   KYTUnicodeString _path;
   Owner _owner;
   SettingEntries _entries;
-  std::set<KYTString> _changedKeys;
+  std::set<KYTString> _touchedKeys;
 };
 
 }  // namespace wexlorn

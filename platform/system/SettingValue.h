@@ -70,8 +70,12 @@ struct SettingValue {
   template <class Number>
   static bool Fits(double number) {
     using Limits = std::numeric_limits<Number>;
-    return !Limits::is_integer ||
-           (number == std::trunc(number) && number >= Limits::lowest() && number <= Limits::max());
+    if constexpr (Limits::is_integer) {
+      return number == std::trunc(number) && number >= Limits::lowest() && number <= Limits::max();
+    } else {
+      // The largest float is stored in digits that lie just above it, so the test is made after rounding.
+      return std::isinf(static_cast<Number>(number)) == std::isinf(number);
+    }
   }
 };
 

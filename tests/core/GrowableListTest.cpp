@@ -50,7 +50,7 @@ TEST(GrowableListTest, EditsKeepTheCursorWhereItBelongs) {
   } cases[] = {
       {"ab", head, "xab"},         {"a^bcd", head, "xa^bcd"},     {"ab", before, "abx"},
       {"^ab", before, "x^ab"},     {"a^bcd", after, "ab^xcd"},    {"abcd^", after, "abcd^x"},
-      {"abcd^", before, "abcd^x"}, {"^ab", deleteCurrent, "b"},   {"a^bc", deleteCurrent, "^ac"},
+      {"abcd^", before, "abcdx^"}, {"^ab", deleteCurrent, "b"},   {"a^bc", deleteCurrent, "^ac"},
       {"ab", deleteCurrent, "ab"}, {"ab^", deleteCurrent, "ab^"}, {"a^b", deleteTail, "a"},
       {"^ab", deleteTail, "^a"},   {"", deleteTail, ""},          {"aaba", removeA, "b"},
       {"bc^ad", removeA, "b^cd"},  {"aa^ba", removeA, "^b"},      {"a^ab", removeA, "b"},

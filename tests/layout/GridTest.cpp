@@ -1,3 +1,4 @@
+#include "platform/objects/KYTBaseUnknown_var.h"
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgIndexedConstraints.h"
 

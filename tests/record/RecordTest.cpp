@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/commands/KYTCleaner.h"
 #include "platform/commands/KYTCommand.h"
 #include "platform/commands/KYTNotifier.h"
 #include "platform/record/KYTMarshal.h"
@@ -63,6 +64,7 @@ class Dial : public KYTCommand {
   }
 
   int SaveState(KYTNotification*, KYTMarshal& stream) override {
+    if (onSave) onSave();
     stream << &value;
     return result;
   }
@@ -77,6 +79,7 @@ class Dial : public KYTCommand {
   int result = 0;
   std::vector<int> heard;
   std::function<void()> onChange;
+  std::function<void()> onSave;
 
  private:
   Changed _changed;
@@ -176,7 +179,7 @@ class Sampler : public Dial {
       UINT_MAX,
       0.1F,
       0.1 + 0.2,
-      -std::numeric_limits<double>::min(),
+      -std::numeric_limits<double>::denorm_min(),
       std::numeric_limits<double>::infinity()};
   std::string _text = " \"quoted\" \\x41\r\nend\n\0\x1A\xFF \xC3\xA9 "s;
 };
@@ -228,6 +231,20 @@ TEST_F(RecordTest, CaptureWritesAtOnceAndOnlyWhatAReplayWouldNotRepeat) {
   EXPECT_EQ(ReadTempFile(RecordFile()), Record(expected));
 }
 
+TEST_F(RecordTest, ANotificationMadeForOneEventOutlastsIdleTimeWhileItIsSaved) {
+  Start("KYTRECORDCAPTURE");
+  Dial dial("Dial");
+  const wexlorn::WeakRef<KYTNotification> notification(new Changed);
+  KYTCleaner::DeleteOnTransactionEnd(notification.Get());
+  dial.onSave = [&] {
+    KYTNotifier::ExecWorkProcCB();
+    EXPECT_TRUE(notification);
+  };
+  dial.SendNotification(&dial, notification.Get());
+  EXPECT_THAT(dial.heard, SizeIs(1));
+  EXPECT_FALSE(notification);
+}
+
 void AskInsideACallbackAndOutside() {
   Dial button("Button");
   Dial box("Box");
@@ -271,6 +288,22 @@ TEST_F(RecordTest, ReplayRunsOneBlockEachIdleTimeUntilACallbackEndsIt) {
   EXPECT_THAT(dial.heard, ElementsAre(1, 2));
   EXPECT_THAT(hooked, ElementsAre("__a", "Changed", "__a"));
   EXPECT_FALSE(dial.IsReplay());
+}
+
+TEST_F(RecordTest, AHookNeitherReordersTheBlocksNorLosesASuspension) {
+  static void (*inHook)() = KYTNotifier::ExecWorkProcCB;
+  wexlorn::SetReplayHooks({.onReplayNotification = [](void*, KYTRecordBlock*) { inHook(); }});
+  Replay(Record(Block("/Dial", "int 1") + Block("/Dial", "int 2") + Block("/Dial", "int 3")));
+  const Dial dial("Dial");
+  KYTNotifier::ExecWorkProcCB();
+  EXPECT_THAT(dial.heard, ElementsAre(1));
+
+  inHook = ReplaySuspend;
+  RunIdle();
+  EXPECT_THAT(dial.heard, ElementsAre(1, 2));
+  ReplayRestart();
+  RunIdle();
+  EXPECT_THAT(dial.heard, ElementsAre(1, 2, 3));
 }
 
 TEST_F(RecordTest, ABadBlockIsReportedAndTheReplayGoesOn) {
@@ -325,6 +358,7 @@ TEST_F(RecordTest, ADamagedRecordIsReportedAndReplayedUpToTheDamage) {
       {"", "truncated", 0},
       {"wexlorn-record 2\n" + end, ":1: records of version 2", 0},
       {start, ":4: the record is truncated", 1},
+      {"\xEF\xBB\xBF" + start, ":4: the record is truncated", 1},
       {start + "block \"/Dial\" \"Changed\"\nint 2", ":6: the record is truncated", 1},
       {start + Block("/Dial", "int 99999999999") + end, ":6: the record is damaged", 1},
       {start + Block("/Dial", "text \"open\\") + end, ":6: the record is damaged", 1},

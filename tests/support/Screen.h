@@ -12,6 +12,10 @@ class Place {
 
   /// A point in a window's client coordinates, or in the screen's if `window` is null.
   Place(HWND window, POINT point);
+  /// The same in a widget's native window.
+  template <class Widget>
+    requires requires(const Widget& widget) { widget.GetWindowHandle(); }
+  Place(const Widget& widget, auto... point) : Place(static_cast<HWND>(widget.GetWindowHandle()), point...) {}
 
   POINT OnScreen() const { return _point; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,7 +62,7 @@ char LockState(const char* key) {
 
 constexpr std::array<std::int32_t, 3> kLongs{INT32_MIN, 0, INT32_MAX};
 constexpr std::array<std::int16_t, 2> kShorts{INT16_MIN, 100};
-constexpr std::array kFloats{1.3F, 1.0F / 3, 3e38F};
+constexpr std::array kFloats{1.3F, 1.0F / 3, std::numeric_limits<float>::max()};
 const std::array<KYTUnicodeString, 3> kTexts{"", "12", "\"é\"\r\nend\\"};
 
 TEST(Repository, EveryTypeSurvivesARestart) {
@@ -89,7 +90,7 @@ TEST(Repository, EveryTypeSurvivesARestart) {
 }
 
 TEST(Repository, AReadNeverOverrunsAndAFailedOneLeavesTheValues) {
-  WriteLevel(SettingsFolder(), "\"Pair\" = 1 70000\n\"Ratio\" = 1.5\n\"Text\" = \"1\"");
+  WriteLevel(SettingsFolder(), "\"Pair\" = 1 70000\n\"Ratio\" = 1.5\n\"Text\" = \"1\"\n\"Huge\" = 1e300");
   std::array<std::int16_t, 2> shorts{7, 7};
   KYTString text = "kept";
   for (const char* key : {"Pair", "Ratio", "Text", "Missing"})
@@ -98,6 +99,8 @@ TEST(Repository, AReadNeverOverrunsAndAFailedOneLeavesTheValues) {
   EXPECT_THAT(shorts, Each(7));
   EXPECT_EQ(Settings().ReadSetting("Pair", &text), 0);
   EXPECT_EQ(text, "kept");
+  float ratio = 1;
+  EXPECT_EQ(Settings().ReadSetting("Huge", &ratio), 0);
 
   std::array<int, 3> numbers{7, 7, 7};
   EXPECT_EQ(Settings().ReadSetting("Pair", numbers.data(), 1), 1);
@@ -142,6 +145,34 @@ TEST(Repository, ASaveKeepsWhatAnotherProcessSaved) {
   ASSERT_EQ(Settings().SaveRepository(), 0);
   EXPECT_EQ(ReadTempFile(SettingsFolder() / "Frame.KYTSettings"),
             "wexlorn-settings 1\n\"Ours\" = 2\n\"Theirs\" = 3\nend\n");
+}
+
+TEST(Repository, AWriteOrAResetHoldsEvenWhenOnlyTheFileDiffers) {
+  WriteLevel(SettingsFolder(), "\"Width\" = 1");
+  ASSERT_EQ(Number("Width"), 1);
+  WriteLevel(SettingsFolder(), "\"Width\" = 2\n\"Reset\" = 2");
+  Write("Width", 1);
+  Settings().ResetToAdminValues("Reset", 1);
+  ASSERT_EQ(Settings().SaveRepository(), 0);
+  EXPECT_EQ(ReadTempFile(SettingsFolder() / "Frame.KYTSettings"), "wexlorn-settings 1\n\"Width\" = 1\nend\n");
+}
+
+TEST(Repository, ProcessesThatSaveAtOnceLoseNothing) {
+  static constexpr int kSaves = 40;
+  const Child::BodyWithArgument saveMany = [](const std::string& name) {
+    WriteTempFile(name, "");
+    ASSERT_TRUE(WaitUntil([] { return exists(TempFolder() / "a") && exists(TempFolder() / "b"); }));
+    for (int save = 0; save < kSaves; ++save) {
+      Write((name + std::to_string(save)).c_str(), save);
+      EXPECT_EQ(Settings().SaveRepository(), 0);
+    }
+  };
+  Child first({}, saveMany, "a");
+  RunInChild({}, saveMany, "b");
+  first.Wait();
+  for (int save = 0; save < kSaves; ++save) {
+    for (const char* name : {"a", "b"}) ASSERT_EQ(Number((name + std::to_string(save)).c_str()), save) << name;
+  }
 }
 
 TEST(Repository, ADamagedFileIsReportedAndSetAside) {

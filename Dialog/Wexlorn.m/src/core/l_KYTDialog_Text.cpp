@@ -7,9 +7,9 @@
 
 #include "core/Switches.h"
 #include "graphics/GdiplusText.h"
-#include "platform/system/Language.h"
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
@@ -111,12 +111,9 @@ TEXTMETRICW MetricsOf(HFONT font) {
   return metrics;
 }
 
-// TODO(core): read IsJapanese, IsChinese and IsKorean of the application's letter.
 bool IsEastAsian() {
-  static const bool eastAsian = [](const KYTString& name) {
-    return name == "Japanese" || name == "Chinese" || name == "Simplified_Chinese" || name == "Korean";
-  }(ComputeLang());
-  return eastAsian;
+  using Application = l_KYTInteractiveApplication;
+  return Application::IsJapanese || Application::IsChinese || Application::IsKorean;
 }
 
 bool IsWidestCharacterTakenFromFont() {

@@ -1,28 +1,71 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/objects/KYTCallbackManager.h"
 #include "platform/objects/KYTEventSubscriber.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/ControlIds.h"
 #include "wexlorn/application/DestructionQueues.h"
+#include "wexlorn/application/KYTInteractiveApplication.h"
+#include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
 
+class KYTSettingRepository;
+class KYTSysPreferenceRepository;
 class l_KYTDialog;
 class l_KYTDlgWindow;
 
 /// The letter of the application: the process-wide machinery that every widget's letter calls.
 class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
  public:
-  // TODO(core): construction, start-up, shutdown, the idle step, settings, looks, events and arguments.
+  l_KYTInteractiveApplication(KYTCommand* father, const KYTString& name, KYTInteractiveApplication* application);
+  ~l_KYTInteractiveApplication() override;
+
+  /// The public object; null before it exists.
+  static KYTInteractiveApplication* GetApplication();
+  KYTInteractiveApplication* GetAPIObject() const { return _object; }
+  l_KYTMfcInteractiveApplication& GetMfcApplication() { return _mfcApplication; }
+  /// The name that the application was given.
+  static KYTString ResourceFileName;
+
+  // Events. Callbacks on the public object land in this manager too.
+
+  KYTCallbackManager* GetCallbackManager() override { return &_callbacks; }
+  void OnActivate(bool active);
+
+  // Start and end
+
+  void BeginApplication();
+  static bool IsBeginApplicationFinished;
+  void Destroy();
+  bool HasDestroyHappened() const { return _destroyHappened; }
+  /// 0 once `Destroy` has been carried out; -1 before.
+  static int sReturnCode;
+  bool IsInitInASecondaryThread() const { return _initInASecondaryThread; }
+  void SetInitInASecondaryThread() { _initInASecondaryThread = true; }
+
+  const KYTListValKYTUnicodeString& GetArgs();
+  void GetArgs(int* count, char*** arguments);
+
+  void SetSplashScreen(const KYTString& name);
+  void HideSplashScreen();
+  // TODO(desktop): ManageSplashScreen; the session, with GetSession and SetSession.
 
   // Top-level windows. The first is the main window.
 
   void AddWindow(l_KYTDlgWindow* window);
   void RemoveWindow(l_KYTDlgWindow* window);
+  KYTDlgWindow* GetMainWindow() const;
+  /// The main window's top-level native window.
+  CWnd* GetMainCWnd() const;
   /// The hidden parent of the native windows that are between two fathers.
   CWnd* GetReparentCWnd();
+  /// The dialog stays listed until it is freed.
+  void AddDialogToManage(l_KYTDialog* dialog);
+  // TODO(boxes): SetCurrentDlgDialog, which moves the window monitor.
 
   // Control ids
 
@@ -48,10 +91,27 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   void ZombifyObjects() { _queues.Zombify(); }
   void DestroyObject() { _queues.FreeDestroyed(); }
 
-  bool IsInitInASecondaryThread() const { return _initInASecondaryThread; }
+  /// One idle step: the platform's work procedures, then the deferred work.
+  void OnIdle(int count);
+  /// The deferred work: zombies, destruction, and then the updates or the end of the application.
+  void OnIdleCleanupSync();
+  void OnIdleCleanup();
+  /// The deferred work, unless it is running already or a message box is up.
+  void ExplicitCleanUp();
+  void UpdateDisplay();
+  static void CALLBACK RegularTimerProc(HWND, UINT, UINT_PTR, DWORD);
 
-  static bool IsInDisplayBlocked() { return false; }  // TODO(core)
-  void SetIsInR5MDrag(bool /*dragging*/) {}           // TODO(core)
+  // What is on the screen
+
+  static bool sAContextualMenuIsDisplayed;
+  static void AContextualMenuIsDisplayed(bool displayed) { sAContextualMenuIsDisplayed = displayed; }
+  static bool IsAContextualMenuDisplayed() { return sAContextualMenuIsDisplayed; }
+  static bool sInDisplayBlocked;
+  static void SetInDisplayBlocked(bool blocked) { sInDisplayBlocked = blocked; }
+  static bool IsInDisplayBlocked() { return sInDisplayBlocked; }
+  static bool sMessageBoxDisplayedOnWindows;
+  static void SetMessageBoxDisplayedOnWindows(bool displayed) { sMessageBoxDisplayedOnWindows = displayed; }
+  static bool IsMessageBoxDisplayedOnWindows() { return sMessageBoxDisplayedOnWindows; }
 
   // The busy cursor
 
@@ -59,20 +119,146 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static int m_BusyCursor;
   static bool NoBusyCursorOnContextualMenu() { return sNoBusyCursorOnContextualMenu; }
   static bool NoBusyCursorOnEscape() { return sNoBusyCursorOnEscape; }
-  void SetBusyCursor() {}                           // TODO(core)
-  bool IsBusyCursorShown() const { return false; }  // TODO(core)
+  void SetBusyCursor();
+  /// Lowers the wait count; without `force`, only once every window is up to date.
+  void RemoveBusyCursor(bool force);
+  bool IsBusyCursorShown() const { return _mfcApplication.GetWaitCursorCount() > 0; }
+  void SetEarlyRemoveBusyCursorMode(bool early) { _removesBusyCursorEarly = early; }
 
-  // Look and display
+  // Drag and drop
 
-  /// The newer look is on.
+  enum class DragState { None = 0, Requested = 1, Running = 2, Cancelled = 3 };
+  bool IsDragging() const { return _dragState != DragState::None; }
+  static bool sInDragLoop;
+  static void SetInDragLoop(bool inLoop) { sInDragLoop = inLoop; }
+  static bool IsInDragLoop() { return sInDragLoop; }
+  static bool sDnDTouchMode;
+  static void SetDnDTouchMode(bool touch) { sDnDTouchMode = touch; }
+  void SetIsInR5MDrag(bool dragging);
+  // TODO(desktop): the rest of the drag state, the drop source, and their operations.
+
+  // Help and easy warnings
+
+  static int fAutomaticContextualHelp;
+  static void SetAutomaticContextualHelp() { fAutomaticContextualHelp = 1; }
+  static void UnsetAutomaticContextualHelp() { fAutomaticContextualHelp = 0; }
+  /// Non-zero while the user is to click on a widget to get its help.
+  static int m_bHelpOnContext;
+  void QueryHelpOnContext(l_KYTDlgWindow* window);
+  const KYTUnicodeString& GetCurrentLongHelpId() const { return _currentLongHelpId; }
+  void SetCurrentLongHelpId(const KYTUnicodeString& id) { _currentLongHelpId = id; }
+
+  /// Shows a warning over `target`, or else over the main window, and adds it to the history.
+  void SetEasyWarning(l_KYTDialog* target, const KYTUnicodeString& text, const KYTUnicodeString& unused = {});
+  /// Takes the last warning out of the history, unless it had been there before.
+  void RemoveLastEasyWarning();
+  void DisplayEasyWarningHistory();
+  const KYTListValKYTUnicodeString& GetLastEasyWarningMessages() const { return _easyWarnings; }
+
+  // Settings. The stores are null before start-up and after the end.
+
+  static KYTSettingRepository* DialogPosition;
+  static KYTSysPreferenceRepository* DialogBoxW;
+  static KYTSettingRepository* FrameRepository;
+  static KYTSysPreferenceRepository* DialogEditStack;
+  /// Editors keep their histories while this is "settings".
+  static KYTString EditStack;
+  /// "small" or "normal".
+  static KYTString IconSize;
+  static bool LongHelpIsDisplayedAutomatically;
+  /// Opens the stores, and chooses the look.
+  void InitLook();
+  static void ReadFrameRepository();
+  static void SetIconSize(KYTDlgIconSize size);
+  static void SaveRepositories();
+  static void SaveAndForgetRepositories();
+
+  // Look, language and display
+
   static bool LookY2;
-  static double GetDPIScaleRatio() { return 1; }  // TODO(core)
+  static bool LookY3;
+  static int sY1LookLevel;  ///< Only from old records.
+  static bool sImmersiveUI;
+  static bool sCustomizedCaption;
+  static bool IsCustomizedCaption() { return sCustomizedCaption; }
+  static int GetUIClass();
+
+  static bool IsJapanese;
+  static bool IsChinese;
+  static bool IsKorean;
+  static bool IsFrench;
+  static bool IsRussian;
+
+  static bool KYTAfrQ7Signature();
+  static bool KYTAfrQ7SignatureOnlyTopSignature();
+  static bool KYTPngIconManagement();
+  static bool IsToolbarsOnBottom();
+  static bool IsTabbedMDI();
+  static bool NoMDIChildBorder();
+
+  /// The DPI that the library draws for, which a switch can set apart from the system's.
+  static int GetDPIValue(int* systemDpi = nullptr);
+  static double GetDPIScaleRatio();
+
+  const KYTString& GetApplicationLogo() const { return _images.logo; }
+  void SetApplicationLogo(const KYTString& name) { _images.logo = name; }
+  const KYTString& GetApplicationBackground() const { return _images.background; }
+  void SetApplicationBackground(const KYTString& name) { _images.background = name; }
+  const KYTString& GetToolBarVerticalBackground() const { return _images.toolBarVertical; }
+  void SetToolBarVerticalBackground(const KYTString& name) { _images.toolBarVertical = name; }
+  const KYTString& GetToolBarHorizontalBackground() const { return _images.toolBarHorizontal; }
+  void SetToolBarHorizontalBackground(const KYTString& name) { _images.toolBarHorizontal = name; }
+  const KYTString& GetToolBarRightBottomCorner() const { return _images.toolBarCorner; }
+  void SetToolBarRightBottomCorner(const KYTString& name) { _images.toolBarCorner = name; }
+  const KYTString& GetDialogBoxBottom() const { return _images.dialogBoxBottom; }
+  void SetDialogBoxBottom(const KYTString& name) { _images.dialogBoxBottom = name; }
+  void SetDialogBitmapName(int kind, const KYTString& name);
+  static COLORREF GetIconBackgroundColor() { return GetSysColor(COLOR_BTNFACE); }
+
+  // Units
+
+  /// Gives every magnitude its default unit.
+  static void InitUnit();
+  static KYTDlgControl::KYTDlgUnit GetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude);
+  void SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude, KYTDlgControl::KYTDlgUnit unit);
+
+  static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
+
+  // Sibling modules call these, which do nothing.
+  void Build() {}
+  void Runtime() {}
+  void SetBusyTime(int) {}
+  void UpdateCursor() {}
+  void UpdateAbendInfo() {}
+  void SetReleaseEventListFlag(int) {}
 
  private:
+  struct ImageNames {
+    KYTString logo, background, toolBarVertical, toolBarHorizontal, toolBarCorner, dialogBoxBottom;
+  };
+
   static bool sNoBusyCursorOnContextualMenu;
   static bool sNoBusyCursorOnEscape;
 
+  static void ReadLanguage();
+  static void ChooseLook();
+  static void FrameRepositoryReloaded(KYTNotification* notification);
+  static void CALLBACK EarlyRemoveBusyTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
+
+  /// For a loop that can reach the host.
+  std::vector<wexlorn::WeakLetter<l_KYTDlgWindow>> SnapshotWindows() const;
+  void UpdateWindows(std::uint64_t forced);
+  void RunUpdatePasses();
+  void FinishApplication();
+  void RefuseCaptureUnderReservedName();
+  void SetEasyWarningButtons(unsigned long sensitivity);
+
+  KYTInteractiveApplication* _object;
+  KYTCallbackManager _callbacks;
+  l_KYTMfcInteractiveApplication _mfcApplication;
+
   std::vector<l_KYTDlgWindow*> _windows;
+  std::vector<wexlorn::WeakLetter<>> _dialogsToManage;
   std::unique_ptr<CWnd> _reparentWindow;
   wexlorn::ControlIds _ids;
   wexlorn::DestructionQueues _queues;
@@ -81,7 +267,24 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   bool _globalUpdateToStop = false;
   bool _explicitCleanUpRunning = false;
   bool _initInASecondaryThread = false;
+  bool _destroyHappened = false;
+
+  bool _removesBusyCursorEarly = false;
+  DragState _dragState = DragState::None;
+  bool _inWatcherDrag = false;
+
+  KYTListValKYTUnicodeString _easyWarnings;
+  bool _lastWarningRepeated = false;
+  KYTUnicodeString _currentLongHelpId;
+  ImageNames _images;
+
+  KYTListValKYTUnicodeString _arguments;  ///< Empty until they are first asked for.
+  std::vector<std::string> _narrowArguments;
+  std::vector<char*> _argumentPointers;
 };
 
 /// Null before the application exists and after it is gone.
 extern WEXLORN_API l_KYTInteractiveApplication* The_l_KYTInteractiveApplication;
+
+/// The level of the simplified look, which only replays of old records can lower from 2.
+WEXLORN_API int Y1LookLevel();

@@ -38,9 +38,9 @@ class GrowableList {
   }
 
   /// Inserts before the cursor, which stays on its element, or after it, and then the new element is current.
-  /// Appends when there is no current element.
+  /// Appends when there is no current element; a cursor at the end stays there when inserting before it.
   void insertCurrent(T value, int mode) {
-    if (!HasCurrent()) {
+    if (_current == kNoCursor || (_current == _count && mode != before)) {
       insertTail(value);
     } else if (InsertAt(mode == before ? _current : _current + 1, value)) {
       ++_current;

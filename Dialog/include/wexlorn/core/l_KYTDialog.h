@@ -651,6 +651,8 @@ class WEXLORN_API l_KYTDialog {
   virtual void RequestUpdateContents() {}
   /// An item of a contextual menu changes its sensitivity, perhaps while the menu is open.
   virtual void EnableNativeItem(unsigned /*id*/, bool /*enabled*/) {}
+  // TODO(menus): the status bar overrides this.
+  virtual void SetEasyWarningButtonSensitivity(unsigned long /*sensitivity*/) {}
   // TODO(controls): the radio button overrides this and UncheckRadio.
   // TODO(menus): so does the radio item.
   virtual bool IsCheckedRadio() const { return false; }

@@ -1,0 +1,176 @@
+#include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
+
+#include <algorithm>
+
+#include "application/StartUp.h"
+#include "core/Switches.h"
+#include "core/Trace.h"
+#include "platform/system/ErrorLog.h"
+#include "platform/system/Process.h"
+#include "platform/wnd/COleMessageFilter.h"
+#include "platform/wnd/Ole.h"
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/StandardTexts.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplus.h"
+#include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr UINT kRegularTimerPeriod = 250;
+constexpr DWORD kMessagePendingDelay = 300'000;
+
+/// A long call into another process is normal for a design application, and no reason to ask the user.
+void QuietenMessageFilter() {
+  COleMessageFilter* filter = AfxOleGetMessageFilter();
+  if (!filter) return;
+  filter->EnableBusyDialog(FALSE);
+  filter->EnableNotRespondingDialog(FALSE);
+  filter->SetMessagePendingDelay(kMessagePendingDelay);
+}
+
+/// The double click that goes with a press, or WM_NULL for any other message.
+UINT DoubleClickOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: return WM_LBUTTONDBLCLK;
+    case WM_RBUTTONDOWN: return WM_RBUTTONDBLCLK;
+    case WM_MBUTTONDOWN: return WM_MBUTTONDBLCLK;
+    default: return WM_NULL;
+  }
+}
+
+bool IsVisibleAt(HWND window, CPoint point) {
+  CRect rect;
+  return IsWindowVisible(window) && GetWindowRect(window, &rect) && rect.PtInRect(point);
+}
+
+HWND DeepestWindowAt(HWND window, CPoint point) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsVisibleAt(child, point)) return DeepestWindowAt(child, point);
+  }
+  return window;
+}
+
+/// Has the window under the mouse set its cursor; false once a top-level window has been found there.
+BOOL CALLBACK RestoreCursorIn(HWND topLevel, LPARAM position) {
+  const CPoint point(position);
+  if (!IsVisibleAt(topLevel, point)) return TRUE;
+  const HWND window = DeepestWindowAt(topLevel, point);
+  const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, position);
+  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(hit, WM_MOUSEMOVE));
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL l_KYTMfcInteractiveApplication::InitInstance() {
+  // TODO(desktop): the message tracer, and the touch keyboard's focus tracking.
+  if (IsSwitchSet<"QZDISABLEWINDOWSGHOSTING">() && IsWindows7()) DisableProcessWindowsGhosting();
+  SetProcessUILanguage();
+  ActivateProcessDPIAwareness();
+  _letter = The_l_KYTInteractiveApplication;
+  StartGraphics();
+  StartScripting();
+  if (!_letter) return TRUE;
+
+  StartToolkit();
+  SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+  _letter->BeginApplication();
+  _letter->UpdateDisplay();
+  l_KYTInteractiveApplication::IsBeginApplicationFinished = true;
+
+  _regularTimer = SetTimer(nullptr, 0, kRegularTimerPeriod, l_KYTInteractiveApplication::RegularTimerProc);
+  SetMainWnd(_letter->GetMainCWnd());
+  if (!GetMainWnd()) return kStartedWithoutMainWindow;
+  // TODO(desktop): create the session.
+  return TRUE;
+}
+
+void l_KYTMfcInteractiveApplication::StartScripting() {
+  ComPtr<IDispatch> object;
+  KYTUnicodeString name;
+  KYTUnicodeString licence;
+  if (KYTInteractiveApplication* application = l_KYTInteractiveApplication::GetApplication()) {
+    application->GetVBAApplicationObject(object.Put(), name, licence);
+  }
+  KYTVBAApplication::InitInstance(object.Get(), name, licence);
+}
+
+void l_KYTMfcInteractiveApplication::StartToolkit() {
+  CreateLibraryFonts();
+  if (l_KYTDialog::IsReplay() && IsSwitchSet<"KYTRecordResetMouse">()) SetCursorPos(0, 0);
+  QuietenMessageFilter();
+  // TODO(desktop): create the drop source.
+
+  int count = 0;
+  char** arguments = nullptr;
+  _letter->GetArgs(&count, &arguments);
+  _letter->GetAPIObject()->BuildApplicationEnvironment(count, arguments, nullptr);
+
+  if (!Static) Static = new l_KYTDlgStatic;
+  _letter->InitLook();
+  KYTThrInit();
+  // TODO(desktop): show the splash screen, when the command line allows it.
+  LoadStandardTexts();
+}
+
+int l_KYTMfcInteractiveApplication::ExitInstance() {
+  if (_regularTimer) KillTimer(nullptr, std::exchange(_regularTimer, 0));
+  Print("## CURSORDISK ## %d\r\n", 0);  // TODO(graphics): the number of cursor files written.
+  if (!_letter) return 1;
+
+  const int exitCode = _letter->GetAPIObject()->EndApplication();
+  if (l_KYTInteractiveApplication::sReturnCode == 0) KYTErrorNormalEnd(0);
+  l_KYTInteractiveApplication::SaveAndForgetRepositories();
+  KYTVBAApplication::ExitInstance();
+  l_KYTDialog::DeleteGraphicsForNullHDC();
+  // TODO(graphics): ReleaseSVGSupport.
+  l_KYTDlgGdiplus::Shutdown();
+  return exitCode;
+}
+
+BOOL l_KYTMfcInteractiveApplication::OnIdle(LONG count) {
+  if (!_letter) return FALSE;
+  CWnd::DeleteTempMap();
+  // TODO(desktop): the overlap detection before the idle step, and the focus trace after it.
+  _letter->OnIdle(count);
+  return count < 1;
+}
+
+bool l_KYTMfcInteractiveApplication::CompletesDoubleClick(const MSG& press) const {
+  if (press.hwnd != _lastPress.hwnd || press.message != _lastPress.message || press.wParam != _lastPress.wParam) {
+    return false;
+  }
+  const CSize slack(GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK));
+  const CRect nearby(CPoint(_lastPress.lParam) - CSize(slack.cx / 2, slack.cy / 2), slack);
+  return press.time - _lastPress.time <= GetDoubleClickTime() && (GetClassLongW(press.hwnd, GCL_STYLE) & CS_DBLCLKS) &&
+         nearby.PtInRect(CPoint(press.lParam));
+}
+
+// Windows sometimes delivers a second press where a double click is due.
+BOOL l_KYTMfcInteractiveApplication::PreTranslateMessage(MSG* message) {
+  if (KYTVBAApplication::PreTranslateMessage(message)) return TRUE;
+  const UINT doubleClick = DoubleClickOf(message->message);
+  if (doubleClick == WM_NULL) return FALSE;
+  if (!CompletesDoubleClick(*message)) {
+    _lastPress = *message;
+    return FALSE;
+  }
+  const MSG first = std::exchange(_lastPress, {});
+  PostMessageW(first.hwnd, doubleClick, first.wParam, first.lParam);
+  return TRUE;
+}
+
+void l_KYTMfcInteractiveApplication::DoWaitCursor(int code) {
+  // TODO(desktop): with a session, take the wait-count lock, and leave the wait cursor to the session's thread.
+  _waitCursorCount = std::max(_waitCursorCount + code, 0);
+  if (_waitCursorCount > 0) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  } else if (CPoint mouse; GetCursorPos(&mouse)) {
+    // TODO(main-window): when no window of the thread is under the mouse, try the main window's foreign host.
+    EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, MAKELPARAM(mouse.x, mouse.y));
+  }
+}

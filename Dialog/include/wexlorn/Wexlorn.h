@@ -1,0 +1,14 @@
+#pragma once
+
+// All that a host needs.
+
+#include "platform/commands/KYTBeginNotification.h"
+#include "platform/system/KYTMsgCatalog.h"
+#include "platform/system/KYTRscCatalog.h"
+#include "wexlorn/application/KYTDlgTimer.h"
+#include "wexlorn/application/KYTInteractiveApplication.h"
+#include "wexlorn/controls/KYTDlgControl.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/core/KYTDialogProtected.h"
+#include "wexlorn/layout/KYTDlgBox.h"
+#include "wexlorn/windows/KYTDlgWindow.h"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "wexlorn/Api.h"
+#include "wexlorn/core/KYTDialog.h"
+
+/// The base of the controls.
+class WEXLORN_API KYTDlgControl : public KYTDialog {
+ public:
+  // Hosts store these values, so neither list may be reordered.
+  // clang-format off
+  enum KYTDlgMagnitude : int {
+    AbsoluteViscosity, Acceleration, Angle, Area, VolumicMass, DissolvedSolidFraction, Energy, Force, HeatCapacity,
+    Inertia, KinematicViscosity, Length, LinearMass, LineicForce, Mass, MassicFlow, MolecularWeight, Moment, Pressure,
+    AngularStiffness, Slope, Speed, SpecificHeatCapacity, Stress, SurfacicTension, Temperature, ThermalConductivity,
+    TimeMagnitude, LinearStiffness, Volume, VolumetricFlow, SolidAngle, Scalar, VolumicForce, AngularVelocity,
+    AngularAcceleration, Dilatation, Frequency, SurfacicMass,
+  };
+
+  /// The units of each magnitude in turn.
+  enum KYTDlgUnit : int {
+    Decapoise, Poise, Centipoise, Millipoise, Micropoise, LbfSecondPerSqFt, LbfSecondPerSqIn, PoundPerSecondFoot,
+    MeterPerSquareSecond, FootPerSquareSecond, InchPerSquareSecond,
+    Radian, Degree, ArcMinute, ArcSecond, Grade,
+    SquareMeter, SquareMillimeter, SquareCentimeter, SquareInch, SquareFoot,
+    KilogramPerM3, PoundPerCubicFoot, PoundPerCubicInch,
+    Fraction, Percentage, PartPerMillion,
+    Joule, WattXHour, BritishThermalUnit, PoundforceXFoot,
+    Newton, Poundforce,
+    JoulePerKelvin, BtuPerFahrenheit,
+    Meter4, Millimeter4, Centimeter4, Inch4, Foot4,
+    SquareMeterPerSecond, Stoke, SquareFootPerSecond,
+    Meter, Micrometer, Millimeter, Centimeter, Kilometer, Inch, Foot, FeetInchFraction64, FeetInchFraction16,
+    FeetInchDecimal,
+    KilogramPerMeter, PoundPerFoot, PoundPerInch,
+    NewtonPerMeter, PoundforcePerFoot, PoundforcePerInch,
+    Kilogram, Gram, Ton, Pound,
+    KilogramPerSecond, PoundPerHour, KilogramPerHour, PoundPerMinute,
+    KilogramPerMole, GramPerMole,
+    NewtonXMeter, PoundforceXInch, NewtonXMillimeter,
+    NewtonPerSquareMeter, Pascal, LbforcePerSquareInch,
+    NewtonMeterPerRadian, NewtonMMPerMradian, PoundforceInchPerRad,
+    SlopeRatio, SlopePercentage, SlopeInCmPerM, SlopeInMMPerM, SlopeInInchPerFoot,
+    MeterPerSecond, FootPerSecond, MilePerHour, KilometerPerHour, FootPerMinute, FootPerHour,
+    JoulePerKgKelvin, BtuPerLbFahren,
+    NewtonPerSqMeter, LbforcePerSqInch,
+    KilogramPerSqSecond, DynePerCentimeter,
+    Kelvindegree, Celsius, Fahrenheit,
+    JoulePerMSecKelvin, BtuFtPerHrFt2Fahren,
+    Second, Hour,
+    NewtonperMeter, NewtonperMillimeter, PoundforceperFoot, PoundforceperInch,
+    CubicMeter, CubicMillimeter, CubicCentimeter, CubicInch, CubicFoot, Liter,
+    CubicMeterPerSecond, CubicMeterPerHour, CubicFootPerHour, USGallonPerMinute, BarrelPerHour, BarrelPerDay,
+    CubicFootPerMinute, LiterPerSecond,
+    Steradian,
+    Number,
+    NewtonPerCubicMeter, LbforcePerCubicInch,
+    RadianPerSecond, DegreePerSecond, GradePerSecond,
+    RadianPerSquareSecond, DegreePerSquareSecond, GradePerSquareSecond,
+    PerFahrenheit, PerCelsius,
+    Herz,
+    KilogramPerSquareMeter, PoundPerSquareInch,
+  };
+  // clang-format on
+
+  static constexpr int kMagnitudeCount = SurfacicMass + 1;
+  static constexpr int kUnitCount = PoundPerSquareInch + 1;
+
+  // TODO(dialog): the control's own operations.
+};

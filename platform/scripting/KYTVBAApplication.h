@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Api.h"
+#include "platform/Win32.h"
+#include "platform/text/KYTUnicodeString.h"
+#include "platform/wnd/CWinApp.h"
+#include "platform/wnd/ComPtr.h"
+
+#include <oaidl.h>
+
+/// An application that can offer an object to scripts. They always run inside the process.
+class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
+ public:
+  using CWinApp::InitInstance;
+  /// Starts OLE, and keeps a reference to `object`, which may be null, until `ExitInstance`.
+  BOOL InitInstance(IDispatch* object, const KYTUnicodeString& name, const KYTUnicodeString& licence);
+  int ExitInstance() override;
+
+  /// No reference is added.
+  IDispatch* GetScriptingObject() const { return _object.Get(); }
+
+ private:
+  wexlorn::ComPtr<IDispatch> _object;
+};
