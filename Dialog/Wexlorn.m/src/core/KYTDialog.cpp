@@ -2,6 +2,7 @@
 
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/graphics/l_KYTDlgCursor.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
@@ -267,6 +268,14 @@ int KYTDialog::GetResourceFromKey(const KYTString& key, KYTString& value, KYTStr
 
 unsigned long KYTDialog::GetCursor() const {
   return _letter ? _letter->GetCursor() : 0;
+}
+
+unsigned long KYTDialog::GetCursor(const KYTUnicodeString& name) {
+  return l_KYTDlgCursor::GetCursor(name);
+}
+
+unsigned long KYTDialog::DefineCursor(int width, int height, int hotX, int hotY, const char* picture) {
+  return l_KYTDlgCursor::GetCursorFromSDSBuffer(picture, width, height, hotX, hotY);
 }
 
 unsigned long KYTDialog::SetCursor(unsigned long id) {

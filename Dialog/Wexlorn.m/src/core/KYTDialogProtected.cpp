@@ -1,5 +1,7 @@
 #include "wexlorn/core/KYTDialogProtected.h"
 
+#include "core/RecordLevels.h"
+#include "platform/record/KYTRecord.h"
 #include "wexlorn/core/Pairing.h"
 
 using namespace wexlorn;
@@ -15,4 +17,12 @@ KYTDlgCursorDefinitionChangedNotification* KYTDialogProtected::GetCursorDefiniti
 
 KYTDlgTitleChangedNotification* KYTDialogProtected::GetTitleChangedNotification(KYTDialog* object) {
   return LetterOf(object) ? l_KYTDialog::GetTitleChangedNotification() : nullptr;
+}
+
+bool KYTDialogProtected::PngPriorityOnBmp() {
+  constexpr const char* kLevel = "Q7PngBmpPriority";
+  const KYTRecord* record = KYTRecord::GetMain();
+  if (!record) return false;
+  StoreRecordLevel(kLevel, 1);
+  return !record->IsReplay() || RecordLevel(kLevel) == 1;
 }

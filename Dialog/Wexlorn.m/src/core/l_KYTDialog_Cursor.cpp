@@ -1,10 +1,15 @@
+#include "core/Trace.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/l_KYTDlgCursor.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
 unsigned long l_KYTDialog::SetCursor(unsigned long id) {
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
-  // TODO(graphics): refuse an id that the cursor registry does not know.
+  if (id != 0 && !l_KYTDlgCursor::GetCursor(id)) {
+    wexlorn::Print("Warning: Invalid cursor %d\r\n", static_cast<int>(id));
+    return _cursorId;
+  }
   RequestChange(Change::Cursor);
   return std::exchange(_cursorId, id);
 }
@@ -16,7 +21,14 @@ void l_KYTDialog::ResetCursor() {
 
 bool l_KYTDialog::OnSetCursor(CWnd*, UINT, UINT) {
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
-  // TODO(graphics): unless the busy cursor or a drag cursor shows, tell the watcher again and set the native cursor.
-  // TODO(menus): the hover highlight of flat buttons, and the hidden cursor.
-  return false;
+  // TODO(menus): the hover highlight of flat buttons.
+  // TODO(desktop): an OLE drag in progress keeps its cursor too.
+  if (The_l_KYTInteractiveApplication && The_l_KYTInteractiveApplication->IsBusyCursorShown()) return true;
+
+  KYTDlgR5MWatcherObject::SetCursor(_cursorId);
+  // TODO(menus): the hidden cursor.
+  l_KYTDlgCursor* cursor = l_KYTDlgCursor::GetCursor(_cursorId);
+  HCURSOR native = cursor ? cursor->GetNativeCursor() : nullptr;
+  if (native) ::SetCursor(native);
+  return native != nullptr;
 }

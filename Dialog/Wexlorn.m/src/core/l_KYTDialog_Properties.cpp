@@ -2,6 +2,7 @@
 
 #include "core/LoadTime.h"
 #include "core/Trace.h"
+#include "platform/GdiPlus.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
@@ -14,6 +15,17 @@ using namespace wexlorn;
 namespace {
 
 constexpr const char* kClassName = "KYTDialog";
+
+/// A white foreground is transparent, and a black background stands for the colour of windows.
+l_KYTDlgBitmap* MakeIconImage(const unsigned char* bits, int width, int height, COLORREF foreground,
+                              COLORREF background) {
+  Gdiplus::Color clear;
+  Gdiplus::Color set;
+  clear.SetFromCOLORREF(foreground);
+  set.SetFromCOLORREF(background != 0 ? background : GetSysColor(COLOR_WINDOW));
+  if (clear.GetValue() == Gdiplus::Color::White) clear.SetValue(Gdiplus::Color::Transparent);
+  return l_KYTDlgBitmap::CreateMonochromeBitmap(bits, width, height, 1, clear.GetValue(), set.GetValue());
+}
 
 KYTString NameOrNone(const KYTString& iconName) {
   return iconName.IsEmpty() ? "none" : iconName;
@@ -162,7 +174,8 @@ void l_KYTDialog::SetIconBitmap(const unsigned char* bits, int width, int height
                                 unsigned char fgGreen, unsigned char fgBlue, unsigned char bgRed, unsigned char bgGreen,
                                 unsigned char bgBlue) {
   if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    // TODO(graphics): keep the icon image that l_KYTDlgBitmap::CreateMonochromeBitmap makes.
+    _iconImage = Ref<l_KYTDlgBitmap>::Adopt(
+        MakeIconImage(bits, width, height, RGB(fgRed, fgGreen, fgBlue), RGB(bgRed, bgGreen, bgBlue)));
   } else if (bits && width > 0 && height > 0) {
     const std::size_t size = (static_cast<std::size_t>(width) + CHAR_BIT - 1) / CHAR_BIT * height;
     _iconBits = std::make_unique<IconBits>(

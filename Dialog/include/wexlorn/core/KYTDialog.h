@@ -152,7 +152,11 @@ class WEXLORN_API KYTDialog : public KYTCommand {
   void ResetCursor();
   /// Does nothing: a cursor lives as long as the application.
   static void FreeCursor(unsigned long /*id*/) {}
-  // TODO(graphics): the static GetCursor(name) and DefineCursor.
+  /// The id of the cursor that shows an icon, such as "I_CursorCross"; 0 for an empty name or one with a folder.
+  static unsigned long GetCursor(const KYTUnicodeString& name);
+  /// The id of a cursor of at most 32 x 32 characters, top row first: "*" is black, "." white, the rest transparent.
+  /// 0 when the size or the hot spot is out of range.
+  static unsigned long DefineCursor(int width, int height, int hotX, int hotY, const char* picture);
 
   // Geometry, in the father's coordinates. The plain forms count in 96-DPI units, unless automatic scaling is off; the
   // Ex forms do unless `inPixels`. The height comes before the width.

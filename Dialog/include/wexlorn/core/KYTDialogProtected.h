@@ -13,5 +13,9 @@ class WEXLORN_API KYTDialogProtected {
   static KYTDlgCursorDefinitionChangedNotification* GetCursorDefinitionChangedNotification(KYTDialog* object);
   static KYTDlgTitleChangedNotification* GetTitleChangedNotification(KYTDialog* object);
 
+  /// Whether an icon's PNG file wins over its BMP file on the older image path. It does whenever there is a record
+  /// engine, except in the replay of a record from before that rule.
+  static bool PngPriorityOnBmp();
+
   // TODO(desktop): the other privileged operations.
 };

@@ -26,6 +26,7 @@
 #include "wexlorn/core/l_KYTDlgList.h"
 #include "wexlorn/core/l_KYTDlgStatic.h"
 #include "wexlorn/graphics/TextStyle.h"
+#include "wexlorn/graphics/l_KYTDlgBitmap.h"
 #include "wexlorn/introspection/StyleBits.h"
 #include "wexlorn/layout/Attachment.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
@@ -750,6 +751,7 @@ class WEXLORN_API l_KYTDialog {
   bool _acceleratorRemoved = false;  ///< Until the update has taken it out of the main window's table.
   wexlorn::IconNames _iconNames;
   std::unique_ptr<wexlorn::IconBits> _iconBits;  ///< What `SetIconBitmap` keeps on the older image path.
+  wexlorn::Ref<l_KYTDlgBitmap> _iconImage;       ///< What it keeps on the newer one.
 
   DRECT _rect = {kInitialPosition.x, kInitialPosition.y, 0, 0};
   DPOS _appliedPosition;  ///< Where the native window was last moved to.

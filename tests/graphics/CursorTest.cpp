@@ -1,0 +1,72 @@
+#include <utility>
+
+#include "tests/graphics/IconFiles.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/graphics/l_KYTDlgCursor.h"
+
+namespace wexlorn::test {
+namespace {
+
+using CursorTest = IconFilesTest;
+using testing::HasSubstr;
+
+std::pair<int, int> HotSpotOf(unsigned long id) {
+  ICONINFO info = {};
+  if (!GetIconInfo(l_KYTDlgCursor::GetCursor(id)->GetNativeCursor(), &info)) return {-1, -1};
+  const UniqueBitmap mask(info.hbmMask), colors(info.hbmColor);
+  return {info.xHotspot, info.yHotspot};
+}
+
+TEST_F(CursorTest, SameRequestGivesTheSameIdUntilTheEnd) {
+  EXPECT_EQ(KYTDialog::GetCursor("I_CursorCross.png"), 2U);
+  EXPECT_EQ(KYTDialog::GetCursor("Mine"), 66U);
+  EXPECT_EQ(KYTDlgDefCur(3, 5, "Mine"), 67U);
+  EXPECT_EQ(KYTDlgDefCur(3, 6, "Mine"), 68U);
+  EXPECT_EQ(KYTDlgDefCur(3, 5, "Mine.png"), 67U);
+  EXPECT_EQ(KYTDialog::GetCursor("folder\\Mine"), 0U);
+  EXPECT_EQ(KYTDlgDefCur(-1, 5, "Mine"), 0U);
+  EXPECT_EQ(KYTDialog::DefineCursor(33, 1, 0, 0, "*"), 0U);
+  EXPECT_EQ(KYTDialog::DefineCursor(1, 1, 1, 0, "*"), 0U);
+  EXPECT_EQ(l_KYTDlgCursor::GetCursor(66UL)->GetNativeCursor(), nullptr);
+  EXPECT_EQ(l_KYTDlgCursor::GetCursor(69UL), nullptr);
+  l_KYTDlgCursor::Cleanup();
+  EXPECT_EQ(KYTDialog::GetCursor("I_CursorCross"), 0U);
+}
+
+TEST_F(CursorTest, HotSpotFileWinsUnlessItIsDamagedAndNoFileIsLeft) {
+  const auto scratch = TempFolder() / "scratch";
+  WriteEnvironment("KYTTemp", KYTUnicodeString(scratch.wstring()));
+  const std::pair<std::string, std::pair<int, int>> cases[] = {
+      {"3 5\r\n", {3, 5}},      {"3\n5", {1, 2}}, {"99999999999 5", {1, 2}}, {std::string(9999, '\xFF'), {1, 2}},
+      {"2147483647 5", {0, 0}}, {"-1 5", {0, 0}}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    WritePng("Pen" + std::to_string(i) + ".png", 32);
+    Write("Pen" + std::to_string(i) + ".hotspot", cases[i].first);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(HotSpotOf(KYTDlgDefCur(1, 2, "Pen" + std::to_string(i))), cases[i].second) << i;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
+TEST_F(CursorTest, ShortPictureIsPaddedAndTakesTheUsersColoursAndSize) {
+  RUN_WITH_VARIABLES({"KYTCursorColor", "ff00000000ff"});
+  const DWORD size = 64;
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Cursors", L"CursorBaseSize", REG_DWORD, &size, sizeof size);
+  CapturedOutput output;
+  const unsigned long id = KYTDialog::DefineCursor(4, 2, 2, 1, "*.*");
+  EXPECT_EQ(HotSpotOf(id), std::pair(4, 2));
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Cursors", L"CursorBaseSize");
+  EXPECT_THAT(output.Take(), HasSubstr("(expected size: 4 x 2 = 8, provided size: 3)"));
+
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+  unsigned char* pixels = nullptr;
+  l_KYTDlgCursor::GetCursor(id)->GetCursorImage(width, height, hotX, hotY, pixels);
+  const std::unique_ptr<unsigned char[]> owner(pixels);
+  ASSERT_EQ(std::pair(width, height), std::pair(4, 2));
+  EXPECT_THAT(std::vector(pixels, pixels + 8), testing::ElementsAre(255, 0, 0, 255, 0, 0, 255, 255));
+  EXPECT_EQ(pixels[31], 0);
+}
+
+}  // namespace
+}  // namespace wexlorn::test
