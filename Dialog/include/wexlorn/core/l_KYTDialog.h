@@ -381,7 +381,14 @@ class WEXLORN_API l_KYTDialog {
   virtual KYTUnicodeString& GetInputText();
   virtual void ActivateInput(void*) {}
   virtual l_KYTDialog* GetFirstEditable() { return nullptr; }
-  // TODO(containers): the focus order, FillFocusList and what goes with it.
+  /// The `CWnd`s that take a tab stop, as the last filling left them. Valid until a window is deleted.
+  static l_KYTDlgList lstFocus;
+  /// Appends the tab stops below the object. `logicalVisibility` asks the letters, and not their windows, what shows.
+  virtual void FillFocusList(bool logicalVisibility);
+  /// Makes `lstFocus` the tab stops below the object, in reading order.
+  void FillFocusListOrdered();
+  // TODO(containers): the tab container overrides this; and MakeCtrlWithFocusVisible.
+  virtual const l_KYTDialog* GetSelectedPageLetter() const { return nullptr; }
 
   // Geometry, in device pixels and in the father's coordinates. The integer forms give the height before the width.
 
@@ -728,6 +735,9 @@ class WEXLORN_API l_KYTDialog {
   // TODO(toolbars): a floating tool bar answers false.
   // TODO(mdi): the active MDI child answers true for a point inside its frame.
   virtual bool LiesInFatherAt(CPoint screenPoint) const;
+
+  /// The windows whose places order `lstFocus`, in the order in which they were found.
+  static l_KYTDlgList lstFocusGeo;
 
   KYTUnicodeString _title;
   KYTUnicodeString _help;

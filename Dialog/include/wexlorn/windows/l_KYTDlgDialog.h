@@ -210,6 +210,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void TakeResetSuffix();
   KYTULONG64 ResolveStyle(KYTULONG64 asked) const;
   bool HasRole(Role role) const;
+  void LoadButtonTitles();
   bool IsPopup() const { return !IsMDIChild() && !IsEmbedded(); }
   /// Null in the other forms, and while there is no native window.
   l_KYTDlgMfcDialog* GetPopup() const;
@@ -229,6 +230,9 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   CWnd* GetUsableButton(Role role) const;
   CWnd* GetUsableDefaultButton() const;
   CWnd* ChooseFirstFocus();
+  /// The window of the widget that the host chose for the focus, or null.
+  CWnd* GetFocusTargetWindow() const;
+  void FocusTarget();
 
   void BuildChildren();
   void LayOutAgain();
@@ -242,15 +246,16 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   CSize GetClientSize() const { return CSize(_rect.dx, _rect.dy); }
 
   void ApplyMove();
-  void ShowOrHide(bool childrenBuilt);
-  void ShowModeless();
+  void ShowOrHide(bool asked, bool childrenBuilt);
+  void ShowModeless(bool activate);
   void Place();
   void PlaceTopRight();
   std::optional<CPoint> ChooseCorner() const;
   bool MayLieOffScreen() const;
   void MoveWindowTo(CPoint corner, bool keepVisible);
   void readForKYTDlgWndSavePreferences();
-  void WaitForResponse(const BlockingDisplay& display);
+  void KeepOnScreen();
+  void WaitForResponse();
 
   void TestSensiVisiIssues(Role role) const;
 
@@ -268,7 +273,6 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   bool _resizing = false;
   bool _placementPending = true;
   bool _geometrySet = false;  ///< By the host.
-  bool _savedSizeRead = false;
 
   wexlorn::WeakRef<KYTDialog> _viewer;
   std::optional<COLORREF> _viewerColor;
