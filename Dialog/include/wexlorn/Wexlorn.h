@@ -7,7 +7,7 @@
 #include "platform/system/KYTRscCatalog.h"
 #include "wexlorn/application/KYTDlgTimer.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
-#include "wexlorn/controls/KYTDlgControl.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/layout/KYTDlgBox.h"

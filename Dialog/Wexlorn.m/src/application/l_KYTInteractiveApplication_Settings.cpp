@@ -2,6 +2,7 @@
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 
 namespace {
@@ -45,7 +46,7 @@ void l_KYTInteractiveApplication::ReadFrameRepository() {
   IconSize = ReadFrameSetting("IconSize", kNormalIcons);
   // TODO(toolbars): KYTDlgToolBar::LockToolBars(ReadFrameFlag("ToolBarsAreLocked", false)).
   LongHelpIsDisplayedAutomatically = ReadFrameFlag("LongHelpIsDisplayedAutomatically", true);
-  // TODO(dialog): l_KYTDlgControl::InitButtonRatio(FrameRepository).
+  l_KYTDlgControl::InitButtonRatio(FrameRepository);
   sNoBusyCursorOnContextualMenu = ReadFrameFlag("NoBusyCursorOnContextualMenu", false);
   sNoBusyCursorOnEscape = ReadFrameFlag("NoBusyCursorOnEscape", false);
 }

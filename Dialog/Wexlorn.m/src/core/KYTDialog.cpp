@@ -214,7 +214,9 @@ void KYTDialog::SetIconType(KYTDlgIconType type) {
   if (_letter) _letter->SetIconType(type);
 }
 
-unsigned long KYTDialog::GetAccelerator() const { return _letter ? _letter->GetAccelerator() : 0; }
+unsigned long KYTDialog::GetAccelerator() const {
+  return _letter ? _letter->GetAccelerator() : 0;
+}
 
 void KYTDialog::SetAccelerator(unsigned long code) {
   if (_letter) _letter->SetAccelerator(code);

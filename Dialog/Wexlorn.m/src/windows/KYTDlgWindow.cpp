@@ -34,9 +34,13 @@ void KYTDlgWindow::Restore() {
   if (_letter) Letter()->Restore();
 }
 
-int KYTDlgWindow::IsMaximized() const { return _letter && Letter()->IsMaximized(); }
+int KYTDlgWindow::IsMaximized() const {
+  return _letter && Letter()->IsMaximized();
+}
 
-int KYTDlgWindow::IsMinimized() const { return _letter && Letter()->IsMinimized(); }
+int KYTDlgWindow::IsMinimized() const {
+  return _letter && Letter()->IsMinimized();
+}
 
 void KYTDlgWindow::SetFullScreen(int fullScreen) {
   if (_letter) Letter()->SetFullScreen(fullScreen);
@@ -58,17 +62,29 @@ void KYTDlgWindow::QueryHelpOnContext() {
   if (_letter) Letter()->QueryHelpOnContext();
 }
 
-KYTDlgWindSizeNotification* KYTDlgWindow::GetWindSizeNotification() const { return Notification<KYTDlgWindSizeNotification>(); }
+KYTDlgWindSizeNotification* KYTDlgWindow::GetWindSizeNotification() const {
+  return Notification<KYTDlgWindSizeNotification>();
+}
 
-KYTDlgWindCloseNotification* KYTDlgWindow::GetWindCloseNotification() const { return Notification<KYTDlgWindCloseNotification>(); }
+KYTDlgWindCloseNotification* KYTDlgWindow::GetWindCloseNotification() const {
+  return Notification<KYTDlgWindCloseNotification>();
+}
 
-KYTDlgWindMoveNotification* KYTDlgWindow::GetWindMoveNotification() const { return Notification<KYTDlgWindMoveNotification>(); }
+KYTDlgWindMoveNotification* KYTDlgWindow::GetWindMoveNotification() const {
+  return Notification<KYTDlgWindMoveNotification>();
+}
 
-KYTDlgWindMaximizeNotification* KYTDlgWindow::GetWindMaximizeNotification() const { return Notification<KYTDlgWindMaximizeNotification>(); }
+KYTDlgWindMaximizeNotification* KYTDlgWindow::GetWindMaximizeNotification() const {
+  return Notification<KYTDlgWindMaximizeNotification>();
+}
 
-KYTDlgWindMinimizeNotification* KYTDlgWindow::GetWindMinimizeNotification() const { return Notification<KYTDlgWindMinimizeNotification>(); }
+KYTDlgWindMinimizeNotification* KYTDlgWindow::GetWindMinimizeNotification() const {
+  return Notification<KYTDlgWindMinimizeNotification>();
+}
 
-KYTDlgWindRestoreNotification* KYTDlgWindow::GetWindRestoreNotification() const { return Notification<KYTDlgWindRestoreNotification>(); }
+KYTDlgWindRestoreNotification* KYTDlgWindow::GetWindRestoreNotification() const {
+  return Notification<KYTDlgWindRestoreNotification>();
+}
 
 void KYTDlgWindowProtected::RequestTranslatedContextualMenu(KYTDlgWindow* window, int dx, int dy) {
   RequestTranslatedContextualMenuEx(window, dx, dy, IsPublicGeometryInPixels());

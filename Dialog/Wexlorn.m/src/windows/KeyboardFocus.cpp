@@ -42,4 +42,6 @@ void CollectViewerWindows(HWND window, std::vector<HWND>& viewers) {
   if (letter && letter->IsAKindOf(Kind::BlackBox)) viewers.push_back(window);
 }
 
-void SortWindowsByPosition(std::vector<HWND>& windows) { std::ranges::sort(windows, std::greater(), RowAndLeft); }
+void SortWindowsByPosition(std::vector<HWND>& windows) {
+  std::ranges::sort(windows, std::greater(), RowAndLeft);
+}

@@ -36,7 +36,9 @@ void ListThreadWindows() {
   if (mainWindow->GetStyle() & WS_CHILD) threadWindows.push_back(CWnd::HandleOf(mainWindow->GetParentOwner()));
 }
 
-bool IsThreadWindow(HWND window) { return std::ranges::find(threadWindows, window) != threadWindows.end(); }
+bool IsThreadWindow(HWND window) {
+  return std::ranges::find(threadWindows, window) != threadWindows.end();
+}
 
 /// The top-level window in which the user sees a modal window, or null.
 HWND FindOnScreen(const l_KYTDlgWindow& modalWindow) {

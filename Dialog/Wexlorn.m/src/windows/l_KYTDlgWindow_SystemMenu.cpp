@@ -15,7 +15,9 @@ using DPIMode = l_KYTDlgWindow::DPIMode;
 constexpr UINT kClearConsoleCommand = 256;
 constexpr std::array kVirtualPercentages = {75, 100, 125, 150, 200, 400};
 
-HMENU SystemMenuOf(HWND window) { return window ? GetSystemMenu(GetAncestor(window, GA_ROOT), FALSE) : nullptr; }
+HMENU SystemMenuOf(HWND window) {
+  return window ? GetSystemMenu(GetAncestor(window, GA_ROOT), FALSE) : nullptr;
+}
 
 int PercentageOf(UINT mode, HWND window) {
   if (mode != DPIMode::SystemDPI) return kVirtualPercentages[mode - DPIMode::Virtual75];
@@ -34,7 +36,9 @@ void FillDpiMenu(HMENU menu, DPIMode chosen, HWND window) {
   }
 }
 
-bool IsDpiMode(UINT command) { return command >= DPIMode::SystemDPI && command <= DPIMode::Virtual400; }
+bool IsDpiMode(UINT command) {
+  return command >= DPIMode::SystemDPI && command <= DPIMode::Virtual400;
+}
 
 }  // namespace
 

@@ -137,7 +137,8 @@ class WEXLORN_API KYTDlgDialogProtected {
   /// The widget to which an MDI child passes the focus.
   static void SetViewer(KYTDlgDialog* dialog, KYTDialog* viewer);
   /// The main window's background while this MDI child is maximized.
-  static void SetViewerBackgroundColor(KYTDlgDialog* dialog, unsigned char red, unsigned char green, unsigned char blue);
+  static void SetViewerBackgroundColor(KYTDlgDialog* dialog, unsigned char red, unsigned char green,
+                                       unsigned char blue);
 };
 
 class WEXLORN_API KYTDlgDialogY2 {

@@ -82,7 +82,18 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   eLastCalledEventEnum GetLastCalledEvent() const { return _lastCalledEvent; }
   void SetLastCalledEvent(eLastCalledEventEnum event) { _lastCalledEvent = event; }
 
-  // TODO(dialog): the default push button.
+  // The push button that Enter presses. A temporary one stands in for it while it has the focus.
+
+  /// The temporary one, or else the window's own; null when that is gone.
+  l_KYTDlgMfcPushButton* GetDefaultPushButton() const;
+  l_KYTDlgMfcPushButton* GetTemporaryDefaultPushButton() const;
+  void SetDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  void SetTemporaryDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  /// For a button that is being destroyed.
+  void ForgetDefaultPushButton(const l_KYTDlgMfcPushButton& button);
+  /// Lets `button`, which gets the focus, stand in; null goes back to the window's own.
+  void ChangeCurrentDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  void RedrawDefaultPushButton();
 
   // Modality
 
@@ -106,7 +117,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// The percentage chosen in the menu; 0 until one is.
   int GetDPIScaleValue() const override { return _dpiScaleValue; }
 
-  // TODO(main-window): the document overrides these two.
+  // TODO(main-window): the document overrides these three.
+  /// Binds a Windows-like accelerator code to a control id, in place of the one that it had.
+  virtual void AddAccelerator(unsigned long /*code*/, unsigned /*id*/) {}
   /// Drops the accelerator of a control id that is given back.
   virtual void ForgetAccelerator(unsigned /*id*/) {}
   /// The keys of the keyboard event being delivered.
@@ -145,6 +158,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   l_KYTDlgStatusBar* _statusBar = nullptr;
   wexlorn::WeakLetter<> _focusTarget;
   eLastCalledEventEnum _lastCalledEvent = NoEvent;
+  HWND _defaultButton = nullptr;
+  HWND _temporaryDefaultButton = nullptr;
   CSize _minSize{-1, -1};
   bool _managesModality = false;
 
