@@ -39,7 +39,8 @@ KYTDlgDialog::KYTDlgDialog(KYTDialog* father, KYTCommand* commandFather, const K
 
 KYTDlgDialog::KYTDlgDialog(KYTInteractiveApplication* application, const KYTString& name, KYTULONG64 style)
     : KYTDlgWindow(nullptr, application, name, style) {
-  MakeTopLevelLetter<l_KYTDlgDialog>(application, name, style);
+  l_KYTInteractiveApplication* letter = application && !KYTDlgBouchon ? application->GetLetterObject() : nullptr;
+  if (letter) _letter = new l_KYTDlgDialog(letter, name, this, style);
 }
 
 KYTDlgDialog::KYTDlgDialog() : KYTDlgWindow(nullptr, KYTString(), 0) {
