@@ -17,7 +17,9 @@ std::vector<wchar_t> MakeTemplate(DWORD style, std::wstring_view caption) {
 }
 
 // The object has seen each message before the dialog class does. Declining WM_INITDIALOG leaves the focus alone.
-INT_PTR CALLBACK Decline(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR CALLBACK Decline(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
 
 }  // namespace
 
@@ -25,5 +27,6 @@ BOOL CDialog::CreateEmpty(DWORD style, std::wstring_view caption, HWND owner) {
   if (GetSafeHwnd()) return FALSE;
   const std::vector<wchar_t> words = MakeTemplate(style, caption);
   const CreationScope scope(*this);
-  return ::CreateDialogIndirectParamW(AfxGetInstanceHandle(), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner, Decline, 0) != nullptr;
+  return ::CreateDialogIndirectParamW(AfxGetInstanceHandle(), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
+                                      Decline, 0) != nullptr;
 }

@@ -14,11 +14,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-l_KYTDlgDialog& Inside(const KYTDlgDialog& dialog) { return *static_cast<l_KYTDlgDialog*>(dialog.GetLetterObject()); }
+l_KYTDlgDialog& Inside(const KYTDlgDialog& dialog) {
+  return *static_cast<l_KYTDlgDialog*>(dialog.GetLetterObject());
+}
 
-HWND ButtonOf(const KYTDlgDialog& dialog, KYTULONG64 bit) { return CWnd::HandleOf(Inside(dialog).GetButtonWindow(bit)); }
+HWND ButtonOf(const KYTDlgDialog& dialog, KYTULONG64 bit) {
+  return CWnd::HandleOf(Inside(dialog).GetButtonWindow(bit));
+}
 
-CRect RectOf(HWND window) { return CWnd::FromHandle(window)->GetWindowRect(); }
+CRect RectOf(HWND window) {
+  return CWnd::FromHandle(window)->GetWindowRect();
+}
 
 /// The titles of the standard buttons, from left to right.
 std::wstring BarOf(const KYTDlgDialog& dialog) {
@@ -91,7 +97,9 @@ TEST_F(DialogTest, NewStyleKeepsTheWindowAndChangesTheButtons) {
 TEST_F(DialogTest, OnlyTheLatestModalDialogTakesInput) {
   KYTDlgDialog* a = Open("A", KYTDlgWndModal);
   KYTDlgDialog* b = Open("B", KYTDlgWndModal);
-  const auto enabled = [&] { return std::array{IsWindowEnabled(HandleOf(*main)), IsWindowEnabled(HandleOf(*a)), IsWindowEnabled(HandleOf(*b))}; };
+  const auto enabled = [&] {
+    return std::array{IsWindowEnabled(HandleOf(*main)), IsWindowEnabled(HandleOf(*a)), IsWindowEnabled(HandleOf(*b))};
+  };
   new KYTDlgPushButton(a, "Late");
   Idle();
   EXPECT_THAT(enabled(), ElementsAre(FALSE, FALSE, TRUE));
@@ -196,7 +204,8 @@ TEST_F(DialogTest, GridAndButtonsFollowTheSize) {
   EXPECT_LE(cell.bottom, ok.top);
 
   const CSize growth(120, 80);
-  SetWindowPos(HandleOf(*dialog), nullptr, 0, 0, window.Width() + growth.cx, window.Height() + growth.cy, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(HandleOf(*dialog), nullptr, 0, 0, window.Width() + growth.cx, window.Height() + growth.cy,
+               SWP_NOMOVE | SWP_NOZORDER);
   Idle();
   EXPECT_EQ(RectOf(HandleOf(*content)), CRect(cell.TopLeft(), cell.Size() + growth));
   EXPECT_EQ(RectOf(ButtonOf(*dialog, KYTDlgWndOK)), CRect(ok.TopLeft() + growth, ok.Size()));

@@ -32,7 +32,8 @@ bool LiesInHiddenToolBar(const l_KYTDialog& letter) {
 bool LiesOnUnselectedPage(const l_KYTDialog& control) {
   const l_KYTDialog* page = control.GetParent();
   while (page && !page->IsAnyOf(Kind::TabPage, Kind::TabContainer)) page = page->GetParent();
-  const l_KYTDialog* container = page && page->IsAKindOf(Kind::TabPage) ? page->FindAncestor(Kind::TabContainer) : nullptr;
+  const l_KYTDialog* container =
+      page && page->IsAKindOf(Kind::TabPage) ? page->FindAncestor(Kind::TabContainer) : nullptr;
   const l_KYTDialog* selected = container ? container->GetSelectedPageLetter() : nullptr;
   return selected && selected->GetName() != page->GetName();
 }
@@ -68,8 +69,8 @@ void l_KYTDialog::FillFocusList(bool logicalVisibility) {
 }
 
 void l_KYTDialog::FillFocusListOrdered() {
-  lstFocus = l_KYTDlgList();
-  lstFocusGeo = l_KYTDlgList();
+  lstFocus.empty();
+  lstFocusGeo.empty();
   FillFocusList(false);
 
   using Entry = std::pair<std::pair<int, int>, void*>;

@@ -29,7 +29,8 @@ WEXLORN_DEFINE_WIDGET(KYTDlgDialog, KYTDlgWindow)
 
 KYTDlgDialog::KYTDlgDialog(KYTDialog* father, const KYTString& name, KYTULONG64 style)
     : KYTDlgWindow(father, name, style) {
-  if (LetterOf(father) && !std::exchange(specificLetterRequested, false)) MakeLetter<l_KYTDlgDialog>(father, name, style);
+  if (LetterOf(father) && !std::exchange(specificLetterRequested, false))
+    MakeLetter<l_KYTDlgDialog>(father, name, style);
 }
 
 KYTDlgDialog::KYTDlgDialog(KYTDialog* father, KYTCommand* commandFather, const KYTString& name, KYTULONG64 style)
@@ -53,25 +54,25 @@ void KYTDlgDialog::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
-#define WEXLORN_DEFINE_BUTTON(NAME, role) \
-  void KYTDlgDialog::Set##NAME##Title(const KYTUnicodeString& title) { \
-    if (!_letter) return; \
-    Letter()->SetButtonTitle(l_KYTDlgDialog::Role::role, title); \
-    AnnounceProperty(#NAME "Title"); \
-  } \
-  KYTUnicodeString& KYTDlgDialog::Get##NAME##Title() { \
+#define WEXLORN_DEFINE_BUTTON(NAME, role)                                                              \
+  void KYTDlgDialog::Set##NAME##Title(const KYTUnicodeString& title) {                                 \
+    if (!_letter) return;                                                                              \
+    Letter()->SetButtonTitle(l_KYTDlgDialog::Role::role, title);                                       \
+    AnnounceProperty(#NAME "Title");                                                                   \
+  }                                                                                                    \
+  KYTUnicodeString& KYTDlgDialog::Get##NAME##Title() {                                                 \
     return _letter ? Letter()->GetButtonTitle(l_KYTDlgDialog::Role::role) : Empty<KYTUnicodeString>(); \
-  } \
-  void KYTDlgDialog::Set##NAME##Sensitivity(unsigned long sensitivity) { \
-    if (!_letter) return; \
-    Letter()->SetButtonSensitivity(l_KYTDlgDialog::Role::role, sensitivity); \
-    AnnounceProperty(#NAME "Sensitivity"); \
-  } \
-  unsigned long KYTDlgDialog::Get##NAME##Sensitivity() const { \
-    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgDialog::Role::role) : 0; \
-  } \
-  KYTDlgDia##NAME##Notification* KYTDlgDialog::GetDia##NAME##Notification() const { \
-    return Notification<KYTDlgDia##NAME##Notification>(); \
+  }                                                                                                    \
+  void KYTDlgDialog::Set##NAME##Sensitivity(unsigned long sensitivity) {                               \
+    if (!_letter) return;                                                                              \
+    Letter()->SetButtonSensitivity(l_KYTDlgDialog::Role::role, sensitivity);                           \
+    AnnounceProperty(#NAME "Sensitivity");                                                             \
+  }                                                                                                    \
+  unsigned long KYTDlgDialog::Get##NAME##Sensitivity() const {                                         \
+    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgDialog::Role::role) : 0;                   \
+  }                                                                                                    \
+  KYTDlgDia##NAME##Notification* KYTDlgDialog::GetDia##NAME##Notification() const {                    \
+    return Notification<KYTDlgDia##NAME##Notification>();                                              \
   }
 
 WEXLORN_DEFINE_BUTTON(OK, OK)
@@ -92,7 +93,9 @@ void KYTDlgDialog::SetDefaultButton(int button) {
   AnnounceProperty("DefaultButton");
 }
 
-int KYTDlgDialog::GetDefaultButton() const { return _letter ? Letter()->GetDefaultButton() : 0; }
+int KYTDlgDialog::GetDefaultButton() const {
+  return _letter ? Letter()->GetDefaultButton() : 0;
+}
 
 void KYTDlgDialog::SetRatioSize(float ratio) {
   if (!_letter) return;
@@ -100,7 +103,9 @@ void KYTDlgDialog::SetRatioSize(float ratio) {
   AnnounceProperty("RatioSize");
 }
 
-float KYTDlgDialog::GetRatioSize() const { return _letter ? Letter()->GetRatioSize() : 0; }
+float KYTDlgDialog::GetRatioSize() const {
+  return _letter ? Letter()->GetRatioSize() : 0;
+}
 
 void KYTDlgDialog::KeepRatio(int keep) {
   if (_letter) Letter()->KeepRatio(keep);
@@ -115,19 +120,33 @@ KYTDialog* KYTDlgDialog::GetFocus() {
   return focused ? focused->GetAPIObject() : nullptr;
 }
 
-KYTDlgMDIRestoreNotification* KYTDlgDialog::GetMDIRestoreNotification() const { return Notification<KYTDlgMDIRestoreNotification>(); }
+KYTDlgMDIRestoreNotification* KYTDlgDialog::GetMDIRestoreNotification() const {
+  return Notification<KYTDlgMDIRestoreNotification>();
+}
 
-KYTDlgMDIMinimizeNotification* KYTDlgDialog::GetMDIMinimizeNotification() const { return Notification<KYTDlgMDIMinimizeNotification>(); }
+KYTDlgMDIMinimizeNotification* KYTDlgDialog::GetMDIMinimizeNotification() const {
+  return Notification<KYTDlgMDIMinimizeNotification>();
+}
 
-KYTDlgMDIMaximizeNotification* KYTDlgDialog::GetMDIMaximizeNotification() const { return Notification<KYTDlgMDIMaximizeNotification>(); }
+KYTDlgMDIMaximizeNotification* KYTDlgDialog::GetMDIMaximizeNotification() const {
+  return Notification<KYTDlgMDIMaximizeNotification>();
+}
 
-KYTDlgMDICloseNotification* KYTDlgDialog::GetMDICloseNotification() const { return Notification<KYTDlgMDICloseNotification>(); }
+KYTDlgMDICloseNotification* KYTDlgDialog::GetMDICloseNotification() const {
+  return Notification<KYTDlgMDICloseNotification>();
+}
 
-KYTDlgMDINextNotification* KYTDlgDialog::GetMDINextNotification() const { return Notification<KYTDlgMDINextNotification>(); }
+KYTDlgMDINextNotification* KYTDlgDialog::GetMDINextNotification() const {
+  return Notification<KYTDlgMDINextNotification>();
+}
 
-KYTDlgMDIPreviousNotification* KYTDlgDialog::GetMDIPreviousNotification() const { return Notification<KYTDlgMDIPreviousNotification>(); }
+KYTDlgMDIPreviousNotification* KYTDlgDialog::GetMDIPreviousNotification() const {
+  return Notification<KYTDlgMDIPreviousNotification>();
+}
 
-KYTDlgMDIActivateNotification* KYTDlgDialog::GetMDIActivateNotification() const { return Notification<KYTDlgMDIActivateNotification>(); }
+KYTDlgMDIActivateNotification* KYTDlgDialog::GetMDIActivateNotification() const {
+  return Notification<KYTDlgMDIActivateNotification>();
+}
 
 KYTDlgDialog* KYTDlgDialogProtected::GetCurrentFocusOwner() {
   const l_KYTDlgDialog* owner = l_KYTDlgDialog::GetCurrentFocusOwner();
@@ -182,8 +201,11 @@ void KYTDlgDialogProtected::SetViewer(KYTDlgDialog* dialog, KYTDialog* viewer) {
   if (auto* letter = DialogLetterOf(dialog)) letter->SetViewer(viewer);
 }
 
-void KYTDlgDialogProtected::SetViewerBackgroundColor(KYTDlgDialog* dialog, unsigned char red, unsigned char green, unsigned char blue) {
+void KYTDlgDialogProtected::SetViewerBackgroundColor(KYTDlgDialog* dialog, unsigned char red, unsigned char green,
+                                                     unsigned char blue) {
   if (auto* letter = DialogLetterOf(dialog)) letter->SetViewerBackgroundColor(red, green, blue);
 }
 
-void KYTDlgDialogY2::ForceLookY2() { l_KYTInteractiveApplication::LookY2 = true; }
+void KYTDlgDialogY2::ForceLookY2() {
+  l_KYTInteractiveApplication::LookY2 = true;
+}

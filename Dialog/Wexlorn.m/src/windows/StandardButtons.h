@@ -27,12 +27,14 @@ inline constexpr std::array<StandardButton, 6> kStandardButtons = {{
     {KYTDlgWndOK, L"OKBtn", "BOK", &l_KYTDlgStatic::DialogTexts::ok, StandardButton::Response::OK},
     {KYTDlgWndAPPLY, L"APPLYBtn", "BApply", &l_KYTDlgStatic::DialogTexts::apply, StandardButton::Response::Apply},
     {KYTDlgWndCANCEL, L"CANCELBtn", "BCancel", &l_KYTDlgStatic::DialogTexts::cancel, StandardButton::Response::Cancel},
-    {KYTDlgWndPREVIEW, L"PREVIEWBtn", "BPreview", &l_KYTDlgStatic::DialogTexts::preview, StandardButton::Response::Preview},
+    {KYTDlgWndPREVIEW, L"PREVIEWBtn", "BPreview", &l_KYTDlgStatic::DialogTexts::preview,
+     StandardButton::Response::Preview},
     {KYTDlgWndCLOSE, L"CLOSEBtn", "BClose", &l_KYTDlgStatic::DialogTexts::close, StandardButton::Response::Close},
     {KYTDlgWndHELP, L"HELPBtn", "BHelp", &l_KYTDlgStatic::DialogTexts::help, StandardButton::Response::Help},
 }};
 
-inline constexpr KYTULONG64 kButtonBits = KYTDlgWndOK | KYTDlgWndAPPLY | KYTDlgWndCANCEL | KYTDlgWndPREVIEW | KYTDlgWndCLOSE | KYTDlgWndHELP;
+inline constexpr KYTULONG64 kButtonBits =
+    KYTDlgWndOK | KYTDlgWndAPPLY | KYTDlgWndCANCEL | KYTDlgWndPREVIEW | KYTDlgWndCLOSE | KYTDlgWndHELP;
 
 constexpr std::size_t PlaceOf(ButtonRole role) {
   switch (role) {

@@ -15,10 +15,12 @@ namespace {
 
 constexpr std::string_view kResetSuffix = "_WithResetButton";
 
-constexpr KYTULONG64 kPassedThrough = KYTDlgWndSavePreferences | KYTDlgWndModal | KYTDlgWndSmallDecoration | KYTDlgWndNoResize |
-    KYTDlgWndNoDecoration | KYTDlgWndPointerLocation | KYTDlgWndAutoResize | KYTDlgWndTopRight | KYTDlgWndKeepRatio |
-    l_KYTDlgDialog::kOwnedByFatherStyle | l_KYTDlgDialog::kNoActivationStyle;
-constexpr KYTULONG64 kOnlyForPopups = KYTDlgWndModal | kButtonBits | KYTDlgWndSmallDecoration | KYTDlgWndNoResize | KYTDlgWndAutoResize;
+constexpr KYTULONG64 kPassedThrough = KYTDlgWndSavePreferences | KYTDlgWndModal | KYTDlgWndSmallDecoration |
+                                      KYTDlgWndNoResize | KYTDlgWndNoDecoration | KYTDlgWndPointerLocation |
+                                      KYTDlgWndAutoResize | KYTDlgWndTopRight | KYTDlgWndKeepRatio |
+                                      l_KYTDlgDialog::kOwnedByFatherStyle | l_KYTDlgDialog::kNoActivationStyle;
+constexpr KYTULONG64 kOnlyForPopups =
+    KYTDlgWndModal | kButtonBits | KYTDlgWndSmallDecoration | KYTDlgWndNoResize | KYTDlgWndAutoResize;
 constexpr KYTULONG64 kForms = KYTDlgWndChildMDI | l_KYTDialog::kEmbeddedDialogStyle;
 
 /// The low bits of a system command are the system's own.
@@ -57,7 +59,8 @@ l_KYTDlgDialog::l_KYTDlgDialog(l_KYTDialog* father, const KYTString& name, KYTDi
   if (father && !dynamic_cast<KYTDlgStaticFather*>(father->GetAPIObject())) commonInit(style);
 }
 
-l_KYTDlgDialog::l_KYTDlgDialog(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object, KYTULONG64 style)
+l_KYTDlgDialog::l_KYTDlgDialog(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
+                               KYTULONG64 style)
     : l_KYTDlgWindow(application, name, object, style, Kind::Dialog) {
   commonInit(style);
   KeepRatio(HasStyle(KYTDlgWndKeepRatio));
@@ -72,7 +75,8 @@ void l_KYTDlgDialog::commonInit(KYTULONG64 style) {
   TakeResetSuffix();
   _wizard = (style & KYTDlgWndBtnWizard) != 0;
   // TODO(mdi): a dialog box that becomes an MDI child here raises the main window's count of them, once.
-  ReplaceStyle(kButtonBits | KYTDlgWndNoButton | KYTDlgWndTitleBarHelp | kVisibilityBits, ResolveStyle(style) | KYTDlgHide);
+  ReplaceStyle(kButtonBits | KYTDlgWndNoButton | KYTDlgWndTitleBarHelp | kVisibilityBits,
+               ResolveStyle(style) | KYTDlgHide);
   if (!IsMDIChild() && SwitchValue<"PowerInputAnyPanel">() == KYTUnicodeString("On")) SetPowerInputLink(1);
 
   for (Button& button : _buttons) button.enabled = true;
@@ -159,7 +163,8 @@ void l_KYTDlgDialog::UpdateSpeechDlgGrammar() {
   auto controls = std::make_unique<KYTListValKYTDlgSpeechControl>();
   InitSpeechDlgList(controls.get());
   BuildSpeechDlgList(controls.get());
-  speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelUpdated, controls.release());
+  speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelUpdated,
+                         controls.release());
 }
 
 bool l_KYTDlgDialog::OnEvent(int id, int code, HWND window) {

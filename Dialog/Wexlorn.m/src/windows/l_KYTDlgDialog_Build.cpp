@@ -46,7 +46,8 @@ UniqueIcon MakeIcon(const KYTString& name) {
     const auto bitmap = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(name));
     return IconOf(bitmap ? bitmap->GetGdiplusImage() : nullptr);
   }
-  const KYTUnicodeString path = l_KYTDlgBmp::GetIconPath(name, l_KYTDlgBmp::PriorityBmpPng(name) ? "png" : "bmp", false);
+  const KYTUnicodeString path =
+      l_KYTDlgBmp::GetIconPath(name, l_KYTDlgBmp::PriorityBmpPng(name) ? "png" : "bmp", false);
   if (path.GetLengthInChar() == 0) return {};
   Gdiplus::Bitmap file(path.c_str());
   return IconOf(&file);
@@ -85,7 +86,8 @@ void l_KYTDlgDialog::BuildWindow() {
 void l_KYTDlgDialog::BuildPopup() {
   const DPOS position = {_rect.x, _rect.y};
   auto& window = MakeWindow<l_KYTDlgMfcDialog>(this);
-  if (!window.CreateEmpty(TemplateStyle(*this), _title.View().substr(0, kLongestTemplateCaption), ChooseOwner())) return;
+  if (!window.CreateEmpty(TemplateStyle(*this), _title.View().substr(0, kLongestTemplateCaption), ChooseOwner()))
+    return;
   idServer(this);
   if (!_positionFlag) {
     SetRectX(position.x);

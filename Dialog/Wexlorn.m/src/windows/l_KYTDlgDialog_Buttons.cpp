@@ -14,13 +14,14 @@ using enum l_KYTDlgDialog::Role;
 
 namespace {
 
-constexpr std::array kTitleSetters = {"SetOKTitle", "SetAPPLYTitle", "SetCANCELTitle", "SetPREVIEWTitle", "SetCLOSETitle",
-                                      "SetHELPTitle", "SetFINISHTitle", "SetNEXTTitle", "SetPREVIOUSTitle"};
+constexpr std::array kTitleSetters = {"SetOKTitle",      "SetAPPLYTitle", "SetCANCELTitle",
+                                      "SetPREVIEWTitle", "SetCLOSETitle", "SetHELPTitle",
+                                      "SetFINISHTitle",  "SetNEXTTitle",  "SetPREVIOUSTitle"};
 constexpr CRect kUnplacedButton(0, 0, 9, 9);
 
 /// The distances in a bar, in pixels.
 struct Spacing {
-  CSize padding;     ///< What a button adds to its title.
+  CSize padding;  ///< What a button adds to its title.
   int leastTitleHeight = 0;
   CSize barPadding;  ///< What a bar adds to the thickness of its buttons.
   CSize ends;        ///< The room at each end of a bar.
@@ -29,7 +30,9 @@ struct Spacing {
 };
 
 Spacing ScaledSpacing() {
-  const auto scaled = [](int length) { return static_cast<int>(std::ceil(length * l_KYTInteractiveApplication::GetDPIScaleRatio())); };
+  const auto scaled = [](int length) {
+    return static_cast<int>(std::ceil(length * l_KYTInteractiveApplication::GetDPIScaleRatio()));
+  };
   const CSize padding(2 * scaled(8), 2 * scaled(4));
   const CSize gap(scaled(10), scaled(4));
   return {.padding = padding, .barPadding = padding, .ends = gap, .gap = gap, .top = gap.cy};
@@ -38,13 +41,21 @@ Spacing ScaledSpacing() {
 Spacing DialogUnitSpacing() {
   constexpr int kY2Allowance = 15;
   constexpr int kVerticalPadding = 6;
-  const auto units = [](int x, int y) { return CSize(l_KYTDlgDialog::DialogUnitWidth(x), l_KYTDlgDialog::DialogUnitHeight(y)); };
+  const auto units = [](int x, int y) {
+    return CSize(l_KYTDlgDialog::DialogUnitWidth(x), l_KYTDlgDialog::DialogUnitHeight(y));
+  };
   const int allowance = l_KYTInteractiveApplication::LookY2 ? kY2Allowance : 0;
-  return {.padding = CSize(allowance + units(8, 0).cx, kVerticalPadding), .leastTitleHeight = allowance,
-          .barPadding = units(4, 4), .ends = units(4, 4), .gap = units(3, 2), .top = units(0, 2).cy};
+  return {.padding = CSize(allowance + units(8, 0).cx, kVerticalPadding),
+          .leastTitleHeight = allowance,
+          .barPadding = units(4, 4),
+          .ends = units(4, 4),
+          .gap = units(3, 2),
+          .top = units(0, 2).cy};
 }
 
-Spacing CurrentSpacing() { return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? ScaledSpacing() : DialogUnitSpacing(); }
+Spacing CurrentSpacing() {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? ScaledSpacing() : DialogUnitSpacing();
+}
 
 int ResetButtonLeft() {
   constexpr int kIndent = 3;
@@ -102,7 +113,8 @@ KYTUnicodeString& l_KYTDlgDialog::GetButtonTitle(Role role) {
 
 void l_KYTDlgDialog::SetButtonSensitivity(Role role, unsigned long sensitivity) {
   if (!HasRole(role) || sensitivity == GetButtonSensitivity(role)) return;
-  if (sensitivity == KYTDlgEnable || sensitivity == KYTDlgDisable) _buttons[PlaceOf(role)].enabled = sensitivity == KYTDlgEnable;
+  if (sensitivity == KYTDlgEnable || sensitivity == KYTDlgDisable)
+    _buttons[PlaceOf(role)].enabled = sensitivity == KYTDlgEnable;
   if (role != OK || HasStyle(KYTDlgWndOK)) RequestChange(Change::ButtonStates);
 }
 
@@ -168,7 +180,9 @@ l_KYTDlgDialog::ButtonBar l_KYTDlgDialog::getButtonbarSize() {
 
   const Spacing spacing = CurrentSpacing();
   bar.button = CSize(title.cx, std::max<int>(title.cy, spacing.leastTitleHeight)) + spacing.padding;
-  const auto length = [&](int end, int gap, int button) { return 2 * end + (bar.count - 1) * gap + bar.count * button; };
+  const auto length = [&](int end, int gap, int button) {
+    return 2 * end + (bar.count - 1) * gap + bar.count * button;
+  };
   if (HasStyle(KYTDlgWndBtnBottom)) {
     bar.bottom = CSize(length(spacing.ends.cx, spacing.gap.cx, bar.button.cx), bar.button.cy + spacing.barPadding.cy);
   } else {
@@ -203,7 +217,8 @@ void l_KYTDlgDialog::ApplyDefaultButton() {
   if (!chosen && _defaultButton != 0) return;
   SetDefaultPushButton(chosen);
   for (const Button& button : _buttons) {
-    if (button.window) button.window.get() == chosen ? chosen->SetDefaultButtonStyle() : button.window->SetNormalButtonStyle();
+    if (button.window)
+      button.window.get() == chosen ? chosen->SetDefaultButtonStyle() : button.window->SetNormalButtonStyle();
   }
 }
 
@@ -217,7 +232,8 @@ void l_KYTDlgDialog::MarkDefaultButton() {
 void l_KYTDlgDialog::ApplyButtonStates() {
   // Asked first, because a button that is disabled drops the focus.
   const HWND focus = ::GetFocus();
-  const bool barHasFocus = focus && std::ranges::any_of(GetButtonWindows(), [&](CWnd* window) { return window->GetSafeHwnd() == focus; });
+  const bool barHasFocus =
+      focus && std::ranges::any_of(GetButtonWindows(), [&](CWnd* window) { return window->GetSafeHwnd() == focus; });
   for (const Button& button : _buttons) {
     if (!button.window || (button.window->IsWindowEnabled() != FALSE) == button.enabled) continue;
     button.window->Invalidate();
@@ -245,6 +261,8 @@ void l_KYTDlgDialog::OnButtonSelected(int button) {
     case Preview: return _wizard ? Advise<KYTDlgDiaPREVIOUSNotification>() : Advise<KYTDlgDiaPREVIEWNotification>();
     case Cancel: return Advise<KYTDlgDiaCANCELNotification>();
     case Close: return Advise<KYTDlgDiaCLOSENotification>();
-    default: return l_KYTInteractiveApplication::fAutomaticContextualHelp ? QueryHelpOnContext() : Advise<KYTDlgDiaHELPNotification>();
+    default:
+      return l_KYTInteractiveApplication::fAutomaticContextualHelp ? QueryHelpOnContext()
+                                                                   : Advise<KYTDlgDiaHELPNotification>();
   }
 }

@@ -8,7 +8,9 @@ using namespace wexlorn;
 
 namespace {
 
-CWnd* TabstopOf(const l_KYTDialog* letter) { return letter && letter->IsBuilt() ? letter->GetTabstopCWnd() : nullptr; }
+CWnd* TabstopOf(const l_KYTDialog* letter) {
+  return letter && letter->IsBuilt() ? letter->GetTabstopCWnd() : nullptr;
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ void l_KYTDlgDialog::SetFocusOn(l_KYTDialog* widget) {
   RequestChange(Change::FocusTarget);
 }
 
-CWnd* l_KYTDlgDialog::GetFocusTargetWindow() const { return TabstopOf(getFocusOn()); }
+CWnd* l_KYTDlgDialog::GetFocusTargetWindow() const {
+  return TabstopOf(getFocusOn());
+}
 
 void l_KYTDlgDialog::FocusTarget() {
   if (CWnd* window = GetFocusTargetWindow()) window->SetFocus();
@@ -58,7 +62,8 @@ CWnd* l_KYTDlgDialog::ChooseFirstFocus() {
   if (CWnd* window = GetFocusTargetWindow()) return window;
   if (CWnd* window = TabstopOf(GetFirstEditable())) return window;
   CWnd* defaultButton = GetButtonWindow(_defaultButton);
-  if (defaultButton && defaultButton->IsWindowEnabled() && !(_wizard && _defaultButton == KYTDlgWndOK)) return defaultButton;
+  if (defaultButton && defaultButton->IsWindowEnabled() && !(_wizard && _defaultButton == KYTDlgWndOK))
+    return defaultButton;
 
   static constexpr std::array kOrder = {OK, Cancel, Close, Preview, Apply, Help};
   static constexpr std::array kWizardOrder = {Cancel, Previous, Next};

@@ -25,7 +25,9 @@ void l_KYTDlgDialog::OnMDIActivateMaximized() {
   // TODO(mdi): the main window's special background colour becomes the viewer's, or is removed.
 }
 
-void l_KYTDlgDialog::SetViewer(KYTDialog* viewer) { _viewer = viewer; }
+void l_KYTDlgDialog::SetViewer(KYTDialog* viewer) {
+  _viewer = viewer;
+}
 
 l_KYTDialog* l_KYTDlgDialog::GetViewerAuxiliaryWindow() const {
   const l_KYTDialog* viewer = IsMDIChild() ? LetterOf(_viewer.Get()) : nullptr;

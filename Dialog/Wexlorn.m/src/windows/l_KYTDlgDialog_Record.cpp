@@ -45,11 +45,17 @@ const Press* FindPress(const KYTNotification* notification) {
   return press == kPresses.end() ? nullptr : press;
 }
 
-KYTULONG64 BitOf(ButtonRole role) { return kStandardButtons[PlaceOf(role)].bit; }
+KYTULONG64 BitOf(ButtonRole role) {
+  return kStandardButtons[PlaceOf(role)].bit;
+}
 
-bool IsClosing(const KYTNotification* notification) { return IsOneOf<KYTDlgWindCloseNotification, KYTDlgMDICloseNotification>(notification); }
+bool IsClosing(const KYTNotification* notification) {
+  return IsOneOf<KYTDlgWindCloseNotification, KYTDlgMDICloseNotification>(notification);
+}
 
-bool HasNoValues(const KYTNotification* notification) { return IsOneOf<KYTDlgResizeNotification, KYTDlgMDIActivateNotification>(notification); }
+bool HasNoValues(const KYTNotification* notification) {
+  return IsOneOf<KYTDlgResizeNotification, KYTDlgMDIActivateNotification>(notification);
+}
 
 std::string Replaced(std::string text, char from, char to) {
   std::ranges::replace(text, from, to);
@@ -67,8 +73,10 @@ void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) 
   const CWnd* window = press && press->name ? dialog.GetButtonWindow(BitOf(press->role)) : dialog.GetCWnd();
   KYTUnicodeString text = press ? press->bubble : "Close window";
   if (IsOneOf<KYTDlgResizeNotification>(notification)) text = "Resize window";
-  if (IsOneOf<KYTDlgMDICloseNotification>(notification)) text = KYTUnicodeString("Close MDI child window ") + dialog.GetTitle();
-  if (IsOneOf<KYTDlgMDIActivateNotification>(notification)) text = KYTUnicodeString("Activate MDI child window ") + dialog.GetTitle();
+  if (IsOneOf<KYTDlgMDICloseNotification>(notification))
+    text = KYTUnicodeString("Close MDI child window ") + dialog.GetTitle();
+  if (IsOneOf<KYTDlgMDIActivateNotification>(notification))
+    text = KYTUnicodeString("Activate MDI child window ") + dialog.GetTitle();
   if (window) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(window->GetSafeHwnd(), text);
 }
 
@@ -77,7 +85,8 @@ void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) 
 int l_KYTDlgDialog::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (FindPress(notification)) return SavePayload(*this, stream, static_cast<int>(_response));
   if (IsClosing(notification)) return SavePayload(*this, stream, 0);
-  const bool startsTool = IsOneOf<KYTDialogBoxCheckerNotification, KYTDialogBoxCatcherCommandNotification>(notification);
+  const bool startsTool =
+      IsOneOf<KYTDialogBoxCheckerNotification, KYTDialogBoxCatcherCommandNotification>(notification);
   return startsTool || HasNoValues(notification) ? SavePayload(*this, stream) : KYTRecord::kNotSaved;
 }
 
@@ -115,8 +124,16 @@ void l_KYTDlgDialog::TestSensiVisiIssues(Role role) const {
   const KYTString path = GetAPIObject()->GetPath();
   const bool onlyWarns = IsListed(run + ".path", Replaced(path.c_str(), '/', '|'), ';');
   const char* severity = onlyWarns ? "WARNING" : "ERROR";
-  if (missing) Print("%s - There is an issue with the existence of default buttons (OK/CANCEL/...). Notification sent while there is no button associated \n", severity);
-  if (disabled) Print("%s - There is an issue with the sensitivity of default buttons (OK/CANCEL/...). The button sends a notification while being disabled \n", severity);
+  if (missing)
+    Print(
+        "%s - There is an issue with the existence of default buttons (OK/CANCEL/...). Notification sent while there "
+        "is no button associated \n",
+        severity);
+  if (disabled)
+    Print(
+        "%s - There is an issue with the sensitivity of default buttons (OK/CANCEL/...). The button sends a "
+        "notification while being disabled \n",
+        severity);
 
   std::string buttons;
   for (const Press& press : kPresses) {
@@ -124,7 +141,8 @@ void l_KYTDlgDialog::TestSensiVisiIssues(Role role) const {
   }
   Print("l_KYTDlgDialog - restoreState         panel name : %s \n", GetName().c_str());
   Print("l_KYTDlgDialog - restoreState         panel path : %s \n", path.c_str());
-  Print("l_KYTDlgDialog - restoreState         notification sent : %s \n", std::ranges::find(kPresses, role, &Press::role)->name);
+  Print("l_KYTDlgDialog - restoreState         notification sent : %s \n",
+        std::ranges::find(kPresses, role, &Press::role)->name);
   Print("l_KYTDlgDialog - restoreState         list of buttons of the panel : %s \n", buttons.c_str());
   if (!onlyWarns) KYTExit(kMissingButtonExitCode);
 }

@@ -12,8 +12,9 @@ namespace {
 
 using Change = l_KYTDlgDialog::Change;
 
-constexpr std::uint64_t kOwnChanges = Change::DefaultButton | Change::FocusTarget | Change::FocusAfterShowing | Change::Children |
-    Change::Layout | Change::MenuBar | Change::ButtonStates | Change::Size | Change::Position | Change::Visibility | Change::ButtonTitles;
+constexpr std::uint64_t kOwnChanges = Change::DefaultButton | Change::FocusTarget | Change::FocusAfterShowing |
+                                      Change::Children | Change::Layout | Change::MenuBar | Change::ButtonStates |
+                                      Change::Size | Change::Position | Change::Visibility | Change::ButtonTitles;
 
 constexpr int kMarginUnits = 4;
 /// A side that is left to the content.
@@ -26,13 +27,21 @@ CSize SizeOf(const l_KYTDlgLayoutManager& layout) {
   return CSize(width, height);
 }
 
-CSize Larger(CSize a, CSize b) { return CSize(std::max(a.cx, b.cx), std::max(a.cy, b.cy)); }
+CSize Larger(CSize a, CSize b) {
+  return CSize(std::max(a.cx, b.cx), std::max(a.cy, b.cy));
+}
 
-CSize Smaller(CSize a, CSize b) { return CSize(std::min(a.cx, b.cx), std::min(a.cy, b.cy)); }
+CSize Smaller(CSize a, CSize b) {
+  return CSize(std::min(a.cx, b.cx), std::min(a.cy, b.cy));
+}
 
-CSize LengthOf(const l_KYTDlgDialog::ButtonBar& bar) { return CSize(bar.bottom.cx, bar.right.cy); }
+CSize LengthOf(const l_KYTDlgDialog::ButtonBar& bar) {
+  return CSize(bar.bottom.cx, bar.right.cy);
+}
 
-CSize ThicknessOf(const l_KYTDlgDialog::ButtonBar& bar) { return CSize(bar.right.cx, bar.bottom.cy); }
+CSize ThicknessOf(const l_KYTDlgDialog::ButtonBar& bar) {
+  return CSize(bar.right.cx, bar.bottom.cy);
+}
 
 CSize WorkAreaSize() {
   CRect area;
@@ -114,7 +123,8 @@ void l_KYTDlgDialog::LayOutAgain() {
 }
 
 void l_KYTDlgDialog::RequestUpdateLayout() {
-  Print("### Warning: l_KYTDlgDialog::RequestUpdateLayout [%d %%] may be not fully implemented for %s\r\n", GetDPIScaleValue(), IsA() ? IsA() : "");
+  Print("### Warning: l_KYTDlgDialog::RequestUpdateLayout [%d %%] may be not fully implemented for %s\r\n",
+        GetDPIScaleValue(), IsA() ? IsA() : "");
   ForEachChild(&l_KYTDialog::RequestUpdateLayout);
   if (GetLayoutManager()->isFirstLayoutDone()) RequestChange(Change::Layout);
 }
@@ -124,7 +134,9 @@ CSize l_KYTDlgDialog::GetMargins() const {
   return CSize(DialogUnitWidth(kMarginUnits), DialogUnitHeight(kMarginUnits));
 }
 
-CSize l_KYTDlgDialog::GetSurround(const ButtonBar& bar) const { return GetMargins() + ThicknessOf(bar); }
+CSize l_KYTDlgDialog::GetSurround(const ButtonBar& bar) const {
+  return GetMargins() + ThicknessOf(bar);
+}
 
 CSize l_KYTDlgDialog::GetFrameThickness() const {
   CRect frame;
@@ -190,8 +202,14 @@ CSize l_KYTDlgDialog::FitToContent(const ButtonBar& bar, CSize frame) {
   return size;
 }
 
-void l_KYTDlgDialog::SetRatioSize(float ratio) { GetLayoutManager()->SetRatioSize(ratio); }
+void l_KYTDlgDialog::SetRatioSize(float ratio) {
+  GetLayoutManager()->SetRatioSize(ratio);
+}
 
-float l_KYTDlgDialog::GetRatioSize() const { return GetLayoutManager()->GetRatioSize(); }
+float l_KYTDlgDialog::GetRatioSize() const {
+  return GetLayoutManager()->GetRatioSize();
+}
 
-void l_KYTDlgDialog::KeepRatio(int keep) { GetLayoutManager()->KeepRatio(keep != 0); }
+void l_KYTDlgDialog::KeepRatio(int keep) {
+  GetLayoutManager()->KeepRatio(keep != 0);
+}

@@ -30,7 +30,9 @@ int PercentOf(UINT dpi) {
 
 l_KYTDlgMfcDialog::l_KYTDlgMfcDialog(l_KYTDlgDialog* letter) : l_KYTDlgMfcCommonClass(letter) {}
 
-l_KYTDlgDialog* l_KYTDlgMfcDialog::GetDialog() const { return static_cast<l_KYTDlgDialog*>(GetLetter()); }
+l_KYTDlgDialog* l_KYTDlgMfcDialog::GetDialog() const {
+  return static_cast<l_KYTDlgDialog*>(GetLetter());
+}
 
 BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
@@ -118,16 +120,20 @@ void l_KYTDlgMfcDialog::OnGetMinMaxInfo(MINMAXINFO* limits) {
   if (!GetDialog()) return;
   const CSize frame = GetWindowRect().Size() - GetClientRect().Size();
   const CSize least = GetDialog()->GetMinSize() + frame + CSize(kMinimumSizeSlack, kMinimumSizeSlack);
-  limits->ptMinTrackSize = CPoint(std::max(limits->ptMinTrackSize.x, least.cx), std::max(limits->ptMinTrackSize.y, least.cy));
+  limits->ptMinTrackSize =
+      CPoint(std::max(limits->ptMinTrackSize.x, least.cx), std::max(limits->ptMinTrackSize.y, least.cy));
   if (!GetDialog()->GetFullScreen()) return;
-  limits->ptMaxSize = limits->ptMaxTrackSize = CPoint(2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN));
+  limits->ptMaxSize = limits->ptMaxTrackSize =
+      CPoint(2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN));
 }
 
 void l_KYTDlgMfcDialog::KeepRatioWhileSizing(WPARAM edge, RECT& drag) const {
   const float ratio = GetDialog() && GetDialog()->HasStyle(KYTDlgWndKeepRatio) ? GetDialog()->GetRatioSize() : 0;
   if (ratio == 0) return;
   const CSize client = GetClientRect().Size();
-  CSize growth = CSize(static_cast<int>(static_cast<float>(client.cy) * ratio), static_cast<int>(static_cast<float>(client.cx) / ratio)) - client;
+  CSize growth = CSize(static_cast<int>(static_cast<float>(client.cy) * ratio),
+                       static_cast<int>(static_cast<float>(client.cx) / ratio)) -
+                 client;
   if (edge == WMSZ_LEFT || edge == WMSZ_RIGHT) {
     growth.cx = 0;
   } else if (edge == WMSZ_TOP || edge == WMSZ_BOTTOM) {
@@ -194,25 +200,30 @@ LRESULT l_KYTDlgMfcDialog::OnFloatStatus(WPARAM request) {
 }
 
 void l_KYTDlgMfcDialog::TraceDpiMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DPICHANGED_BEFOREPARENT) Print("#### l_KYTDlgMfcDialog::OnDPIChangedBeforeParent ####\r\n");
-  if (message == WM_DPICHANGED_AFTERPARENT) Print("#### l_KYTDlgMfcDialog::OnDPIChangedAfterParent ####\r\n");
+  if (message == WM_DPICHANGED_BEFOREPARENT)
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedBeforeParent ####\r\n");
+  if (message == WM_DPICHANGED_AFTERPARENT) wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedAfterParent ####\r\n");
   if (message == WM_DPICHANGED && lParam) {
     const CRect rect = *reinterpret_cast<const RECT*>(lParam);
-    Print("#### l_KYTDlgMfcDialog::OnDPIChanged #### Xdpi: %d, Ydpi: %d, RECT %ld %ld, %d %d\r\n", LOWORD(wParam), HIWORD(wParam), rect.left, rect.top, rect.Width(), rect.Height());
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChanged #### Xdpi: %d, Ydpi: %d, RECT %ld %ld, %d %d\r\n",
+                   LOWORD(wParam), HIWORD(wParam), rect.left, rect.top, rect.Width(), rect.Height());
   }
   if (message == WM_GETDPISCALEDSIZE && lParam) {
     const SIZE size = *reinterpret_cast<const SIZE*>(lParam);
-    Print("#### l_KYTDlgMfcDialog::OnGetDPIScaledSize #### dpi: %d, SIZE %ld %ld\r\n", static_cast<int>(wParam), size.cx, size.cy);
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnGetDPIScaledSize #### dpi: %d, SIZE %ld %ld\r\n",
+                   static_cast<int>(wParam), size.cx, size.cy);
   }
 }
 
 std::wstring l_KYTDlgMfcDialog::GetDpiSuffix() const {
   using Settings = KYTDlgHighDPISettings;
   if (Settings::HighDPIMode() == Settings::Off || !Settings::HighDPIShowInfo() || !GetDialog()) return {};
-  if (Settings::DPIAwarenessSuspendedForRecord()) return L" [ QTR Capture/Replay - DPI seen as 100% - Using windows scaling ]";
+  if (Settings::DPIAwarenessSuspendedForRecord())
+    return L" [ QTR Capture/Replay - DPI seen as 100% - Using windows scaling ]";
 
   const int current = PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForWindow(GetSafeHwnd()));
-  std::wstring suffix = L" [ System DPI: " + std::to_wstring(PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForSystem())) + L"% - Current DPI: " + std::to_wstring(current);
+  std::wstring suffix = L" [ System DPI: " + std::to_wstring(PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForSystem())) +
+                        L"% - Current DPI: " + std::to_wstring(current);
   if (IsSwitchSet<"KYTDlgVirtualDPI">()) {
     const int chosen = GetDialog()->GetDPIScaleValue();
     suffix += L"% - Virtual DPI: " + std::to_wstring(chosen != 0 ? chosen : current);

@@ -16,15 +16,22 @@ using namespace wexlorn;
 
 namespace {
 
-bool IsHeld(int key) { return GetKeyState(key) < 0; }
+bool IsHeld(int key) {
+  return GetKeyState(key) < 0;
+}
 
-bool IsDroppedCombo(HWND window) { return IsComboBoxWindow(window) && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0); }
+bool IsDroppedCombo(HWND window) {
+  return IsComboBoxWindow(window) && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
+}
 
-bool IsTextField(HWND window) { return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0; }
+bool IsTextField(HWND window) {
+  return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0;
+}
 
 bool IsEditingKey(WPARAM key) {
   const auto within = [key](WPARAM first, WPARAM last) { return key >= first && key <= last; };
-  return within(VK_SPACE, VK_DOWN) || within(VK_INSERT, VK_DELETE) || within('0', '9') || within('A', 'Z') || within(VK_NUMPAD0, VK_DIVIDE) || key == VK_CLEAR;
+  return within(VK_SPACE, VK_DOWN) || within(VK_INSERT, VK_DELETE) || within('0', '9') || within('A', 'Z') ||
+         within(VK_NUMPAD0, VK_DIVIDE) || key == VK_CLEAR;
 }
 
 std::optional<BOOL> TranslateInTextField(HWND field, WPARAM key) {
@@ -106,7 +113,8 @@ std::optional<BOOL> l_KYTDlgMfcDialog::TranslateTab() {
   if (IsHeld(VK_SHIFT)) std::ranges::reverse(stops);
 
   HWND focus = GetFocus();
-  if (const l_KYTDialog* host = LetterOf(::GetParent(focus)); host && host->IsAKindOf(Kind::BlackBox)) focus = ::GetParent(focus);
+  if (const l_KYTDialog* host = LetterOf(::GetParent(focus)); host && host->IsAKindOf(Kind::BlackBox))
+    focus = ::GetParent(focus);
   auto stop = std::ranges::find(stops, focus);
   if (stop == stops.end()) stop = std::ranges::find(stops, ::GetParent(focus));
   if (stop != stops.end()) ++stop;

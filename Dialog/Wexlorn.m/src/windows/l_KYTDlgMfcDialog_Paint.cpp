@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/GdiPlus.h"
 #include "platform/wnd/CWindowDC.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
@@ -20,7 +21,9 @@ constexpr double kSmallestBarScale = 0.1;
 constexpr double kUnscaledTolerance = 0.02;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-bool HasPlainBackground(const l_KYTDlgDialog& dialog) { return !l_KYTInteractiveApplication::LookY2 && dialog.HasStyle(KYTDlgWndNoButton); }
+bool HasPlainBackground(const l_KYTDlgDialog& dialog) {
+  return !l_KYTInteractiveApplication::LookY2 && dialog.HasStyle(KYTDlgWndNoButton);
+}
 
 std::optional<COLORREF> LookBackground() {
   std::uint32_t argb = 0;
@@ -50,7 +53,8 @@ int DrawBar(HDC dc, const KBITMAP& image, CSize client, double scale) {
   const int height = std::min<int>(fullHeight, client.cy);
   const int top = client.cy - height;
   const auto stretch = [&](int sourceX, int sourceWidth, int x, int width) {
-    StretchDIBits(dc, x, top, width, height, sourceX, 0, sourceWidth, sourceHeight, image.GetPixels().data(), image.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, x, top, width, height, sourceX, 0, sourceWidth, sourceHeight, image.GetPixels().data(),
+                  image.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
   };
 
   const int cap = static_cast<int>(kCapWidth * scale);
@@ -74,7 +78,8 @@ void l_KYTDlgMfcDialog::OnPaint() {
 bool l_KYTDlgMfcDialog::PrintHook(HDC dc) {
   if (!GetDialog()) return false;
   static const std::optional<COLORREF> look = LookBackground();
-  CDC(dc).FillSolidRect(GetClientRect(), look && !HasPlainBackground(*GetDialog()) ? *look : GetSysColor(COLOR_BTNFACE));
+  CDC(dc).FillSolidRect(GetClientRect(),
+                        look && !HasPlainBackground(*GetDialog()) ? *look : GetSysColor(COLOR_BTNFACE));
   return true;
 }
 
@@ -112,7 +117,8 @@ void PaintLookBorder(CWnd* window) {
   const int border = -outer.left;
   const auto [width, height] = SIZE(outer.Size());
   const CWindowDC dc(window);
-  for (const CRect& strip : {CRect(0, 0, width, border), CRect(0, height - border, width, height), CRect(0, 0, border, height), CRect(width - border, 0, width, height)}) {
+  for (const CRect& strip : {CRect(0, 0, width, border), CRect(0, height - border, width, height),
+                             CRect(0, 0, border, height), CRect(width - border, 0, width, height)}) {
     dc.FillSolidRect(strip, l_KYTDlgRsc::BorderColor);
   }
 }
