@@ -193,7 +193,7 @@ TEST_F(DialogTest, GridAndButtonsFollowTheSize) {
   auto* dialog = new KYTDlgDialog(main, "Grid", KYTDlgGridLayout | KYTDlgWndBtnOKCancel);
   for (short cell = 0; cell < 4; ++cell) {
     content = new KYTDlgPushButton(dialog, "Cell");
-    content->SetGridConstraints(static_cast<short>(cell / 2), static_cast<short>(cell % 2), 1, 1, KYTGRID_4SIDES);
+    content->SetGridConstraints(static_cast<short>(cell / 2), static_cast<short>(cell % 2), 1, 1, KYTDlgGrid4Sides);
   }
   dialog->SetGridColumnResizable(1, 1);
   dialog->SetGridRowResizable(1, 1);
