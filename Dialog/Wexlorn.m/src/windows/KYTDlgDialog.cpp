@@ -39,7 +39,7 @@ KYTDlgDialog::KYTDlgDialog(KYTDialog* father, KYTCommand* commandFather, const K
 
 KYTDlgDialog::KYTDlgDialog(KYTInteractiveApplication* application, const KYTString& name, KYTULONG64 style)
     : KYTDlgWindow(nullptr, application, name, style) {
-  l_KYTInteractiveApplication* letter = application && !KYTDlgBouchon ? l_KYTDialog::GetApplication() : nullptr;
+  l_KYTInteractiveApplication* letter = application && !KYTDlgBouchon ? application->GetLetterObject() : nullptr;
   if (letter) _letter = new l_KYTDlgDialog(letter, name, this, style);
 }
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/Switches.h"
-#include "core/l_KYTDlgStaticFather.h"
 #include "wexlorn/application/KYTSpeechDlgInterface.h"
 #include "wexlorn/core/KYTDlgStaticFather.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"

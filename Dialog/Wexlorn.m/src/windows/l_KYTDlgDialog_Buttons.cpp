@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
-#include "wexlorn/controls/l_KYTDlgMfcPushButton_PopupDialog.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -56,13 +56,6 @@ DWORD ButtonWindowStyle() {
   constexpr DWORD kPlain = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
   if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return kPlain;
   return kPlain | BS_OWNERDRAW | (l_KYTDlgVersioning::IsNoFlickeringActivated() ? WS_CLIPCHILDREN : 0);
-}
-
-/// An owner-drawn button has no such look to change, and would lose its drawing.
-void ShowAsDefault(const CWnd& button, bool isDefault) {
-  const DWORD type = button.GetStyle() & BS_TYPEMASK;
-  const DWORD wanted = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  if (type != BS_OWNERDRAW && type != wanted) button.SendMessage(BM_SETSTYLE, wanted, TRUE);
 }
 
 }  // namespace
@@ -123,7 +116,7 @@ void l_KYTDlgDialog::SetDefaultButton(int button) {
   RequestChange(Change::DefaultButton);
 }
 
-CWnd* l_KYTDlgDialog::GetButtonWindow(KYTULONG64 button) const {
+l_KYTDlgMfcPushButton* l_KYTDlgDialog::GetButtonWindow(KYTULONG64 button) const {
   const std::optional<Role> role = RoleOf(button);
   return role ? _buttons[PlaceOf(*role)].window.get() : nullptr;
 }
@@ -148,12 +141,12 @@ CWnd* l_KYTDlgDialog::GetUsableDefaultButton() const {
 void l_KYTDlgDialog::BuildButtons() {
   for (const Role role : {OK, Apply, Cancel, Close, Preview, Help}) {
     const StandardButton& kind = kStandardButtons[PlaceOf(role)];
-    std::unique_ptr<CWnd>& window = _buttons[PlaceOf(role)].window;
+    auto& window = _buttons[PlaceOf(role)].window;
     if (!HasStyle(kind.bit) || HasStyle(KYTDlgWndNoButton)) {
       window.reset();
     } else if (!window) {
       auto button = std::make_unique<l_KYTDlgMfcPushButton_PopupDialog>(this);
-      if (!button->CreateEx(0, L"BUTTON", kind.windowName, ButtonWindowStyle(), kUnplacedButton, GetCWnd(), GetID())) continue;
+      if (!button->Create(kind.windowName, ButtonWindowStyle(), kUnplacedButton, GetCWnd(), GetID())) continue;
       button->SetFont(hFont, FALSE);
       if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(button->GetSafeHwnd(), true);
       window = std::move(button);
@@ -206,17 +199,19 @@ void l_KYTDlgDialog::positionButtons(CSize client, const ButtonBar& bar) {
 }
 
 void l_KYTDlgDialog::ApplyDefaultButton() {
-  CWnd* chosen = GetButtonWindow(_defaultButton);
+  l_KYTDlgMfcPushButton* chosen = GetButtonWindow(_defaultButton);
   if (!chosen && _defaultButton != 0) return;
-  SetDefaultPushButton(static_cast<l_KYTDlgMfcPushButton*>(chosen));
-  for (const CWnd* window : GetButtonWindows()) ShowAsDefault(*window, window == chosen);
+  SetDefaultPushButton(chosen);
+  for (const Button& button : _buttons) {
+    if (button.window) button.window.get() == chosen ? chosen->SetDefaultButtonStyle() : button.window->SetNormalButtonStyle();
+  }
 }
 
 void l_KYTDlgDialog::MarkDefaultButton() {
-  CWnd* window = GetButtonWindow(_defaultButton);
+  l_KYTDlgMfcPushButton* window = GetButtonWindow(_defaultButton);
   if (!window) return;
-  SetDefaultPushButton(static_cast<l_KYTDlgMfcPushButton*>(window));
-  if (window->IsWindowEnabled()) ShowAsDefault(*window, true);
+  SetDefaultPushButton(window);
+  if (window->IsWindowEnabled()) window->SetDefaultButtonStyle();
 }
 
 void l_KYTDlgDialog::ApplyButtonStates() {

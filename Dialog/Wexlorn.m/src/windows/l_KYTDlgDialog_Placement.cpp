@@ -25,7 +25,7 @@ constexpr short kNotSaved = std::numeric_limits<short>::min();
 constexpr int kDefaultCornerInset = 10;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE;
 
-KYTSysPreferenceRepository* Repository() { return KYTSysPreferenceRepository::GetPreferenceRepository("DialogBox"); }
+KYTSysPreferenceRepository* Repository() { return l_KYTInteractiveApplication::DialogBoxW; }
 
 SavedPair ReadPair(const KYTString& key) {
   SavedPair pair = {kNotSaved, kNotSaved};

@@ -69,7 +69,7 @@ void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) 
   if (IsOneOf<KYTDlgResizeNotification>(notification)) text = "Resize window";
   if (IsOneOf<KYTDlgMDICloseNotification>(notification)) text = KYTUnicodeString("Close MDI child window ") + dialog.GetTitle();
   if (IsOneOf<KYTDlgMDIActivateNotification>(notification)) text = KYTUnicodeString("Activate MDI child window ") + dialog.GetTitle();
-  if (window) ShowReplayBubble(*window, text);
+  if (window) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(window->GetSafeHwnd(), text);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ int l_KYTDlgDialog::RestoreState(KYTNotification* notification, KYTMarshal& stre
   if (!HasNoValues(notification)) RestoreValues(stream, response);
   if (press) _response = static_cast<Response>(response);
 
-  ShowBubbleFor(*this, notification);
+  if (KYTBubbleDebug::IsVisualDebug()) ShowBubbleFor(*this, notification);
   TraceRestore("KYTDlgDialog", *this, *notification, kTraceLabelWidth);
   if (press) TraceRestoreDetail("_response= %d\n", response);
   // TODO(mdi): the document's MDIActivate(object, 1), which sends the notification.

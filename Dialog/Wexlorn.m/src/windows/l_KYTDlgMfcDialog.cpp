@@ -73,8 +73,7 @@ void l_KYTDlgMfcDialog::PostNcDestroy() {
 }
 
 void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
-  KYTVBAApplicationBase* scripting = nullptr;
-  KYTVBAApplication::SharedInstance(&scripting);
+  KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
   if (scripting && FAILED(scripting->BeforeActivation(state, other, minimized))) return;
 
   // The letter is held during a message, and so is this object.
@@ -175,7 +174,7 @@ void l_KYTDlgMfcDialog::PruneSystemMenu(HMENU menu) const {
 void l_KYTDlgMfcDialog::OnEnterMenuLoop() {
   l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
   if (!application || !GetDialog()) return;
-  application->GetWinApp().DoWaitCursor(-1);
+  AfxGetApp()->DoWaitCursor(-1);
   // TODO(main-window): dispatch the event KYTDlgDocumentProtected::MenuSelected.
   application->UpdateDisplay();
 }

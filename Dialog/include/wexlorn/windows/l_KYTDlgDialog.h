@@ -7,6 +7,7 @@
 
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 class KYTDlgDialog;
@@ -80,7 +81,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void SetDefaultButton(int button);
   int GetDefaultButton() const { return _defaultButton; }
   /// Null when the button has no window.
-  CWnd* GetButtonWindow(KYTULONG64 button) const;
+  l_KYTDlgMfcPushButton* GetButtonWindow(KYTULONG64 button) const;
   /// The windows that exist, in tab order.
   std::vector<CWnd*> GetButtonWindows() const;
   ButtonBar getButtonbarSize();
@@ -201,7 +202,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   struct Button {
     KYTUnicodeString title;
     bool enabled = true;
-    std::unique_ptr<CWnd> window;
+    std::unique_ptr<l_KYTDlgMfcPushButton> window;
   };
 
   static CSize GetDialogFontSize();
