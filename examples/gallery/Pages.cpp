@@ -37,7 +37,7 @@ void FillLayout(KYTDlgDialog& page) {
 
 void FillCursors(KYTDlgDialog& page) {
   constexpr int kColumns = 3;
-  for (int place = 0; const char* name : {CURSORS}) {
+  for (int place = 0; const char* name : {"X"}) {
     AddButton(page, place / kColumns, place % kColumns, name)->SetCursor(KYTDialog::GetCursor(name));
     ++place;
   }
