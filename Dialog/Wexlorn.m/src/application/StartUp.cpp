@@ -6,6 +6,7 @@
 #include "platform/system/Process.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 
@@ -83,7 +84,7 @@ void MeasureCharacters() {
 void StartGraphics() {
   if (IsGdiplusRunning()) Print("Warning - Gdiplus should not be already initialized.\r\n");
   l_KYTDlgGdiplus::Initialize();
-  // TODO(graphics): InitSVGSupport.
+  KYTDlgSVGRenderer::InitSVGSupport();
 }
 
 void CreateLibraryFonts() {

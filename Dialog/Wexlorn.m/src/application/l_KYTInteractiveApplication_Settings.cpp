@@ -4,6 +4,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void l_KYTInteractiveApplication::FrameRepositoryReloaded(KYTNotification* notif
   const bool hadNormalIcons = IconSize == kNormalIcons;
   ReadFrameRepository();
   if (hadNormalIcons && IconSize == kSmallIcons && !l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    // TODO(graphics): l_KYTDlgBmp::SwitchSearchPriorityFromNormalToSmall.
+    l_KYTDlgBmp::SwitchSearchPriorityFromNormalToSmall();
   }
 }
 
