@@ -21,7 +21,9 @@ constexpr int kGrowth = 3;  ///< Pixels for each button and resize.
 
 enum class Phase { Open, Resize, Close };
 
-std::wstring TitleOf(int row, int column) { return std::to_wstring(row * kSide + column); }
+std::wstring TitleOf(int row, int column) {
+  return std::to_wstring(row * kSide + column);
+}
 
 void DispatchAll() {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
@@ -101,7 +103,8 @@ class BareGrid {
     GrowWindow(_window);
     _cell = CSize(_cell.cx + kGrowth, _cell.cy + kGrowth);
     for (int index = 0; const HWND button : _buttons) {
-      SetWindowPos(button, nullptr, index % kSide * _cell.cx, index / kSide * _cell.cy, _cell.cx, _cell.cy, SWP_NOZORDER);
+      SetWindowPos(button, nullptr, index % kSide * _cell.cx, index / kSide * _cell.cy, _cell.cx, _cell.cy,
+                   SWP_NOZORDER);
       ++index;
     }
     DispatchAll();
@@ -162,7 +165,8 @@ Work Start(const wchar_t* program) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
-    CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup, &child);
+    CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                   &child);
     const UniqueKernelHandle process(child.hProcess);
     const UniqueKernelHandle thread(child.hThread);
     WaitForSingleObject(process, INFINITE);

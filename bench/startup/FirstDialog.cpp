@@ -19,4 +19,6 @@ class FirstDialog : public KYTInteractiveApplication {
 
 }  // namespace
 
-int main() { return wexlorn::Run<FirstDialog>(); }
+int main() {
+  return wexlorn::Run<FirstDialog>();
+}

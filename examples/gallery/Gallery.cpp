@@ -57,4 +57,6 @@ class Gallery : public KYTInteractiveApplication {
 }  // namespace
 }  // namespace gallery
 
-int main() { return wexlorn::Run<gallery::Gallery>(); }
+int main() {
+  return wexlorn::Run<gallery::Gallery>();
+}

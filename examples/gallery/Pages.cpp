@@ -37,7 +37,8 @@ void FillLayout(KYTDlgDialog& page) {
 
 void FillCursors(KYTDlgDialog& page) {
   constexpr int kColumns = 3;
-  for (int place = 0; const char* name : {"X"}) {
+  for (int place = 0; const char* name : {"I_CursorCross", "I_CursorNorthHand", "I_CursorNoArrow", "I_CursorMoveArrow",
+                                          "I_CursorTarget", "I_CursorOpenedHand"}) {
     AddButton(page, place / kColumns, place % kColumns, name)->SetCursor(KYTDialog::GetCursor(name));
     ++place;
   }

@@ -15,4 +15,6 @@ class Hello : public KYTInteractiveApplication {
   }
 };
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return wexlorn::Run<Hello>(); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return wexlorn::Run<Hello>();
+}

@@ -6,6 +6,7 @@
 namespace wexlorn::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -119,7 +120,9 @@ void ExpectButtonToFitAndShowAPixelIcon(KYTDlgDialog& dialog, CSize expected) {
   EXPECT_EQ(PixelAt(*button), RGB(200, 0, 0));
 }
 
-TEST_F(PushButtonTest, AnIconSizesTheButton) { ExpectButtonToFitAndShowAPixelIcon(*dialog, {22, 22}); }
+TEST_F(PushButtonTest, AnIconSizesTheButton) {
+  ExpectButtonToFitAndShowAPixelIcon(*dialog, {22, 22});
+}
 
 TEST_F(PushButtonTest, AnIconScalesWithTheDisplay) {
   RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
