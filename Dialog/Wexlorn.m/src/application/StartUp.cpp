@@ -21,6 +21,8 @@ int PercentageOf(int dpi) {
 }
 
 bool IsGdiplusRunning() {
+  // Wine's GDI+ works without being started, so the probe would always succeed there.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return false;
   constexpr int kProbeSide = 32;
   return Gdiplus::Bitmap(kProbeSide, kProbeSide, PixelFormat32bppARGB).GetLastStatus() == Gdiplus::Ok;
 }
