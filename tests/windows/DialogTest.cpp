@@ -226,10 +226,10 @@ TEST_F(DialogTest, WizardHasItsOwnRolesForTheButtons) {
 }
 
 TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
-  auto* dialog = new KYTDlgDialog(main, "Growing", KYTDlgGridLayout | KYTDlgWndAutoResize | KYTDlgWndBtnOKCancel);
+  auto* dialog = new KYTDlgDialog(main, "Growing", KYTDlgWndAutoResize | KYTDlgWndBtnOKCancel);
   const auto addRow = [&](short row) {
     content = new KYTDlgPushButton(dialog, "Row");
-    content->SetGridConstraints(row, 0, 1, 1, KYTDlgGrid4Sides);
+    dialog->SetHorizontalAttachment(row, KYTDlgTopOrLeft, content, nullptr);
   };
   addRow(0);
   dialog->SetRectPosition(220, 180, 0);
