@@ -229,7 +229,7 @@ TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
   auto* dialog = new KYTDlgDialog(main, "Growing", KYTDlgWndAutoResize | KYTDlgWndBtnOKCancel);
   const auto addRow = [&](short row) {
     content = new KYTDlgPushButton(dialog, "Row");
-    dialog->SetHorizontalAttachment(row, KYTDlgTopOrLeft, content, nullptr);
+    dialog->SetHorizontalAttachment(row, TopOrLeft, content, nullptr);
   };
   addRow(0);
   dialog->SetRectPosition(220, 180, 0);
