@@ -144,6 +144,7 @@ TEST_F(DialogTest, TabGoesRoundTheControlsAndTheEnabledButtons) {
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonUntilThatIsDestroyed) {
   KYTDlgDialog* dialog = Open("Panel", KYTDlgWndNoButton);
+  Inside(*dialog).SetDefaultPushButton(CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(HandleOf(*content)));
   NotificationLog log(*content);
   keyboard.Press(VK_RETURN);
   EXPECT_THAT(log.Take(), Contains("KYTDlgPushBActivateNotification"));
@@ -211,6 +212,47 @@ TEST_F(DialogTest, GridAndButtonsFollowTheSize) {
   EXPECT_EQ(RectOf(ButtonOf(*dialog, KYTDlgWndOK)), CRect(ok.TopLeft() + growth, ok.Size()));
 }
 
+TEST_F(DialogTest, WizardHasItsOwnRolesForTheButtons) {
+  KYTDlgDialog* dialog = Make("Wizard", KYTDlgWndBtnWizard);
+  dialog->SetOKTitle("Ignored");
+  dialog->SetAPPLYSensitivity(KYTDlgDisable);
+  dialog->SetPREVIOUSSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  EXPECT_EQ(BarOf(*dialog), L"Previous Next Finish Cancel");
+
+  NotificationLog log(*dialog);
+  for (const KYTULONG64 bit : {KYTDlgWndPREVIEW, KYTDlgWndAPPLY, KYTDlgWndOK}) mouse.Click(ButtonOf(*dialog, bit));
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgDiaNEXTNotification", "KYTDlgDiaFINISHNotification"));
+}
+
+TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
+  auto* dialog = new KYTDlgDialog(main, "Growing", KYTDlgWndAutoResize | KYTDlgWndBtnOKCancel);
+  const auto addRow = [&](short row) {
+    content = new KYTDlgPushButton(dialog, "Row");
+    dialog->SetHorizontalAttachment(row, TopOrLeft, content, nullptr);
+  };
+  addRow(0);
+  dialog->SetRectPosition(220, 180, 0);
+  Show(*dialog);
+  const CRect before = RectOf(HandleOf(*dialog));
+  EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()), CPoint(220, 180));
+
+  for (short row = 1; row < 5; ++row) addRow(row);
+  Idle();
+  EXPECT_EQ(RectOf(HandleOf(*dialog)).TopLeft(), before.TopLeft());
+  EXPECT_GT(RectOf(HandleOf(*dialog)).Height(), before.Height());
+  EXPECT_LE(RectOf(HandleOf(*content)).bottom, RectOf(ButtonOf(*dialog, KYTDlgWndOK)).top);
+}
+
+TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
+  KYTDlgDialog* dialog = Make("Quiet", 0);
+  KYTDlgDialogProtected::NoDefaultActivation(dialog);
+  dialog->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
+  EXPECT_EQ(GetActiveWindow(), HandleOf(*main));
+}
+
 TEST_F(DialogTest, DestructionInFullScreenBringsTheMainWindowBack) {
   KYTDlgDialog* dialog = Open("Viewer", KYTDlgWndNoButton);
   dialog->SetFullScreen(1);
@@ -243,6 +285,24 @@ TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
     RunningApplication application;
     EXPECT_EQ(RectOf(HandleOf(*kOpen(application))), kPlace);
   });
+}
+
+TEST(DialogRecordTest, ACapturedPressReplaysInASecondProcess) {
+  const std::string folder = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", folder}}}, [] {
+    RunningApplication application;
+    auto* dialog = new KYTDlgDialog(&application, "Panel", KYTDlgWndBtnOKApplyClose);
+    Show(*dialog);
+    mouse.Click(ButtonOf(*dialog, KYTDlgWndAPPLY));
+  });
+  const ChildResult replay = RunInChild({.variables = {{"KYTRECORDREPLAY", folder}, {"RECORD_TRACE", "2"}}}, [] {
+    RunningApplication application;
+    auto* dialog = new KYTDlgDialog(&application, "Panel", KYTDlgWndBtnOKApplyClose);
+    const NotificationLog log(*dialog);
+    dialog->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgDiaAPPLYNotification") == 1; }));
+  });
+  EXPECT_THAT(replay.output, testing::HasSubstr("_response= 3"));
 }
 
 }  // namespace

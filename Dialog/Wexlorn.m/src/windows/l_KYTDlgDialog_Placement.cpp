@@ -40,6 +40,24 @@ void WritePair(const KYTString& key, int first, int second) {
   if (Repository()) Repository()->WritePreference(key, pair.data(), pair.size());
 }
 
+/// Lets the children of a visible window move without a repaint for each, and has them all repainted at the end.
+class RedrawPause {
+ public:
+  explicit RedrawPause(HWND window) : _window(IsWindowVisible(window) ? window : nullptr) {
+    if (_window) SendMessageW(_window, WM_SETREDRAW, FALSE, 0);
+  }
+  ~RedrawPause() {
+    if (!_window) return;
+    SendMessageW(_window, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+ private:
+  HWND _window;
+};
+
 /// The corner of a window whose client area starts at `origin`.
 CPoint CornerFor(const CWnd& window, CPoint origin) {
   return origin - (window.ClientToScreen(CPoint()) - window.GetWindowRect().TopLeft());
@@ -107,7 +125,10 @@ void l_KYTDlgDialog::resize(int width, int height) {
     SetRectWidth(width);
     SetRectHeight(height);
     const ButtonBar bar = getButtonbarSize();
-    LayOutContent(GetClientSize(), bar);
+    {
+      const RedrawPause pause(GetLayoutManager()->isRelative() ? GetHwnd() : nullptr);
+      LayOutContent(GetClientSize(), bar);
+    }
     positionButtons(GetClientSize(), bar);
     if (!_placementPending && HasStyle(KYTDlgWndSavePreferences)) WritePair(GetName() + kSizeKey, width, height);
     if (!_placementPending && HasStyle(KYTDlgWndNoResize) && !GetFullScreen()) KeepOnScreen();
