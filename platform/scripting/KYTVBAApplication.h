@@ -19,6 +19,12 @@ class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
   /// No reference is added.
   IDispatch* GetScriptingObject() const { return _object.Get(); }
 
+  /// The application object, when it is one of this class; else null.
+  static KYTVBAApplication* SharedInstance() { return dynamic_cast<KYTVBAApplication*>(AfxGetApp()); }
+  /// Called around a top-level window's handling of WM_ACTIVATE. A failure of the first ends that handling.
+  virtual HRESULT BeforeActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) { return S_OK; }
+  virtual void AfterActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) {}
+
  private:
   wexlorn::ComPtr<IDispatch> _object;
 };

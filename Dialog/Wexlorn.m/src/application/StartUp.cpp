@@ -6,6 +6,7 @@
 #include "platform/system/Process.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 
@@ -20,6 +21,8 @@ int PercentageOf(int dpi) {
 }
 
 bool IsGdiplusRunning() {
+  // Wine's GDI+ works without being started, so the probe would always succeed there.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return false;
   constexpr int kProbeSide = 32;
   return Gdiplus::Bitmap(kProbeSide, kProbeSide, PixelFormat32bppARGB).GetLastStatus() == Gdiplus::Ok;
 }
@@ -83,7 +86,7 @@ void MeasureCharacters() {
 void StartGraphics() {
   if (IsGdiplusRunning()) Print("Warning - Gdiplus should not be already initialized.\r\n");
   l_KYTDlgGdiplus::Initialize();
-  // TODO(graphics): InitSVGSupport.
+  KYTDlgSVGRenderer::InitSVGSupport();
 }
 
 void CreateLibraryFonts() {

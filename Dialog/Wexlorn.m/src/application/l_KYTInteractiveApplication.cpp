@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "platform/introspection/WatcherMode.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/replay/KYTBubbleDebug.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
@@ -67,7 +68,7 @@ l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTS
 l_KYTInteractiveApplication::~l_KYTInteractiveApplication() {
   delete std::exchange(Static, nullptr);
   The_l_KYTInteractiveApplication = nullptr;
-  // TODO(dialog): KYTBubbleDebug::DeleteInstance.
+  KYTBubbleDebug::DeleteInstance();
 }
 
 KYTInteractiveApplication* l_KYTInteractiveApplication::GetApplication() {

@@ -6,6 +6,10 @@
 #include "platform/record/KYTRecord.h"
 #include "platform/system/Process.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgCursor.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -16,6 +20,12 @@ constexpr int kReservedNameExitCode = 17;
 constexpr const char* kReservedNames[] = {"BRUMO", "FROSTA", "GLIMMORA"};
 
 bool splashScreenHandled = false;
+
+void FreeImageCaches() {
+  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return l_KYTDlgBmp::FreeIconCache();
+  l_KYTDlgCursor::Cleanup();
+  l_KYTDlgBitmapCollection::CleanCache();
+}
 
 }  // namespace
 
@@ -67,7 +77,7 @@ void l_KYTInteractiveApplication::FinishApplication() {
   if (l_KYTDialog::Hold::Any() || _globalUpdatesRunning > 0) return;
 
   DestroyObject();
-  // TODO(graphics): clear the cursor and image caches.
+  FreeImageCaches();
   delete std::exchange(Static, nullptr);
   SaveAndForgetRepositories();
   sReturnCode = 0;

@@ -2,7 +2,9 @@
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void l_KYTInteractiveApplication::ReadFrameRepository() {
   IconSize = ReadFrameSetting("IconSize", kNormalIcons);
   // TODO(toolbars): KYTDlgToolBar::LockToolBars(ReadFrameFlag("ToolBarsAreLocked", false)).
   LongHelpIsDisplayedAutomatically = ReadFrameFlag("LongHelpIsDisplayedAutomatically", true);
-  // TODO(dialog): l_KYTDlgControl::InitButtonRatio(FrameRepository).
+  l_KYTDlgControl::InitButtonRatio(FrameRepository);
   sNoBusyCursorOnContextualMenu = ReadFrameFlag("NoBusyCursorOnContextualMenu", false);
   sNoBusyCursorOnEscape = ReadFrameFlag("NoBusyCursorOnEscape", false);
 }
@@ -56,7 +58,7 @@ void l_KYTInteractiveApplication::FrameRepositoryReloaded(KYTNotification* notif
   const bool hadNormalIcons = IconSize == kNormalIcons;
   ReadFrameRepository();
   if (hadNormalIcons && IconSize == kSmallIcons && !l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    // TODO(graphics): l_KYTDlgBmp::SwitchSearchPriorityFromNormalToSmall.
+    l_KYTDlgBmp::SwitchSearchPriorityFromNormalToSmall();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr Units kDefaultUnits = {
     Herz, KilogramPerSquareMeter,
 };
 // clang-format on
-
-/// The change with which a control that shows a value rewrites it.
-constexpr std::uint64_t kUnitChange = 0x1;
 
 Units currentUnits = kDefaultUnits;
 
@@ -43,5 +41,5 @@ void l_KYTInteractiveApplication::SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgM
                                                           KYTDlgControl::KYTDlgUnit unit) {
   if (!IsMagnitude(magnitude)) return;
   currentUnits[magnitude] = unit;
-  UpdateWindows(kUnitChange);
+  UpdateWindows(l_KYTDlgControl::Change::Presentation);
 }

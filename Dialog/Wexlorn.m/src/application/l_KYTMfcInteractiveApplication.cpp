@@ -5,6 +5,7 @@
 #include "application/StartUp.h"
 #include "core/Switches.h"
 #include "core/Trace.h"
+#include "graphics/NativeCursor.h"
 #include "platform/system/ErrorLog.h"
 #include "platform/system/Process.h"
 #include "platform/wnd/COleMessageFilter.h"
@@ -12,6 +13,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
@@ -119,7 +121,7 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
 
 int l_KYTMfcInteractiveApplication::ExitInstance() {
   if (_regularTimer) KillTimer(nullptr, std::exchange(_regularTimer, 0));
-  Print("## CURSORDISK ## %d\r\n", 0);  // TODO(graphics): the number of cursor files written.
+  Print("## CURSORDISK ## %d\r\n", CursorFileCount());
   if (!_letter) return 1;
 
   const int exitCode = _letter->GetAPIObject()->EndApplication();
@@ -127,7 +129,7 @@ int l_KYTMfcInteractiveApplication::ExitInstance() {
   l_KYTInteractiveApplication::SaveAndForgetRepositories();
   KYTVBAApplication::ExitInstance();
   l_KYTDialog::DeleteGraphicsForNullHDC();
-  // TODO(graphics): ReleaseSVGSupport.
+  KYTDlgSVGRenderer::ReleaseSVGSupport();
   l_KYTDlgGdiplus::Shutdown();
   return exitCode;
 }

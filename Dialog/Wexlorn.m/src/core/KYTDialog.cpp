@@ -214,6 +214,28 @@ void KYTDialog::SetIconType(KYTDlgIconType type) {
   if (_letter) _letter->SetIconType(type);
 }
 
+unsigned long KYTDialog::GetAccelerator() const {
+  return _letter ? _letter->GetAccelerator() : 0;
+}
+
+void KYTDialog::SetAccelerator(unsigned long code) {
+  if (_letter) _letter->SetAccelerator(code);
+}
+
+KYTUnicodeString& KYTDialog::GetAcceleratorString() const {
+  return _letter ? _letter->GetAcceleratorString() : Empty<KYTUnicodeString>();
+}
+
+void KYTDialog::SetAcceleratorString(const KYTUnicodeString& text) {
+  if (!_letter) return;
+  _letter->SetAcceleratorString(text);
+  AnnounceProperty("AcceleratorString");
+}
+
+void KYTDialog::RemoveAccelerator() {
+  if (_letter) _letter->RemoveAccelerator();
+}
+
 void KYTDialog::AddResourcePath(const KYTMsgCatalog& catalog, const KYTString& prefix) {
   if (_letter) _letter->AddResourcePath(catalog, prefix);
 }

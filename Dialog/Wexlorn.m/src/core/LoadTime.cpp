@@ -10,6 +10,7 @@ LoadTimeValues::LoadTimeValues()
     : record_trace(SwitchValue<"RECORD_TRACE">().value_or("").ConvertToChar()[0]),
       replayLogName(SwitchValue<"QTR_LOG_NAME">().value_or("")),
       noReplayStyleCheck(IsSwitchSet<"KYTDlgNoReplayStyleCheck">()),
+      visualDebug(IsSwitchSet<"KYTRecordVisualDebug">()),
       layoutTraceLevel(SwitchNumber<"DEBUG_LAYOUT">("%i").value_or(0)),
       xmlDump(SwitchValue<"TYPE_DUMP">().value_or("") == L"XMLUI"),
       traceIconNames(IsSwitchSet<"KYTDLGTRACEICONNAMES">()),

@@ -12,6 +12,7 @@ struct LoadTimeValues {
   char record_trace;  ///< The level of the record traces, '1' to '4'; 0 for none.
   KYTUnicodeString replayLogName;
   bool noReplayStyleCheck;
+  bool visualDebug;
 
   int layoutTraceLevel;
   bool xmlDump;  ///< Widgets keep their attachments, for the XML description of user interfaces.

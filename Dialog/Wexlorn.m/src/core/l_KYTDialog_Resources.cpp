@@ -130,7 +130,7 @@ void l_KYTDialog::loadResources() {
               Kind::SubMenu, Kind::TabPage)) {
     LoadIconNames();
   }
-  // TODO(dialog): the "Accelerator" of menu items and controls.
+  if (IsAnyOf(Kind::MenuItem, Kind::Control)) LoadAccelerator();
   if (hasHelpBubbles) {
     if (getResource("LongHelpIconName", _longHelpIconName)) _resources |= Resource::LongHelpIconName;
     if (KYTString id; getResource("LongHelpId", id)) {

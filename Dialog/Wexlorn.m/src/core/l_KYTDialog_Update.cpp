@@ -157,9 +157,12 @@ void l_KYTDialog::ApplyPosition() {
   if (position != _appliedPosition) {
     _appliedPosition = position;
     const auto changing = ChangingNativeWindow();
-    window->SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | kKeepOrder);
+    // A size that is due goes with the move, which halves the native work of a layout.
+    const UINT keepSize = !KYTNlsTestIsActivated() && TakeChange(Change::Size) ? 0 : SWP_NOSIZE;
+    window->SetWindowPos(nullptr, position.x, position.y, _rect.dx, _rect.dy, keepSize | kKeepOrder);
   }
-  if (IsShown() && _father && !_father->IsAKindOf(Kind::ToolBar)) window->ShowWindow(SW_SHOW);
+  const bool comesBack = IsShown() && _father && !_father->IsAKindOf(Kind::ToolBar);
+  if (comesBack && !(window->GetStyle() & WS_VISIBLE)) window->ShowWindow(SW_SHOW);
 }
 
 void l_KYTDialog::ApplySize() {

@@ -32,10 +32,16 @@ void ReportClassError(const char* before, const wchar_t* name, const char* after
 }  // namespace
 
 bool l_KYTDlgMfcPreCreateWindow(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter) {
-  if (IS_INTRESOURCE(creation.lpszClass) || !std::wstring_view(creation.lpszClass).starts_with(L"Afx:")) return true;
+  const bool isGenerated =
+      !IS_INTRESOURCE(creation.lpszClass) && std::wstring_view(creation.lpszClass).starts_with(L"Afx:");
+  return !isGenerated || wexlorn::RenameWindowClass(creation, nativeClassName, letter);
+}
 
+bool wexlorn::RenameWindowClass(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter) {
   WNDCLASSW windowClass{};
   if (!GetClassInfoW(AfxGetInstanceHandle(), creation.lpszClass, &windowClass)) return false;
+  windowClass.style &= ~CS_GLOBALCLASS;
+  windowClass.hInstance = AfxGetInstanceHandle();
   windowClass.lpszClassName = WindowClassName(letter, nativeClassName);
   if (!AfxRegisterClass(&windowClass)) return false;
   creation.lpszClass = windowClass.lpszClassName;

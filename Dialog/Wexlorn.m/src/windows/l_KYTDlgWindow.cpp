@@ -1,9 +1,11 @@
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
+#include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 
 l_KYTDlgList l_KYTDlgWindow::sWindowsList;
 l_KYTDlgList l_KYTDlgWindow::sModalWindows;
+l_KYTDlgWindow* l_KYTDlgWindow::sFullScreenWindowRoot = nullptr;
 
 bool KYTDlgAModalWindowIsDisplayed() {
   return l_KYTDlgWindow::GetModalWindowsCount() != 0;
@@ -28,6 +30,15 @@ l_KYTDlgWindow::~l_KYTDlgWindow() {
   if (_isMainWindow && GetApplication()) GetApplication()->RemoveWindow(this);
   sWindowsList -= this;
   sModalWindows -= this;
+  if (sFullScreenWindowRoot == this) sFullScreenWindowRoot = nullptr;
+}
+
+void l_KYTDlgWindow::Destroy(bool deleteIt) {
+  // The main frame is hidden on behalf of a window in full screen, and nothing else would show it again.
+  const Hold hold(this);
+  _wantsFullScreen = false;
+  LeaveFullScreen();
+  l_KYTDialog::Destroy(deleteIt);
 }
 
 void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
@@ -38,7 +49,106 @@ void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
   const Hold hold(this);
   l_KYTDialog::SetVisibility(visibility);
   RequestChange(Change::BuildWindow);
-  if (IsShown() && GetApplication()) GetApplication()->SetGlobalUpdateToStop();
+  if (!IsShown()) return;
+  _showRequested = true;
+  if (GetApplication()) GetApplication()->SetGlobalUpdateToStop();
+}
+
+void l_KYTDlgWindow::update(std::uint64_t forced) {
+  if (!IsBuilt()) return;
+  const Hold hold(this);
+  const auto updateChildren = [this] { ForEachChild([](l_KYTDialog& child) { child.globalUpdate(0); }); };
+  if (TakeChange(Change::Sensitivity)) {
+    PropagateSensitivity();
+    updateChildren();
+  }
+  // Each kind of window sizes its native window itself.
+  ClearUpdateStateFlag(Change::Size);
+  if (TakeChange(Change::FullScreen)) {
+    updateChildren();
+    _wantsFullScreen ? EnterFullScreen() : LeaveFullScreen();
+  }
+  l_KYTDialog::update(forced);
+}
+
+void l_KYTDlgWindow::QueryHelpOnContext() {
+  if (GetApplication()) GetApplication()->QueryHelpOnContext(this);
+}
+
+l_KYTDlgBarMenu* l_KYTDlgWindow::SetMenuBar(l_KYTDlgBarMenu* menuBar) {
+  _previousMenuBar = std::exchange(_menuBar, menuBar);
+  RequestChange(Change::MenuBar);
+  return _previousMenuBar;
+}
+
+void l_KYTDlgWindow::Maximize() {
+  _maximizePending = !GetHwnd();
+  if (_maximizePending || IsMaximized()) return;
+  const Hold hold(this);
+  const auto changing = ChangingNativeWindow();
+  GetCWnd()->ShowWindow(SW_SHOWMAXIMIZED);
+}
+
+void l_KYTDlgWindow::Minimize() {
+  if (GetHwnd() && !IsMinimized()) GetCWnd()->ShowWindow(SW_SHOWMINIMIZED);
+}
+
+void l_KYTDlgWindow::Restore() {
+  if (!IsMaximized() && !IsMinimized()) return;
+  const Hold hold(this);
+  const auto changing = ChangingNativeWindow();
+  GetCWnd()->ShowWindow(SW_SHOWNORMAL);
+}
+
+void l_KYTDlgWindow::GetMaximumSize(int* height, int* width) {
+  if (!height || !width) return;
+  *height = GetSystemMetrics(SM_CYSCREEN);
+  *width = GetSystemMetrics(SM_CXSCREEN);
+}
+
+void l_KYTDlgWindow::SetFullScreen(int fullScreen) {
+  if (std::exchange(_wantsFullScreen, fullScreen == 1) != (fullScreen == 1)) RequestChange(Change::FullScreen);
+}
+
+HWND l_KYTDlgWindow::GetMainFrame() const {
+  const l_KYTDlgWindow* mainWindow = GetMainWindow();
+  return mainWindow && mainWindow->GetHwnd() ? GetAncestor(mainWindow->GetHwnd(), GA_ROOT) : nullptr;
+}
+
+void l_KYTDlgWindow::EnterFullScreen() {
+  if (!GetHwnd() || _rectBeforeFullScreen) return;
+  CWnd& window = *GetCWnd()->GetParentOwner();
+  _rectBeforeFullScreen = window.GetWindowRect();
+  sFullScreenWindowRoot = this;
+  window.ModifyStyleEx(WS_EX_TOOLWINDOW, WS_EX_APPWINDOW);
+
+  const HWND mainFrame = GetMainFrame();
+  if (!mainFrame) return;
+  CRect workArea;
+  if (int monitors = 0; KYTGetNearestMonitorRect(CWnd::FromHandle(mainFrame)->GetWindowRect(), workArea, monitors, 0)) {
+    // The border lies outside the work area.
+    const CRect outer = window.GetWindowRect();
+    const CRect client = window.ClientToScreen(window.GetClientRect());
+    const CPoint origin = workArea.TopLeft() - (client.TopLeft() - outer.TopLeft());
+    const auto changing = ChangingNativeWindow();
+    window.SetWindowPos(nullptr, origin.x, origin.y, workArea.Width() + outer.Width() - client.Width(),
+                        workArea.Height() + outer.Height() - client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (mainFrame != window.GetSafeHwnd()) ShowWindow(mainFrame, SW_HIDE);
+}
+
+void l_KYTDlgWindow::LeaveFullScreen() {
+  const std::optional<CRect> rect = std::exchange(_rectBeforeFullScreen, std::nullopt);
+  if (!rect) return;
+  if (sFullScreenWindowRoot == this) sFullScreenWindowRoot = nullptr;
+  if (GetHwnd()) {
+    const auto changing = ChangingNativeWindow();
+    GetCWnd()->GetParentOwner()->SetWindowPos(nullptr, rect->left, rect->top, rect->Width(), rect->Height(),
+                                              SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (const HWND mainFrame = GetMainFrame()) {
+    SetWindowPos(mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  }
 }
 
 bool l_KYTDlgWindow::LiesInFatherAt(CPoint screenPoint) const {

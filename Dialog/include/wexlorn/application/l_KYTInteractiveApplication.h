@@ -6,7 +6,6 @@
 
 #include "platform/objects/KYTCallbackManager.h"
 #include "platform/objects/KYTEventSubscriber.h"
-#include "platform/text/KYTString.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/ControlIds.h"

@@ -3,9 +3,12 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/core/KYTDialog.h"
 
-/// The base of the controls.
+class l_KYTDlgControl;
+
+/// The base of the controls. Those that show a physical value take it in SI units, and show it in the unit set here.
 class WEXLORN_API KYTDlgControl : public KYTDialog {
- public:
+  WEXLORN_DECLARE_WIDGET(KYTDlgControl);
+
   // Hosts store these values, so neither list may be reordered.
   // clang-format off
   enum KYTDlgMagnitude : int {
@@ -65,5 +68,27 @@ class WEXLORN_API KYTDlgControl : public KYTDialog {
   static constexpr int kMagnitudeCount = SurfacicMass + 1;
   static constexpr int kUnitCount = PoundPerSquareInch + 1;
 
-  // TODO(dialog): the control's own operations.
+  static constexpr auto kNoMagnitude = static_cast<KYTDlgMagnitude>(-1);
+
+  /// `kNoMagnitude` until one is set.
+  KYTDlgMagnitude GetMagnitude() const;
+  /// From now on the control follows the application's unit for that magnitude.
+  void SetMagnitude(KYTDlgMagnitude magnitude);
+  KYTDlgUnit GetUnit() const;
+  /// Ignored once the control has a magnitude.
+  void SetUnit(KYTDlgUnit unit);
+  int GetPrecision() const;
+  /// 1 to 15 significant digits or, when `fixed`, 0 to 15 decimals. Any other number is ignored.
+  void SetPrecision(int precision, bool fixed = false);
+
+  /// Tells a capture to check the control's text as a file path.
+  void DefineContentsAsFilePath();
+  /// Gives a button a one-bit icon whose rows are padded to whole bytes.
+  void SetIconBitmap(const unsigned char* bits, int width, int height, unsigned char fgRed, unsigned char fgGreen,
+                     unsigned char fgBlue, unsigned char bgRed, unsigned char bgGreen, unsigned char bgBlue);
+
+  // TODO(menus): GetContextualMenu.
+
+ protected:
+  KYTDlgControl(KYTDialog* father, const KYTString& name, KYTULONG64 style);
 };

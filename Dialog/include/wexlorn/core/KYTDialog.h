@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Types.h"
 #include "platform/commands/KYTCommand.h"
 #include "platform/text/KYTString.h"
 #include "platform/text/KYTUnicodeString.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/core/Accelerator.h"
 #include "wexlorn/core/Geometry.h"
 #include "wexlorn/core/Icons.h"
 #include "wexlorn/core/Notifications.h"
@@ -110,7 +113,18 @@ class WEXLORN_API KYTDialog : public KYTCommand {
                    const KYTString& disabled = {}, short forceSmall = 0);
   void SetIconType(KYTDlgIconType type);
 
-  // TODO(dialog): accelerators.
+  // Accelerator, of a control or a menu item
+
+  /// The name of every key.
+  static const std::array<const char*, KYTDlgKeyCount> KeyName;
+  /// A key's X11 symbol, with any of `KYTDlgAlt`, `KYTDlgCtrl` and `KYTDlgShift`; 0 for none.
+  unsigned long GetAccelerator() const;
+  void SetAccelerator(unsigned long code);
+  /// As "Alt+Ctrl+Shift+F". Valid until the next call, on any widget.
+  KYTUnicodeString& GetAcceleratorString() const;
+  /// Case, blanks and the order of the modifiers do not matter. A text that names no key changes nothing.
+  void SetAcceleratorString(const KYTUnicodeString& text);
+  void RemoveAccelerator();
 
   // Catalogs. A key is made of the prefix and of the resource identifiers below the catalog's owner, as in
   // "Prefix.Frame.Button.Title". The outermost owner that has the key wins.

@@ -334,7 +334,25 @@ class WEXLORN_API l_KYTDialog {
   /// Takes the object's texts, icons and accelerator from the catalogs, once.
   virtual void loadResources();
 
-  // TODO(dialog): accelerator strings and key codes.
+  // Accelerator. Its codes are described in Accelerator.h.
+
+  void SetAccelerator(unsigned long code);
+  /// A text that names no key changes nothing.
+  void SetAcceleratorString(const KYTUnicodeString& text);
+  /// Removes also one that a catalog supplied.
+  void RemoveAccelerator();
+  unsigned long GetAccelerator();
+  /// Valid until the next call, on any letter.
+  KYTUnicodeString& GetAcceleratorString();
+
+  /// The code of a text such as "Ctrl+Shift+F", in which case and blanks do not matter; 0 when it names no key.
+  static unsigned long StringToAccelerator(const KYTUnicodeString& text);
+  /// Empty for an unknown key. Valid until the next call.
+  static KYTUnicodeString& AcceleratorToString(unsigned long code);
+  /// Returns the key's index in `KYTDialog::KeyName`; or -1, with `windowsCode` untouched, when Windows lacks the key.
+  static int AcceleratorToWindowsLikeAccelerator(unsigned long code, unsigned long& windowsCode);
+  /// The index in `KYTDialog::KeyName` of a name in any case, or -1.
+  static int GetKeyIndex(const char* name);
 
   // Cursor
 
@@ -363,7 +381,14 @@ class WEXLORN_API l_KYTDialog {
   virtual KYTUnicodeString& GetInputText();
   virtual void ActivateInput(void*) {}
   virtual l_KYTDialog* GetFirstEditable() { return nullptr; }
-  // TODO(containers): the focus order, FillFocusList and what goes with it.
+  /// The `CWnd`s that take a tab stop, as the last filling left them. Valid until a window is deleted.
+  static l_KYTDlgList lstFocus;
+  /// Appends the tab stops below the object. `logicalVisibility` asks the letters, and not their windows, what shows.
+  virtual void FillFocusList(bool logicalVisibility);
+  /// Makes `lstFocus` the tab stops below the object, in reading order.
+  void FillFocusListOrdered();
+  // TODO(containers): the tab container overrides this; and MakeCtrlWithFocusVisible.
+  virtual const l_KYTDialog* GetSelectedPageLetter() const { return nullptr; }
 
   // Geometry, in device pixels and in the father's coordinates. The integer forms give the height before the width.
 
@@ -711,6 +736,9 @@ class WEXLORN_API l_KYTDialog {
   // TODO(mdi): the active MDI child answers true for a point inside its frame.
   virtual bool LiesInFatherAt(CPoint screenPoint) const;
 
+  /// The windows whose places order `lstFocus`, in the order in which they were found.
+  static l_KYTDlgList lstFocusGeo;
+
   KYTUnicodeString _title;
   KYTUnicodeString _help;
   KYTUnicodeString _shortHelp;
@@ -719,6 +747,8 @@ class WEXLORN_API l_KYTDialog {
   KYTString _longHelpIconName;
   KYTUnicodeString _powerInputHelp;
   KYTUnicodeChar _mnemonic;
+  unsigned long _accelerator = 0;
+  bool _acceleratorRemoved = false;  ///< Until the update has taken it out of the main window's table.
   wexlorn::IconNames _iconNames;
   std::unique_ptr<wexlorn::IconBits> _iconBits;  ///< What `SetIconBitmap` keeps on the older image path.
   wexlorn::Ref<l_KYTDlgBitmap> _iconImage;       ///< What it keeps on the newer one.
@@ -771,6 +801,8 @@ class WEXLORN_API l_KYTDialog {
 
   bool KeepsOnlyNormalIcon() const;
   void LoadIconNames();
+  void LoadAccelerator();
+  void StoreAccelerator(unsigned long code);
   Catalogs& OwnCatalogs();
   /// Asks `lookUp` about each of the object's ancestors, outermost first, with the key as seen from that ancestor.
   int SearchCatalogOwners(const KYTString& key, const CatalogLookUp& lookUp);

@@ -17,6 +17,9 @@ WEXLORN_API bool l_KYTDlgMfcPreCreateWindow(CREATESTRUCTW& creation, const char*
 
 namespace wexlorn {
 
+/// The same for any window class, a control's too.
+WEXLORN_API bool RenameWindowClass(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter);
+
 /// Who draws a native window.
 enum class Painter {
   Library,

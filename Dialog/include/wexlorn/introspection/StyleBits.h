@@ -34,6 +34,7 @@ inline constexpr KYTULONG64 KYTDlgCmbBitmap = 0x1000000;
 inline constexpr KYTULONG64 KYTDlgCtxEmpty = 0x20000;
 
 // Dialog boxes.
+inline constexpr KYTULONG64 KYTDlgWndSavePreferences = 0x80;  ///< No style set has a name for it.
 inline constexpr KYTULONG64 KYTDlgWndModal = 0x200;
 inline constexpr KYTULONG64 KYTDlgWndOK = 0x400;
 inline constexpr KYTULONG64 KYTDlgWndCANCEL = 0x800;

@@ -21,6 +21,7 @@
 #include "platform/record/KYTRecord.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/replay/KYTBubbleDebug.h"
 #include "wexlorn/replay/l_KYTDlgMarshalling.h"
 
 namespace wexlorn {
@@ -64,6 +65,9 @@ WEXLORN_API void TraceRestore(const char* label, const l_KYTDialog& letter, cons
 /// Any other trace of `level`, printed as it stands.
 [[gnu::format(printf, 2, 3)]] WEXLORN_API void TraceRecord(int level, const char* format, ...);
 
-// TODO(dialog): the call that shows the replay bubble over a letter's window.
+/// Tells whoever watches the replay what is about to happen to the letter's window, when they asked for that.
+inline void ShowReplayBubble(const l_KYTDialog& letter, const KYTUnicodeString& text) {
+  if (KYTBubbleDebug::IsVisualDebug()) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(letter.GetHwnd(), text);
+}
 
 }  // namespace wexlorn

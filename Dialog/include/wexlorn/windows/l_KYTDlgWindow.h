@@ -4,9 +4,24 @@
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgList.h"
 
+class l_KYTDlgBarMenu;
+class l_KYTDlgMfcPushButton;
+class l_KYTDlgStatusBar;
+
 /// The base of the letters of top-level windows.
 class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
  public:
+  struct Change : l_KYTDialog::Change {
+    static constexpr std::uint64_t MenuBar = 0x400000;
+    static constexpr std::uint64_t FullScreen = 0x1000000;
+  };
+
+  /// What the native window is in the middle of.
+  enum eLastCalledEventEnum { NoEvent = 0, ActivationEvent = 1 };
+
+  /// The entries of the system menu's "High DPI" submenu, by their command ids.
+  enum DPIMode : UINT { SystemDPI = 512, Virtual75, Virtual100, Virtual125, Virtual150, Virtual200, Virtual400 };
+
   /// Every window letter of the process.
   static l_KYTDlgList sWindowsList;
 
@@ -15,24 +30,100 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// A window is not built with its father, but by `BuildWindow` once it is asked to show.
   void Build() override {}
   virtual void BuildWindow() {}
+  void Destroy(bool deleteIt) override;
+  /// Showing a window that is shown already brings it to the front.
+  void SetVisibility(unsigned long visibility) override;
+  /// Tells the host that the user wants the window closed.
+  virtual void close() { Advise<KYTDlgWindCloseNotification>(); }
+  void QueryHelpOnContext();
+  bool IsCtxMenuTranslated() const { return _contextualMenuOffset != CSize(); }
+
+  static auto* GetWindSizeNotification() { return wexlorn::Pooled<KYTDlgWindSizeNotification>(); }
+  static auto* GetWindCloseNotification() { return wexlorn::Pooled<KYTDlgWindCloseNotification>(); }
+  static auto* GetWindMoveNotification() { return wexlorn::Pooled<KYTDlgWindMoveNotification>(); }
+  static auto* GetWindMaximizeNotification() { return wexlorn::Pooled<KYTDlgWindMaximizeNotification>(); }
+  static auto* GetWindMinimizeNotification() { return wexlorn::Pooled<KYTDlgWindMinimizeNotification>(); }
+  static auto* GetWindRestoreNotification() { return wexlorn::Pooled<KYTDlgWindRestoreNotification>(); }
+
+  // Bars, which register themselves. Each setter returns the previous one.
+
+  l_KYTDlgBarMenu* GetMenuBar() const { return _menuBar; }
+  l_KYTDlgBarMenu* SetMenuBar(l_KYTDlgBarMenu* menuBar);
+  l_KYTDlgStatusBar* GetStatusBar() const { return _statusBar; }
+  l_KYTDlgStatusBar* SetStatusBar(l_KYTDlgStatusBar* statusBar) { return std::exchange(_statusBar, statusBar); }
+
+  // Size
+
+  void Maximize();
+  void Minimize();
+  void Restore();
+  bool IsMaximized() const { return HasNativeStyle(WS_MAXIMIZE); }
+  bool IsMinimized() const { return HasNativeStyle(WS_MINIMIZE); }
+  /// Of the primary screen, in pixels.
+  static void GetMaximumSize(int* height, int* width);
+  /// -1 on a side without a minimum.
+  virtual CSize GetMinSize() const { return _minSize; }
+  void SetMinSize(int width, int height) { _minSize = CSize(width, height); }
   /// Called after a sash inside the window has moved.
   virtual void ReLayout() {}
-  l_KYTDialog* GetFirstEditable() override { return FindFirstEditableChild(); }
-  void SetVisibility(unsigned long visibility) override;
 
+  /// Only 1 asks for full screen.
+  void SetFullScreen(int fullScreen);
+  bool GetFullScreen() const { return _wantsFullScreen; }
+  /// The window that fills the screen, and owns the dialog boxes built meanwhile; or null.
+  static l_KYTDlgWindow* GetFullScreenWindowRoot() { return sFullScreenWindowRoot; }
+
+  // Focus
+
+  l_KYTDialog* GetFirstEditable() override { return FindFirstEditableChild(); }
   /// The control that is to get the keyboard focus.
   l_KYTDialog* getFocusOn() const { return _focusTarget; }
   void setFocusOn(l_KYTDialog* control) { _focusTarget = control; }
+  eLastCalledEventEnum GetLastCalledEvent() const { return _lastCalledEvent; }
+  void SetLastCalledEvent(eLastCalledEventEnum event) { _lastCalledEvent = event; }
 
+  // The push button that Enter presses. A temporary one stands in for it while it has the focus.
+
+  /// The temporary one, or else the window's own; null when that is gone.
+  l_KYTDlgMfcPushButton* GetDefaultPushButton() const;
+  l_KYTDlgMfcPushButton* GetTemporaryDefaultPushButton() const;
+  void SetDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  void SetTemporaryDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  /// For a button that is being destroyed.
+  void ForgetDefaultPushButton(const l_KYTDlgMfcPushButton& button);
+  /// Lets `button`, which gets the focus, stand in; null goes back to the window's own.
+  void ChangeCurrentDefaultPushButton(l_KYTDlgMfcPushButton* button);
+  void RedrawDefaultPushButton();
+
+  // Modality
+
+  /// On, disables the thread's other windows and shows this one. Off, hides it and calls `ModalReactivation`.
+  void ModalManagement(bool on);
+  /// Hands the input back to the modal window below this one or, when there is none, to all windows.
+  void ModalReactivation();
+  bool IsManagingModality() const { return _managesModality; }
   static int GetModalWindowsCount() { return sModalWindows.getCount(); }
 
-  // TODO(main-window): the document overrides these two.
+  // The system menu
+
+  /// Both add their entries only when a switch asks for them.
+  void CreateClearConsoleSysMenuItem();
+  void CreateVirtualDPISysMenuItems();
+  /// True when the command is one of those entries.
+  virtual bool OnSysCommand(UINT command, LPARAM parameter);
+  static void ClearConsole();
+  void OnDPIChanged(DPIMode mode);
+  DPIMode GetDPIMode() const { return _dpiMode; }
+  /// The percentage chosen in the menu; 0 until one is.
+  int GetDPIScaleValue() const override { return _dpiScaleValue; }
+
+  // TODO(main-window): the document overrides these three.
+  /// Binds a Windows-like accelerator code to a control id, in place of the one that it had.
+  virtual void AddAccelerator(unsigned long /*code*/, unsigned /*id*/) {}
   /// Drops the accelerator of a control id that is given back.
   virtual void ForgetAccelerator(unsigned /*id*/) {}
   /// The keys of the keyboard event being delivered.
   virtual KYTUnicodeString GetCurrentKeyboardCombination() const { return {}; }
-
-  // TODO(dialog): modal management, full screen, the default button and the system menu.
 
  protected:
   l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style,
@@ -41,13 +132,43 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   l_KYTDlgWindow(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object, KYTULONG64 style,
                  Kind kind = Kind::Window);
 
+  void update(std::uint64_t forced) override;
   bool LiesInFatherAt(CPoint screenPoint) const override;
+
+  l_KYTDlgBarMenu* _previousMenuBar = nullptr;
+  bool _maximizePending = false;  ///< Asked for before there was a native window.
+  bool _showRequested = false;    ///< For the boxes whose update runs a blocking display.
 
  private:
   /// The windows that disable the others, in the order in which they came up.
   static l_KYTDlgList sModalWindows;
+  static l_KYTDlgWindow* sFullScreenWindowRoot;
 
+  bool HasNativeStyle(DWORD style) const { return GetHwnd() && (GetCWnd()->GetStyle() & style); }
+  /// The top-level native window of the main window, or null.
+  HWND GetMainFrame() const;
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  /// The window in which this one lies.
+  l_KYTDlgWindow* GetOuterWindow() const { return GetParent() ? GetParent()->GetWindowFather() : nullptr; }
+  void ReturnInputTo(const l_KYTDlgWindow& modalWindow) const;
+  void ReturnInputToAll() const;
+
+  l_KYTDlgBarMenu* _menuBar = nullptr;
+  l_KYTDlgStatusBar* _statusBar = nullptr;
   wexlorn::WeakLetter<> _focusTarget;
+  eLastCalledEventEnum _lastCalledEvent = NoEvent;
+  HWND _defaultButton = nullptr;
+  HWND _temporaryDefaultButton = nullptr;
+  CSize _minSize{-1, -1};
+  bool _managesModality = false;
+
+  bool _wantsFullScreen = false;
+  std::optional<CRect> _rectBeforeFullScreen;  ///< Set while the window fills the screen.
+
+  HMENU _dpiMenu = nullptr;  ///< The system menu owns it.
+  DPIMode _dpiMode = SystemDPI;
+  int _dpiScaleValue = 0;
 };
 
 WEXLORN_API bool KYTDlgAModalWindowIsDisplayed();

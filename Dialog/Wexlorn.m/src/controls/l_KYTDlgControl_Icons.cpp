@@ -1,0 +1,213 @@
+#include <algorithm>
+
+#include "controls/ButtonLook.h"
+#include "core/Scaling.h"
+#include "platform/wnd/CClientDC.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
+
+using namespace wexlorn;
+
+namespace {
+
+using Image = Ref<l_KYTDlgBitmap>;
+
+constexpr int kIndicatorUnits = 14;
+
+// The older image path does not scale.
+constexpr int kOlderIconMargins = 6;
+constexpr int kOlderTextMargins = 8;
+constexpr int kOlderIndicatorWidth = 16;
+
+bool IsIconName(const KYTString& name) {
+  return !name.IsEmpty() && name != "none";
+}
+
+bool PrefersPng(const KYTString& name) {
+  return l_KYTDlgBmp::PngActivated() && l_KYTDlgBmp::PriorityBmpPng(name);
+}
+
+IconRequests AllVariants() {
+  IconRequests requests{};
+  for (const int slot : {IconSlot::Normal, IconSlot::Disabled, IconSlot::Shifted, IconSlot::Pressed}) {
+    requests[slot] = requests[slot + IconSlot::NormalMask] = 1;
+  }
+  return requests;
+}
+
+ButtonFaces<MaskedBitmap> FacesOf(const IconImages& images) {
+  return {.normal = {images[IconSlot::Normal], images[IconSlot::NormalMask]},
+          .selected = {images[IconSlot::Pressed], images[IconSlot::PressedMask]},
+          .focus = {images[IconSlot::Shifted], images[IconSlot::ShiftedMask]},
+          .disabled = {images[IconSlot::Disabled], images[IconSlot::DisabledMask]}};
+}
+
+/// The file of one state, in the format of the normal icon; empty when there is none.
+MaskedBitmap ReadStateFile(const KYTString& name, bool png, HDC dc, const DlgRGB& background, bool smallSize) {
+  MaskedBitmap bitmap;
+  int width = 0;
+  int height = 0;
+  if (!IsIconName(name)) return bitmap;
+  if (png) {
+    l_KYTDlgPng::ReadPng(name, &bitmap.image, nullptr, nullptr, nullptr, width, height, 0, smallSize);
+  } else {
+    l_KYTDlgBmp::ReadBmp(name, dc, &bitmap.image, nullptr, nullptr, &bitmap.mask, nullptr, &background, nullptr, width,
+                         height, l_KYTInteractiveApplication::LookY2, 0, smallSize);
+  }
+  return bitmap;
+}
+
+OlderButtonImages ImagesOfPixelIcon(const IconBits& icon, HDC dc) {
+  const DlgRGB foreground = DlgRGB::From(icon.foreground);
+  const DlgRGB background = DlgRGB::From(icon.background);
+  IconImages images{};
+  int width = 0;
+  int height = 0;
+  l_KYTDlgBmp::ReadIconFromBitmap(icon.bits.data(), icon.width, icon.height, dc, AllVariants(), images, &foreground,
+                                  &background, width, height);
+  OlderButtonImages faces = {FacesOf(images), {}};
+  // One image may stand in two slots.
+  for (KBITMAP* image : images) {
+    if (image && std::ranges::count(faces.owned, image, &std::unique_ptr<KBITMAP>::get) == 0)
+      faces.owned.emplace_back(image);
+  }
+  return faces;
+}
+
+}  // namespace
+
+bool l_KYTDlgControl::HasBarLook() const {
+  return (IsInToolBar() || HasStyle(KYTDlgPusNoShadow)) && !IsInTaskBar();
+}
+
+bool l_KYTDlgControl::WantsSmallIcons() const {
+  return _iconNames.forceSmall && !(GetParent() && GetParent()->IsAnyOf(Kind::ToolBar, Kind::IconBox));
+}
+
+void l_KYTDlgControl::ApplyIcons(l_KYTDlgMfcPushButton& button) {
+  if (_iconNames.normal.IsEmpty() && !_iconImage && !_iconBits) return;
+  const CSize size = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? ShowImages(button) : ShowOlderImages(button);
+  const float ratio = HasBarLook() ? GetButtonRatio() : 1;
+  SetRectWidth(static_cast<int>(static_cast<float>(size.cx) * ratio));
+  SetRectHeight(static_cast<int>(static_cast<float>(size.cy) * ratio));
+  ClearWindow(&button, true);
+  SetUpdateStateFlag(Change::Size);
+}
+
+ButtonImages l_KYTDlgControl::LoadImages() const {
+  const bool hasNames = !_iconNames.normal.IsEmpty();
+  const auto load = [this](const KYTString& name, BITMAP_STYLE style, BITMAP_LOOK look) {
+    const BITMAP_SIZE size = WantsSmallIcons() ? BITMAP_SIZE_SMALL : BITMAP_SIZE_NORMAL;
+    return Image::Adopt(name.IsEmpty() ? nullptr : l_KYTDlgBitmapCollection::GetBitmap(name, style, size, look));
+  };
+  const auto derive = [&](BITMAP_STYLE style) {
+    return hasNames ? load(_iconNames.normal, style, BITMAP_LOOK_PLAIN)
+                    : Image::Adopt(_iconImage->CreateDerivedBitmap(style));
+  };
+
+  const BITMAP_LOOK look = HasBarLook() ? BITMAP_LOOK_Y2 : BITMAP_LOOK_PLAIN;
+  ButtonImages images = {.normal = derive(BITMAP_STYLE_NORMAL),
+                         .selected = load(_iconNames.selected, BITMAP_STYLE_NORMAL, look),
+                         .focus = load(_iconNames.focused, BITMAP_STYLE_NORMAL, look),
+                         .disabled = load(_iconNames.disabled, BITMAP_STYLE_NORMAL, look)};
+  if (!images.normal) return {};
+  if (!images.selected && HasBarLook()) images.selected = derive(BITMAP_STYLE_PRESSED);
+  if (!images.focus && HasBarLook()) images.focus = derive(BITMAP_STYLE_SHIFTED);
+  if (!images.disabled) images.disabled = derive(BITMAP_STYLE_DISABLED);
+  return images;
+}
+
+CSize l_KYTDlgControl::ShowImages(l_KYTDlgMfcPushButton& button) {
+  const ButtonImages images = LoadImages();
+  button.SetNormalImage(images.normal.Get());
+  button.SetSelectedImage(images.selected.Get());
+  button.SetFocusImage(images.focus.Get());
+  button.SetDisabledImage(images.disabled.Get());
+
+  const int border = IconBorder();
+  const auto beside = [&](CSize mark) {
+    const CSize text = SizeOfText(GetTitle());
+    return CSize(mark.cx + text.cx + 3 * border, std::max(mark.cy, text.cy) + 2 * border);
+  };
+  const auto framed = [&](CSize content) { return CSize(content.cx + 2 * border, content.cy + 2 * border); };
+  if (!images.normal) {
+    const int indicator = ToPixels(kIndicatorUnits);
+    return IsAKindOf(Kind::PushButton) ? framed(SizeOfText(GetTitle())) : beside(CSize(indicator, indicator));
+  }
+
+  int width = 0;
+  int height = 0;
+  images.normal->GetSize(width, height);
+  _iconSize = CSize(width, height);
+  button.SetButtonStyle(BS_OWNERDRAW);
+  if (IsInTaskBar()) return _iconSize;
+  return IsAKindOf(Kind::PushButton) && HasStyle(KYTDlgBtnIconAndText) ? beside(_iconSize) : framed(_iconSize);
+}
+
+OlderButtonImages l_KYTDlgControl::LoadOlderImages(HDC dc) const {
+  if (_iconBits) return ImagesOfPixelIcon(*_iconBits, dc);
+
+  const DlgRGB background = DlgRGB::From(l_KYTInteractiveApplication::GetIconBackgroundColor());
+  const bool png = PrefersPng(_iconNames.normal);
+  IconImages images{};
+  int width = 0;
+  int height = 0;
+  if (png) {
+    l_KYTDlgPng::ReadPng(_iconNames.normal, AllVariants(), images, width, height, 0, WantsSmallIcons());
+  } else {
+    l_KYTDlgBmp::ReadIcon(_iconNames.normal, dc, AllVariants(), images, &background, width, height, 0,
+                          WantsSmallIcons());
+  }
+
+  OlderButtonImages faces = {FacesOf(images), {}};
+  if (!HasBarLook()) faces.selected = faces.focus = {};
+  const auto prefer = [&](MaskedBitmap& face, const KYTString& name) {
+    if (const MaskedBitmap own = ReadStateFile(name, png, dc, background, WantsSmallIcons())) face = own;
+  };
+  prefer(faces.selected, _iconNames.selected);
+  prefer(faces.focus, _iconNames.focused);
+  prefer(faces.disabled, _iconNames.disabled);
+  return faces;
+}
+
+CSize l_KYTDlgControl::ShowOlderImages(l_KYTDlgMfcPushButton& button) {
+  OlderButtonImages images = LoadOlderImages(CClientDC(&button));
+  if (!images.normal) return ShowMissingIcon(button);
+  const KBITMAP& icon = *images.normal.image;
+  _iconSize = CSize(icon.GetWidth(), icon.GetHeight());
+  const bool isPng = icon.GetGdiplusBitmap() != nullptr;
+  button.SetOlderImages(std::move(images));
+  button.SetButtonStyle(BS_OWNERDRAW);
+  if (IsInTaskBar() && !isPng) return _iconSize;
+
+  CSize size(_iconSize.cx + kOlderIconMargins, _iconSize.cy + kOlderIconMargins);
+  if (!HasStyle(KYTDlgBtnIconAndText)) return size;
+  const CSize text = SizeOfText(GetTitle());
+  size.cx += text.cx + kOlderIconMargins;
+  if (!isPng) size.cy = std::max(text.cy, _iconSize.cy) + kOlderTextMargins;
+  return size;
+}
+
+// The older image path tells developers, in the button's title, which file it lacks.
+CSize l_KYTDlgControl::ShowMissingIcon(l_KYTDlgMfcPushButton& button) {
+  button.ReleaseOlderImages();
+  UINT type = IsAKindOf(Kind::CheckButton) ? BS_3STATE : BS_AUTORADIOBUTTON;
+  if (IsAKindOf(Kind::PushButton)) type = BS_PUSHBUTTON;
+  button.SetButtonStyle(type);
+
+  _title = _iconNames.normal + "(Y2) has incorrect format";
+  for (const KYTString& name : {_iconNames.selected, _iconNames.focused, _iconNames.disabled}) {
+    if (!IsIconName(name) || !l_KYTDlgBmp::GetIconPath(name + "Y2", "bmp", WantsSmallIcons()).IsEmpty()) continue;
+    _title = name + "(Y2) not found";
+    break;
+  }
+  SetUpdateStateFlag(Change::Title);
+  const CSize text = SizeOfText(_title);
+  return {text.cx + kOlderTextMargins + (type == BS_PUSHBUTTON ? 0 : kOlderIndicatorWidth),
+          text.cy + kOlderTextMargins};
+}

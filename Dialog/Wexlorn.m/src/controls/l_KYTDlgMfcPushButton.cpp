@@ -1,0 +1,234 @@
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+
+#include <cmath>
+
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr UINT_PTR kRepeatTimer = 2;
+constexpr UINT kRepeatPeriod = 200;
+constexpr int kDragDistance = 10;
+
+bool IsNewerPath() {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+}
+
+bool IsCursorOutside(const CWnd& window) {
+  const CRect rect = window.GetWindowRect();
+  CPoint cursor;
+  return GetCursorPos(&cursor) && !rect.IsRectEmpty() && !rect.PtInRect(cursor);
+}
+
+}  // namespace
+
+l_KYTDlgMfcPushButton::l_KYTDlgMfcPushButton(l_KYTDialog* letter)
+    : l_KYTDlgMfcCommonClass(letter, wexlorn::Painter::System) {}
+
+// TODO(menus): the button stops being the hot one.
+l_KYTDlgMfcPushButton::~l_KYTDlgMfcPushButton() = default;
+
+BOOL l_KYTDlgMfcPushButton::Create(const wchar_t* text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
+}
+
+BOOL l_KYTDlgMfcPushButton::PreCreateWindow(CREATESTRUCTW& creation) {
+  return RenameWindowClass(creation, GetThisClass()->name, GetLetter());
+}
+
+int l_KYTDlgMfcPushButton::GetText(KYTUnicodeString& text) const {
+  text = GetWindowText();
+  return text.GetLengthInChar();
+}
+
+bool l_KYTDlgMfcPushButton::IsInToolBar() const {
+  const l_KYTDialog* father = GetLetter() ? GetLetter()->GetParent() : nullptr;
+  return father && father->IsAKindOf(Kind::ToolBar);
+}
+
+void l_KYTDlgMfcPushButton::Repaint() {
+  if (IsNewerPath()) {
+    Invalidate(FALSE);
+  } else {
+    l_KYTDialog::ClearWindow(this, true);
+  }
+}
+
+void l_KYTDlgMfcPushButton::SetCheckedState(bool checked) {
+  _checked = checked;
+  Repaint();
+}
+
+void l_KYTDlgMfcPushButton::SetHotState(bool hot) {
+  _hot = hot;
+  Repaint();
+}
+
+void l_KYTDlgMfcPushButton::SetButtonStyle(UINT style, BOOL redraw) {
+  _buttonStyle = style;
+  SendMessage(BM_SETSTYLE, IsNewerPath() ? BS_OWNERDRAW : style, redraw);
+}
+
+UINT l_KYTDlgMfcPushButton::GetButtonStyle() const {
+  return IsNewerPath() ? _buttonStyle : LOWORD(GetStyle());
+}
+
+void l_KYTDlgMfcPushButton::RestyleQuietly(UINT style) {
+  const ScopedValue quietly(_restylingQuietly, true);
+  SetButtonStyle(style);
+}
+
+bool l_KYTDlgMfcPushButton::IsCurrentDefault() const {
+  if (!IsNewerPath()) return GetButtonStyle() == BS_DEFPUSHBUTTON;
+  const l_KYTDlgWindow* window = GetWindowLetter();
+  return window && window->GetDefaultPushButton() == this && ::GetParent(GetSafeHwnd()) == GetActiveWindow();
+}
+
+BOOL l_KYTDlgMfcPushButton::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case BM_SETCHECK: *result = OnSetCheck(static_cast<UINT>(wParam)); return TRUE;
+    case BM_SETSTATE: *result = OnSetState(); return TRUE;
+    case BM_SETSTYLE: *result = OnSetStyle(static_cast<UINT>(wParam), lParam != 0); return TRUE;
+    default: return l_KYTDlgMfcCommonClass::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
+LRESULT l_KYTDlgMfcPushButton::OnSetCheck(UINT value) {
+  _checkValue = value;
+  if (IsNewerPath() && !IsOwnerDrawn()) Repaint();
+  return Default();
+}
+
+LRESULT l_KYTDlgMfcPushButton::OnSetState() {
+  const LRESULT state = SendMessage(BM_GETSTATE);
+  const bool repaintsItself = !IsNewerPath() && IsOwnerDrawn() && !l_KYTInteractiveApplication::KYTPngIconManagement();
+  if (std::exchange(_recordedState, state) != state && !repaintsItself) Repaint();
+  return Default();
+}
+
+// The dialog manager restyles the button that it wants Enter to press.
+LRESULT l_KYTDlgMfcPushButton::OnSetStyle(UINT style, BOOL redraw) {
+  if (!_restylingQuietly) FollowDefaultProtocol(style);
+  if (IsNewerPath() || !IsOwnerDrawn()) Repaint();
+  return IsNewerPath() ? DefWindowProc(BM_SETSTYLE, style | BS_OWNERDRAW, redraw) : Default();
+}
+
+void l_KYTDlgMfcPushButton::FollowDefaultProtocol(UINT style) {
+  l_KYTDlgWindow* window = GetWindowLetter();
+  if (!window) return;
+  if (style == BS_DEFPUSHBUTTON) {
+    if (!IsNewerPath()) window->SetTemporaryDefaultPushButton(nullptr);
+    if (IsNewerPath() || window->GetDefaultPushButton() != this) window->SetTemporaryDefaultPushButton(this);
+  } else if (style == BS_PUSHBUTTON && window->GetTemporaryDefaultPushButton() == this) {
+    window->SetTemporaryDefaultPushButton(nullptr);
+  }
+}
+
+// An owner-drawn button does not tell the dialog manager that it is a push button.
+UINT l_KYTDlgMfcPushButton::OnGetDlgCode() {
+  const auto code = static_cast<UINT>(Default());
+  if (!IsNewerPath()) return code;
+  if (GetWindowLetter() && GetWindowLetter()->GetDefaultPushButton() == this) return code | DLGC_DEFPUSHBUTTON;
+  return IsLetter(Kind::PushButton) || IsLetter(Kind::Dialog) ? code | DLGC_UNDEFPUSHBUTTON : code;
+}
+
+void l_KYTDlgMfcPushButton::OnSize(UINT, int width, int height) {
+  if (!IsLetter(Kind::Control) || width == 0 || height == 0) return;
+  const DRECT rect = GetLetter()->GetRect();
+  if (rect.dx != width || rect.dy != height) GetLetter()->SetRectDimensions(rect.x, rect.y, height, width, false, true);
+}
+
+void l_KYTDlgMfcPushButton::SendCommand(Code code) {
+  if (!GetLetter() || !GetParent()) return;
+  GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetLetter()->GetID(), code), reinterpret_cast<LPARAM>(GetSafeHwnd()));
+}
+
+void l_KYTDlgMfcPushButton::OnLButtonDown(UINT keys, CPoint point) {
+  // TODO(toolbars): a press in a tool bar that is not floating hides that bar's auxiliary window.
+  Default();
+  _pressPoint = point;
+  if (!_repetitive || (keys & (MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL))) return;
+  SendCommand(kRepetitivePress);
+  // The callback may have pumped the release already.
+  if (_pressPoint && GetSafeHwnd()) SetTimer(GetSafeHwnd(), kRepeatTimer, kRepeatPeriod, nullptr);
+}
+
+void l_KYTDlgMfcPushButton::OnTimer(UINT_PTR id) {
+  if (id != kRepeatTimer) return l_KYTDlgMfcCommonClass::OnTimer(id);
+  KillTimer(GetSafeHwnd(), kRepeatTimer);
+  // A record knows nothing of the cursor.
+  if (!l_KYTDialog::IsCapture() && !l_KYTDialog::IsReplay() && IsCursorOutside(*this)) return;
+  SendCommand(kRepeat);
+  if (_pressPoint && GetSafeHwnd()) SetTimer(GetSafeHwnd(), kRepeatTimer, kRepeatPeriod, nullptr);
+}
+
+void l_KYTDlgMfcPushButton::OnLButtonUp(UINT, CPoint) {
+  Invalidate();
+  KillTimer(GetSafeHwnd(), kRepeatTimer);
+  _pressPoint.reset();
+  Default();
+  if (!IsOwnerDrawn() || !IsNewerPath()) Repaint();
+}
+
+void l_KYTDlgMfcPushButton::OnLButtonDblClk(UINT, CPoint) {
+  SendCommand(kRepeat);
+}
+
+void l_KYTDlgMfcPushButton::OnMouseMove(UINT, CPoint point) {
+  if (IsNewerPath() && !std::exchange(_hovered, true)) {
+    TRACKMOUSEEVENT tracking = {sizeof tracking, TME_LEAVE, GetSafeHwnd(), 0};
+    TrackMouseEvent(&tracking);
+  }
+  if (_pressPoint && !_repetitive) {
+    const CSize moved = point - *_pressPoint;
+    if (std::hypot(moved.cx, moved.cy) > kDragDistance) StartDrag();
+  }
+  Default();
+}
+
+void l_KYTDlgMfcPushButton::StartDrag() {
+  _pressPoint.reset();
+  // TODO(toolbars): an icon box drags its selected button.
+  l_KYTDialog* source = GetLetter();
+  auto* notification = Pooled<KYTDlgDragButtonNotification>();
+  if (!source || !notification) return;
+  static_cast<DragData&>(*notification) = {
+      .source = source->GetAPIObject(), .target = source->GetAPIObject(), .keyState = MK_LBUTTON};
+  // TODO(desktop): the source is the application's drag source during the delivery.
+  source->Advise(notification);
+}
+
+void l_KYTDlgMfcPushButton::OnMouseLeave() {
+  _hovered = false;
+  if (!IsNewerPath()) Repaint();
+  Default();
+}
+
+void l_KYTDlgMfcPushButton::OnSetFocus(HWND) {
+  // TODO(containers): MakeCtrlWithFocusVisible.
+  Default();
+  if (!GetLetter()) return;
+  if (IsLetter(Kind::Dialog) && GetLetter()->IsBuilt()) GetWindowLetter()->ChangeCurrentDefaultPushButton(this);
+  const l_KYTDialog* father = GetLetter()->GetParent();
+  if (!father || !father->IsAnyOf(Kind::ToolBar, Kind::IconBox)) Repaint();
+}
+
+void l_KYTDlgMfcPushButton::OnKillFocus(HWND next) {
+  KillTimer(GetSafeHwnd(), kRepeatTimer);
+  _pressPoint.reset();
+  Default();
+
+  l_KYTDlgWindow* window = GetWindowLetter();
+  const bool canBeDefault = (IsLetter(Kind::PushButton) || IsLetter(Kind::Dialog)) && GetLetter()->IsBuilt();
+  if (canBeDefault && window && window->GetDefaultPushButton() == this) {
+    auto* heir = FromHandleAs<l_KYTDlgMfcPushButton>(next);
+    const bool isStandardBrother = heir && heir->IsLetter(Kind::Dialog) && heir->GetParent() == GetParent();
+    window->ChangeCurrentDefaultPushButton(isStandardBrother ? heir : nullptr);
+  }
+  // Only the look of the older image path shows the focus in a tool bar.
+  if (!IsInToolBar() || !IsNewerPath() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) Repaint();
+}

@@ -1,0 +1,83 @@
+// The order in which Tab goes through the controls.
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/core/l_KYTDialog.h"
+
+using namespace wexlorn;
+
+namespace {
+
+/// Windows whose tops round to the same multiple of this lie in one row.
+constexpr int kRowHeight = 10;
+constexpr KYTULONG64 kLogicalContainerStyle = 0x400000;
+constexpr KYTULONG64 kHiddenToolBarStyle = 0x2000000;
+
+std::pair<int, int> RowAndLeft(const CWnd* window) {
+  const CRect rect = window ? window->GetWindowRect() : CRect();
+  return {(rect.top + kRowHeight / 2) / kRowHeight, rect.left};
+}
+
+bool LiesInHiddenToolBar(const l_KYTDialog& letter) {
+  for (const l_KYTDialog* ancestor = letter.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
+    const char* className = ancestor->HasStyle(kHiddenToolBarStyle) ? ancestor->IsA() : nullptr;
+    if (className && std::string_view(className) == "KYTFrmToolBar") return true;
+  }
+  return false;
+}
+
+bool LiesOnUnselectedPage(const l_KYTDialog& control) {
+  const l_KYTDialog* page = control.GetParent();
+  while (page && !page->IsAnyOf(Kind::TabPage, Kind::TabContainer)) page = page->GetParent();
+  const l_KYTDialog* container =
+      page && page->IsAKindOf(Kind::TabPage) ? page->FindAncestor(Kind::TabContainer) : nullptr;
+  const l_KYTDialog* selected = container ? container->GetSelectedPageLetter() : nullptr;
+  return selected && selected->GetName() != page->GetName();
+}
+
+bool TakesTabStop(const l_KYTDialog& letter, const CWnd& tabStop, bool logicalVisibility) {
+  if (letter.IsAKindOf(Kind::ForeignHost)) return true;
+  if (!(tabStop.GetStyle() & WS_TABSTOP)) return false;
+  if (letter.IsAKindOf(Kind::IconBox)) return true;
+  if (!letter.IsAnyOf(Kind::Control, Kind::TabContainer)) return false;
+  if (logicalVisibility && letter.IsAKindOf(Kind::Control) && LiesOnUnselectedPage(letter)) return false;
+  return !LiesInHiddenToolBar(letter) || IsEditLikeWindow(tabStop.GetSafeHwnd());
+}
+
+}  // namespace
+
+l_KYTDlgList l_KYTDialog::lstFocus;
+l_KYTDlgList l_KYTDialog::lstFocusGeo;
+
+void l_KYTDialog::FillFocusList(bool logicalVisibility) {
+  if (IsAKindOf(Kind::Container) && HasStyle(kLogicalContainerStyle) && IsShown()) logicalVisibility = true;
+  for (l_KYTDialog* child : GetChildren()) {
+    CWnd* tabStop = child->IsBuilt() && !child->IsAnyOf(Kind::Window, Kind::Menu) ? child->GetTabstopCWnd() : nullptr;
+    if (!tabStop) continue;
+    const DWORD style = tabStop->GetStyle();
+    if ((style & WS_DISABLED) || !(logicalVisibility ? child->IsShown() : (style & WS_VISIBLE) != 0)) continue;
+
+    if (TakesTabStop(*child, *tabStop, logicalVisibility)) {
+      lstFocus.insertTail(tabStop);
+      lstFocusGeo.insertTail(child->GetCWnd());
+    }
+    if (!child->IsAnyOf(Kind::IconBox, Kind::ForeignHost)) child->FillFocusList(logicalVisibility);
+  }
+}
+
+void l_KYTDialog::FillFocusListOrdered() {
+  lstFocus.empty();
+  lstFocusGeo.empty();
+  FillFocusList(false);
+
+  using Entry = std::pair<std::pair<int, int>, void*>;
+  std::vector<Entry> entries;
+  for (int index = 0; index < lstFocus.getCount(); ++index) {
+    entries.emplace_back(RowAndLeft(static_cast<CWnd*>(lstFocusGeo[index])), lstFocus[index]);
+  }
+  std::ranges::stable_sort(entries, {}, &Entry::first);
+  std::ranges::transform(entries, lstFocus.begin(), &Entry::second);
+}

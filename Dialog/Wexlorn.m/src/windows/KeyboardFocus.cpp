@@ -1,0 +1,47 @@
+#include "windows/KeyboardFocus.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+
+using namespace wexlorn;
+
+namespace {
+
+/// Windows whose tops round to the same multiple of this lie in one row.
+constexpr int kRowHeight = 10;
+
+bool IsAmong(UINT key, std::string_view keys) {
+  return std::ranges::any_of(keys, [key](char each) { return static_cast<UINT>(each) == key; });
+}
+
+std::pair<int, int> RowAndLeft(HWND window) {
+  CRect rect;
+  GetWindowRect(window, &rect);
+  return {(rect.top + kRowHeight / 2) / kRowHeight, rect.left};
+}
+
+}  // namespace
+
+bool FilterEditorControlKey(HWND window, UINT key, BOOL& result) {
+  if (window && !IsAmong(key, "CKNSVX") && !IsAmong(key, "AFGHYZ")) return false;
+  // TODO(editors): in the library's editors, A selects all and F, G, H, Y and Z notify; the result is then TRUE.
+  result = FALSE;
+  return true;
+}
+
+void CollectViewerWindows(HWND window, std::vector<HWND>& viewers) {
+  if (!window || !IsWindowVisible(window) || !IsWindowEnabled(window)) return;
+  const HWND first = GetWindow(window, GW_CHILD);
+  for (HWND child = first ? GetWindow(first, GW_HWNDLAST) : nullptr; child; child = GetWindow(child, GW_HWNDPREV)) {
+    CollectViewerWindows(child, viewers);
+  }
+  const l_KYTDialog* letter = LetterLink::LetterOf(window);
+  if (letter && letter->IsAKindOf(Kind::BlackBox)) viewers.push_back(window);
+}
+
+void SortWindowsByPosition(std::vector<HWND>& windows) {
+  std::ranges::sort(windows, std::greater(), RowAndLeft);
+}

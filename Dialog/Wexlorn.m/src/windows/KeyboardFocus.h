@@ -1,0 +1,16 @@
+#pragma once
+
+// For the message pre-translation of the native top-level windows.
+
+#include <vector>
+
+#include "platform/Win32.h"
+
+/// For Ctrl with `key` in an edit window. True when the pre-translation is to stop, and answer `result`.
+bool FilterEditorControlKey(HWND window, UINT key, BOOL& result);
+
+/// Appends the visible, enabled black boxes in and under `window`, each after those that it holds.
+void CollectViewerWindows(HWND window, std::vector<HWND>& viewers);
+
+/// Puts the lowest window first, and of those in one row the rightmost.
+void SortWindowsByPosition(std::vector<HWND>& windows);

@@ -1,0 +1,210 @@
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+
+#include <string_view>
+
+#include "core/Switches.h"
+#include "wexlorn/application/KYTSpeechDlgInterface.h"
+#include "wexlorn/core/KYTDlgStaticFather.h"
+#include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
+#include "windows/StandardButtons.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr std::string_view kResetSuffix = "_WithResetButton";
+
+constexpr KYTULONG64 kPassedThrough = KYTDlgWndSavePreferences | KYTDlgWndModal | KYTDlgWndSmallDecoration |
+                                      KYTDlgWndNoResize | KYTDlgWndNoDecoration | KYTDlgWndPointerLocation |
+                                      KYTDlgWndAutoResize | KYTDlgWndTopRight | KYTDlgWndKeepRatio |
+                                      l_KYTDlgDialog::kOwnedByFatherStyle | l_KYTDlgDialog::kNoActivationStyle;
+constexpr KYTULONG64 kOnlyForPopups =
+    KYTDlgWndModal | kButtonBits | KYTDlgWndSmallDecoration | KYTDlgWndNoResize | KYTDlgWndAutoResize;
+constexpr KYTULONG64 kForms = KYTDlgWndChildMDI | l_KYTDialog::kEmbeddedDialogStyle;
+
+/// The low bits of a system command are the system's own.
+constexpr UINT kSystemCommandMask = 0xFFF0;
+
+/// The buttons of the preset that wins; 0 without one.
+KYTULONG64 PresetButtons(KYTULONG64 asked) {
+  if (asked & KYTDlgWndBtnOKCancelPreview) return KYTDlgWndOK | KYTDlgWndCANCEL | KYTDlgWndPREVIEW;
+  if (asked & KYTDlgWndBtnOKCancel) return KYTDlgWndOK | KYTDlgWndCANCEL;
+  if (asked & KYTDlgWndBtnOKApplyClose) return KYTDlgWndOK | KYTDlgWndAPPLY | KYTDlgWndCLOSE;
+  return asked & KYTDlgWndBtnClose ? KYTDlgWndCLOSE : 0;
+}
+
+KYTULONG64 IndividualButtons(KYTULONG64 asked) {
+  if (asked & KYTDlgWndBtnWizard) return KYTDlgWndOK | KYTDlgWndCANCEL | KYTDlgWndAPPLY | KYTDlgWndPREVIEW;
+  if (asked & KYTDlgWndNoButton) return KYTDlgWndNoButton;
+  const KYTULONG64 buttons = asked & kButtonBits & ~KYTDlgWndCLOSE;
+  return buttons != 0 ? buttons : KYTDlgWndOK | KYTDlgWndCANCEL | KYTDlgWndHELP;
+}
+
+/// The form that is asked for, if the father can hold it; 0 for a popup.
+KYTULONG64 GrantedForm(KYTULONG64 asked, const l_KYTDialog* father) {
+  if (!father) return 0;
+  const bool inMDIFrame = father->HasStyle(KYTDlgWndFrameMDI);
+  if (asked & KYTDlgWndChildMDI) return inMDIFrame && father->IsAKindOf(Kind::Document) ? KYTDlgWndChildMDI : 0;
+  const KYTULONG64 embedded = asked & l_KYTDialog::kEmbeddedDialogStyle;
+  return embedded && !inMDIFrame && IsFrameProjectModeActive() ? embedded : 0;
+}
+
+}  // namespace
+
+unsigned short l_KYTDlgDialog::sClassAtom = 0;
+
+l_KYTDlgDialog::l_KYTDlgDialog(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
+    : l_KYTDlgWindow(father, name, object, style, Kind::Dialog) {
+  if (father && !dynamic_cast<KYTDlgStaticFather*>(father->GetAPIObject())) commonInit(style);
+}
+
+l_KYTDlgDialog::l_KYTDlgDialog(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
+                               KYTULONG64 style)
+    : l_KYTDlgWindow(application, name, object, style, Kind::Dialog) {
+  commonInit(style);
+  KeepRatio(HasStyle(KYTDlgWndKeepRatio));
+}
+
+l_KYTDlgDialog::~l_KYTDlgDialog() {
+  // TODO(desktop): a running monitor stops, and the application forgets its current dialog box.
+  l_KYTDlgDialog::DeleteCWnd();
+}
+
+void l_KYTDlgDialog::commonInit(KYTULONG64 style) {
+  TakeResetSuffix();
+  _wizard = (style & KYTDlgWndBtnWizard) != 0;
+  // TODO(mdi): a dialog box that becomes an MDI child here raises the main window's count of them, once.
+  ReplaceStyle(kButtonBits | KYTDlgWndNoButton | KYTDlgWndTitleBarHelp | kVisibilityBits,
+               ResolveStyle(style) | KYTDlgHide);
+  if (!IsMDIChild() && SwitchValue<"PowerInputAnyPanel">() == KYTUnicodeString("On")) SetPowerInputLink(1);
+
+  for (Button& button : _buttons) button.enabled = true;
+  _defaultButton = KYTDlgWndOK;
+  _response = Response::None;
+  SetUpdateStateFlag(Change::ButtonTitles);
+
+  _placementPending = true;
+  _geometrySet = false;
+  SetRectX(kUnplaced.x);
+  SetRectY(kUnplaced.y);
+  _ignoresEscape = false;
+  if (_topMost) SetTopMost(false);
+  setFocusOn(nullptr);
+
+  _viewer = nullptr;
+  _viewerColor.reset();
+  _mdiState = MDIState::Unspecified;
+  _mdiFake = _sizeToUpdate = false;
+}
+
+void l_KYTDlgDialog::TakeResetSuffix() {
+  const std::string_view name = GetName().View();
+  _hasResetButton = name.ends_with(kResetSuffix) && name.find(kResetSuffix) == name.size() - kResetSuffix.size();
+  if (_hasResetButton) SetName(GetName().SubString(0, static_cast<int>(name.size() - kResetSuffix.size())));
+}
+
+KYTULONG64 l_KYTDlgDialog::ResolveStyle(KYTULONG64 asked) const {
+  const KYTULONG64 preset = _wizard ? 0 : PresetButtons(asked);
+  KYTULONG64 style = (asked & kPassedThrough) | KYTDlgWndBtnBottom | (preset != 0 ? preset : IndividualButtons(asked));
+  if (_hasResetButton) style |= KYTDlgWndAPPLY;
+
+  // A native window cannot change its form.
+  const KYTULONG64 form = (GetStyle() & kForms) | (GetHwnd() ? 0 : GrantedForm(asked, GetParent()));
+  if (form != 0) style = (style & ~kOnlyForPopups) | form | KYTDlgWndNoButton;
+
+  const bool helpInTitleBar = (preset != 0 && form == 0) || (asked & KYTDlgWndTitleBarHelp);
+  return helpInTitleBar ? (style & ~KYTDlgWndHELP) | KYTDlgWndTitleBarHelp : style | (asked & KYTDlgWndHELP);
+}
+
+void l_KYTDlgDialog::SetStyle(KYTULONG64 style) {
+  const Hold hold(this);
+  const unsigned long visibility = GetVisibility();
+  const bool hadOtherRoles = _hasResetButton || _wizard != ((style & KYTDlgWndBtnWizard) != 0);
+  commonInit(style);
+  if (hadOtherRoles && HasResource(Resource::Loaded)) LoadButtonTitles();
+  if (GetPopup()) {
+    ApplyFrameStyle();
+    BuildButtons();
+    RequestChange(Change::DefaultButton | Change::ButtonStates | Change::Layout);
+    ClearWindow(GetCWnd(), true);
+  }
+  SetVisibility(visibility);
+}
+
+void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
+  // TODO(menus): a modeless popup with power-input fields takes the power-input focus, and the status bar has a say in
+  // whether it shows.
+  const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
+  if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
+  l_KYTDlgWindow::SetVisibility(visibility);
+  // TODO(mdi): in tabbed MDI, hiding a child withdraws Change::BuildWindow.
+}
+
+bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {
+  // TODO(menus): release the power-input focus.
+  return l_KYTDlgWindow::Reparent(newFather);
+}
+
+void l_KYTDlgDialog::Destroy(bool deleteIt) {
+  const Hold hold(this);
+  // TODO(mdi): a child that is deleted leaves the main window's count, and the main window restores its menu bar.
+  if (KYTSpeechDlgInterface* speech = KYTSpeechDlgInterface::GetInstance(); speech && !GetKeepQuiet()) {
+    speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelDestroyed, nullptr);
+  }
+  // TODO(menus): release the power-input focus.
+  if (IsDialogFocused()) setFocusOnViewer();
+  l_KYTDlgWindow::Destroy(deleteIt);
+}
+
+void l_KYTDlgDialog::UpdateSpeechDlgGrammar() {
+  KYTSpeechDlgInterface* speech = KYTSpeechDlgInterface::GetInstance();
+  if (!speech) return;
+  auto controls = std::make_unique<KYTListValKYTDlgSpeechControl>();
+  InitSpeechDlgList(controls.get());
+  BuildSpeechDlgList(controls.get());
+  speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelUpdated,
+                         controls.release());
+}
+
+bool l_KYTDlgDialog::OnEvent(int id, int code, HWND window) {
+  for (std::size_t place = 0; window && code == BN_CLICKED && place < _buttons.size(); ++place) {
+    if (window != CWnd::HandleOf(_buttons[place].window.get())) continue;
+    UpdateWindow(window);
+    OnButtonSelected(static_cast<int>(kStandardButtons[place].bit));
+    return true;
+  }
+  if (GetParent()) return l_KYTDlgWindow::OnEvent(id, code, window);
+  // TODO(main-window): this is the document's StaticOnEvent, and the like below its StaticOnNotify.
+  l_KYTDialog* owner = GetObjectFromId(id);
+  const Hold hold(owner);
+  return owner && owner->DispatchEvent(code, window);
+}
+
+bool l_KYTDlgDialog::OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) {
+  if (GetParent()) return l_KYTDlgWindow::OnNotify(wParam, header, result);
+  l_KYTDialog* owner = GetObjectFromId(static_cast<unsigned>(wParam));
+  const Hold hold(owner);
+  return owner && owner->DispatchNotify(header, result);
+}
+
+bool l_KYTDlgDialog::OnSysCommand(UINT command, LPARAM parameter) {
+  const Hold hold(this);
+  const UINT action = command & kSystemCommandMask;
+  if (action == SC_MINIMIZE) Advise<KYTDlgWindMinimizeNotification>();
+  if (action == SC_MAXIMIZE) Advise<KYTDlgWindMaximizeNotification>();
+  if (action == SC_RESTORE) Advise<KYTDlgWindRestoreNotification>();
+
+  switch (IsMDIChild() ? action : 0) {
+    case SC_CLOSE: Advise<KYTDlgMDICloseNotification>(); return true;
+    case SC_RESTORE: Advise<KYTDlgMDIRestoreNotification>(); return true;
+    case SC_MINIMIZE: Advise<KYTDlgMDIMinimizeNotification>(); return true;
+    case SC_PREVWINDOW: Advise<KYTDlgMDIPreviousNotification>(); return true;
+    case SC_NEXTWINDOW: Advise<KYTDlgMDINextNotification>(); return true;
+    case SC_MAXIMIZE:
+      Advise<KYTDlgMDIMaximizeNotification>();
+      if (_viewerColor) OnMDIActivateMaximized();
+      return true;
+    default: return l_KYTDlgWindow::OnSysCommand(command, parameter);
+  }
+}

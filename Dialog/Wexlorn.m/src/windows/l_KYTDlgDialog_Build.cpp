@@ -1,0 +1,157 @@
+// The making and the end of the native window.
+#include <algorithm>
+
+#include "core/Switches.h"
+#include "platform/GdiPlus.h"
+#include "platform/wnd/CWinThread.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialog.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr int kLongestTemplateCaption = 79;
+
+DWORD TemplateStyle(const l_KYTDialog& letter) {
+  DWORD style = WS_POPUP | WS_MAXIMIZEBOX;
+  if (l_KYTDlgVersioning::IsNoFlickeringActivated()) style |= WS_CLIPCHILDREN;
+  if (letter.HasStyle(KYTDlgWndNoDecoration)) return style;
+  if (!letter.HasStyle(KYTDlgWndSmallDecoration)) style |= WS_CAPTION | WS_SYSMENU;
+  if (!letter.HasStyle(KYTDlgWndNoResize)) style |= WS_THICKFRAME;
+  return style | DS_MODALFRAME;
+}
+
+void ApplyTransparency(CWnd& window) {
+  constexpr int kPercent = 100;
+  constexpr int kOpaque = 255;
+  const int transparency = std::clamp(SwitchNumber<"KYTDlgDialogTransparency">().value_or(0), 0, kPercent);
+  if (transparency == 0) return;
+  window.ModifyStyleEx(0, WS_EX_LAYERED);
+  SetLayeredWindowAttributes(window.GetSafeHwnd(), 0, (kPercent - transparency) * kOpaque / kPercent, LWA_ALPHA);
+}
+
+UniqueIcon IconOf(Gdiplus::Bitmap* image) {
+  UniqueIcon icon;
+  if (image) image->GetHICON(icon.Put());
+  return icon;
+}
+
+UniqueIcon MakeIcon(const KYTString& name) {
+  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+    const auto bitmap = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(name));
+    return IconOf(bitmap ? bitmap->GetGdiplusImage() : nullptr);
+  }
+  const KYTUnicodeString path =
+      l_KYTDlgBmp::GetIconPath(name, l_KYTDlgBmp::PriorityBmpPng(name) ? "png" : "bmp", false);
+  if (path.GetLengthInChar() == 0) return {};
+  Gdiplus::Bitmap file(path.c_str());
+  return IconOf(&file);
+}
+
+}  // namespace
+
+l_KYTDlgMfcDialog* l_KYTDlgDialog::GetPopup() const {
+  return IsPopup() && GetHwnd() ? static_cast<l_KYTDlgMfcDialog*>(GetCWnd()) : nullptr;
+}
+
+void l_KYTDlgDialog::Build() {
+  if (IsEmbedded()) BuildWindow();
+}
+
+void l_KYTDlgDialog::BuildWindow() {
+  const Hold hold(this);
+  if (GetCWnd() || !GetAPIObject() || GetKeepQuiet() || _building) return update(0);
+  const ScopedValue building(_building, true);
+  EnsureResources();
+
+  // TODO(containers): the embedded form is an l_KYTDlgMfcFrame inside the father's window.
+  // TODO(mdi): the MDI form is an l_KYTDlgMfcDialogMDI, which is marked built before it is created.
+  if (IsPopup()) BuildPopup();
+  if (!GetHwnd()) return;
+
+  Advise<KYTDlgCreateNotification>();
+  if (GetKeepQuiet()) return;
+  SetBuilt(true);
+  update(0);
+  if (IsPopup() && !HasStyle(kNoActivationStyle)) setFocusOnFirstEditable();
+  CreateClearConsoleSysMenuItem();
+  CreateVirtualDPISysMenuItems();
+}
+
+void l_KYTDlgDialog::BuildPopup() {
+  const DPOS position = {_rect.x, _rect.y};
+  auto& window = MakeWindow<l_KYTDlgMfcDialog>(this);
+  if (!window.CreateEmpty(TemplateStyle(*this), _title.View().substr(0, kLongestTemplateCaption), ChooseOwner()))
+    return;
+  idServer(this);
+  if (!_positionFlag) {
+    SetRectX(position.x);
+    SetRectY(position.y);
+  }
+  // Without an owner to lie above, it is brought to the front once.
+  if (!GetParent() || _topMost) {
+    const bool topMost = _topMost;
+    SetTopMost(true);
+    if (!topMost) SetTopMost(false);
+  }
+  if (const HICON icon = LoadWindowIcon()) window.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+
+  MakeDropTarget();
+  sClassAtom = GetClassWord(GetHwnd(), GCW_ATOM);
+  ApplyFrameStyle();
+  ApplyTransparency(window);
+  BuildButtons();
+}
+
+HWND l_KYTDlgDialog::ChooseOwner() const {
+  if (!GetParent()) return nullptr;
+  if (const l_KYTDlgWindow* fullScreen = GetFullScreenWindowRoot()) return fullScreen->GetHwnd();
+  // TODO(main-window): in the frame-project mode, what lies in the main window or in an embedded dialog box is owned by
+  // the hidden popup father, unless it has kOwnedByFatherStyle.
+  return GetParent()->GetHwnd();
+}
+
+HICON l_KYTDlgDialog::LoadWindowIcon() {
+  if (const HICON applicationIcon = LoadIconW(AfxGetInstanceHandle(), IDI_APPLICATION)) return applicationIcon;
+  if (!_iconNames.normal.IsEmpty()) _icon = MakeIcon(_iconNames.normal);
+  return _icon;
+}
+
+void l_KYTDlgDialog::ApplyFrameStyle() {
+  constexpr DWORD kBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  DWORD boxes = HasStyle(KYTDlgWndNoButton) ? kBoxes : WS_MINIMIZEBOX;
+  if (HasStyle(KYTDlgWndTitleBarHelp | KYTDlgWndNoResize)) boxes = 0;
+  const UINT refresh = IsBuilt() ? SWP_FRAMECHANGED : 0;
+  GetCWnd()->ModifyStyle(kBoxes, boxes, refresh);
+  GetCWnd()->ModifyStyleEx(WS_EX_CONTEXTHELP, HasStyle(KYTDlgWndTitleBarHelp) ? WS_EX_CONTEXTHELP : 0, refresh);
+  if (HasStyle(KYTDlgWndPointerLocation)) SetUpdateStateFlag(Change::Position);
+}
+
+void l_KYTDlgDialog::SetTopMost(bool topMost) {
+  _topMost = topMost;
+  if (CWnd* window = GetPopup()) {
+    window->SetWindowPos(topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void l_KYTDlgDialog::HideCWnd() {
+  ModalReactivation();
+  l_KYTDlgWindow::HideCWnd();
+}
+
+void l_KYTDlgDialog::ResetCWnd() {
+  for (Button& button : _buttons) button.window.reset();
+}
+
+void l_KYTDlgDialog::DeleteCWnd() {
+  ResetCWnd();
+  ModalReactivation();
+  // The end of the thread's main window would end the application.
+  if (GetCWnd() && AfxGetMainWnd() == GetCWnd()) AfxGetThread()->SetMainWnd(nullptr);
+  l_KYTDlgWindow::DeleteCWnd();
+}

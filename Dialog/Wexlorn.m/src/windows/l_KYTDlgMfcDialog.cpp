@@ -1,0 +1,257 @@
+#include "wexlorn/windows/l_KYTDlgMfcDialog.h"
+
+#include <algorithm>
+
+#include "core/Switches.h"
+#include "core/Trace.h"
+#include "platform/scripting/KYTVBAApplication.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/graphics/KYTDlgHighDPISettings.h"
+#include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr UINT_PTR kRepaintTimerId = 1;
+constexpr UINT kRepaintDelay = 100;
+constexpr int kMinimumSizeSlack = 5;
+/// The window style with which a floating window's caption follows that of its frame.
+constexpr DWORD kSyncActiveStyle = 0x100;
+
+int PercentOf(UINT dpi) {
+  constexpr UINT kPercent = 100;
+  return static_cast<int>(dpi * kPercent / USER_DEFAULT_SCREEN_DPI);
+}
+
+}  // namespace
+
+l_KYTDlgMfcDialog::l_KYTDlgMfcDialog(l_KYTDlgDialog* letter) : l_KYTDlgMfcCommonClass(letter) {}
+
+l_KYTDlgDialog* l_KYTDlgMfcDialog::GetDialog() const {
+  return static_cast<l_KYTDlgDialog*>(GetLetter());
+}
+
+BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_SETTEXT:
+      _title = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+      *result = ShowTitle();
+      return TRUE;
+    case WM_GETTEXT: *result = CopyTitle(reinterpret_cast<wchar_t*>(lParam), wParam); return TRUE;
+    case WM_GETTEXTLENGTH: *result = static_cast<LRESULT>(_title.size()); return TRUE;
+
+    case WM_SIZING: KeepRatioWhileSizing(wParam, *reinterpret_cast<RECT*>(lParam)); return FALSE;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam)) PruneSystemMenu(reinterpret_cast<HMENU>(wParam));
+      return TRUE;
+    case WM_ENTERMENULOOP: OnEnterMenuLoop(); return TRUE;
+    // TODO(main-window): the document's ExecuteHelp.
+    case WM_HELP: return TRUE;
+    case kDisableModalMessage: *result = TRUE; return TRUE;
+    case kFloatStatusMessage: *result = OnFloatStatus(wParam); return TRUE;
+
+    case WM_DPICHANGED:
+    case WM_DPICHANGED_BEFOREPARENT:
+    case WM_DPICHANGED_AFTERPARENT:
+    case WM_GETDPISCALEDSIZE:
+      TraceDpiMessage(message, wParam, lParam);
+      *result = Default();
+      if (message == WM_DPICHANGED && GetDialog()) GetDialog()->OnDPIChanged(l_KYTDlgWindow::SystemDPI);
+      return TRUE;
+    default: return l_KYTDlgMfcCommonClass::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
+int l_KYTDlgMfcDialog::OnCreate(CREATESTRUCTW* creation) {
+  if (creation->lpszName) _title = creation->lpszName;
+  return CDialog::OnCreate(creation);
+}
+
+void l_KYTDlgMfcDialog::PostNcDestroy() {
+  if (GetDialog()) GetDialog()->ResetCWnd();
+}
+
+void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
+  KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
+  if (scripting && FAILED(scripting->BeforeActivation(state, other, minimized))) return;
+
+  // The letter is held during a message, and so is this object.
+  l_KYTDlgDialog* dialog = GetDialog();
+  const bool active = state != WA_INACTIVE;
+  if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
+  // TODO(main-window): the document's hybrid active window, and its SetActiveWindow.
+  // TODO(desktop): the window monitor starts and stops here.
+  if (active && dialog && !dialog->IsShown() && !IsWindowVisible() && ::IsWindowVisible(other)) SetActiveWindow(other);
+  // TODO(controls): a radio button that had the focus is kept from checking itself when the focus comes back.
+  Default();
+
+  if (active && dialog && IsDoubleBuffered()) dialog->RedrawDefaultPushButton();
+  if (scripting) scripting->AfterActivation(state, other, minimized);
+  if (!dialog) return;
+  if (const KYTDialog* object = dialog->GetAPIObject(); object && !object->IsCapture() && !object->IsReplay()) {
+    active ? dialog->Advise<KYTDiaActivateNotification>() : dialog->Advise<KYTDiaDeactivateNotification>();
+  }
+  dialog->SetLastCalledEvent(l_KYTDlgWindow::NoEvent);
+}
+
+void l_KYTDlgMfcDialog::OnClose() {
+  if (!GetDialog()) return;
+  GetDialog()->SetResponse(l_KYTDlgDialog::Response::Close);
+  GetDialog()->close();
+}
+
+void l_KYTDlgMfcDialog::OnMove(int x, int y) {
+  if (GetDialog()) GetDialog()->OnMove(x, y);
+}
+
+void l_KYTDlgMfcDialog::OnSize(UINT, int width, int height) {
+  if (!GetDialog()) return;
+  // The older image path draws a bar that stretches with the window.
+  if (!IsDoubleBuffered()) Invalidate(FALSE);
+  Default();
+  GetDialog()->OnSize(width, height);
+}
+
+void l_KYTDlgMfcDialog::OnGetMinMaxInfo(MINMAXINFO* limits) {
+  Default();
+  if (!GetDialog()) return;
+  const CSize frame = GetWindowRect().Size() - GetClientRect().Size();
+  const CSize least = GetDialog()->GetMinSize() + frame + CSize(kMinimumSizeSlack, kMinimumSizeSlack);
+  limits->ptMinTrackSize =
+      CPoint(std::max(limits->ptMinTrackSize.x, least.cx), std::max(limits->ptMinTrackSize.y, least.cy));
+  if (!GetDialog()->GetFullScreen()) return;
+  limits->ptMaxSize = limits->ptMaxTrackSize =
+      CPoint(2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN));
+}
+
+void l_KYTDlgMfcDialog::KeepRatioWhileSizing(WPARAM edge, RECT& drag) const {
+  const float ratio = GetDialog() && GetDialog()->HasStyle(KYTDlgWndKeepRatio) ? GetDialog()->GetRatioSize() : 0;
+  if (ratio == 0) return;
+  const CSize client = GetClientRect().Size();
+  CSize growth = CSize(static_cast<int>(static_cast<float>(client.cy) * ratio),
+                       static_cast<int>(static_cast<float>(client.cx) / ratio)) -
+                 client;
+  if (edge == WMSZ_LEFT || edge == WMSZ_RIGHT) {
+    growth.cx = 0;
+  } else if (edge == WMSZ_TOP || edge == WMSZ_BOTTOM) {
+    growth.cy = 0;
+  } else {
+    growth = CSize(std::max<int>(growth.cx, 0), std::max<int>(growth.cy, 0));
+  }
+
+  const bool movesLeft = edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT;
+  const bool movesTop = edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+  movesLeft ? drag.left -= growth.cx : drag.right += growth.cx;
+  movesTop ? drag.top -= growth.cy : drag.bottom += growth.cy;
+}
+
+void l_KYTDlgMfcDialog::OnWindowPosChanged(WINDOWPOS*) {
+  if (GetDpiSuffix() != _shownSuffix) ShowTitle();
+  // TODO(desktop): while its monitor runs, the window raises itself.
+  Default();
+}
+
+void l_KYTDlgMfcDialog::OnShowWindow(BOOL show, UINT) {
+  // Windows shows the popups of an owner that is restored, also one that the host has hidden meanwhile.
+  if (!show || !GetDialog() || GetDialog()->IsShown()) Default();
+}
+
+void l_KYTDlgMfcDialog::OnSysCommand(UINT command, LPARAM lParam) {
+  l_KYTDlgDialog* dialog = GetDialog();
+  if (dialog && command == SC_CONTEXTHELP && dialog->HasStyle(KYTDlgWndTitleBarHelp)) {
+    SendMessage(WM_NCACTIVATE, TRUE);
+    dialog->OnButtonSelected(KYTDlgWndHELP);
+  } else {
+    Default();
+  }
+  if (dialog) dialog->OnSysCommand(command, lParam);
+}
+
+void l_KYTDlgMfcDialog::PruneSystemMenu(HMENU menu) const {
+  if (!GetDialog()) return;
+  if (!GetDialog()->HasStyle(KYTDlgWndNoButton)) DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+  if (!GetDialog()->HasStyle(KYTDlgWndNoResize)) return;
+  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+}
+
+void l_KYTDlgMfcDialog::OnEnterMenuLoop() {
+  l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
+  if (!application || !GetDialog()) return;
+  AfxGetApp()->DoWaitCursor(-1);
+  // TODO(main-window): dispatch the event KYTDlgDocumentProtected::MenuSelected.
+  application->UpdateDisplay();
+}
+
+LRESULT l_KYTDlgMfcDialog::OnFloatStatus(WPARAM request) {
+  if (!GetDialog() || !GetDialog()->HasStyle(KYTDlgWndNoDecoration)) return Default();
+  if (request & (FloatShow | FloatHide)) {
+    const UINT visibility = request & FloatShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    SetWindowPos(nullptr, 0, 0, 0, 0, visibility | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (request & (FloatActivate | FloatDeactivate)) {
+    ModifyStyle(kSyncActiveStyle, 0);
+    SendMessage(WM_NCACTIVATE, (request & FloatActivate) != 0);
+    ModifyStyle(0, kSyncActiveStyle);
+  }
+  return (request & FloatSyncActive) != 0;
+}
+
+void l_KYTDlgMfcDialog::TraceDpiMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DPICHANGED_BEFOREPARENT)
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedBeforeParent ####\r\n");
+  if (message == WM_DPICHANGED_AFTERPARENT) wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedAfterParent ####\r\n");
+  if (message == WM_DPICHANGED && lParam) {
+    const CRect rect = *reinterpret_cast<const RECT*>(lParam);
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChanged #### Xdpi: %d, Ydpi: %d, RECT %ld %ld, %d %d\r\n",
+                   LOWORD(wParam), HIWORD(wParam), rect.left, rect.top, rect.Width(), rect.Height());
+  }
+  if (message == WM_GETDPISCALEDSIZE && lParam) {
+    const SIZE size = *reinterpret_cast<const SIZE*>(lParam);
+    wexlorn::Print("#### l_KYTDlgMfcDialog::OnGetDPIScaledSize #### dpi: %d, SIZE %ld %ld\r\n",
+                   static_cast<int>(wParam), size.cx, size.cy);
+  }
+}
+
+std::wstring l_KYTDlgMfcDialog::GetDpiSuffix() const {
+  using Settings = KYTDlgHighDPISettings;
+  if (Settings::HighDPIMode() == Settings::Off || !Settings::HighDPIShowInfo() || !GetDialog()) return {};
+  if (Settings::DPIAwarenessSuspendedForRecord())
+    return L" [ QTR Capture/Replay - DPI seen as 100% - Using windows scaling ]";
+
+  const int current = PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForWindow(GetSafeHwnd()));
+  std::wstring suffix = L" [ System DPI: " + std::to_wstring(PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForSystem())) +
+                        L"% - Current DPI: " + std::to_wstring(current);
+  if (IsSwitchSet<"KYTDlgVirtualDPI">()) {
+    const int chosen = GetDialog()->GetDPIScaleValue();
+    suffix += L"% - Virtual DPI: " + std::to_wstring(chosen != 0 ? chosen : current);
+  }
+  return suffix + L"% ]";
+}
+
+LRESULT l_KYTDlgMfcDialog::ShowTitle() {
+  _shownSuffix = GetDpiSuffix();
+  const std::wstring text = _title + _shownSuffix;
+  return DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LRESULT l_KYTDlgMfcDialog::CopyTitle(wchar_t* buffer, std::size_t capacity) const {
+  if (!buffer || capacity == 0) return 0;
+  const std::size_t length = _title.copy(buffer, capacity - 1);
+  buffer[length] = L'\0';
+  return static_cast<LRESULT>(length);
+}
+
+void l_KYTDlgMfcDialog::StartRepaintTimer() {
+  if (_repaintTimer != RepaintTimer::NotStarted) return;
+  if (SetTimer(GetSafeHwnd(), kRepaintTimerId, kRepaintDelay, nullptr)) _repaintTimer = RepaintTimer::Running;
+}
+
+void l_KYTDlgMfcDialog::OnTimer(UINT_PTR id) {
+  if (id != kRepaintTimerId || _repaintTimer != RepaintTimer::Running) return CDialog::OnTimer(id);
+  KillTimer(GetSafeHwnd(), id);
+  _repaintTimer = RepaintTimer::Fired;
+  Invalidate();
+}

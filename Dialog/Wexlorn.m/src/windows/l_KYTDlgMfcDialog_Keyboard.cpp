@@ -1,0 +1,157 @@
+// What the dialog box does with input before its target sees it.
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "core/Switches.h"
+#include "platform/objects/KYTFillDictionary.h"
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialog.h"
+#include "windows/KeyboardFocus.h"
+
+using namespace wexlorn;
+
+namespace {
+
+bool IsHeld(int key) {
+  return GetKeyState(key) < 0;
+}
+
+bool IsDroppedCombo(HWND window) {
+  return IsComboBoxWindow(window) && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+bool IsTextField(HWND window) {
+  return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0;
+}
+
+bool IsEditingKey(WPARAM key) {
+  const auto within = [key](WPARAM first, WPARAM last) { return key >= first && key <= last; };
+  return within(VK_SPACE, VK_DOWN) || within(VK_INSERT, VK_DELETE) || within('0', '9') || within('A', 'Z') ||
+         within(VK_NUMPAD0, VK_DIVIDE) || key == VK_CLEAR;
+}
+
+std::optional<BOOL> TranslateInTextField(HWND field, WPARAM key) {
+  if (IsHeld(VK_CONTROL) && !IsHeld(VK_SHIFT) && !IsHeld(VK_MENU)) {
+    BOOL result = FALSE;
+    return FilterEditorControlKey(field, static_cast<UINT>(key), result) ? std::optional(result) : std::nullopt;
+  }
+  // TODO(editors): an editor's letter may give Enter up, keep Tab, or end a quick edit on a cursor key.
+  const bool keepsEnter = GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE;
+  if (IsEditingKey(key) || (key == VK_RETURN && keepsEnter)) return FALSE;
+  return std::nullopt;
+}
+
+bool LiesInHtmlView(HWND window, HWND dialog) {
+  for (; window && window != dialog; window = GetParent(window)) {
+    const CWnd* object = CWnd::FromHandlePermanent(window);
+    if (object && std::string_view(object->GetRuntimeClass()->name).starts_with("l_KYTDlgMfcHtmlView")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
+  l_KYTDlgDialog* dialog = GetDialog();
+  if (!message || !message->hwnd || !dialog) return FALSE;
+  const bool isKeyDown = message->message == WM_KEYDOWN;
+  if (isKeyDown && LOWORD(message->lParam) > 1) return FALSE;
+  if (!IsWindowVisible() && !dialog->IsCtxMenuTranslated()) return FALSE;
+
+  const l_KYTDialog::Hold hold(dialog);
+  // TODO(menus): Shift+F10, and the mouse message for it, open the contextual menu.
+  // TODO(editors): an editor's Escape and Enter callbacks also hear of the key's release.
+  if (const std::optional<BOOL> answer = isKeyDown ? TranslateKeyDown(*message) : std::nullopt) return *answer;
+  // TODO(main-window): Alt+F6 goes to the next panel of the document, or to the frame.
+  // TODO(desktop): any button press closes the long help, unless it is its target.
+  if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
+
+  CWnd* frame = GetEnabledFrame();
+  return frame && frame->PreTranslateMessage(message);
+}
+
+CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
+  const l_KYTDlgWindow* document = GetDialog() ? GetDialog()->GetDocumentWindow() : nullptr;
+  CWnd* frame = document && document->GetHwnd() ? document->GetCWnd()->GetParentOwner() : nullptr;
+  return frame && frame != this && frame->IsWindowEnabled() ? frame : nullptr;
+}
+
+std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
+  const WPARAM key = message.wParam;
+  if (IsTextField(message.hwnd)) {
+    if (const std::optional<BOOL> answer = TranslateInTextField(message.hwnd, key)) return answer;
+  }
+  // TODO(editors): an editor's Tab, Escape and Enter callbacks.
+  if (IsListViewWindow(message.hwnd)) StartRepaintTimer();
+  // TODO(lists): Ctrl+A selects every line of a list with multiple selection.
+  if (IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return std::nullopt;
+
+  // The owner's window sees the keys of the windows that it owns too.
+  if (key == VK_TAB && GetAncestor(message.hwnd, GA_ROOT) == GetSafeHwnd()) return TranslateTab();
+  if (GetActiveWindow() != GetSafeHwnd()) return std::nullopt;
+  if (key == VK_RETURN) return TranslateEnter(message.hwnd);
+  if (key == VK_ESCAPE) return TranslateEscape(message.hwnd);
+  const l_KYTDialog* target = key == VK_DELETE ? LetterOf(message.hwnd) : nullptr;
+  if (target && target->IsAKindOf(Kind::MultiList)) return TRUE;
+  return std::nullopt;
+}
+
+std::optional<BOOL> l_KYTDlgMfcDialog::TranslateTab() {
+  l_KYTDlgDialog& dialog = *GetDialog();
+  if (!IsDoubleBuffered()) dialog.ChangeCurrentDefaultPushButton(nullptr);
+  dialog.FillFocusListOrdered();
+  std::vector<HWND> stops;
+  for (const CWnd* window : l_KYTDialog::lstFocus.As<CWnd>()) stops.push_back(window->GetSafeHwnd());
+  for (const CWnd* button : dialog.GetButtonWindows()) {
+    if (button->IsWindowEnabled()) stops.push_back(button->GetSafeHwnd());
+  }
+  if (stops.empty()) return std::nullopt;
+  if (IsHeld(VK_SHIFT)) std::ranges::reverse(stops);
+
+  HWND focus = GetFocus();
+  if (const l_KYTDialog* host = LetterOf(::GetParent(focus)); host && host->IsAKindOf(Kind::BlackBox))
+    focus = ::GetParent(focus);
+  auto stop = std::ranges::find(stops, focus);
+  if (stop == stops.end()) stop = std::ranges::find(stops, ::GetParent(focus));
+  if (stop != stops.end()) ++stop;
+  ::SetFocus(stop == stops.end() ? stops.front() : *stop);
+  return TRUE;
+}
+
+std::optional<BOOL> l_KYTDlgMfcDialog::TranslateEnter(HWND target) {
+  if (IsDroppedCombo(target)) return FALSE;
+  const CWnd* button = GetDialog()->GetDefaultPushButton();
+  if (!button || !button->IsWindowEnabled()) return std::nullopt;
+  button->SendMessage(BM_CLICK);
+  return TRUE;
+}
+
+std::optional<BOOL> l_KYTDlgMfcDialog::TranslateEscape(HWND target) {
+  l_KYTDlgDialog& dialog = *GetDialog();
+  if (IsDroppedCombo(target) || dialog.GetIgnoreEscapeKey()) return FALSE;
+  if (dialog.HasStyle(l_KYTDlgDialog::kOwnedByFatherStyle) || dialog.GetFullScreen()) return std::nullopt;
+
+  // A button that was given another title may no longer mean "cancel".
+  const CWnd* cancel = dialog.GetButtonWindow(KYTDlgWndCANCEL);
+  if (cancel && Static && dialog.GetButtonTitle(l_KYTDlgDialog::Role::Cancel) == Static->dialogTexts.cancel) {
+    if (cancel->IsWindowEnabled()) cancel->SendMessage(BM_CLICK);
+  } else {
+    dialog.close();
+    dialog.SetResponse(l_KYTDlgDialog::Response::Cancel);
+  }
+  return TRUE;
+}
+
+void l_KYTDlgMfcDialog::StartDeveloperTool(HWND target) const {
+  KYTDialog* object = GetDialog() ? GetDialog()->GetAPIObject() : nullptr;
+  if (!object || LiesInHtmlView(target, GetSafeHwnd())) return;
+  if (IsHeld(VK_SHIFT)) {
+    KYTCreateExternalObject("KYTDlgDeclarativeDumpCmd", nullptr, "KYTDlgDeclarativeDump", object);
+  } else if (IsSwitchSet<"CTD_KYTCOMMAND_MODE">() || l_KYTDialog::IsCapture()) {
+    // TODO(designer): StartDialogBoxChecker(object, 0).
+  }
+}

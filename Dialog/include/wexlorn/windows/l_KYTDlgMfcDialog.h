@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/wnd/CDialog.h"
+#include "wexlorn/Api.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+
+class l_KYTDlgDialog;
+
+// TODO(mdi): l_KYTDlgMfcDialogMDI, the native window of the MDI form, with ShortenTabTitle and the activation list.
+
+/// The native window of a dialog box in its popup form.
+class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcDialog, CDialog)
+
+  /// A modal loop asks whether it has to leave the window enabled.
+  static constexpr UINT kDisableModalMessage = 0x036C;
+  /// A frame has its floating windows follow it. The first argument holds `FloatStatus` bits.
+  static constexpr UINT kFloatStatusMessage = 0x036D;
+  enum FloatStatus : WPARAM {
+    FloatShow = 1,
+    FloatHide = 2,
+    FloatActivate = 4,
+    FloatDeactivate = 8,
+    FloatSyncActive = 0x40
+  };
+
+  explicit l_KYTDlgMfcDialog(l_KYTDlgDialog* letter);
+
+  /// Null once the letter has let go of the window.
+  l_KYTDlgDialog* GetDialog() const;
+  /// Has the window repainted shortly. That happens once in its life.
+  void StartRepaintTimer();
+  BOOL PreTranslateMessage(MSG* message) override;
+
+ protected:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  int OnCreate(CREATESTRUCTW* creation) override;
+  void PostNcDestroy() override;
+  void OnActivate(UINT state, HWND other, BOOL minimized) override;
+  void OnClose() override;
+  void OnMove(int x, int y) override;
+  void OnSize(UINT type, int width, int height) override;
+  void OnGetMinMaxInfo(MINMAXINFO* limits) override;
+  void OnWindowPosChanged(WINDOWPOS* position) override;
+  void OnShowWindow(BOOL show, UINT status) override;
+  void OnSysCommand(UINT command, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnParentNotify(UINT, LPARAM) override {}
+
+  void OnPaint() override;
+  void OnNcPaint() override;
+  void DefaultPaint() override;
+  bool PrintHook(HDC dc) override;
+
+ private:
+  enum class RepaintTimer { NotStarted, Running, Fired };
+
+  void KeepRatioWhileSizing(WPARAM edge, RECT& drag) const;
+  void PruneSystemMenu(HMENU menu) const;
+  void OnEnterMenuLoop();
+  LRESULT OnFloatStatus(WPARAM request);
+  static void TraceDpiMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::wstring GetDpiSuffix() const;
+  LRESULT ShowTitle();
+  LRESULT CopyTitle(wchar_t* buffer, std::size_t capacity) const;
+
+  /// Each answers what the pre-translation is to answer, or nothing when that goes on.
+  std::optional<BOOL> TranslateKeyDown(const MSG& message);
+  std::optional<BOOL> TranslateTab();
+  std::optional<BOOL> TranslateEnter(HWND target);
+  std::optional<BOOL> TranslateEscape(HWND target);
+  void StartDeveloperTool(HWND target) const;
+  /// The enabled frame that this window belongs to, or null.
+  CWnd* GetEnabledFrame() const;
+
+  std::wstring _title;
+  std::wstring _shownSuffix;
+  RepaintTimer _repaintTimer = RepaintTimer::NotStarted;
+};
+
+/// Paints the border of a top-level window in the colour of the look.
+WEXLORN_API void PaintLookBorder(CWnd* window);

@@ -1,0 +1,184 @@
+// A dialog box with a grid of 400 push buttons, against bare Win32 buttons that are drop targets too.
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/harness/Bench.h"
+#include "platform/wnd/COleDropTarget.h"
+#include "platform/wnd/CWinApp.h"
+#include "platform/wnd/CWnd.h"
+#include "wexlorn/Wexlorn.h"
+
+namespace wexlorn::bench {
+namespace {
+
+constexpr short kSide = 20;
+constexpr int kButtons = kSide * kSide;
+constexpr int kGrowth = 3;  ///< Pixels for each button and resize.
+
+enum class Phase { Open, Resize, Close };
+
+std::wstring TitleOf(int row, int column) {
+  return std::to_wstring(row * kSide + column);
+}
+
+void DispatchAll() {
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+}
+
+void GrowWindow(HWND window) {
+  const CSize size = CWnd::FromHandle(window)->GetWindowRect().Size();
+  SetWindowPos(window, nullptr, 0, 0, size.cx + kGrowth * kSide, size.cy + kGrowth * kSide, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+class Application : public KYTInteractiveApplication {
+ public:
+  Application() : KYTInteractiveApplication(nullptr, "Bench") { AfxGetApp()->InitInstance(); }
+  ~Application() override {
+    Destroy();
+    UpdateDisplay();
+    AfxGetApp()->ExitInstance();
+  }
+
+  /// Until all is painted: showing a window ends an update pass, and a resize asks for another.
+  void Settle() {
+    for (int pass = 0; pass < 3; ++pass) UpdateDisplay();
+  }
+};
+
+class OurGrid {
+ public:
+  explicit OurGrid(Application& application) : _application(application) {}
+
+  void Open() {
+    _dialog = new KYTDlgDialog(&_application, "Grid", KYTDlgGridLayout | KYTDlgWndNoButton);
+    for (short row = 0; row < kSide; ++row) {
+      _dialog->SetGridRowResizable(row, 1);
+      _dialog->SetGridColumnResizable(row, 1);
+      for (short column = 0; column < kSide; ++column) {
+        auto* button = new KYTDlgPushButton(_dialog, "Button");
+        button->SetTitle(TitleOf(row, column));
+        button->SetGridConstraints(row, column, 1, 1, KYTDlgGrid4Sides);
+      }
+    }
+    _dialog->SetVisibility(KYTDlgShow);
+    _application.Settle();
+  }
+
+  void Resize() {
+    GrowWindow(static_cast<HWND>(_dialog->GetWindowHandle()));
+    _application.Settle();
+  }
+
+  void Close() {
+    delete _dialog;
+    _application.Settle();
+  }
+
+ private:
+  Application& _application;
+  KYTDlgDialog* _dialog = nullptr;
+};
+
+class BareGrid {
+ public:
+  void Open() {
+    _window = CreateWindowW(L"#32770", L"Grid", WS_OVERLAPPEDWINDOW, 0, 0, (kSide + 1) * _cell.cx,
+                            (kSide + 2) * _cell.cy, nullptr, nullptr, nullptr, nullptr);
+    for (int index = 0; index < kButtons; ++index) {
+      const HWND button = CreateWindowW(L"BUTTON", TitleOf(index / kSide, index % kSide).c_str(), WS_CHILD | WS_VISIBLE,
+                                        index % kSide * _cell.cx, index / kSide * _cell.cy, _cell.cx, _cell.cy, _window,
+                                        nullptr, nullptr, nullptr);
+      _buttons.push_back(button);
+      _targets.emplace_back(std::make_unique<COleDropTarget>())->Register(CWnd::FromHandle(button));
+    }
+    ShowWindow(_window, SW_SHOW);
+    DispatchAll();
+  }
+
+  void Resize() {
+    GrowWindow(_window);
+    _cell = CSize(_cell.cx + kGrowth, _cell.cy + kGrowth);
+    for (int index = 0; const HWND button : _buttons) {
+      SetWindowPos(button, nullptr, index % kSide * _cell.cx, index / kSide * _cell.cy, _cell.cx, _cell.cy,
+                   SWP_NOZORDER);
+      ++index;
+    }
+    DispatchAll();
+  }
+
+  void Close() {
+    _targets.clear();
+    DestroyWindow(_window);
+    DispatchAll();
+  }
+
+ private:
+  HWND _window = nullptr;
+  CSize _cell{32, 20};
+  std::vector<HWND> _buttons;
+  std::vector<std::unique_ptr<COleDropTarget>> _targets;
+};
+
+void TimePhase(auto grid, Phase timed, Stopwatch& watch) {
+  const auto run = [&](Phase phase, auto step) {
+    if (phase == timed) watch.Restart();
+    step();
+    if (phase == timed) watch.Stop();
+  };
+  run(Phase::Open, [&] { grid.Open(); });
+  run(Phase::Resize, [&] { grid.Resize(); });
+  run(Phase::Close, [&] { grid.Close(); });
+}
+
+double ComparePhase(Phase phase) {
+  Application application;
+  return Ratio([&](Stopwatch& watch) { TimePhase(OurGrid(application), phase, watch); },
+               [&](Stopwatch& watch) { TimePhase(BareGrid(), phase, watch); });
+}
+
+std::size_t BytesOnHeap() {
+  std::size_t bytes = 0;
+  for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) bytes += block._useflag == _USEDENTRY ? block._size : 0;
+  return bytes;
+}
+
+double BytesForEachButton() {
+  Application application;
+  OurGrid grid(application);
+  // The first round fills the caches of texts and images, which all dialog boxes share.
+  grid.Open();
+  grid.Close();
+  const std::size_t before = BytesOnHeap();
+  grid.Open();
+  const std::size_t during = BytesOnHeap();
+  grid.Close();
+  return static_cast<double>(during - before) / kButtons;
+}
+
+/// Both programs end themselves, with the exit code 1, as soon as they have painted.
+Work Start(const wchar_t* program) {
+  return [command = std::wstring(program)](Stopwatch&) mutable {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                   &child);
+    const UniqueKernelHandle process(child.hProcess);
+    const UniqueKernelHandle thread(child.hThread);
+    WaitForSingleObject(process, INFINITE);
+    if (DWORD code = 0; !GetExitCodeProcess(process, &code) || code != 1) std::abort();
+  };
+}
+
+const Workload kOpen("dialog-open", 1.25, [] { return ComparePhase(Phase::Open); });
+const Workload kResize("dialog-resize", 1.25, [] { return ComparePhase(Phase::Resize); });
+const Workload kClose("dialog-close", 1.25, [] { return ComparePhase(Phase::Close); });
+const Workload kStartUp("startup", 2, [] { return Ratio(Start(L"FirstDialog.exe"), Start(L"BareWindow.exe")); });
+const Workload kBytes("widget-bytes", 2048, BytesForEachButton);
+
+}  // namespace
+}  // namespace wexlorn::bench

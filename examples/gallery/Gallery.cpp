@@ -1,0 +1,62 @@
+// Every widget, page by page. With `--shots FOLDER` it saves a picture of each page there, and ends.
+
+#include "Pages.h"
+#include "Screenshot.h"
+
+namespace gallery {
+namespace {
+
+class Gallery : public KYTInteractiveApplication {
+ public:
+  Gallery() : KYTInteractiveApplication(nullptr, "Gallery") {}
+
+  void BeginApplication() override {
+    _index = new KYTDlgDialog(this, "Gallery", KYTDlgGridLayout | KYTDlgWndNoButton);
+    for (int column = 0; const Page& page : kPages) {
+      KYTDlgPushButton* button = AddButton(*_index, 0, column++, page.name);
+      AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
+    }
+    AddCallback(_index, _index->GetWindCloseNotification(), [this] { Destroy(); });
+    _index->SetVisibility(KYTDlgShow);
+
+    const KYTListValKYTUnicodeString& arguments = GetArgs();
+    if (arguments.Size() == 3 && arguments[2] == L"--shots") TakeShots(arguments[3]);
+  }
+
+  int EndApplication() override { return _failed ? 1 : 0; }
+
+ private:
+  KYTDlgDialog* Open(const Page& page) {
+    auto* dialog = new KYTDlgDialog(_index, page.name, page.style);
+    page.fill(*dialog);
+    for (const KYTNotification* closing : std::initializer_list<KYTNotification*>{
+             dialog->GetWindCloseNotification(), dialog->GetDiaOKNotification(), dialog->GetDiaCANCELNotification(),
+             dialog->GetDiaCLOSENotification()}) {
+      AddCallback(dialog, closing, [dialog] { dialog->RequestDelayedDestruction(); });
+    }
+    dialog->SetVisibility(KYTDlgShow);
+    return dialog;
+  }
+
+  void TakeShots(const KYTUnicodeString& folder) {
+    // Showing a window ends an update pass, and its children follow in the next.
+    constexpr int kPassesUntilPainted = 4;
+    for (const Page& page : kPages) {
+      KYTDlgDialog* dialog = Open(page);
+      for (int pass = 0; pass < kPassesUntilPainted; ++pass) UpdateDisplay();
+      _failed |= !SaveScreenshot(*dialog, folder + "\\" + page.name + ".png");
+      delete dialog;
+    }
+    Destroy();
+  }
+
+  KYTDlgDialog* _index = nullptr;
+  bool _failed = false;
+};
+
+}  // namespace
+}  // namespace gallery
+
+int main() {
+  return wexlorn::Run<gallery::Gallery>();
+}

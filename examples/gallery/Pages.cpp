@@ -1,0 +1,47 @@
+#include "Pages.h"
+
+#include <string>
+
+namespace gallery {
+namespace {
+
+constexpr int kArrowSide = 8;
+constexpr char kArrow[kArrowSide + 1] = "\x18\x3c\x7e\xff\x18\x18\x18\x18";
+
+}  // namespace
+
+void FillButtons(KYTDlgDialog& page) {
+  AddButton(page, 0, 0, "Plain");
+  AddButton(page, 0, 1, "Disabled", KYTDlgDisable);
+  AddButton(page, 0, 2, "Coloured")->SetColor(255, 224, 160);
+
+  AddButton(page, 1, 0, "Icon and text", KYTDlgBtnIconAndText)->SetIconName("CheckMark");
+  AddButton(page, 1, 1, "Disabled icon", KYTDlgBtnIconAndText | KYTDlgDisable)->SetIconName("CheckMark");
+  AddButton(page, 1, 2, "Pixel icon", KYTDlgBtnIconAndText)->SetPixelImage(kArrow, kArrowSide, kArrowSide);
+
+  KYTDlgPushButton* counter = AddButton(page, 2, 0, "Hold to count", KYTDlgPusRepetitive);
+  counter->SetGridConstraints(2, 0, 3, 1, KYTDlgGrid4Sides);
+  page.AddCallback(counter, counter->GetPushBRepetitiveNotification(),
+                   [counter, count = 0]() mutable { counter->SetTitle(std::to_string(++count)); });
+}
+
+void FillLayout(KYTDlgDialog& page) {
+  AddButton(page, 0, 0, "A fixed column");
+  AddButton(page, 0, 1, "This column takes the width that is left");
+  AddButton(page, 1, 0, "Top right")->SetGridConstraints(1, 0, 1, 1, KYTDlgGridRight | KYTDlgGridTop);
+  AddButton(page, 1, 1, "Centred")->SetGridConstraints(1, 1, 1, 1, KYTDlgGridCenter);
+  AddButton(page, 2, 0, "Across both columns")->SetGridConstraints(2, 0, 2, 1, KYTDlgGrid4Sides);
+  page.SetGridColumnResizable(1, 1);
+  page.SetGridRowResizable(1, 1);
+}
+
+void FillCursors(KYTDlgDialog& page) {
+  constexpr int kColumns = 3;
+  for (int place = 0; const char* name : {"I_CursorCross", "I_CursorNorthHand", "I_CursorNoArrow", "I_CursorMoveArrow",
+                                          "I_CursorTarget", "I_CursorOpenedHand"}) {
+    AddButton(page, place / kColumns, place % kColumns, name)->SetCursor(KYTDialog::GetCursor(name));
+    ++place;
+  }
+}
+
+}  // namespace gallery

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <wexlorn/Wexlorn.h>
+
+#include <array>
+
+namespace gallery {
+
+/// One dialog box of the gallery.
+struct Page {
+  const char* name;
+  KYTULONG64 style;
+  void (*fill)(KYTDlgDialog& page);
+};
+
+void FillButtons(KYTDlgDialog& page);
+void FillLayout(KYTDlgDialog& page);
+void FillCursors(KYTDlgDialog& page);
+
+inline constexpr std::array kPages = {
+    Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
+    Page{"Layout", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLayout},
+    Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
+};
+
+/// Adds a push button to one cell of a page, which it fills.
+inline KYTDlgPushButton* AddButton(KYTDlgDialog& page, int row, int column, const KYTUnicodeString& title,
+                                   KYTULONG64 style = 0) {
+  auto* button = new KYTDlgPushButton(&page, "Button", style);
+  button->SetTitle(title);
+  button->SetGridConstraints(static_cast<short>(row), static_cast<short>(column), 1, 1, KYTDlgGrid4Sides);
+  return button;
+}
+
+}  // namespace gallery

@@ -1,0 +1,20 @@
+#include <wexlorn/Wexlorn.h>
+
+class Hello : public KYTInteractiveApplication {
+ public:
+  Hello() : KYTInteractiveApplication(nullptr, "Hello") {}
+
+  void BeginApplication() override {
+    auto* dialog = new KYTDlgDialog(this, "Hello", KYTDlgWndNoButton);
+    auto* greet = new KYTDlgPushButton(dialog, "Greet");
+    greet->SetTitle("Say hello to the world");
+
+    AddCallback(greet, greet->GetPushBActivateNotification(), [=] { greet->SetTitle("Hello, world!"); });
+    AddCallback(dialog, dialog->GetWindCloseNotification(), [this] { Destroy(); });
+    dialog->SetVisibility(KYTDlgShow);
+  }
+};
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return wexlorn::Run<Hello>();
+}

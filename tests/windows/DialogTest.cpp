@@ -1,0 +1,309 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Probes.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+l_KYTDlgDialog& Inside(const KYTDlgDialog& dialog) {
+  return *static_cast<l_KYTDlgDialog*>(dialog.GetLetterObject());
+}
+
+HWND ButtonOf(const KYTDlgDialog& dialog, KYTULONG64 bit) {
+  return CWnd::HandleOf(Inside(dialog).GetButtonWindow(bit));
+}
+
+CRect RectOf(HWND window) {
+  return CWnd::FromHandle(window)->GetWindowRect();
+}
+
+/// The titles of the standard buttons, from left to right.
+std::wstring BarOf(const KYTDlgDialog& dialog) {
+  std::vector<CWnd*> buttons = Inside(dialog).GetButtonWindows();
+  std::ranges::sort(buttons, {}, [](const CWnd* button) { return button->GetWindowRect().left; });
+  std::wstring titles;
+  for (const CWnd* button : buttons) titles += (titles.empty() ? L"" : L" ") + button->GetWindowText();
+  return titles;
+}
+
+class DialogTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    main = new ProbeWindow(*application, "Main");
+    Show(*main);
+  }
+
+  KYTDlgDialog* Make(const char* name, KYTULONG64 style) {
+    auto* dialog = new KYTDlgDialog(main, name, style);
+    content = new KYTDlgPushButton(dialog, "Content");
+    return dialog;
+  }
+
+  KYTDlgDialog* Open(const char* name, KYTULONG64 style) {
+    KYTDlgDialog* dialog = Make(name, style);
+    Show(*dialog);
+    return dialog;
+  }
+
+  ProbeWindow* main = nullptr;
+  KYTDlgPushButton* content = nullptr;
+  KYTEventSubscriber host;
+};
+
+TEST_F(DialogTest, StyleAndNameChooseTheButtons) {
+  const struct {
+    const char* name;
+    KYTULONG64 style;
+    const wchar_t* bar;
+  } cases[] = {
+      {"Plain", KYTDlgWndCLOSE, L"OK Cancel Help"},
+      {"Single", KYTDlgWndOK | KYTDlgWndCLOSE, L"OK"},
+      {"Presets", KYTDlgWndBtnOKCancel | KYTDlgWndBtnOKCancelPreview, L"OK Cancel Preview"},
+      {"TitleHelp", KYTDlgWndBtnOKApplyClose | KYTDlgWndHELP, L"OK Apply Close"},
+      {"Wizard", KYTDlgWndBtnWizard | KYTDlgWndHELP, L"Previous Next Finish Cancel Help"},
+      {"Options_WithResetButton", KYTDlgWndBtnOKCancel, L"Reset OK Cancel"},
+      {"Bare", KYTDlgWndNoButton, L""},
+  };
+  for (const auto& each : cases) {
+    const KYTDlgDialog* dialog = Open(each.name, each.style);
+    EXPECT_EQ(BarOf(*dialog), each.bar) << each.name;
+  }
+}
+
+TEST_F(DialogTest, NewStyleKeepsTheWindowAndChangesTheButtons) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  const HWND window = HandleOf(*dialog);
+  Inside(*dialog).SetStyle(KYTDlgWndBtnClose);
+  Idle();
+  EXPECT_EQ(HandleOf(*dialog), window);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(BarOf(*dialog), L"Close");
+
+  const NotificationLog log(*dialog);
+  mouse.Click(ButtonOf(*dialog, KYTDlgWndCLOSE));
+  EXPECT_EQ(log.Count("KYTDlgDiaCLOSENotification"), 1);
+}
+
+TEST_F(DialogTest, OnlyTheLatestModalDialogTakesInput) {
+  KYTDlgDialog* a = Open("A", KYTDlgWndModal);
+  KYTDlgDialog* b = Open("B", KYTDlgWndModal);
+  const auto enabled = [&] {
+    return std::array{IsWindowEnabled(HandleOf(*main)), IsWindowEnabled(HandleOf(*a)), IsWindowEnabled(HandleOf(*b))};
+  };
+  new KYTDlgPushButton(a, "Late");
+  Idle();
+  EXPECT_THAT(enabled(), ElementsAre(FALSE, FALSE, TRUE));
+  b->SetVisibility(KYTDlgHide);
+  Idle();
+  EXPECT_THAT(enabled(), ElementsAre(FALSE, TRUE, testing::_));
+  a->SetVisibility(KYTDlgHide);
+  Idle();
+  EXPECT_THAT(enabled(), ElementsAre(TRUE, TRUE, TRUE));
+}
+
+TEST_F(DialogTest, EscapeCancelsOrClosesOrIsIgnored) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  NotificationLog log(*dialog);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgDiaCANCELNotification"));
+
+  dialog->SetCANCELTitle("Stop");
+  Idle();
+  log.Take();
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgWindCloseNotification"));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
+
+  KYTDlgDialogProtected::SetIgnoreEscapeKey(dialog, 1);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST_F(DialogTest, TabGoesRoundTheControlsAndTheEnabledButtons) {
+  KYTDlgDialog* dialog = Make("Panel", KYTDlgWndBtnOKApplyClose);
+  dialog->SetAPPLYSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  EXPECT_EQ(GetFocus(), ButtonOf(*dialog, KYTDlgWndOK));
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), ButtonOf(*dialog, KYTDlgWndCLOSE));
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(dialog->GetFocus(), content);
+  keyboard.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(GetFocus(), ButtonOf(*dialog, KYTDlgWndCLOSE));
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonUntilThatIsDestroyed) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndNoButton);
+  Inside(*dialog).SetDefaultPushButton(CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(HandleOf(*content)));
+  NotificationLog log(*content);
+  keyboard.Press(VK_RETURN);
+  EXPECT_THAT(log.Take(), Contains("KYTDlgPushBActivateNotification"));
+
+  delete content;
+  Idle();
+  log.Watch(*dialog);
+  log.Take();
+  keyboard.Press(VK_RETURN);
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST_F(DialogTest, BlockingDisplayAnswersWithTheButton) {
+  KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
+  const auto isUp = [&] { return IsWindowVisible(HandleOf(*dialog)) != FALSE; };
+  for (const auto& [key, answer] : {std::pair{VK_RETURN, 1}, std::pair{VK_ESCAPE, 0}}) {
+    ModalDriver driver;
+    driver.When(isUp, [key] { keyboard.Press(key); });
+    EXPECT_EQ(Inside(*dialog).DisplayBlocked(), answer);
+    Idle();
+    EXPECT_FALSE(isUp());
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
+  }
+}
+
+TEST_F(DialogTest, BlockingDisplaySurvivesItsDestructionAndLeavesTheQuit) {
+  for (const bool pressesOK : {true, false}) {
+    KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
+    const WeakLetter<> letter = dialog->GetLetterObject();
+    host.AddCallback(dialog, dialog->GetDiaOKNotification(), [=] { dialog->RequestDelayedDestruction(); });
+    host.AddCallback(content, content->GetPushBActivateNotification(), [=] { dialog->RequestDelayedDestruction(); });
+    ModalDriver driver;
+    driver.Then([&] { mouse.Click(pressesOK ? ButtonOf(*dialog, KYTDlgWndOK) : HandleOf(*content)); });
+    EXPECT_EQ(Inside(*dialog).DisplayBlocked(), pressesOK);
+    EXPECT_TRUE(WaitUntil([&] { return !letter; }));
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
+  }
+
+  ModalDriver driver;
+  driver.Then([] { PostQuitMessage(0); });
+  EXPECT_EQ(Inside(*Make("Last", KYTDlgWndModal)).DisplayBlocked(), 0);
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(DialogTest, GridAndButtonsFollowTheSize) {
+  auto* dialog = new KYTDlgDialog(main, "Grid", KYTDlgGridLayout | KYTDlgWndBtnOKCancel);
+  for (short cell = 0; cell < 4; ++cell) {
+    content = new KYTDlgPushButton(dialog, "Cell");
+    content->SetGridConstraints(static_cast<short>(cell / 2), static_cast<short>(cell % 2), 1, 1, KYTDlgGrid4Sides);
+  }
+  dialog->SetGridColumnResizable(1, 1);
+  dialog->SetGridRowResizable(1, 1);
+  Show(*dialog);
+  const CRect window = RectOf(HandleOf(*dialog));
+  const CRect cell = RectOf(HandleOf(*content));
+  const CRect ok = RectOf(ButtonOf(*dialog, KYTDlgWndOK));
+  EXPECT_LE(cell.bottom, ok.top);
+
+  const CSize growth(120, 80);
+  SetWindowPos(HandleOf(*dialog), nullptr, 0, 0, window.Width() + growth.cx, window.Height() + growth.cy,
+               SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(RectOf(HandleOf(*content)), CRect(cell.TopLeft(), cell.Size() + growth));
+  EXPECT_EQ(RectOf(ButtonOf(*dialog, KYTDlgWndOK)), CRect(ok.TopLeft() + growth, ok.Size()));
+}
+
+TEST_F(DialogTest, WizardHasItsOwnRolesForTheButtons) {
+  KYTDlgDialog* dialog = Make("Wizard", KYTDlgWndBtnWizard);
+  dialog->SetOKTitle("Ignored");
+  dialog->SetAPPLYSensitivity(KYTDlgDisable);
+  dialog->SetPREVIOUSSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  EXPECT_EQ(BarOf(*dialog), L"Previous Next Finish Cancel");
+
+  NotificationLog log(*dialog);
+  for (const KYTULONG64 bit : {KYTDlgWndPREVIEW, KYTDlgWndAPPLY, KYTDlgWndOK}) mouse.Click(ButtonOf(*dialog, bit));
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgDiaNEXTNotification", "KYTDlgDiaFINISHNotification"));
+}
+
+TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
+  auto* dialog = new KYTDlgDialog(main, "Growing", KYTDlgWndAutoResize | KYTDlgWndBtnOKCancel);
+  const auto addRow = [&](short row) {
+    content = new KYTDlgPushButton(dialog, "Row");
+    dialog->SetHorizontalAttachment(row, TopOrLeft, content, nullptr);
+  };
+  addRow(0);
+  dialog->SetRectPosition(220, 180, 0);
+  Show(*dialog);
+  const CRect before = RectOf(HandleOf(*dialog));
+  EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()), CPoint(220, 180));
+
+  for (short row = 1; row < 5; ++row) addRow(row);
+  Idle();
+  EXPECT_EQ(RectOf(HandleOf(*dialog)).TopLeft(), before.TopLeft());
+  EXPECT_GT(RectOf(HandleOf(*dialog)).Height(), before.Height());
+  EXPECT_LE(RectOf(HandleOf(*content)).bottom, RectOf(ButtonOf(*dialog, KYTDlgWndOK)).top);
+}
+
+TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
+  KYTDlgDialog* dialog = Make("Quiet", 0);
+  KYTDlgDialogProtected::NoDefaultActivation(dialog);
+  dialog->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
+  EXPECT_EQ(GetActiveWindow(), HandleOf(*main));
+}
+
+TEST_F(DialogTest, DestructionInFullScreenBringsTheMainWindowBack) {
+  KYTDlgDialog* dialog = Open("Viewer", KYTDlgWndNoButton);
+  dialog->SetFullScreen(1);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*main)));
+  EXPECT_EQ(Inside(*dialog).GetRectWidth(), GetSystemMetrics(SM_CXSCREEN));
+
+  delete dialog;
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*main)));
+  EXPECT_EQ(l_KYTDlgWindow::GetFullScreenWindowRoot(), nullptr);
+}
+
+TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
+  static constexpr CRect kPlace(150, 120, 600, 440);
+  static constexpr auto kOpen = [](RunningApplication& application) {
+    auto* dialog = new KYTDlgDialog(&application, "Remembered", KYTDlgWndSavePreferences);
+    new KYTDlgPushButton(dialog, "Content");
+    Show(*dialog);
+    return dialog;
+  };
+  RunInChild({}, [] {
+    RunningApplication application;
+    KYTDlgDialog* dialog = kOpen(application);
+    MoveWindow(HandleOf(*dialog), kPlace.left, kPlace.top, kPlace.Width(), kPlace.Height(), TRUE);
+    dialog->Minimize();
+    Idle();
+  });
+  RunInChild({}, [] {
+    RunningApplication application;
+    EXPECT_EQ(RectOf(HandleOf(*kOpen(application))), kPlace);
+  });
+}
+
+TEST(DialogRecordTest, ACapturedPressReplaysInASecondProcess) {
+  const std::string folder = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", folder}}}, [] {
+    RunningApplication application;
+    auto* dialog = new KYTDlgDialog(&application, "Panel", KYTDlgWndBtnOKApplyClose);
+    Show(*dialog);
+    mouse.Click(ButtonOf(*dialog, KYTDlgWndAPPLY));
+  });
+  const ChildResult replay = RunInChild({.variables = {{"KYTRECORDREPLAY", folder}, {"RECORD_TRACE", "2"}}}, [] {
+    RunningApplication application;
+    auto* dialog = new KYTDlgDialog(&application, "Panel", KYTDlgWndBtnOKApplyClose);
+    const NotificationLog log(*dialog);
+    dialog->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgDiaAPPLYNotification") == 1; }));
+  });
+  EXPECT_THAT(replay.output, testing::HasSubstr("_response= 3"));
+}
+
+}  // namespace
+}  // namespace wexlorn::test
