@@ -37,6 +37,13 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
   void DefineContentsAsFilePath() { _contentsAreFilePath = true; }
   void GetIconSize(short& width, short& height) const;
 
+  /// Before a text is recorded: puts placeholders in the place of the identifiers of this test run.
+  static void ChangeCaptureString(KYTUnicodeString& text);
+  /// After a text is replayed: fills the placeholders with this run's identifiers. The names serve the trace.
+  static void ChangeReplayString(KYTUnicodeString& text, const KYTString& className, const KYTString& objectName,
+                                 bool trace);
+  // TODO(boxes): VerifyCaptureStringAsFilePath, which records a file path relative to its root.
+
   /// Reads by how much the icons of controls in bars are enlarged. The repository may be null.
   static void InitButtonRatio(KYTSettingRepository* repository);
   /// At least 1.
