@@ -1,3 +1,4 @@
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -110,6 +111,18 @@ TEST_F(PushButtonTest, MovingMoreThanTenPixelsOffersADrag) {
   mouse.Release();
 }
 
+TEST_F(PushButtonTest, APressWhoseReleaseWentElsewhereOffersNoDrag) {
+  auto* button = new KYTDlgPushButton(dialog, "Draggable");
+  Show(*dialog);
+  mouse.Press(Place(*button, POINT{5, 5}));
+  SetCapture(HandleOf(*dialog));
+  mouse.Release();
+  ReleaseCapture();
+  NotificationLog log(*button);
+  mouse.MoveTo(Place(*button, POINT{25, 5}));
+  EXPECT_THAT(log.Take(), ElementsAre());
+}
+
 void ExpectButtonToFitAndShowAPixelIcon(KYTDlgDialog& dialog, CSize expected) {
   constexpr int kSide = 16;
   const std::vector<unsigned char> bits(kSide * kSide / CHAR_BIT, 0);
@@ -130,11 +143,40 @@ TEST_F(PushButtonTest, AnIconScalesWithTheDisplay) {
 }
 
 TEST_F(PushButtonTest, TheOlderImagePathNamesAnIconThatItLacks) {
-  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
-  auto* button = new KYTDlgPushButton(dialog, "Icon");
-  button->SetIconName("NoSuchIcon");
+  WriteTempFile("icons/Present.bmp", PaletteBmp());
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  const struct {
+    const char *normal, *selected, *focused, *title;
+  } cases[] = {{"Absent", "", "", "Absent(Y2) has incorrect format"},
+               {"Absent", "Present", "", "Absent(Y2) has incorrect format"},
+               {"Absent", "Present", "Lost", "Lost(Y2) not found"},
+               {"Present", "Lost", "", "Button"},
+               {"", "", "", "Button"}};
   Show(*dialog);
-  EXPECT_EQ(button->GetTitle(), L"NoSuchIcon(Y2) has incorrect format");
+  for (const auto& [normal, selected, focused, title] : cases) {
+    auto* button = new KYTDlgPushButton(dialog, "Button");
+    button->SetIconName(normal, selected, focused);
+    Idle();
+    EXPECT_EQ(CWnd::FromHandle(HandleOf(*button))->GetWindowText(), KYTUnicodeString(title));
+  }
+}
+
+TEST_F(PushButtonTest, TheOlderImagePathTakesTheY2FilesOfASetOnlyForFlatButtons) {
+  WriteTempFile("icons/Up.bmp", PaletteBmp(16));
+  WriteTempFile("icons/UpY2.bmp", PaletteBmp(24));
+  WriteTempFile("icons/Down.bmp", PaletteBmp(16));
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y2"},
+                     {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  Show(*dialog);
+  for (const auto& [style, side] : {std::pair<KYTULONG64, short>(0, 16), {KYTDlgPusNoShadow, 24}}) {
+    auto* button = new KYTDlgPushButton(dialog, "Button", style);
+    button->SetIconName("Up", "Down");
+    Idle();
+    short width = 0;
+    short height = 0;
+    static_cast<l_KYTDlgControl*>(button->GetLetterObject())->GetIconSize(width, height);
+    EXPECT_EQ(width, side);
+  }
 }
 
 TEST_F(PushButtonTest, AColourGivenBeforeOrAfterTheBuildPaintsTheFace) {

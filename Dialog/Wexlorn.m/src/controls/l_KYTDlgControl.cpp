@@ -1,5 +1,8 @@
 #include "wexlorn/controls/l_KYTDlgControl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/Switches.h"
 #include "platform/system/KYTSettingRepository.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"

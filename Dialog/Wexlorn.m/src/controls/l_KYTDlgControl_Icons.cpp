@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "controls/ButtonLook.h"
 #include "core/Scaling.h"
@@ -24,6 +25,7 @@ constexpr int kOlderIconMargins = 6;
 constexpr int kOlderTextMargins = 8;
 constexpr int kOlderIndicatorWidth = 16;
 
+/// `SetIconName` stores an empty name as "none".
 bool IsIconName(const KYTString& name) {
   return !name.IsEmpty() && name != "none";
 }
@@ -47,20 +49,43 @@ ButtonFaces<MaskedBitmap> FacesOf(const IconImages& images) {
           .disabled = {images[IconSlot::Disabled], images[IconSlot::DisabledMask]}};
 }
 
-/// The file of one state, in the format of the normal icon; empty when there is none.
-MaskedBitmap ReadStateFile(const KYTString& name, bool png, HDC dc, const DlgRGB& background, bool smallSize) {
-  MaskedBitmap bitmap;
-  int width = 0;
-  int height = 0;
-  if (!IsIconName(name)) return bitmap;
-  if (png) {
-    l_KYTDlgPng::ReadPng(name, &bitmap.image, nullptr, nullptr, nullptr, width, height, 0, smallSize);
-  } else {
-    l_KYTDlgBmp::ReadBmp(name, dc, &bitmap.image, nullptr, nullptr, &bitmap.mask, nullptr, &background, nullptr, width,
-                         height, l_KYTInteractiveApplication::LookY2, 0, smallSize);
+/// Reads the icon files of one button on the older image path, all in the format of its normal icon.
+struct OlderIconReader {
+  /// The faces that are derived from one file.
+  ButtonFaces<MaskedBitmap> ReadAllFaces(const KYTString& name) const {
+    IconImages images{};
+    int width = 0;
+    int height = 0;
+    if (png) {
+      l_KYTDlgPng::ReadPng(name, AllVariants(), images, width, height, 0, smallSize);
+    } else {
+      l_KYTDlgBmp::ReadIcon(name, dc, AllVariants(), images, &background, width, height, 0, smallSize);
+    }
+    return FacesOf(images);
   }
-  return bitmap;
-}
+
+  /// Empty when there is no such file. A BMP file gives way to its Y2 form when that is asked for.
+  MaskedBitmap Read(const KYTString& name, MaskedBitmap* disabled = nullptr) const {
+    MaskedBitmap bitmap;
+    KBITMAP** disabledImage = disabled ? &disabled->image : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!IsIconName(name)) return bitmap;
+    if (png) {
+      l_KYTDlgPng::ReadPng(name, &bitmap.image, nullptr, nullptr, disabledImage, width, height, 0, smallSize);
+    } else {
+      l_KYTDlgBmp::ReadBmp(name, dc, &bitmap.image, nullptr, disabledImage, &bitmap.mask,
+                           disabled ? &disabled->mask : nullptr, &background, nullptr, width, height, y2, 0, smallSize);
+    }
+    return bitmap;
+  }
+
+  HDC dc;
+  bool png;
+  bool y2;
+  bool smallSize;
+  DlgRGB background = DlgRGB::From(l_KYTInteractiveApplication::GetIconBackgroundColor());
+};
 
 OlderButtonImages ImagesOfPixelIcon(const IconBits& icon, HDC dc) {
   const DlgRGB foreground = DlgRGB::From(icon.foreground);
@@ -91,6 +116,7 @@ bool l_KYTDlgControl::WantsSmallIcons() const {
 
 void l_KYTDlgControl::ApplyIcons(l_KYTDlgMfcPushButton& button) {
   if (_iconNames.normal.IsEmpty() && !_iconImage && !_iconBits) return;
+  _iconSize = CSize();
   const CSize size = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? ShowImages(button) : ShowOlderImages(button);
   const float ratio = HasBarLook() ? GetButtonRatio() : 1;
   SetRectWidth(static_cast<int>(static_cast<float>(size.cx) * ratio));
@@ -100,10 +126,12 @@ void l_KYTDlgControl::ApplyIcons(l_KYTDlgMfcPushButton& button) {
 }
 
 ButtonImages l_KYTDlgControl::LoadImages() const {
-  const bool hasNames = !_iconNames.normal.IsEmpty();
-  const auto load = [this](const KYTString& name, BITMAP_STYLE style, BITMAP_LOOK look) {
+  const bool hasNames = IsIconName(_iconNames.normal);
+  if (!hasNames && !_iconImage) return {};
+  const auto load = [&](const KYTString& name, BITMAP_STYLE style, BITMAP_LOOK look) {
     const BITMAP_SIZE size = WantsSmallIcons() ? BITMAP_SIZE_SMALL : BITMAP_SIZE_NORMAL;
-    return Image::Adopt(name.IsEmpty() ? nullptr : l_KYTDlgBitmapCollection::GetBitmap(name, style, size, look));
+    return Image::Adopt(hasNames && IsIconName(name) ? l_KYTDlgBitmapCollection::GetBitmap(name, style, size, look)
+                                                     : nullptr);
   };
   const auto derive = [&](BITMAP_STYLE style) {
     return hasNames ? load(_iconNames.normal, style, BITMAP_LOOK_PLAIN)
@@ -150,28 +178,27 @@ CSize l_KYTDlgControl::ShowImages(l_KYTDlgMfcPushButton& button) {
 }
 
 OlderButtonImages l_KYTDlgControl::LoadOlderImages(HDC dc) const {
-  if (_iconBits) return ImagesOfPixelIcon(*_iconBits, dc);
-
-  const DlgRGB background = DlgRGB::From(l_KYTInteractiveApplication::GetIconBackgroundColor());
-  const bool png = PrefersPng(_iconNames.normal);
-  IconImages images{};
-  int width = 0;
-  int height = 0;
-  if (png) {
-    l_KYTDlgPng::ReadPng(_iconNames.normal, AllVariants(), images, width, height, 0, WantsSmallIcons());
-  } else {
-    l_KYTDlgBmp::ReadIcon(_iconNames.normal, dc, AllVariants(), images, &background, width, height, 0,
-                          WantsSmallIcons());
+  const OlderIconReader reader = {dc, PrefersPng(_iconNames.normal), HasBarLook(), WantsSmallIcons()};
+  OlderButtonImages faces;
+  if (_iconBits) {
+    faces = ImagesOfPixelIcon(*_iconBits, dc);
+  } else if (IsIconName(_iconNames.normal)) {
+    faces = {reader.ReadAllFaces(_iconNames.normal), {}};
   }
-
-  OlderButtonImages faces = {FacesOf(images), {}};
   if (!HasBarLook()) faces.selected = faces.focus = {};
-  const auto prefer = [&](MaskedBitmap& face, const KYTString& name) {
-    if (const MaskedBitmap own = ReadStateFile(name, png, dc, background, WantsSmallIcons())) face = own;
-  };
-  prefer(faces.selected, _iconNames.selected);
-  prefer(faces.focus, _iconNames.focused);
-  prefer(faces.disabled, _iconNames.disabled);
+  if (_iconBits) return faces;
+
+  const MaskedBitmap selected = reader.Read(_iconNames.selected);
+  const MaskedBitmap focus = reader.Read(_iconNames.focused);
+  const MaskedBitmap disabled = reader.Read(_iconNames.disabled);
+  // A set of BMP files is complete as it was drawn: only a disabled face is derived for it.
+  if (!reader.png && (selected || focus || disabled)) {
+    faces = {};
+    faces.normal = reader.Read(_iconNames.normal, &faces.disabled);
+  }
+  if (selected) faces.selected = selected;
+  if (focus) faces.focus = focus;
+  if (disabled) faces.disabled = disabled;
   return faces;
 }
 
@@ -193,6 +220,14 @@ CSize l_KYTDlgControl::ShowOlderImages(l_KYTDlgMfcPushButton& button) {
   return size;
 }
 
+KYTString l_KYTDlgControl::DescribeMissingIcon(HDC dc) const {
+  const OlderIconReader reader = {dc, PrefersPng(_iconNames.normal), HasBarLook(), WantsSmallIcons()};
+  for (const KYTString& name : {_iconNames.selected, _iconNames.focused, _iconNames.disabled}) {
+    if (IsIconName(name) && !reader.Read(name)) return name + "(Y2) not found";
+  }
+  return _iconNames.normal + "(Y2) has incorrect format";
+}
+
 // The older image path tells developers, in the button's title, which file it lacks.
 CSize l_KYTDlgControl::ShowMissingIcon(l_KYTDlgMfcPushButton& button) {
   button.ReleaseOlderImages();
@@ -200,13 +235,10 @@ CSize l_KYTDlgControl::ShowMissingIcon(l_KYTDlgMfcPushButton& button) {
   if (IsAKindOf(Kind::PushButton)) type = BS_PUSHBUTTON;
   button.SetButtonStyle(type);
 
-  _title = _iconNames.normal + "(Y2) has incorrect format";
-  for (const KYTString& name : {_iconNames.selected, _iconNames.focused, _iconNames.disabled}) {
-    if (!IsIconName(name) || !l_KYTDlgBmp::GetIconPath(name + "Y2", "bmp", WantsSmallIcons()).IsEmpty()) continue;
-    _title = name + "(Y2) not found";
-    break;
+  if (IsIconName(_iconNames.normal)) {
+    _title = DescribeMissingIcon(CClientDC(&button));
+    SetUpdateStateFlag(Change::Title);
   }
-  SetUpdateStateFlag(Change::Title);
   const CSize text = SizeOfText(_title);
   return {text.cx + kOlderTextMargins + (type == BS_PUSHBUTTON ? 0 : kOlderIndicatorWidth),
           text.cy + kOlderTextMargins};

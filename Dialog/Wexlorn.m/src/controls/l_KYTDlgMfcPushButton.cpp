@@ -1,6 +1,7 @@
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 
 #include <cmath>
+#include <utility>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
@@ -178,8 +179,17 @@ void l_KYTDlgMfcPushButton::OnLButtonDblClk(UINT, CPoint) {
   SendCommand(kRepeat);
 }
 
-void l_KYTDlgMfcPushButton::OnMouseMove(UINT, CPoint point) {
-  if (IsNewerPath() && !std::exchange(_hovered, true)) {
+// The system repaints a hovered button only where a visual style is on.
+void l_KYTDlgMfcPushButton::SetHovered(bool hovered) {
+  _hovered = hovered;
+  if (IsInToolBar() || (IsLetter(Kind::Control) && GetLetter()->HasStyle(KYTDlgPusNoShadow))) Repaint();
+}
+
+void l_KYTDlgMfcPushButton::OnMouseMove(UINT keys, CPoint point) {
+  // Whoever took the capture during the press got the release too.
+  if (!(keys & MK_LBUTTON) && !_repetitive) _pressPoint.reset();
+  if (IsNewerPath() && !_hovered) {
+    SetHovered(true);
     TRACKMOUSEEVENT tracking = {sizeof tracking, TME_LEAVE, GetSafeHwnd(), 0};
     TrackMouseEvent(&tracking);
   }
@@ -203,8 +213,7 @@ void l_KYTDlgMfcPushButton::StartDrag() {
 }
 
 void l_KYTDlgMfcPushButton::OnMouseLeave() {
-  _hovered = false;
-  if (!IsNewerPath()) Repaint();
+  IsNewerPath() ? SetHovered(false) : Repaint();
   Default();
 }
 
@@ -229,6 +238,11 @@ void l_KYTDlgMfcPushButton::OnKillFocus(HWND next) {
     const bool isStandardBrother = heir && heir->IsLetter(Kind::Dialog) && heir->GetParent() == GetParent();
     window->ChangeCurrentDefaultPushButton(isStandardBrother ? heir : nullptr);
   }
-  // Only the look of the older image path shows the focus in a tool bar.
-  if (!IsInToolBar() || !IsNewerPath() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) Repaint();
+  if (ShowsFocusLoss()) Repaint();
+}
+
+bool l_KYTDlgMfcPushButton::ShowsFocusLoss() const {
+  if (!IsInToolBar() || !IsNewerPath() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) return true;
+  const l_KYTDialog* barFather = GetLetter()->GetParent()->GetParent();
+  return barFather && barFather->IsAKindOf(Kind::IconBox);
 }

@@ -100,7 +100,8 @@ class l_KYTDlgMfcPushButton::Painter {
   bool HasIcon() const { return static_cast<bool>(_button._images.normal); }
   bool HasIndicator() const { return !_look.pushLike && !HasIcon() && !_look.noIndicator; }
   bool IsDown() const { return _look.pushed || _look.checked; }
-  bool IsHot() const { return !_framed && (_look.inBar || _look.flat) && _button._hovered && !_look.disabled; }
+  bool IsFrameless() const { return !_framed && !HasIndicator() && (_look.inBar || _look.flat); }
+  bool IsHot() const { return IsFrameless() && _button._hovered && !_look.disabled; }
 
   bool HasFace() const {
     const l_KYTDlgWindow* window = _button.GetWindowLetter();

@@ -22,6 +22,8 @@ constexpr KYTULONG64 kOwnStyles = KYTDlgPusRepetitive | KYTDlgPusNoShadow | KYTD
 constexpr int kSideMargin = 4;
 constexpr int kVerticalMargins = 6;
 
+constexpr int kTraceLabelWidth = 21;
+
 DWORD WindowStyle() {
   DWORD style = WS_CHILD | WS_TABSTOP;
   if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return style;
@@ -60,7 +62,8 @@ void l_KYTDlgPushButton::SetSYPColor(const KYTDlgSYPColor* colour) {
 void l_KYTDlgPushButton::Build() {
   if (!BeginBuild()) return;
   auto& button = MakeWindow<l_KYTDlgMfcPushButton>(this);
-  button.Create(KYTUnicodeString(GetName()).c_str(), WindowStyle(), CRect(), GetParent()->GetCWnd(), GetID());
+  const KYTUnicodeString name = GetName();
+  if (!button.Create(name.c_str(), WindowStyle(), CRect(), GetParent()->GetCWnd(), GetID())) return;
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(GetHwnd(), true);
   button.SetFont(hFont, FALSE);
   button.SetRepetitive(HasStyle(KYTDlgPusRepetitive));
@@ -136,7 +139,7 @@ void l_KYTDlgPushButton::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list)
   l_KYTDlgControl::BuildSpeechDlgList(list);
 }
 
-// The payload ends with an int that is always 0.
+// `SavePayload` would name the public class, where a push button's record names the letter's. The int is always 0.
 int l_KYTDlgPushButton::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return l_KYTDlgControl::SaveState(notification, stream);
   if (IsNoSaveState()) return KYTRecord::kNotSaved;
@@ -151,8 +154,7 @@ int l_KYTDlgPushButton::RestoreState(KYTNotification* notification, KYTMarshal& 
   ShowReplayBubble(*this, action + " on " + GetTitle());
   int unused = 0;
   RestorePayload(*this, stream, unused);
-  TraceRecord(1, "/REPLAY/ RestoreState KYTDlgPushButton     /Command Name/ %s /Notification/ %s\n", GetName().c_str(),
-              notification->IsA());
+  TraceRestore("KYTDlgPushButton", *this, *notification, kTraceLabelWidth);
   RequestChange(Change::State);
   Activate(notification);
   return KYTRecord::kRestored;

@@ -1,3 +1,7 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/Catalogs.h"
 #include "core/Trace.h"
 #include "platform/system/Process.h"
@@ -155,7 +159,9 @@ void l_KYTDialog::LoadIconNames() {
 void l_KYTDialog::deleteResources() {
   ForEachChild(&l_KYTDialog::deleteResources);
   _resources = 0;
-  if (_built) loadResources();
+  if (!_built) return;
+  loadResources();
+  if (!IsUpToDateItself()) registerDifferUpdate();
 }
 
 bool l_KYTDialog::IsIgnored(const char* className, const char* methodName, std::uint32_t resource) {

@@ -1,6 +1,8 @@
 #include "wexlorn/replay/KYTBubbleDebug.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/LoadTime.h"
 #include "core/Switches.h"
@@ -49,10 +51,16 @@ const wchar_t* RegisterBubbleClass() {
 }  // namespace
 
 KYTBubbleDebug::KYTBubbleDebug() {
-  CWnd* owner = AfxGetMainWnd();
-  if (owner) _point = owner->ClientToScreen(CPoint(1, 1));
-  CreateEx(WS_EX_LAYERED, RegisterBubbleClass(), L"myWindow", WS_POPUP, CRect(), owner);
+  if (const CWnd* owner = AfxGetMainWnd()) _point = owner->ClientToScreen(CPoint(1, 1));
+  EnsurePopup();
+}
+
+// The popup goes with the window that owns it, and a replay may outlast that.
+bool KYTBubbleDebug::EnsurePopup() {
+  if (GetSafeHwnd()) return true;
+  if (!CreateEx(WS_EX_LAYERED, RegisterBubbleClass(), L"myWindow", WS_POPUP, CRect(), AfxGetMainWnd())) return false;
   SetLayeredWindowAttributes(GetSafeHwnd(), kSeeThrough, 0, LWA_COLORKEY);
+  return true;
 }
 
 KYTBubbleDebug* KYTBubbleDebug::GetInstance() {
@@ -100,6 +108,7 @@ CSize KYTBubbleDebug::BubbleSize() const {
 }
 
 void KYTBubbleDebug::ShowFor(int milliseconds) {
+  if (!EnsurePopup()) return;
   const CSize bubble = BubbleSize();
   const CSize size(bubble.cx + kArrowSide, bubble.cy + kArrowSide);
   const CRect frame = AfxGetMainWnd() ? AfxGetMainWnd()->GetWindowRect() : CRect();

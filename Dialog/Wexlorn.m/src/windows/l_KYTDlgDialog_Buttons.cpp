@@ -155,6 +155,7 @@ void l_KYTDlgDialog::BuildButtons() {
     const StandardButton& kind = kStandardButtons[PlaceOf(role)];
     auto& window = _buttons[PlaceOf(role)].window;
     if (!HasStyle(kind.bit) || HasStyle(KYTDlgWndNoButton)) {
+      if (window) ForgetDefaultPushButton(*window);
       window.reset();
     } else if (!window) {
       auto button = std::make_unique<l_KYTDlgMfcPushButton_PopupDialog>(this);

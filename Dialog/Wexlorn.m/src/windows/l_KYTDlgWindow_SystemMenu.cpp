@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/Switches.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
@@ -79,7 +80,7 @@ void l_KYTDlgWindow::ClearConsole() {
 }
 
 void l_KYTDlgWindow::OnDPIChanged(DPIMode mode) {
-  if (!_dpiMenu || !IsDpiMode(mode)) return;
+  if (!_dpiMenu || !GetHwnd() || !IsDpiMode(mode)) return;
   FillDpiMenu(_dpiMenu, mode, GetHwnd());
   _dpiMode = mode;
   const int percentage = PercentageOf(mode, GetHwnd());

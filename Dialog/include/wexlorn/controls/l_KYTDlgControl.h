@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "wexlorn/Api.h"
@@ -66,10 +67,11 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
   bool HasBarLook() const;
   bool WantsSmallIcons() const;
   wexlorn::ButtonImages LoadImages() const;
-  /// Both return the button's size.
+  /// All three return the button's size.
   CSize ShowImages(l_KYTDlgMfcPushButton& button);
   CSize ShowOlderImages(l_KYTDlgMfcPushButton& button);
   CSize ShowMissingIcon(l_KYTDlgMfcPushButton& button);
+  KYTString DescribeMissingIcon(HDC dc) const;
   wexlorn::OlderButtonImages LoadOlderImages(HDC dc) const;
 
   Unit _unit = KYTDlgControl::Number;

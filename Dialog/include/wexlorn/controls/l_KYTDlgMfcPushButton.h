@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/ButtonImages.h"
@@ -109,7 +110,9 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   bool IsLetter(wexlorn::Kind kind) const { return GetLetter() && GetLetter()->IsAKindOf(kind); }
   bool IsInToolBar() const;
   l_KYTDlgWindow* GetWindowLetter() const { return GetLetter() ? GetLetter()->GetWindowFather() : nullptr; }
+  bool ShowsFocusLoss() const;
   void Repaint();
+  void SetHovered(bool hovered);
   void SendCommand(Code code);
   void StartDrag();
 

@@ -28,6 +28,8 @@ class WEXLORN_API KYTBubbleDebug : CWnd {
  private:
   KYTBubbleDebug();
 
+  /// False when the popup cannot be made.
+  bool EnsurePopup();
   void PointAt(int x, int y);
   void ShowFor(int milliseconds);
   void OnPaint() override;
