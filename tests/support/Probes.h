@@ -2,6 +2,9 @@
 
 // The least widgets that have real native windows, for the tests of what all widgets share.
 
+#include <functional>
+#include <vector>
+
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
@@ -17,10 +20,13 @@ class ProbeNativeWindow : public l_KYTDlgMfcCommonClass<CWnd> {
 
   /// Every message that the window has had.
   std::vector<UINT> messages;
+  /// Hears each message before the window handles it.
+  std::function<void(UINT)> onMessage;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     messages.push_back(message);
+    if (onMessage) onMessage(message);
     return l_KYTDlgMfcCommonClass::WindowProc(message, wParam, lParam);
   }
 
