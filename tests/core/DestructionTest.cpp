@@ -103,11 +103,14 @@ TEST_F(DestructionTest, OnlyTheEndOfABlockingDisplayCompletesItsDestruction) {
 }
 
 TEST_F(DestructionTest, AMessageBoxThatWaitsForItsAnswerOutlivesItsFather) {
-  auto* message = new Mortal(box, "Message", Kind::Notify);
+  auto* message = new ProbeWindow(*application, "Message", Kind::Notify);
+  const WeakRef<KYTDialog> alive(message);
+  box->GetLetterObject()->addChild(message->GetLetterObject());
+  message->SetVisibility(KYTDlgShow);
   message->GetLetterObject()->SetDisplayBlocked(true);
   delete window;
   Idle();
-  ASSERT_THAT(deaths, IsEmpty());
+  ASSERT_NE(alive.Get(), nullptr);
   EXPECT_EQ(message->GetLetterObject()->GetParent(), nullptr);
   EXPECT_EQ(message->GetVisibility(), KYTDlgHide);
   delete message;
