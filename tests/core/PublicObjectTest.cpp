@@ -71,6 +71,22 @@ TEST_F(PublicObjectTest, AllWidgetsShareTheNotificationsOfThePoolWhileItLasts) {
   EXPECT_EQ(l_KYTDialog::GetResizeNotification(), nullptr);
 }
 
+TEST_F(PublicObjectTest, GeometryIsRoundedUpToPixelsAndDownToUnits) {
+  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
+  DRECT rect;
+  control->SetRectDimensions(10, 11, 20, 50);
+  control->GetRectDimensionsEx(&rect, true);
+  EXPECT_THAT(rect, testing::FieldsAre(15, 17, 75, 30));
+
+  control->SetRectDimensions(10, 10, -1, 50);
+  control->GetRectDimensionsEx(&rect, true);
+  EXPECT_THAT(rect, testing::FieldsAre(10, 10, 75, 30));
+
+  control->SetRectDimensionsEx(0, 0, 30, 100, true);
+  control->GetRectDimensions(&rect);
+  EXPECT_THAT(rect, testing::FieldsAre(0, 0, 66, 20));
+}
+
 TEST(NotificationTest, ACopyOfAScriptNotificationOwnsItsData) {
   auto original = std::make_unique<KYTDlgHtmlViewJavaScriptNotification>("url", "abcdef", 3);
   const KYTDlgHtmlViewJavaScriptNotification copy(*original);
