@@ -94,6 +94,13 @@ TEST_F(DialogTest, NewStyleKeepsTheWindowAndChangesTheButtons) {
   EXPECT_EQ(log.Count("KYTDlgDiaCLOSENotification"), 1);
 }
 
+TEST_F(DialogTest, AFocusedButtonThatANewStyleRemovesStopsBeingTheDefault) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndOK | KYTDlgWndAPPLY | KYTDlgWndCANCEL);
+  SetFocus(ButtonOf(*dialog, KYTDlgWndAPPLY));
+  Inside(*dialog).SetStyle(KYTDlgWndBtnOKCancel);
+  EXPECT_EQ(CWnd::HandleOf(Inside(*dialog).GetDefaultPushButton()), ButtonOf(*dialog, KYTDlgWndOK));
+}
+
 TEST_F(DialogTest, OnlyTheLatestModalDialogTakesInput) {
   KYTDlgDialog* a = Open("A", KYTDlgWndModal);
   KYTDlgDialog* b = Open("B", KYTDlgWndModal);
