@@ -3,6 +3,7 @@
 // What notifications carry. Each notification class derives from one of these, besides KYTNotification.
 
 #include <string>
+#include <utility>
 
 #include "platform/Win32.h"
 #include "platform/text/KYTString.h"
@@ -70,6 +71,7 @@ class UrlData {
 
 class JavaScriptData : public UrlData {
  public:
+  JavaScriptData() = default;
   JavaScriptData(KYTUnicodeString url, const char* data, int length) : UrlData(std::move(url)) {
     if (data && length > 0) _data.assign(data, length);
   }
@@ -84,6 +86,7 @@ class JavaScriptData : public UrlData {
 
 class PopupOpenData {
  public:
+  PopupOpenData() = default;
   PopupOpenData(KYTUnicodeString contextUrl, KYTUnicodeString popupUrl)
       : _contextUrl(std::move(contextUrl)), _popupUrl(std::move(popupUrl)) {}
 

@@ -1,0 +1,37 @@
+#include "tests/core/ProbeTest.h"
+
+namespace wexlorn::test {
+namespace {
+
+using GeometryTest = ProbeTest;
+
+TEST_F(GeometryTest, PositionAndSizeAreRefusedSeparately) {
+  l_KYTDialog& letter = *control->GetLetterObject();
+  const auto stored = [&] {
+    return CRect(CPoint(letter.GetRectX(), letter.GetRectY()), CSize(letter.GetRectWidth(), letter.GetRectHeight()));
+  };
+  letter.SetRectDimensions(10, 10, 0, 50, false, true);
+  EXPECT_EQ(stored(), CRect(CPoint(10, 10), CSize(80, 30)));
+  letter.SetRectDimensions(32768, 0, 40, 200, false, true);
+  EXPECT_EQ(stored(), CRect(CPoint(10, 10), CSize(200, 40)));
+
+  DPOS position;
+  EXPECT_TRUE(letter.TranslateCoordinates({32667, 0, 100, 1}, position));
+  EXPECT_FALSE(letter.TranslateCoordinates({32668, 0, 100, 1}, position));
+}
+
+TEST_F(GeometryTest, TheInitialPositionIsTakenAgainOnlyAmongBrothers) {
+  l_KYTDialog& letter = *control->GetLetterObject();
+  const auto movesToInitialPosition = [&] {
+    letter.ResetUpdateState();
+    letter.SetRectDimensions(1, 1, 30, 80, false, true);
+    return letter.CheckUpdateStateFlag(l_KYTDialog::Change::Position);
+  };
+  ASSERT_TRUE(movesToInitialPosition());
+  EXPECT_FALSE(movesToInitialPosition());
+  new ProbeWidget(box, "Brother");
+  EXPECT_TRUE(movesToInitialPosition());
+}
+
+}  // namespace
+}  // namespace wexlorn::test
