@@ -153,6 +153,7 @@ TEST_F(IdleTest, BusyCursorLastsUntilTheDisplayHasCaughtUp) {
   EXPECT_TRUE(WaitUntil([&] { return !Letter().IsBusyCursorShown(); }));
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
 
+  AfxGetApp()->SetMainWnd(Letter().GetMainCWnd());
   SetCapture(HandleOf(*window));
   application->SetBusyCursor();
   EXPECT_FALSE(Letter().IsBusyCursorShown());
