@@ -6,7 +6,7 @@ namespace gallery {
 namespace {
 
 constexpr int kArrowSide = 8;
-constexpr char kArrow[kArrowSide + 1] = "\x18\x3c\x7e\xff\x18\x18\x18\x18";
+constexpr unsigned char kArrow[kArrowSide] = {0x18, 0x3c, 0x7e, 0xff, 0x18, 0x18, 0x18, 0x18};
 
 }  // namespace
 
@@ -15,9 +15,10 @@ void FillButtons(KYTDlgDialog& page) {
   AddButton(page, 0, 1, "Disabled", KYTDlgDisable);
   AddButton(page, 0, 2, "Coloured")->SetColor(255, 224, 160);
 
-  AddButton(page, 1, 0, "Icon and text", KYTDlgBtnIconAndText)->SetIconName("CheckMark");
-  AddButton(page, 1, 1, "Disabled icon", KYTDlgBtnIconAndText | KYTDlgDisable)->SetIconName("CheckMark");
-  AddButton(page, 1, 2, "Pixel icon", KYTDlgBtnIconAndText)->SetPixelImage(kArrow, kArrowSide, kArrowSide);
+  AddButton(page, 1, 0, "Icon and text", KYTDlgBtnIconAndText)->SetIconName("I_LookCheckItem");
+  AddButton(page, 1, 1, "Disabled icon", KYTDlgBtnIconAndText | KYTDlgDisable)->SetIconName("I_LookCheckItem");
+  AddButton(page, 1, 2, "Pixel icon", KYTDlgBtnIconAndText)
+      ->SetIconBitmap(kArrow, kArrowSide, kArrowSide, 255, 255, 255, 24, 104, 196);
 
   KYTDlgPushButton* counter = AddButton(page, 2, 0, "Hold to count", KYTDlgPusRepetitive);
   counter->SetGridConstraints(2, 0, 3, 1, KYTDlgGrid4Sides);

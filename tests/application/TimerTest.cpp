@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/KYTDlgTimer.h"
 
@@ -49,6 +50,18 @@ TEST(TimerTest, ATimerRegisteredByAnotherThreadFiresHereAndMayUnregisterItself) 
   LetPeriodsPass();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(firedOn, GetCurrentThreadId());
+}
+
+TEST(TimerTest, AQuietTimerWaitsUntilUpdateDisplayIsOver) {
+  RunningApplication application;
+  int ordinary = 0;
+  int quiet = 0;
+  KYTDlgTimer::Register(1, Count, &quiet, false, true);
+  const unsigned int clock = KYTDlgTimer::Register(1, Count, &ordinary, true, false);
+  while (ordinary < 4) application.UpdateDisplay();
+  KYTDlgTimer::Unregister(clock);
+  EXPECT_EQ(quiet, 0);
+  EXPECT_TRUE(WaitUntil([&] { return quiet == 1; }));
 }
 
 TEST(TimerTest, RunningTimersFollowAMoveToAnotherThread) {

@@ -1,6 +1,10 @@
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "tests/graphics/IconFiles.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Probes.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgCursor.h"
 
@@ -66,6 +70,22 @@ TEST_F(CursorTest, ShortPictureIsPaddedAndTakesTheUsersColoursAndSize) {
   ASSERT_EQ(std::pair(width, height), std::pair(4, 2));
   EXPECT_THAT(std::vector(pixels, pixels + 8), testing::ElementsAre(255, 0, 0, 255, 0, 0, 255, 255));
   EXPECT_EQ(pixels[31], 0);
+}
+
+using WidgetCursorTest = ApplicationTest;
+
+TEST_F(WidgetCursorTest, WidgetShowsItsCursorAndRefusesAnUnknownOne) {
+  auto* window = new ProbeWindow(*application, "Window");
+  auto* widget = new ProbeWidget(window, "Widget");
+  const unsigned long id = KYTDialog::DefineCursor(2, 2, 0, 0, "*..*");
+  widget->SetCursor(id);
+  CapturedOutput output;
+  EXPECT_EQ(widget->SetCursor(999), id);
+  EXPECT_THAT(output.Take(), HasSubstr("Warning: Invalid cursor 999"));
+
+  Show(*window);
+  mouse.MoveTo(*widget);
+  EXPECT_TRUE(WaitUntil([&] { return GetCursor() == l_KYTDlgCursor::GetCursor(id)->GetNativeCursor(); }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/record/KYTRecord.h"
 #include "platform/wnd/CWnd.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
@@ -32,6 +33,22 @@ TEST(DpiTest, PerMonitorModeBringsTheNewerFontsUnlessHighDpiIsOff) {
     EXPECT_FALSE(l_KYTDlgFontAPI::IsNewFontAPIActivated());
     EXPECT_FALSE(KYTDlgHighDPISettings::HighDPIShowInfo());
   });
+}
+
+TEST(DpiTest, AReplayTakesItsSettingsFromTheRecord) {
+  using Settings = KYTDlgHighDPISettings;
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}, {"KYTDlgHighDPI_OFF", "1"}, {"QZSETPROCESSDPIAWARE", "1"}}},
+             [] {
+               EXPECT_FALSE(Settings::DPIAwarenessSuspendedForRecord());
+               KYTRecord::GetMain()->EndMode(KYTRecord::kCapture);
+             });
+  RunInChild({.variables = {{"KYTRECORDREPLAY", record}, {"KYTDlgHighDPI", "v2"}, {"QZNOTSETPROCESSDPIAWARE", "1"}}},
+             [] {
+               EXPECT_EQ(Settings::HighDPIMode(), Settings::Off);
+               EXPECT_TRUE(Settings::IsProcessAware());
+               EXPECT_TRUE(Settings::DPIAwarenessSuspendedForRecord());
+             });
 }
 
 TEST(DpiTest, MetricsGrowWithTheDpiAskedFor) {

@@ -129,6 +129,15 @@ TEST_F(DrawingToolsTest, SlicedImagesStretchOnlyTheirMiddle) {
   EXPECT_EQ(three(row, 2, 3, false, 0), Sketch{"......."});
 }
 
+TEST_F(DrawingToolsTest, SlicesMeetWithoutASeamAtAnyWidth) {
+  Canvas image(Sketch(20, std::string(36, 'r')));
+  for (int width = 40; width < 420; width += 7) {
+    const Sketch face =
+        Draw(width, 20, [&](Graphics& g) { Tools::DrawNineBlocksImage(&g, &image, 9, 9, 9, 9, {0, 0, width, 20}); });
+    EXPECT_EQ(face[10], std::string(width, 'r')) << width;
+  }
+}
+
 TEST_F(DrawingToolsTest, TheLastTilesAreCut) {
   Canvas image({"wrg", "wb#"});
   EXPECT_EQ(

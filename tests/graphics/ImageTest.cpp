@@ -1,7 +1,15 @@
+#include <cstring>
+#include <memory>
 #include <random>
 
 #include "tests/graphics/IconFiles.h"
+#include "tests/support/ApplicationTest.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
+
+// clang-format off
+#include <psapi.h>
+// clang-format on
 
 namespace wexlorn::test {
 namespace {
@@ -44,6 +52,43 @@ TEST_F(ImageTest, DenseDisplayTakesTheClosestScaledFileAndRendersSvgAtItsSize) {
   EXPECT_EQ(ArgbAt(Icon("I_Drawn")->GetGdiplusImage(), 14, 12), kBluePixel);
 }
 
+TEST_F(ImageTest, StartedApplicationGivesItsScaleAndIconSizeAndEmptiesTheCacheAtItsEnd) {
+  WritePng("normal/I_Open.png", 22);
+  WritePng("small/I_Open.png", 16);
+  WritePng("small/I_Open@2x.png", 32);
+  const Variables variables = {{"KYTDlgDPIScaleRatio", "150"}, {"KYTDlgBitmapCheckLeaks", "1"}};
+  const ChildResult run = RunInChild({.variables = variables}, [] {
+    RunningApplication application;
+    KYTInteractiveApplicationProtected::SetIconSize(&application, KYTDlgIconSmall);
+    EXPECT_EQ(Describe(Icon("I_Open")), "small/I_Open@2x.png 24x24");
+    Icon("I_Open")->AddRef();
+  });
+  EXPECT_THAT(run.output, HasSubstr("I_Open@2x.png' (RefCount: 1)"));
+}
+
+TEST_F(ImageTest, ResolutionWarningMarksOnlyEnlargedIcons) {
+  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "200"}, {"KYTDlgBitmapResolutionWarning", "1"});
+  WritePng("I_Coarse.png", 16, kBluePixel);
+  WritePng("I_Fine@2x.png", 32, kBluePixel);
+  EXPECT_EQ(ArgbAt(Icon("I_Coarse")->GetGdiplusImage(), 28, 28), kRedPixel);
+  EXPECT_EQ(ArgbAt(Icon("I_Coarse")->GetGdiplusImage(), 16, 16), kBluePixel);
+  EXPECT_EQ(ArgbAt(Icon("I_Fine")->GetGdiplusImage(), 28, 28), kBluePixel);
+}
+
+TEST_F(ImageTest, ReplayOfAnOlderRecordPrefersBmpAndLeavesTintedPngsBlank) {
+  WritePng("I_Both.png", 16);
+  Write("I_Both.bmp", PaletteBmp());
+  const ChildResult replay = RunInChild({.variables = {{"KYTRECORDREPLAY", TempFolder().string()}}}, [] {
+    EXPECT_EQ(Describe(Icon("I_Both")), "I_Both.bmp 16x16");
+    KBITMAP *normal = nullptr, *disabled = nullptr;
+    int width = 0, height = 0;
+    ASSERT_EQ(l_KYTDlgPng::ReadPng("I_Both", &normal, nullptr, nullptr, &disabled, width, height), 1);
+    EXPECT_EQ(ArgbAt(normal->GetGdiplusBitmap(), 8, 8), kRedPixel);
+    EXPECT_EQ(ArgbAt(disabled->GetGdiplusBitmap(), 8, 8), 0U);
+  });
+  EXPECT_THAT(replay.output, HasSubstr("### Info: This QTR uses BMP priority over PNG"));
+}
+
 TEST_F(ImageTest, CachedIconNeedsNoFileAndSurvivesARescan) {
   WriteEnvironment("KYTDlgBitmapCheckLeaks", "");
   WritePng("I_Open.png", 16);
@@ -68,11 +113,9 @@ TEST_F(ImageTest, CornerColourOfAPaletteBmpIsTransparentInEveryStyle) {
     BITMAP_STYLE style;
     Gdiplus::ARGB color;
     int first;
-  } cases[] = {{BITMAP_STYLE_LOADED, kRedPixel, 4},
-               {BITMAP_STYLE_NORMAL, kRedPixel, 4},
-               {BITMAP_STYLE_DISABLED, 0xFFAAAAAA, 4},
-               {BITMAP_STYLE_SHIFTED, kRedPixel, 5},
-               {BITMAP_STYLE_PRESSED, kOrangePixel, 5}};
+  } cases[] = {{BITMAP_STYLE_LOADED, kRedPixel, 4},  {BITMAP_STYLE_NORMAL, kRedPixel, 4},
+               {BITMAP_STYLE_SCALED, kRedPixel, 4},  {BITMAP_STYLE_DISABLED, 0xFFAAAAAA, 4},
+               {BITMAP_STYLE_SHIFTED, kRedPixel, 5}, {BITMAP_STYLE_PRESSED, kOrangePixel, 5}};
   for (const auto& [style, color, first] : cases) {
     SCOPED_TRACE(style);
     const auto icon = Icon("I_Square", style);
@@ -82,6 +125,8 @@ TEST_F(ImageTest, CornerColourOfAPaletteBmpIsTransparentInEveryStyle) {
     EXPECT_EQ(ArgbAt(icon->GetGdiplusImage(l_KYTDlgBitmap::kOpaqueBackground), 8, 8), color);
   }
   EXPECT_EQ(ArgbAt(Icon("I_Square")->GetGdiplusImage(l_KYTDlgBitmap::kOpaqueBackground), 1, 1), kMagentaPixel);
+  EXPECT_EQ(ArgbAt(Icon("I_Square", BITMAP_STYLE_PRESSED)->GetGdiplusImage(l_KYTDlgBitmap::kOpaqueBackground), 2, 2),
+            kOrangePixel);
   EXPECT_EQ(Icon("I_Square")->CreateDerivedBitmap(BITMAP_STYLE_DISABLED), nullptr);
 }
 
@@ -133,7 +178,33 @@ TEST_F(ImageTest, DamagedFilesAreHarmless) {
         ReadOnBothPaths(Write(name, std::string(sound).replace(at, 1, 1, static_cast<char>(value))));
       }
     }
+    for (int round = 0; round < 50; ++round) {
+      std::string damaged = sound;
+      for (int hit = 0; hit < 4; ++hit) damaged[random() % damaged.size()] = static_cast<char>(random());
+      ReadOnBothPaths(Write(name, damaged));
+      ReadOnBothPaths(Write(name, sound.substr(0, random() % sound.size())));
+    }
   }
+}
+
+TEST_F(ImageTest, OversizedFilesAndClaimsTakeNoMemory) {
+  const auto peakMemory = [] {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
+  };
+  std::string packed = PaletteBmp();
+  const BITMAPINFOHEADER claim = {sizeof claim, 5000, 5000, 1, 8, BI_RLE8, 256, 0, 0, 2, 0};
+  std::memcpy(&packed[sizeof(BITMAPFILEHEADER)], &claim, sizeof claim);
+  packed.replace(packed.size() - claim.biSizeImage, 2, {0, 1});  // The mark that ends the picture.
+  const KYTUnicodeString padded = Write("padded.bmp", PaletteBmp());
+  std::filesystem::resize_file(padded.c_str(), 200 << 20);
+  ReadOnBothPaths(Write("sound.bmp", PaletteBmp()));
+
+  const size_t before = peakMemory();
+  ReadOnBothPaths(Write("packed.bmp", packed));
+  ReadOnBothPaths(padded);
+  EXPECT_LT(peakMemory() - before, 16U << 20);
 }
 
 }  // namespace

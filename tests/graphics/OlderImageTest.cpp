@@ -67,6 +67,25 @@ TEST_F(OlderImageTest, IconGetsItsVariantsAndMasksOnTheCallersBackground) {
   l_KYTDlgBmp::FreeIconCache();
 }
 
+TEST_F(OlderImageTest, LateMaskGoesByTheBackgroundOnWhichItsImageWasPainted) {
+  for (const char* name : {"I_OnWhite.bmp", "I_OnItsOwn.bmp"}) Write(name, PaletteBmp());
+  IconRequests pressed = {};
+  pressed[IconSlot::Pressed] = 1;
+  for (const auto& [name, first] : {std::pair{"I_OnWhite", &kWhite}, {"I_OnItsOwn", nullptr}}) {
+    ASSERT_EQ(l_KYTDlgBmp::ReadIcon(name, nullptr, pressed, images, first, width, height), 0);
+    ASSERT_EQ(l_KYTDlgBmp::ReadIcon(name, nullptr, everything, images, &kFace, width, height), 0);
+    EXPECT_EQ(RgbAt(images[IconSlot::PressedMask], 0, 0), kWhite) << name;
+  }
+}
+
+TEST_F(OlderImageTest, PngCopyAskedForAloneHasItsSize) {
+  WritePng("I_Open.png", 16);
+  IconRequests copy = {};
+  copy[IconSlot::Shifted] = 1;
+  ASSERT_EQ(l_KYTDlgPng::ReadPng("I_Open", copy, images, width, height), 1);
+  EXPECT_EQ(std::pair(width, height), std::pair(16, 16));
+}
+
 TEST_F(OlderImageTest, UncachedIconOfAnotherSizeSharesItsNormalImageAndEmbosses) {
   Write("I_Wide.bmp", PaletteBmp(21));
   ASSERT_EQ(l_KYTDlgBmp::ReadIcon("I_Wide", nullptr, everything, images, &kFace, width, height, 1), 0);

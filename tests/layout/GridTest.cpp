@@ -88,6 +88,18 @@ TEST_F(GridTest, ResizableColumnsShareGrowthEqually) {
   EXPECT_EQ(blocks[2]->Rect(), (DRECT{80, 0, 210, 10}));
 }
 
+TEST_F(GridTest, AVeryWideBoxHasTheSameMinimumAsANarrowOne) {
+  Put("Block", {100, 10}, At(0, 0, KYTDlgGrid4Sides));
+  box->SetGridColumnResizable(0, 1);
+  box->LayOut();
+  for (int width : {500, 3800}) {
+    int height = 10;
+    box->Resize(width, height);
+    box->Manager().computeMinSize(width, height);
+    EXPECT_EQ(width, 13);
+  }
+}
+
 TEST_F(GridTest, AnOccupiedCellIsReportedAndKeepsItsOccupant) {
   Block* first = Put("First", {10, 10}, {0, 0, 2, 2, 0});
   CapturedOutput output(stderr);

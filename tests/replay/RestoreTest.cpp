@@ -2,6 +2,8 @@
 
 #include "platform/commands/KYTNotifier.h"
 #include "tests/replay/Recorder.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 
 namespace wexlorn::test {
@@ -118,6 +120,47 @@ TEST(RestoreTest, ACapturedDragIsRestoredInASecondProcess) {
   EXPECT_THAT(replay.output, HasSubstr("x = -3 y = 4   PossibleEffects = 2\n"));
   EXPECT_THAT(replay.output, HasSubstr("CurrentEffect = 1 KeyModifier = 4\n"));
   EXPECT_THAT(replay.output, Not(HasSubstr("ERROR")));
+}
+
+/// A widget of a running application, the same in the capturing and in the replaying process.
+struct RunningScene {
+  RunningApplication application;
+  ProbeWindow* window = new ProbeWindow(application, "Window");
+  ProbeWidget* widget = new ProbeWidget(window, "Widget");
+};
+
+TEST(RestoreTest, TheEndOfAReplayedDragReachesTheWidgetAndThenTheApplication) {
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", RecordFolder()}}}, [] {
+    const RunningScene scene;
+    Show(*scene.window);
+    const auto send = [&](auto* notification) {
+      notification->source = notification->target = scene.widget;
+      LetterOf(scene.widget)->Advise(notification);
+    };
+    send(scene.widget->GetDropNotification());
+    send(scene.widget->GetEndDropNotification());
+    send(scene.widget->GetCancelDragNotification());
+  });
+
+  RunInChild({.variables = {{"KYTRECORDREPLAY", RecordFolder()}}}, [] {
+    RunningScene scene;
+    std::vector<std::string> heard;
+    KYTEventSubscriber host;
+    for (const char* name : {"KYTDlgDropNotification", "KYTDlgEndDropNotification", "KYTDlgCancelDragNotification"}) {
+      host.AddCallback(scene.widget, name, [&, name] { heard.push_back(std::string("widget ") + name); });
+      host.AddCallback(&scene.application, name, [&](const KYTCallbackEvent& event) {
+        heard.push_back(std::string("application ") + event.name);
+        EXPECT_EQ(event.data, static_cast<KYTEventSubscriber*>(&scene.application));
+        EXPECT_EQ(dynamic_cast<DragData&>(*event.notification).target, scene.widget);
+      });
+    }
+    Show(*scene.window);
+    EXPECT_TRUE(WaitUntil([] { return !KYTRecord::GetMain()->HasBlocksToReplay(); }));
+    EXPECT_THAT(heard,
+                testing::ElementsAre("widget KYTDlgDropNotification", "widget KYTDlgEndDropNotification",
+                                     "application KYTDlgEndDropNotification", "widget KYTDlgCancelDragNotification",
+                                     "application KYTDlgCancelDragNotification"));
+  });
 }
 
 }  // namespace

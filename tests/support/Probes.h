@@ -2,6 +2,9 @@
 
 // The least widgets that have real native windows, for the tests of what all widgets share.
 
+#include <functional>
+#include <vector>
+
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
@@ -17,10 +20,13 @@ class ProbeNativeWindow : public l_KYTDlgMfcCommonClass<CWnd> {
 
   /// Every message that the window has had.
   std::vector<UINT> messages;
+  /// Hears each message before the window handles it.
+  std::function<void(UINT)> onMessage;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     messages.push_back(message);
+    if (onMessage) onMessage(message);
     return l_KYTDlgMfcCommonClass::WindowProc(message, wParam, lParam);
   }
 
@@ -38,15 +44,15 @@ inline ProbeNativeWindow& NativeWindowOf(const KYTDialog& probe) {
 /// A top-level window under the application, hidden at first, that leaves its children where they are put.
 class ProbeWindow : public KYTDlgWindow {
  public:
-  ProbeWindow(KYTInteractiveApplication& application, const KYTString& name)
+  ProbeWindow(KYTInteractiveApplication& application, const KYTString& name, Kind kind = Kind::Window)
       : KYTDlgWindow(nullptr, &application, name, 0) {
-    if (!KYTDlgBouchon) _letter = new WindowLetter(application.GetLetterObject(), name, this);
+    if (!KYTDlgBouchon) _letter = new WindowLetter(application.GetLetterObject(), name, this, kind);
   }
 
  private:
   struct WindowLetter : l_KYTDlgWindow {
-    WindowLetter(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object)
-        : l_KYTDlgWindow(application, name, object, KYTDlgHide) {}
+    WindowLetter(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object, Kind kind)
+        : l_KYTDlgWindow(application, name, object, KYTDlgHide, kind) {}
 
     void BuildWindow() override {
       if (GetKeepQuiet()) return;
@@ -63,7 +69,7 @@ class ProbeWindow : public KYTDlgWindow {
   };
 };
 
-/// A child of any kind, 80 by 30 pixels. A click sends the activate notification of push buttons.
+/// A child of any kind but a window, 80 by 30 pixels. A click sends the activate notification of push buttons.
 class ProbeWidget : public KYTDialog {
  public:
   ProbeWidget(KYTDialog* father, const KYTString& name, Kind kind = Kind::Control, KYTULONG64 style = 0)

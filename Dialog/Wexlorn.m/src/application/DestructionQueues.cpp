@@ -34,13 +34,17 @@ void DestructionQueues::Zombify() {
 }
 
 void DestructionQueues::FreeDestroyed() {
-  // A father is queued after its children, so one pass frees a whole tree.
-  for (l_KYTDialog* letter : std::exchange(_destroyedOrder, {})) {
-    if (letter->CanBeFreed()) {
-      letter->DeleteCWnd();
-      delete letter;
-    } else {
-      _destroyedOrder.push_back(letter);
+  // A father is mostly queued after its children, so one pass frees a whole tree. Another is needed for the father of a
+  // child that was destroyed late, and for what the host's destructors delete.
+  for (bool freedAny = true; std::exchange(freedAny, false);) {
+    for (l_KYTDialog* letter : std::exchange(_destroyedOrder, {})) {
+      if (letter->CanBeFreed()) {
+        letter->DeleteCWnd();
+        delete letter;
+        freedAny = true;
+      } else {
+        _destroyedOrder.push_back(letter);
+      }
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "wexlorn/core/KYTDialog.h"
 
+#include <concepts>
+
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/graphics/l_KYTDlgCursor.h"
@@ -13,11 +15,17 @@ namespace {
 /// Records older than this level find a renamed object under its first name.
 constexpr int kRenamingRecordLevel = 33;
 
+/// Runs an action that can reach the host; false when the host deleted the widget meanwhile.
+bool Survives(KYTDialog& widget, std::invocable auto action) {
+  const WeakRef<KYTDialog> alive(&widget);
+  action();
+  return alive.Get() != nullptr;
+}
+
 /// Shows or hides a widget; false when a callback of the visibility notification deleted it.
 bool SurvivesVisibility(KYTDialog& widget, unsigned long visibility) {
-  const WeakRef<KYTDialog> alive(&widget);
-  if (l_KYTDialog* letter = widget.GetLetterObject()) letter->SetVisibility(visibility);
-  return alive.Get() != nullptr;
+  l_KYTDialog* letter = widget.GetLetterObject();
+  return !letter || Survives(widget, [=] { letter->SetVisibility(visibility); });
 }
 
 }  // namespace
@@ -281,9 +289,8 @@ unsigned long KYTDialog::DefineCursor(int width, int height, int hotX, int hotY,
 }
 
 unsigned long KYTDialog::SetCursor(unsigned long id) {
-  if (!_letter) return 0;
-  AnnounceProperty("Cursor");
-  return _letter->SetCursor(id);
+  if (!_letter || !Survives(*this, [this] { AnnounceProperty("Cursor"); })) return 0;
+  return _letter ? _letter->SetCursor(id) : 0;
 }
 
 void KYTDialog::ResetCursor() {
@@ -394,9 +401,7 @@ KYTDlgSYPRectDimensions* KYTDialog::GetSYPRectDimensions() const {
 }
 
 void KYTDialog::SetSYPRectDimensions(KYTDlgSYPRectDimensions* rect) {
-  if (!_letter) return;
-  _letter->SetSYPRectDimensions(rect);
-  AnnounceProperty("SYPRectDimensions");
+  if (_letter && Survives(*this, [&] { _letter->SetSYPRectDimensions(rect); })) AnnounceProperty("SYPRectDimensions");
 }
 
 KYTDlgSYPPoint* KYTDialog::GetSYPRectPosition() const {
@@ -404,7 +409,5 @@ KYTDlgSYPPoint* KYTDialog::GetSYPRectPosition() const {
 }
 
 void KYTDialog::SetSYPRectPosition(KYTDlgSYPPoint* position) {
-  if (!_letter) return;
-  _letter->SetSYPRectPosition(position);
-  AnnounceProperty("SYPRectPosition");
+  if (_letter && Survives(*this, [&] { _letter->SetSYPRectPosition(position); })) AnnounceProperty("SYPRectPosition");
 }

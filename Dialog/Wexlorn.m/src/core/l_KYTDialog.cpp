@@ -71,15 +71,16 @@ l_KYTDialog::~l_KYTDialog() {
     while (_children.Count() > 0) GetChildren().back()->LeaveFather();
   }
   l_KYTDialog::DeleteCWnd();
-  if (_destroyed && _father) --_father->_lingeringChildren;
-  _destroyed = true;
+  const bool wasLingering = std::exchange(_destroyed, true) && _father;
   _life.reset();
 
+  // The host's code runs from here on, and may still ask about the father or delete the public object itself.
+  if (_object) _object->LogicalDeath();
   if (KYTDialog* object = std::exchange(_object, nullptr)) {
-    object->LogicalDeath();
     object->ResetLetterObject();
     KYTCommandDeletion(object);
   }
+  if (wasLingering) --_father->_lingeringChildren;
 }
 
 const char* l_KYTDialog::IsA() const {

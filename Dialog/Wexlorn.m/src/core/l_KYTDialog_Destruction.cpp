@@ -88,10 +88,13 @@ void l_KYTDialog::DestroyChildren(bool deleteIt) {
 }
 
 void l_KYTDialog::LeaveTreeForGood() {
-  _destroyed = true;
-  if (!_father) return;
-  if (_father->_children.Contains(this)) _father->removeChild(this);
-  ++_father->_lingeringChildren;
+  if (std::exchange(_destroyed, true)) return;
+  if (_father) {
+    ++_father->_lingeringChildren;
+    if (_father->_children.Contains(this)) _father->removeChild(this);
+  }
+  // Until now a callback could still give the object a child, which would be left with a freed father.
+  DestroyChildren(true);
 }
 
 void l_KYTDialog::RequestDelayedDestruction() {

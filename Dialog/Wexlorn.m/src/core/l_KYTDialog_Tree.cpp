@@ -130,8 +130,15 @@ void l_KYTDialog::LeaveFather() {
 bool l_KYTDialog::Reparent(l_KYTDialog* newFather) {
   if (_destroyed || (newFather && !CanMoveUnder(*newFather))) return false;
   const Hold hold(this);
+  const Hold holdNewFather(newFather);
   const bool hadFather = _father != nullptr;
   LeaveFather();
+  // Parking the window can move the focus, and the callbacks of that may delete either object or move this one.
+  if (_destroyed || _father) return false;
+  if (newFather && !CanMoveUnder(*newFather)) {
+    _originalFather = nullptr;
+    return false;
+  }
 
   if (!newFather) {
     if (_originalFather && !_originalFather->IsAKindOf(Kind::IconBox)) _originalFather = nullptr;

@@ -13,6 +13,13 @@ namespace {
 /// In the text-test mode, the room that a caption's icon and buttons take beside the title.
 constexpr int kCaptionMargin = 90;
 
+using Change = l_KYTDialog::Change;
+
+/// The changes that the base applies for every widget.
+constexpr std::uint64_t kSharedChanges = Change::Children | Change::NativeParent | Change::Visibility | Change::Title |
+                                         Change::Sensitivity | Change::ContextualMenu | Change::Position |
+                                         Change::Size | Change::Cursor | Change::Resized | Change::OpenContextualMenu;
+
 constexpr UINT kKeepOrder = SWP_NOZORDER | SWP_NOACTIVATE;
 
 /// Has Windows ask for the cursor again, so that a new one shows before the mouse moves.
@@ -87,6 +94,8 @@ void l_KYTDialog::UpdateOnly(std::uint64_t changes) {
 void l_KYTDialog::update(std::uint64_t forced) {
   if (!_built) return;
   const Hold hold(this);
+  // What nobody applied is dropped before the host can be called, so that the changes its callbacks make stay pending.
+  _changes &= kSharedChanges;
   if (TakeChange(Change::Children, forced)) ForEachChild(&l_KYTDialog::Build);
   if (TakeChange(Change::NativeParent)) ApplyNativeParent();
   if (TakeChange(Change::Visibility)) ApplyVisibility();
@@ -96,12 +105,10 @@ void l_KYTDialog::update(std::uint64_t forced) {
   if (TakeChange(Change::Position, forced)) ApplyPosition();
   if (TakeChange(Change::Size)) ApplySize();
 
-  // What nobody applied is dropped before the host is called, so that the changes its callbacks make stay pending. So
-  // does a child that a creation callback added.
   const bool cursorChanged = TakeChange(Change::Cursor, forced);
   const bool resized = TakeChange(Change::Resized);
   // TODO(menus): take Change::OpenContextualMenu here, and open the contextual menu last.
-  _changes &= Change::Children;
+  ClearUpdateStateFlag(Change::ContextualMenu | Change::OpenContextualMenu);
   if (cursorChanged) ApplyCursor();
   if (resized) AnnounceResize();
 }

@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/text/Encoding.h"
 #include "platform/wnd/ComPtr.h"
@@ -36,6 +39,9 @@ bool IsPlausiblePng(std::string_view bytes) {
 }
 
 bool IsPlausibleBmp(std::string_view bytes) {
+  // A run of two bytes gives 255 pixels at most, but a packed picture may also skip what is blank.
+  constexpr std::size_t kBestPacking = 128;
+  constexpr std::size_t kMostSkippedPixels = 1 << 20;
   const auto core = ValueAt<BITMAPCOREHEADER>(bytes, sizeof(BITMAPFILEHEADER));
   auto header = ValueAt<BITMAPINFOHEADER>(bytes, sizeof(BITMAPFILEHEADER));
   if (core.bcSize == sizeof core) {
@@ -46,7 +52,9 @@ bool IsPlausibleBmp(std::string_view bytes) {
   }
   const std::int64_t height = std::llabs(header.biHeight);
   if (!IsReasonableSize(header.biWidth, height) || header.biClrUsed > bytes.size()) return false;
-  if (header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8) return true;
+  if (header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8) {
+    return std::cmp_less_equal(header.biWidth * height, bytes.size() * kBestPacking + kMostSkippedPixels);
+  }
   return KBITMAP::Stride(header.biWidth, header.biBitCount) * height <= bytes.size();
 }
 
@@ -55,6 +63,13 @@ bool IsPlausible(std::string_view bytes) {
   if (bytes.starts_with(kPngSignature)) return IsPlausiblePng(bytes);
   if (bytes.starts_with(kBmpSignature)) return IsPlausibleBmp(bytes);
   return !bytes.empty();
+}
+
+std::optional<std::string> ReadImageFile(const KYTUnicodeString& path) {
+  constexpr std::uintmax_t kLargestFile = 64 << 20;
+  std::error_code error;
+  if (std::filesystem::file_size(path.View(), error) > kLargestFile || error) return std::nullopt;
+  return ReadWholeFile(path);
 }
 
 // Not a stream on global memory: Wine's crashes when a damaged file makes the decoder read beyond the end.
@@ -107,7 +122,7 @@ std::optional<std::vector<KYTUnicodeString>> ListFolder(const KYTUnicodeString& 
 }
 
 std::unique_ptr<Gdiplus::Bitmap> DecodeImageFile(const KYTUnicodeString& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  const std::optional<std::string> bytes = ReadImageFile(path);
   if (!bytes || !IsPlausible(*bytes)) return nullptr;
   const ComPtr<IStream> stream = StreamOf(*bytes);
   if (!stream) return nullptr;

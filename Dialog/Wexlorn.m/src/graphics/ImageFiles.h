@@ -40,7 +40,7 @@ void CopyPath(const KYTUnicodeString& path, char* buffer);
 /// The names of a folder's entries in the file system's order; nothing when there is no such folder.
 std::optional<std::vector<KYTUnicodeString>> ListFolder(const KYTUnicodeString& folder);
 
-/// Decodes with colour management, and leaves the file free. Null when the file is missing or damaged.
+/// Decodes with colour management, and leaves the file free. Null when the file is missing, damaged or huge.
 std::unique_ptr<Gdiplus::Bitmap> DecodeImageFile(const KYTUnicodeString& path);
 std::optional<CLSID> FindEncoder(std::wstring_view mimeType);
 

@@ -5,6 +5,7 @@
 
 #include "core/Switches.h"
 #include "platform/svg/Document.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Gdiplus::Bitmap* KYTDlgSVGRenderer::RenderSVGFile(const wchar_t* path, double sc
   if (!HasSVGSupport() || !path) return nullptr;
   const std::optional<Document> document = Document::Load(path);
   if (!document) return nullptr;
+  const l_KYTDlgGdiplus gdiplus;
   const bool ownSize = width < 1 || height < 1;
   const auto side = [&](int asked, std::optional<float> stated) {
     return PixelSide(ownSize && stated ? static_cast<double>(*stated) : asked, scale);

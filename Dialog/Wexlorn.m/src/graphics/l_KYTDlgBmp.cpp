@@ -44,10 +44,11 @@ class IconGroup {
   /// Whether the slot is wanted and has not been tried; from now on it has.
   bool Claim(int slot, bool wanted) { return wanted && !std::exchange(_tried[slot], true); }
   void GenerateCompanions();
+  const DlgRGB* MaskKey(int slot, const DlgRGB* background) const;
 
   IconImages _images = {};
   std::array<bool, IconSlot::Count> _tried = {};
-  /// The background that is painted into each variant, by which its mask must go.
+  /// The background on which each variant was painted, by which its mask must go; nothing for the icon's own.
   std::array<std::optional<DlgRGB>, kMaskOffset> _paintedOn;
 };
 
@@ -103,9 +104,15 @@ void IconGroup::ComputeVariants(const IconRequests& requests, const DlgRGB* back
   for (int slot = 0; slot < kMaskOffset; ++slot) {
     if (background && _images[slot] != before[slot]) _paintedOn[slot] = *background;
     if (!Claim(slot + kMaskOffset, requests[slot + kMaskOffset])) continue;
-    const DlgRGB* key = _paintedOn[slot] ? &*_paintedOn[slot] : background;
-    _images[slot + kMaskOffset] = l_KYTDlgBmp::ComputeMask(_images[slot], key, masksShowBackground);
+    _images[slot + kMaskOffset] =
+        l_KYTDlgBmp::ComputeMask(_images[slot], MaskKey(slot, background), masksShowBackground);
   }
+}
+
+const DlgRGB* IconGroup::MaskKey(int slot, const DlgRGB* background) const {
+  if (_images[slot] == Normal()) return background;
+  const std::optional<DlgRGB>& paintedOn = _paintedOn[slot];
+  return paintedOn ? &*paintedOn : nullptr;
 }
 
 void IconGroup::ReadPng(const KYTString& name, const IconRequests& requests, bool smallSize) {
@@ -184,7 +191,9 @@ void ReadIcon2(const IconSource& source, const IconRequests& requests, IconImage
     group->Recolor(background);
     group->ComputeVariants(requests, background, false);
   }
-  group->GetSize(source.cached || source.png ? IconSlot::Normal : SizingSlot(requests), width, height);
+  // Of a PNG icon's variants, only the copy is made without the normal image.
+  const int plain = group->Normal() ? IconSlot::Normal : IconSlot::Shifted;
+  group->GetSize(source.cached || source.png ? plain : SizingSlot(requests), width, height);
   if (source.cached) {
     group->Lend(requests, images);
   } else {

@@ -55,6 +55,13 @@ std::array<Slice, 3> Sliced(int imageLength, int start, int length, int first, i
            {imageLength - second, second, start + length - second, second}}};
 }
 
+/// How much earlier a stretched slice starts. Wine leaves a slice's first pixels out when rounding maps them to just
+/// before its source, which shows as a seam.
+float LeadOf(const Slice& slice) {
+  constexpr float kLead = 1.0F / 32;
+  return slice.toLength == slice.fromLength ? 0 : kLead;
+}
+
 void DrawSlices(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& image, std::span<const Slice> columns,
                 std::span<const Slice> rows) {
   const l_KYTDlgGdiplus guard;
@@ -64,8 +71,11 @@ void DrawSlices(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& image, std::span<c
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
       if (column.toLength == 0 || row.toLength == 0) continue;
-      graphics.DrawImage(&image, Gdiplus::Rect(column.to, row.to, column.toLength, row.toLength), column.from, row.from,
-                         column.fromLength, row.fromLength, Gdiplus::UnitPixel, &attributes);
+      const float left = LeadOf(column);
+      const float top = LeadOf(row);
+      const Gdiplus::RectF to(column.to - left, row.to - top, column.toLength + left, row.toLength + top);
+      graphics.DrawImage(&image, to, column.from, row.from, column.fromLength, row.fromLength, Gdiplus::UnitPixel,
+                         &attributes);
     }
   }
 }

@@ -36,6 +36,10 @@ int Truncate(double value) {
   return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
+Color Opaque(COLORREF color) {
+  return {GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
 Gdiplus::Rect BoundsOf(Bitmap& bitmap) {
   return {0, 0, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight())};
 }
@@ -161,7 +165,8 @@ l_KYTDlgBitmap* l_KYTDlgGdiplusBitmap::CreateDerivedBitmap(int style) {
   auto drawn = DrawForDisplay(tinted ? *tinted : *_image, shifted ? Truncate(DisplayFactor()) : 0);
   if (!drawn) return nullptr;
 
-  const unsigned keyColor = tinted && _keyColor != kNoKeyColor ? Tinted(_keyColor, style) : _keyColor;
+  const bool tintsKey = tinted && _keyColor != kNoKeyColor;
+  const unsigned keyColor = tintsKey ? Color(Tinted(Opaque(_keyColor).GetValue(), style)).ToCOLORREF() : _keyColor;
   auto* derived = new l_KYTDlgGdiplusBitmap(std::move(drawn), -_designScale, false, keyColor);
   derived->_tinted = tinted != nullptr;
   derived->SetFilePath(GetFilePath());
@@ -225,7 +230,7 @@ std::unique_ptr<Bitmap> l_KYTDlgGdiplusBitmap::MakeOpaqueCopy() const {
 
   Gdiplus::Graphics graphics(copy.get());
   const std::unique_ptr<Bitmap> file = _tinted || GetFilePath().IsEmpty() ? nullptr : DecodeImageFile(GetFilePath());
-  if (!file) graphics.Clear(Color(GetRValue(_keyColor), GetGValue(_keyColor), GetBValue(_keyColor)));
+  if (!file) graphics.Clear(Opaque(_keyColor));
   DrawStretched(graphics, file ? *file : *_image, bounds);
   return copy;
 }

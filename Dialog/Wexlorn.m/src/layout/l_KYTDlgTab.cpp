@@ -1,6 +1,7 @@
 #include "wexlorn/layout/l_KYTDlgTab.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "layout/Axis.h"
@@ -13,7 +14,7 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kSpreadSpacing = 6;
-constexpr int kUnlimitedShrink = 2048;
+constexpr int kShrinkWithoutChildren = 2048;
 constexpr const char* kTraceDashes = "-----------------------------------------------";
 
 int MinimumSize(l_KYTDialog& child, Axis axis) {
@@ -202,12 +203,14 @@ void l_KYTDlgTab::setCellSize(l_KYTDialog& child, const DRECT& rect, bool immedi
 
 int l_KYTDlgTab::getMaxShrinkBack() const {
   const Axis across = Across(_orientation);
-  int shrink = kUnlimitedShrink;
+  std::optional<int> least;
   for (const auto& entry : _entries) {
     l_KYTDialog& child = *entry->component;
-    if (child.IsBuilt()) shrink = std::min(shrink, getCellSize(child).*across.size - MinimumSize(child, across));
+    if (!child.IsBuilt()) continue;
+    const int spare = getCellSize(child).*across.size - MinimumSize(child, across);
+    least = std::min(least.value_or(spare), spare);
   }
-  return shrink;
+  return least.value_or(kShrinkWithoutChildren);
 }
 
 bool l_KYTDlgTab::SplitterMoved(int delta) {

@@ -6,6 +6,7 @@
 #include "platform/objects/KYTCallbackManager.h"
 #include "platform/system/KYTRscCatalog.h"
 #include "platform/system/Process.h"
+#include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -172,8 +173,8 @@ int l_KYTDialog::RestoreState(KYTNotification* notification, KYTMarshal& stream)
 
   const Hold hold(this);
   Advise(shared);
-  if (IsOneOf<KYTDlgEndDropNotification, KYTDlgCancelDragNotification>(shared) && GetApplication()) {
-    ::DispatchCallbacks(GetApplication(), shared);
+  if (IsOneOf<KYTDlgEndDropNotification, KYTDlgCancelDragNotification>(shared)) {
+    ::DispatchCallbacks(l_KYTInteractiveApplication::GetApplication(), shared);
   }
   return KYTRecord::kRestored;
 }
