@@ -7,12 +7,13 @@
 namespace wexlorn {
 
 void DestructionQueues::AddZombie(l_KYTDialog& letter) {
-  if (!_destroyed.contains(&letter) && _zombies.insert(&letter).second) _zombieOrder.emplace_back(&letter);
+  if (letter._queue != l_KYTDialog::Queue::None) return;
+  letter._queue = l_KYTDialog::Queue::Zombies;
+  _zombieOrder.emplace_back(&letter);
 }
 
 void DestructionQueues::AddDestroyed(l_KYTDialog& letter) {
-  if (!_destroyed.insert(&letter).second) return;
-  _zombies.erase(&letter);
+  if (std::exchange(letter._queue, l_KYTDialog::Queue::Destroyed) == l_KYTDialog::Queue::Destroyed) return;
   _destroyedOrder.push_back(&letter);
 }
 
@@ -20,9 +21,11 @@ void DestructionQueues::Zombify() {
   if (_zombieOrder.empty()) return;
   // Taking windows down can run callbacks, which may queue further letters or come back here.
   const auto zombies = std::exchange(_zombieOrder, {});
-  _zombies = {};
   for (l_KYTDialog* letter : zombies) {
-    if (!letter || _destroyed.contains(letter)) continue;
+    if (letter && letter->_queue == l_KYTDialog::Queue::Zombies) letter->_queue = l_KYTDialog::Queue::None;
+  }
+  for (l_KYTDialog* letter : zombies) {
+    if (!letter || letter->_queue == l_KYTDialog::Queue::Destroyed) continue;
     if (letter->IsBusy()) break;
     const l_KYTDialog::Hold hold(letter);
     letter->Destroy(false);
@@ -37,7 +40,6 @@ void DestructionQueues::FreeDestroyed() {
     for (l_KYTDialog* letter : std::exchange(_destroyedOrder, {})) {
       if (letter->CanBeFreed()) {
         letter->DeleteCWnd();
-        _destroyed.erase(letter);
         delete letter;
         freedAny = true;
       } else {

@@ -3,6 +3,7 @@
 #include "core/Switches.h"
 #include "core/Trace.h"
 #include "platform/commands/KYTNotifier.h"
+#include "wexlorn/application/StubMode.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -28,6 +29,8 @@ bool IsViewerMouseLeave(const MSG& message) {
 
 void DispatchWaitingMessages() {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    // In stub mode this message is all there is of `Destroy`: no idle pass will post it again.
+    if (message.message == WM_QUIT && KYTDlgBouchon) return PostQuitMessage(static_cast<int>(message.wParam));
     if (!message.hwnd || GetPropW(message.hwnd, L"NO_UPDATE_DISPLAY")) continue;
     if (l_KYTDialog::IsCapture() && IsViewerMouseLeave(message)) {
       Print(

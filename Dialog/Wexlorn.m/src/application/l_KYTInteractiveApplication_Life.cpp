@@ -73,8 +73,9 @@ void l_KYTInteractiveApplication::FinishApplication() {
     if (window) window->Destroy(true);
   }
   _windows.clear();
-  // A callback that ends the application is still delivering one of the pool's notifications.
-  if (l_KYTDialog::Hold::Any() || _globalUpdatesRunning > 0) return;
+  // A callback that ends the application is still delivering one of the pool's notifications. The rest waits for
+  // it, but a message loop that it runs has to end.
+  if (l_KYTDialog::Hold::Any() || _globalUpdatesRunning > 0) return PostQuitMessage(0);
 
   DestroyObject();
   FreeImageCaches();

@@ -66,6 +66,15 @@ BOOL CALLBACK RestoreCursorIn(HWND topLevel, LPARAM position) {
   return FALSE;
 }
 
+/// The message loop can end before an idle pass has carried `Destroy` out.
+void FinishPendingEnd(l_KYTInteractiveApplication& letter) {
+  if (!letter.HasDestroyHappened() || !Static) return;
+  letter.OnIdleCleanup();
+  // Left in the queue, it would close any box that the host shows while it ends.
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
 }  // namespace
 
 BOOL l_KYTMfcInteractiveApplication::InitInstance() {
@@ -121,6 +130,7 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
 
 int l_KYTMfcInteractiveApplication::ExitInstance() {
   if (_regularTimer) KillTimer(nullptr, std::exchange(_regularTimer, 0));
+  if (_letter) FinishPendingEnd(*_letter);
   Print("## CURSORDISK ## %d\r\n", CursorFileCount());
   if (!_letter) return 1;
 

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "wexlorn/Api.h"
+
 class l_KYTDialog;
 
 namespace wexlorn {
 
 /// The ids, 1 to 65535, by which a command message finds its letter. The id given back last is served first.
-class ControlIds {
+class WEXLORN_API ControlIds {
  public:
   /// Gives `letter` an id, or 0 when none is left, and returns it.
   unsigned Serve(l_KYTDialog& letter);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
+#include "wexlorn/Api.h"
 #include "wexlorn/core/WeakLetter.h"
 
 namespace wexlorn {
 
 /// The letters on their way out: the zombies, which are to lose their native windows, and the destroyed ones, which are
 /// to be freed. Queuing takes constant time.
-class DestructionQueues {
+class WEXLORN_API DestructionQueues {
  public:
   /// Nothing for a letter that is queued already, as either.
   void AddZombie(l_KYTDialog& letter);
@@ -20,13 +20,11 @@ class DestructionQueues {
   void Zombify();
   /// Frees the destroyed letters. Those that something still needs wait for the next call.
   void FreeDestroyed();
-  bool HasDestroyed() const { return !_destroyed.empty(); }
+  bool HasDestroyed() const { return !_destroyedOrder.empty(); }
 
  private:
   std::vector<WeakLetter<>> _zombieOrder;
-  std::unordered_set<const l_KYTDialog*> _zombies;
   std::vector<l_KYTDialog*> _destroyedOrder;
-  std::unordered_set<const l_KYTDialog*> _destroyed;
 };
 
 }  // namespace wexlorn

@@ -16,6 +16,7 @@
 #include "platform/text/Lists.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/application/DestructionQueues.h"
 #include "wexlorn/application/KYTDlgSpeechControl.h"
 #include "wexlorn/core/ChildList.h"
 #include "wexlorn/core/Geometry.h"
@@ -765,9 +766,11 @@ class WEXLORN_API l_KYTDialog {
 
  private:
   friend class wexlorn::ChildList;
+  friend class wexlorn::DestructionQueues;
   struct Catalogs;
   using CatalogLookUp = std::function<int(l_KYTDialog& owner, const KYTString& key)>;
   enum class Guard : std::uint8_t { None, Displaying, DestructionRequested };
+  enum class Queue : std::uint8_t { None, Zombies, Destroyed };
 
   static constexpr DPOS kInitialPosition = {1, 1};
 
@@ -841,6 +844,7 @@ class WEXLORN_API l_KYTDialog {
   std::unique_ptr<Catalogs> _catalogs;
 
   Guard _guard = Guard::None;
+  Queue _queue = Queue::None;
   bool _built = false;
   bool _keepQuiet = false;
   bool _destroyed = false;
