@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -161,17 +160,7 @@ double BytesForEachButton() {
 
 /// Both programs end themselves, with the exit code 1, as soon as they have painted.
 Work Start(const wchar_t* program) {
-  return [command = std::wstring(program)](Stopwatch&) mutable {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION child{};
-    CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
-                   &child);
-    const UniqueKernelHandle process(child.hProcess);
-    const UniqueKernelHandle thread(child.hThread);
-    WaitForSingleObject(process, INFINITE);
-    if (DWORD code = 0; !GetExitCodeProcess(process, &code) || code != 1) std::abort();
-  };
+  return [program](Stopwatch&) { RunProgram(program); };
 }
 
 const Workload kOpen("dialog-open", 1.25, [] { return ComparePhase(Phase::Open); });

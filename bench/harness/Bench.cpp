@@ -1,9 +1,12 @@
 #include "bench/harness/Bench.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/wnd/UniqueHandle.h"
 
 namespace wexlorn::bench {
 namespace {
@@ -64,6 +67,20 @@ double Ratio(const Work& work, const Work& baseline, int rounds) {
 double Growth(const SizedWork& work, int size, int rounds) {
   return Ratio([&](Stopwatch& stopwatch) { work(stopwatch, size); },
                [&](Stopwatch& stopwatch) { work(stopwatch, size / kGrowthFactor); }, rounds);
+}
+
+int RunProgram(std::wstring commandLine) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                 &child);
+  const UniqueKernelHandle process(child.hProcess);
+  const UniqueKernelHandle thread(child.hThread);
+  WaitForSingleObject(process, INFINITE);
+  DWORD code = 0;
+  if (!GetExitCodeProcess(process, &code) || static_cast<int>(code) <= 0) std::abort();
+  return static_cast<int>(code);
 }
 
 }  // namespace wexlorn::bench

@@ -35,6 +35,8 @@ class Stopwatch {
   /// Leaves out what comes after.
   void Stop();
 
+  /// Stops at a time that was taken elsewhere.
+  void Set(std::chrono::microseconds time) { _stop = _start + time; }
   double Seconds() const;
 
  private:
@@ -54,5 +56,8 @@ double Ratio(const Work& work, const Work& baseline, int rounds = kDefaultRounds
 
 /// The Ratio of `work` at `size` to the same at a quarter of it: 4 if it is linear, 16 if it is quadratic.
 double Growth(const SizedWork& work, int size, int rounds = kDefaultRounds);
+
+/// Runs one of bench/programs to its end, and returns its exit code. Wine reports a crash as 0, so that ends the run.
+int RunProgram(std::wstring commandLine);
 
 }  // namespace wexlorn::bench
