@@ -6,9 +6,19 @@
 readonly SCREEN=1600x1200x24
 readonly PREFIX_REVISION=1  # Raise it whenever make_template changes.
 
-export WINEDEBUG=${WINEDEBUG:--all,err+module}
+export WINEDEBUG=${WINEDEBUG:--all,err+module,err+virtual}
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d'
 export LC_ALL=C.UTF-8  # Wine takes the encoding of file names, and its language, from the locale.
+
+# Debian's Wine has no preloader to reserve the addresses that Windows fixes. The kernel puts the heap of a process at a
+# random place around them, and when it hits one the program exits with code 1 before its first instruction. So this
+# starts the command $@ afresh without random addresses, which its children inherit. Some containers forbid that.
+restart_with_fixed_addresses() {
+  local -r no_randomize=0x40000
+  if ((!(0x$(</proc/self/personality) & no_randomize))) && setarch --addr-no-randomize true 2>/dev/null; then
+    exec setarch --addr-no-randomize "$@"
+  fi
+}
 
 # Makes the prefix $1, of which every desktop is a light copy.
 make_template() (
