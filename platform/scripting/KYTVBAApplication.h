@@ -8,7 +8,7 @@
 
 #include <oaidl.h>
 
-/// An application that can offer an object to scripts. They always run inside the process.
+/// An application that can offer an object to scripts.
 class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
  public:
   using CWinApp::InitInstance;
@@ -19,6 +19,8 @@ class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
   /// No reference is added.
   IDispatch* GetScriptingObject() const { return _object.Get(); }
 
+  /// Whether another process drives this one with its scripts, as KYTScriptingOutOfProcess=1 announces.
+  static bool IsOutOfProcess();
   /// The application object, when it is one of this class; else null.
   static KYTVBAApplication* SharedInstance() { return dynamic_cast<KYTVBAApplication*>(AfxGetApp()); }
   /// Called around a top-level window's handling of WM_ACTIVATE. A failure of the first ends that handling.

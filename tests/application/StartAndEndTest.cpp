@@ -4,6 +4,7 @@
 
 #include "platform/commands/KYTNotifier.h"
 #include "platform/record/KYTRecord.h"
+#include "platform/wnd/Ole.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
@@ -175,6 +176,20 @@ TEST(StubMode, EndsWhenTheHostEndsWhileBuilding) {
     host.Destroy();
   };
   EXPECT_EQ(RunApplication(), 5);
+}
+
+TEST(Scripting, StartsOleAndTakesControlFromTheUserOnlyOutOfProcess) {
+  constexpr int kWithoutOle = 9;
+  const auto userControl = [](const Variables& variables) {
+    return RunInChild({.variables = variables, .mayExit = true},
+                      [] {
+                        const RunningApplication application;
+                        std::exit(AfxOleGetMessageFilter() ? AfxOleGetUserCtrl() : kWithoutOle);
+                      })
+        .exitCode;
+  };
+  EXPECT_EQ(userControl({}), TRUE);
+  EXPECT_EQ(userControl({{"KYTScriptingOutOfProcess", "1"}}), FALSE);
 }
 
 TEST(StubMode, IsAskedForByTwoWordsOrByTheBatchMode) {

@@ -107,7 +107,12 @@ void l_KYTMfcInteractiveApplication::StartScripting() {
   if (KYTInteractiveApplication* application = l_KYTInteractiveApplication::GetApplication()) {
     application->GetVBAApplicationObject(object.Put(), name, licence);
   }
-  KYTVBAApplication::InitInstance(object.Get(), name, licence);
+  if (!IsOutOfProcess()) {
+    KYTVBAApplication::InitInstance(object.Get(), name, licence);
+  } else if (KYTVBAApplication* shared = SharedInstance()) {
+    shared->InitInstance(object.Get(), name, licence);
+    AfxOleSetUserCtrl(FALSE);
+  }
 }
 
 void l_KYTMfcInteractiveApplication::StartToolkit() {
