@@ -45,4 +45,33 @@ void FillCursors(KYTDlgDialog& page) {
   }
 }
 
+void FillLabels(KYTDlgDialog& page) {
+  const auto add = [&page](short row, short column, const char* title, KYTULONG64 style = 0) {
+    auto* label = new KYTDlgLabel(&page, "Label", style);
+    label->SetTitle(title);
+    label->SetGridConstraints(row, column, 1, 1, KYTDlgGrid4Sides);
+    return label;
+  };
+  const auto line = [&page](short row, short column, KYTULONG64 style, unsigned sides) {
+    (new KYTDlgSeparator(&page, "Line", style))->SetGridConstraints(row, column, 1, 1, sides);
+  };
+  add(0, 0, "At the left");
+  add(0, 2, "Centred", KYTDlgLabCenter);
+  add(0, 4, "At the right", KYTDlgLabRight);
+  line(1, 0, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  line(1, 2, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  line(1, 4, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  add(2, 0, "Framed", KYTDlgLabFramed);
+  add(2, 2, "Disabled", KYTDlgLabCenter)->SetSensitivity(KYTDlgDisable);
+  add(2, 4, "An icon")->SetIconName("I_LookCheckItem");
+  // A long text widens the columns, so that the alignments show.
+  add(3, 0, "A long label across the whole page, which gives the columns above some room", KYTDlgLabCenter)
+      ->SetGridConstraints(3, 0, 5, 1, KYTDlgGrid4Sides);
+  for (short column : {1, 3}) {
+    auto* line = new KYTDlgSeparator(&page, "Line", KYTDlgCtrVertical);
+    line->SetGridConstraints(0, column, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+  }
+  for (short column : {0, 2, 4}) page.SetGridColumnResizable(column, 1);
+}
+
 }  // namespace gallery
