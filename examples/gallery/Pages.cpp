@@ -74,4 +74,35 @@ void FillLabels(KYTDlgDialog& page) {
   for (short column : {0, 2, 4}) page.SetGridColumnResizable(column, 1);
 }
 
+void FillChoices(KYTDlgDialog& page) {
+  const auto place = [](KYTDialog* widget, short row, short column, const char* title) {
+    widget->SetTitle(title);
+    widget->SetGridConstraints(row, column, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  };
+  const auto check = [&](short row, const char* title, unsigned state, KYTULONG64 style = 0) {
+    auto* button = new KYTDlgCheckButton(&page, "Check", style);
+    button->SetState(state);
+    place(button, row, 0, title);
+    return button;
+  };
+  check(0, "Unchecked", KYTDlgUncheck);
+  check(1, "Checked", KYTDlgCheck);
+  check(2, "Undefined", KYTDlgCheck)->SetSensitivity(KYTDlgUndefined);
+  check(3, "Disabled", KYTDlgCheck)->SetSensitivity(KYTDlgDisable);
+  check(4, "Without mark", KYTDlgCheck, KYTDlgBtnNoIndicator);
+
+  // Two groups of radio buttons, which the separator keeps apart.
+  for (short row = 0; const char* title : {"Small", "Medium", "Large"}) {
+    auto* radio = new KYTDlgRadioButton(&page, "Size");
+    radio->SetState(row == 1 ? KYTDlgCheck : KYTDlgUncheck);
+    place(radio, row++, 1, title);
+  }
+  (new KYTDlgSeparator(&page, "Between"))->SetGridConstraints(3, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  for (short column = 1; const char* title : {"Left", "Right"}) {
+    auto* radio = new KYTDlgRadioButton(&page, "Side", KYTDlgBtnNoIndicator);
+    radio->SetState(column == 1 ? KYTDlgCheck : KYTDlgUncheck);
+    place(radio, 4, column++, title);
+  }
+}
+
 }  // namespace gallery

@@ -17,12 +17,14 @@ void FillButtons(KYTDlgDialog& page);
 void FillLayout(KYTDlgDialog& page);
 void FillCursors(KYTDlgDialog& page);
 void FillLabels(KYTDlgDialog& page);
+void FillChoices(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
     Page{"Layout", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLayout},
     Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
     Page{"Labels", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLabels},
+    Page{"Choices", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillChoices},
 };
 
 /// Adds a push button to one cell of a page, which it fills.
