@@ -105,4 +105,22 @@ void FillChoices(KYTDlgDialog& page) {
   }
 }
 
+void FillValues(KYTDlgDialog& page) {
+  const auto slider = [&page](short row, short column, KYTULONG64 style, float value) {
+    auto* slider = new KYTDlgSlider(&page, "Slider", style);
+    slider->SetCurrentValue(value);
+    slider->SetGridConstraints(row, column, 1, 1, KYTDlgGrid4Sides);
+    return slider;
+  };
+  slider(0, 0, 0, 30);
+  KYTDlgSlider* fine = slider(1, 0, 0, 0.25F);
+  fine->SetRange(0, 1, 20);
+  fine->SetDecimalPoint(2);
+  fine->SetCurrentValue(0.25F);
+  slider(2, 0, KYTDlgSldNoValue, 70)->SetSensitivity(KYTDlgDisable);
+  KYTDlgSlider* vertical = slider(0, 1, KYTDlgCtrVertical, 40);
+  vertical->SetGridConstraints(0, 1, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+  page.SetGridColumnResizable(0, 1);
+}
+
 }  // namespace gallery

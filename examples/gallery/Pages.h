@@ -18,6 +18,7 @@ void FillLayout(KYTDlgDialog& page);
 void FillCursors(KYTDlgDialog& page);
 void FillLabels(KYTDlgDialog& page);
 void FillChoices(KYTDlgDialog& page);
+void FillValues(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -25,6 +26,7 @@ inline constexpr std::array kPages = {
     Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
     Page{"Labels", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLabels},
     Page{"Choices", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillChoices},
+    Page{"Values", KYTDlgGridLayout | KYTDlgWndBtnClose, FillValues},
 };
 
 /// Adds a push button to one cell of a page, which it fills.

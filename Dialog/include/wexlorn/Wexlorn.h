@@ -12,6 +12,7 @@
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/controls/KYTDlgRadioButton.h"
 #include "wexlorn/controls/KYTDlgSeparator.h"
+#include "wexlorn/controls/KYTDlgSlider.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/layout/KYTDlgBox.h"
