@@ -1,9 +1,11 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
@@ -346,6 +348,26 @@ TEST(Units, RandomTextNeverBreaksTheReaders) {
     float real = 0;
     Control::IsInteger(text.c_str(), &integer);
     ASSERT_TRUE(!Control::IsFloat(text.c_str(), &real) || std::isfinite(real)) << '"' << text << '"';
+  }
+}
+
+/// Records made before level 29 were replayed with a blank after a number that has no symbol.
+TEST(Units, APlainNumberEndsWithABlankOnlyInTheReplayOfAnOldRecord) {
+  for (const char* level : {"28", "29"}) {
+    const std::string record = (TempFolder() / "record" / level).string();
+    RunInChild(
+        {.variables = {{"KYTRECORDCAPTURE", record}}},
+        [](const std::string& level) {
+          KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", std::stoi(level));
+          EXPECT_EQ(Written(0.0254, Number), "0.0254");
+          KYTRecord::GetMain()->EndMode(KYTRecord::kCapture);
+        },
+        level);
+    const auto replayed = RunInChild({.variables = {{"KYTRECORDREPLAY", record}}}, [] {
+      std::printf("[%s]", Control::WriteStringValue(0.0254, Number, "%.5g %s", 0));
+      std::printf("[%s]", Control::WriteStringValue(0.0254, Millimeter, "%.5g %s", 0));
+    });
+    EXPECT_EQ(replayed.output, std::string(level) == "28" ? "[0.0254 ][25.4 mm]" : "[0.0254][25.4 mm]");
   }
 }
 
