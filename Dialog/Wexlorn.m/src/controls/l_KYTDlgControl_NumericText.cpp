@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -29,6 +30,8 @@ constexpr char kFeetMark = '\'';
 constexpr char kInchMark = '"';
 /// Beyond this many inches, a length is written in decimal feet.
 constexpr double kMostInches = 2147483647;
+/// Decimals of an inch go down to thousandths.
+constexpr std::size_t kDecimalDigits = 3;
 /// The fractions of an inch that a typed denominator may give.
 constexpr std::array<int, 6> kDenominators = {2, 4, 8, 16, 32, 64};
 
@@ -36,6 +39,8 @@ constexpr std::array<int, 6> kDenominators = {2, 4, 8, 16, 32, 64};
 constexpr std::int64_t kLastTen = 214748364;
 constexpr int kLastPositiveDigit = 7;
 constexpr int kLastNegativeDigit = 8;
+
+constexpr auto npos = std::string_view::npos;
 
 /// The one text that `WriteStringValue` returns, valid until its next call.
 std::string writtenText;
@@ -53,16 +58,16 @@ std::string WithoutBlanks(std::string_view text) {
   return copy;
 }
 
+bool StartsWithSign(std::string_view text) {
+  return text.starts_with('+') || text.starts_with('-');
+}
+
 /// Takes off a leading sign, and tells whether it was a minus.
 bool TakeSign(std::string_view& text) {
-  if (!text.starts_with('+') && !text.starts_with('-')) return false;
+  if (!StartsWithSign(text)) return false;
   const bool negative = text.front() == '-';
   text.remove_prefix(1);
   return negative;
-}
-
-bool StartsWithSign(std::string_view text) {
-  return text.starts_with('+') || text.starts_with('-');
 }
 
 /// The classification of the C locale, whatever the host's, so that no byte of a multi-byte character passes for a
@@ -88,16 +93,16 @@ bool IsOpenExponent(std::string_view rest) {
   return rest == "e" || rest == "E" || rest == "e+" || rest == "e-" || rest == "E+" || rest == "E-";
 }
 
-/// Reads a decimal number in the C form, whatever the locale. Nothing when the number is out of range upwards; a
-/// number too small for a double is 0.
-struct ReadNumber {
+/// The number that starts a text, read in the C form whatever the locale, and what follows it. A number too small for
+/// a double reads as 0.
+struct LeadingNumber {
   double value = 0;
   std::string_view rest;
   bool tooLarge = false;
 };
 
-ReadNumber ReadLeadingNumber(std::string_view text) {
-  ReadNumber read{.rest = text};
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+  LeadingNumber read{.rest = text};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read.value);
   if (error == std::errc::invalid_argument) return read;
   const std::string_view number(text.data(), end);
@@ -105,7 +110,7 @@ ReadNumber ReadLeadingNumber(std::string_view text) {
   if (error == std::errc::result_out_of_range) {
     // Within the length limit, only a number with an exponent leaves the range, and its sign tells which way.
     const auto exponent = number.find_first_of("eE");
-    read.tooLarge = exponent == std::string_view::npos || number.find('-', exponent) == std::string_view::npos;
+    read.tooLarge = exponent == npos || number.find('-', exponent) == npos;
     read.value = 0;
   }
   return read;
@@ -122,110 +127,108 @@ std::optional<double> DigitField(std::string_view text, std::size_t from, std::s
   return number;
 }
 
-/// One to three decimal digits of an inch, as thousandths.
-std::optional<double> Thousandths(std::string_view digits, bool mayBeEmpty) {
-  if (digits.empty()) return mayBeEmpty ? std::optional(0.0) : std::nullopt;
-  if (digits.size() > 3) return std::nullopt;
+/// Where the first mark of each kind stands in a feet-and-inch text, or npos.
+struct Marks {
+  explicit Marks(std::string_view text)
+      : feet(text.find(kFeetMark)), inch(text.find(kInchMark)), point(text.find('.')), slash(text.find('/')) {}
+
+  std::size_t feet;
+  std::size_t inch;
+  std::size_t point;
+  std::size_t slash;
+};
+
+/// The inches of up to three decimals. None is valid only at the end of a text being typed.
+std::optional<double> DecimalInches(std::string_view digits, bool mayBeEmpty) {
+  if (digits.size() > kDecimalDigits || (digits.empty() && !mayBeEmpty)) return std::nullopt;
   const auto number = DigitField(digits, 0, digits.size());
   if (!number) return std::nullopt;
-  return *number * std::pow(10.0, static_cast<double>(3 - digits.size()));
+  return *number / std::pow(10.0, static_cast<double>(digits.size()));
 }
 
-/// A length typed in feet and inches: 1'3"1/2, 1'3.25", 3", 3.5 (inches) or 12 (feet). The marks come in that
-/// order; each field may be empty while it is being typed, except the decimals before an inch mark.
+/// The decimals after the point, closed by an inch mark or still being typed. No fraction may follow them.
+std::optional<double> Decimals(std::string_view text, const Marks& marks) {
+  if (marks.inch == npos) return DecimalInches(text.substr(marks.point + 1), true);
+  if (marks.inch < marks.point) return std::nullopt;
+  const auto after = DigitField(text, marks.inch + 1, text.size());
+  if (!after || *after > 0) return std::nullopt;
+  return DecimalInches(text.substr(marks.point + 1, marks.inch - marks.point - 1), false);
+}
+
+/// The fraction after the inch mark. A numerator without its denominator is being typed, and a denominator other
+/// than a power of two up to 64 is taken for a slip; neither adds anything.
+std::optional<double> Fraction(std::string_view text, const Marks& marks) {
+  if (marks.slash == npos) {
+    if (!DigitField(text, marks.inch + 1, text.size())) return std::nullopt;
+    return 0.0;
+  }
+  const auto numerator = DigitField(text, marks.inch + 1, marks.slash);
+  const auto denominator = DigitField(text, marks.slash + 1, text.size());
+  if (!numerator || !denominator) return std::nullopt;
+  for (const int known : kDenominators) {
+    if (*denominator == known) return *numerator / known;
+  }
+  return 0.0;
+}
+
+/// The inches of a text without blanks or sign: 1'3"1/2, 1'3.25", 3", 3.5 (inches) or 12 (feet). The marks come in
+/// that order, and each field may be empty while it is being typed.
+std::optional<double> ReadInches(std::string_view text) {
+  const Marks marks(text);
+  if (marks.slash != npos && (marks.point != npos || marks.inch == npos)) return std::nullopt;
+  if (marks.feet == npos && marks.inch == npos && marks.point == npos) {
+    const auto feet = DigitField(text, 0, text.size());
+    if (!feet) return std::nullopt;
+    return *feet * kInchesPerFoot;
+  }
+
+  double feet = 0;
+  std::size_t start = 0;
+  if (marks.feet != npos) {
+    const auto field = DigitField(text, 0, marks.feet);
+    if (!field) return std::nullopt;
+    feet = *field;
+    start = marks.feet + 1;
+  }
+  const auto inches = DigitField(text, start, std::min({marks.point, marks.inch, text.size()}));
+  if (!inches) return std::nullopt;
+  std::optional<double> part = 0.0;
+  if (marks.point != npos) {
+    part = Decimals(text, marks);
+  } else if (marks.inch != npos) {
+    part = Fraction(text, marks);
+  }
+  if (!part) return std::nullopt;
+  return feet * kInchesPerFoot + *inches + *part;
+}
+
+/// A length typed in feet and inches, in metres.
 std::optional<double> ReadFeetAndInches(std::string_view typed) {
   if (typed.size() > kLongestText) return std::nullopt;
   const std::string copy = WithoutBlanks(typed);
   std::string_view text = copy;
   const double sign = TakeSign(text) ? -1 : 1;
   if (text.empty()) return 0.0;
+  const auto inches = ReadInches(text);
+  if (!inches) return std::nullopt;
+  const double length = *inches * kMetersPerInch * sign;
+  if (!std::isfinite(length)) return std::nullopt;
+  return length + 0.0;
+}
 
-  constexpr auto npos = std::string_view::npos;
-  const std::size_t feetMark = text.find(kFeetMark);
-  const std::size_t inchMark = text.find(kInchMark);
-  const std::size_t point = text.find('.');
-  const std::size_t slash = text.find('/');
-  if (point != npos && slash != npos) return std::nullopt;
-  if (slash != npos && inchMark == npos) return std::nullopt;
-
-  double feet = 0;
-  double inches = 0;
-  double thousandths = 0;
-  double numerator = 0;
-  std::size_t start = 0;
-  if (feetMark != npos) {
-    const auto field = DigitField(text, 0, feetMark);
-    if (!field) return std::nullopt;
-    feet = *field;
-    start = feetMark + 1;
-  }
-
-  // The last field's meaning depends on the last mark before it.
-  enum class Last { Feet, Inches, Decimals, Numerator, Denominator };
-  Last last = feetMark != npos ? Last::Inches : Last::Feet;
-  std::size_t lastStart = start;
-  const auto inchesUpTo = [&](std::size_t end) {
-    const auto field = DigitField(text, start, end);
-    if (field) inches = *field;
-    return field.has_value();
-  };
-  if (point != npos) {
-    if (!inchesUpTo(point)) return std::nullopt;
-    if (inchMark != npos) {
-      if (inchMark < point) return std::nullopt;
-      const auto decimals = Thousandths(text.substr(point + 1, inchMark - point - 1), false);
-      if (!decimals) return std::nullopt;
-      thousandths = *decimals;
-      last = Last::Numerator;
-      lastStart = inchMark + 1;
-    } else {
-      last = Last::Decimals;
-      lastStart = point + 1;
-    }
-  } else if (inchMark != npos) {
-    if (!inchesUpTo(inchMark)) return std::nullopt;
-    last = Last::Numerator;
-    lastStart = inchMark + 1;
-  }
-  if (slash != npos) {
-    const auto field = DigitField(text, inchMark + 1, slash);
-    if (!field) return std::nullopt;
-    numerator = *field;
-    last = Last::Denominator;
-    lastStart = slash + 1;
-  }
-
-  const auto lastField = DigitField(text, lastStart, text.size());
-  if (!lastField) return std::nullopt;
-  double fraction = 0;
-  switch (last) {
-    case Last::Feet: feet = *lastField; break;
-    case Last::Inches: inches = *lastField; break;
-    case Last::Decimals: {
-      const auto decimals = Thousandths(text.substr(lastStart), true);
-      if (!decimals) return std::nullopt;
-      thousandths = *decimals;
-      break;
-    }
-    case Last::Numerator:
-      // A fraction cannot follow decimals; elsewhere the numerator waits for its denominator.
-      if (point != npos && *lastField > 0) return std::nullopt;
-      break;
-    case Last::Denominator:
-      for (const int denominator : kDenominators) {
-        if (*lastField == denominator) fraction = numerator / denominator;
-      }
-      break;
-  }
-  const double total = (feet * kInchesPerFoot + inches + thousandths * 0.001 + fraction) * kMetersPerInch * sign;
-  if (!std::isfinite(total)) return std::nullopt;
-  return total + 0.0;
+/// How finely a feet-and-inch unit divides an inch.
+int PartsOfAnInch(Unit unit) {
+  constexpr int kThousandths = 1000;
+  constexpr int kSixtyFourths = 64;
+  constexpr int kSixteenths = 16;
+  if (unit == KYTDlgControl::FeetInchDecimal) return kThousandths;
+  return unit == KYTDlgControl::FeetInchFraction64 ? kSixtyFourths : kSixteenths;
 }
 
 /// The text of a length in whole feet, inches and a fraction of an inch: 1' 3" 1/2, 2.005", 1'.
 std::string WriteFeetAndInches(double length, Unit unit) {
   const double inches = std::fabs(length) / kMetersPerInch;
-  const int parts = unit == KYTDlgControl::FeetInchDecimal ? 1000 : unit == KYTDlgControl::FeetInchFraction64 ? 64 : 16;
+  const int parts = PartsOfAnInch(unit);
   auto whole = static_cast<std::int64_t>(inches);
   auto part = static_cast<std::int64_t>(std::floor((inches - static_cast<double>(whole)) * parts + 0.5));
   whole += part / parts;
@@ -244,7 +247,8 @@ std::string WriteFeetAndInches(double length, Unit unit) {
   }
   if (unit == KYTDlgControl::FeetInchDecimal) {
     if (part != 0) {
-      std::string decimals = std::to_string(part + parts).substr(1);
+      std::string decimals = std::to_string(part);
+      decimals.insert(0, kDecimalDigits - decimals.size(), '0');
       decimals.erase(decimals.find_last_not_of('0') + 1);
       text += '.' + decimals;
     }
@@ -298,7 +302,7 @@ int l_KYTDlgControl::Evaluate(const char* text, double* value, const char* symbo
   // The sign is taken once; a second one is a typing error, not a double negation.
   if (StartsWithSign(number)) return 0;
 
-  const ReadNumber read = ReadLeadingNumber(number);
+  const LeadingNumber read = ReadLeadingNumber(number);
   if (read.tooLarge || !std::isfinite(read.value)) return 0;
   const std::string_view rest = read.rest;
   if (!rest.empty() && !IsOpenExponent(rest)) {
