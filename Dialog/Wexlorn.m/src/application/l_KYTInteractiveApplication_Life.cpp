@@ -64,7 +64,7 @@ void l_KYTInteractiveApplication::Destroy() {
   if (l_KYTDialog::IsCapture()) KYTRecord::GetMain()->EndMode(KYTRecord::kCapture);
   if (l_KYTDialog::IsReplay()) KYTRecord::GetMain()->EndMode(KYTRecord::kReplay);
   _destroyHappened = true;
-  // TODO(desktop): delete the session.
+  _session.reset();
   SaveRepositories();
 }
 

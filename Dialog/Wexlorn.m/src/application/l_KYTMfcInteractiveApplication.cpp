@@ -1,6 +1,8 @@
 #include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "application/StartUp.h"
 #include "core/Switches.h"
@@ -11,12 +13,14 @@
 #include "platform/wnd/COleMessageFilter.h"
 #include "platform/wnd/Ole.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/KYTDlgWindow.h"
 
 using namespace wexlorn;
 
@@ -96,7 +100,7 @@ BOOL l_KYTMfcInteractiveApplication::InitInstance() {
   _regularTimer = SetTimer(nullptr, 0, kRegularTimerPeriod, l_KYTInteractiveApplication::RegularTimerProc);
   SetMainWnd(_letter->GetMainCWnd());
   if (!GetMainWnd()) return kStartedWithoutMainWindow;
-  // TODO(desktop): create the session.
+  StartSession();
   return TRUE;
 }
 
@@ -181,11 +185,27 @@ BOOL l_KYTMfcInteractiveApplication::PreTranslateMessage(MSG* message) {
   return TRUE;
 }
 
+// Only a main window that is a document turns the session's message into the session notification; without one,
+// the broadcasts of Windows go to the windows of the UI thread.
+void l_KYTMfcInteractiveApplication::StartSession() {
+  const KYTDlgWindow* main = _letter->GetMainWindow();
+  const l_KYTDialog* letter = main ? main->GetLetterObject() : nullptr;
+  if (letter && letter->IsAKindOf(Kind::Document)) _letter->SetSession(std::make_unique<KYTDlgSession>());
+}
+
 void l_KYTMfcInteractiveApplication::DoWaitCursor(int code) {
-  // TODO(desktop): with a session, take the wait-count lock, and leave the wait cursor to the session's thread.
+  const KYTDlgSession* session = _letter ? _letter->GetSession() : nullptr;
+  const l_KYTDlgSession* helper = session && session->GetLetter()->ShowsBusyCursor() ? session->GetLetter() : nullptr;
+  std::unique_lock lock(_waitCountLock, std::defer_lock);
+  if (helper) lock.lock();
   _waitCursorCount = std::max(_waitCursorCount + code, 0);
   if (_waitCursorCount > 0) {
-    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    // The UI thread is busy from now on, and cannot show the cursor itself.
+    if (helper) {
+      helper->PostBusyCursor();
+    } else {
+      SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    }
   } else if (CPoint mouse; GetCursorPos(&mouse)) {
     // TODO(main-window): when no window of the thread is under the mouse, try the main window's foreign host.
     EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, MAKELPARAM(mouse.x, mouse.y));
