@@ -94,6 +94,25 @@ TEST_F(DialogTest, NewStyleKeepsTheWindowAndChangesTheButtons) {
   EXPECT_EQ(log.Count("KYTDlgDiaCLOSENotification"), 1);
 }
 
+TEST_F(DialogTest, ANewStyleLeavesThePanelWhereItWas) {
+  KYTDlgDialog* dialog = Make("Panel", KYTDlgWndBtnOKCancel);
+  dialog->SetRectPosition(220, 180, 0);
+  Show(*dialog);
+  const CWnd& window = *Inside(*dialog).GetCWnd();
+  EXPECT_EQ(window.ClientToScreen(CPoint()), CPoint(220, 180));
+
+  dialog->SetStyle(KYTDlgWndBtnClose);
+  Idle();
+  EXPECT_EQ(window.ClientToScreen(CPoint()), CPoint(220, 180));
+}
+
+TEST_F(DialogTest, ARelativePositionCountsFromTheFatherAndMovesAtOnce) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  const CPoint father = Inside(*dialog).GetParent()->GetCWnd()->ClientToScreen(CPoint());
+  KYTDlgDialogProtected::SetRectRelativePositionEx(dialog, 30, 40, 1);
+  EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()), father + CSize(30, 40));
+}
+
 TEST_F(DialogTest, AFocusedButtonThatANewStyleRemovesStopsBeingTheDefault) {
   KYTDlgDialog* dialog = Open("Panel", KYTDlgWndOK | KYTDlgWndAPPLY | KYTDlgWndCANCEL);
   SetFocus(ButtonOf(*dialog, KYTDlgWndAPPLY));
