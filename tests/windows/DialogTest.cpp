@@ -270,6 +270,18 @@ TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
   EXPECT_LE(RectOf(HandleOf(*content)).bottom, RectOf(ButtonOf(*dialog, KYTDlgWndOK)).top);
 }
 
+TEST_F(DialogTest, OnlyAPageMayOpenOffTheScreen) {
+  const CPoint offScreen(-400, -300);
+  for (const auto& [name, staysThere] : {std::pair{"Panel", false}, std::pair{"DialogPage_Panel", true}}) {
+    KYTDlgDialog* dialog = Make(name, KYTDlgWndBtnOKCancel);
+    dialog->SetRectPosition(offScreen.x, offScreen.y, 0);
+    Show(*dialog);
+    const CRect window = RectOf(HandleOf(*dialog));
+    EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()) == offScreen, staysThere) << name;
+    EXPECT_EQ(window.left >= 0 && window.top >= 0, !staysThere) << name;
+  }
+}
+
 TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   KYTDlgDialog* dialog = Make("Quiet", 0);
   KYTDlgDialogProtected::NoDefaultActivation(dialog);
