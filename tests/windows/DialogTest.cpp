@@ -304,6 +304,26 @@ TEST_F(DialogTest, DestructionInFullScreenBringsTheMainWindowBack) {
   EXPECT_EQ(l_KYTDlgWindow::GetFullScreenWindowRoot(), nullptr);
 }
 
+TEST_F(DialogTest, OutlivesTheFullScreenWindowThatOwnedIt) {
+  KYTDlgDialog* viewer = Open("Viewer", KYTDlgWndNoButton);
+  viewer->SetFullScreen(1);
+  Idle();
+  KYTDlgDialog* dialog = Open("Settings", KYTDlgWndBtnOKCancel);
+  ASSERT_EQ(GetWindow(HandleOf(*dialog), GW_OWNER), HandleOf(*viewer));
+
+  delete viewer;
+  Idle();
+  dialog->SetVisibility(KYTDlgHide);
+  Idle();
+  dialog->SetVisibility(KYTDlgShow);
+  Idle();
+  ASSERT_TRUE(HandleOf(*dialog));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
+  const NotificationLog log(*dialog);
+  mouse.Click(ButtonOf(*dialog, KYTDlgWndOK));
+  EXPECT_EQ(log.Count("KYTDlgDiaOKNotification"), 1);
+}
+
 TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
   static constexpr CRect kPlace(150, 120, 600, 440);
   static constexpr auto kOpen = [](RunningApplication& application) {

@@ -217,7 +217,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   l_KYTDlgMfcDialog* GetPopup() const;
 
   void BuildPopup();
-  HWND ChooseOwner() const;
+  HWND ChooseOwner() const override;
   HICON LoadWindowIcon();
   void ApplyFrameStyle();
   /// Makes the windows of the buttons that the style has, and deletes the others.

@@ -138,6 +138,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
 
   void update(std::uint64_t forced) override;
   bool LiesInFatherAt(CPoint screenPoint) const override;
+  void DeleteCWnd() override;
+  /// The window that is to own this one's native window: the father's, or null for the desktop.
+  virtual HWND ChooseOwner() const;
 
   l_KYTDlgBarMenu* _previousMenuBar = nullptr;
   bool _maximizePending = false;  ///< Asked for before there was a native window.
