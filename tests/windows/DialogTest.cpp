@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
@@ -322,6 +323,18 @@ TEST_F(DialogTest, OutlivesTheFullScreenWindowThatOwnedIt) {
   const NotificationLog log(*dialog);
   mouse.Click(ButtonOf(*dialog, KYTDlgWndOK));
   EXPECT_EQ(log.Count("KYTDlgDiaOKNotification"), 1);
+}
+
+TEST_F(DialogTest, CtrlJHandsThePanelToTheChecker) {
+  RUN_WITH_VARIABLES({"CTD_KYTCOMMAND_MODE", "1"}, {"KYTDlgNewDialogBoxChecker", std::nullopt});
+  std::vector<void*> checked;
+  KYTFillDictionary::Register("KYTDialogBoxCheckerStarter", [&](void* dialog) -> KYTBaseUnknown* {
+    checked.push_back(dialog);
+    return nullptr;
+  });
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  keyboard.Press({VK_CONTROL, 'J'});
+  EXPECT_THAT(checked, ElementsAre(dialog));
 }
 
 TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
