@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "application/DesktopDiagnostics.h"
+#include "application/KYTDlgMessageTracer.h"
 #include "application/StartUp.h"
 #include "core/Switches.h"
 #include "core/Trace.h"
@@ -82,7 +84,8 @@ void FinishPendingEnd(l_KYTInteractiveApplication& letter) {
 }  // namespace
 
 BOOL l_KYTMfcInteractiveApplication::InitInstance() {
-  // TODO(desktop): the message tracer, and the touch keyboard's focus tracking.
+  if (IsSwitchSet<"KYTDlgMessageTracing">()) KYTDlgMessageTracer::Install();
+  if (!IsSwitchSet<"KYTDLGNOFOCUSTRACKING">()) TrackFocusForTouchKeyboard();
   if (IsSwitchSet<"QZDISABLEWINDOWSGHOSTING">() && IsWindows7()) DisableProcessWindowsGhosting();
   SetProcessUILanguage();
   ActivateProcessDPIAwareness();
@@ -156,8 +159,9 @@ int l_KYTMfcInteractiveApplication::ExitInstance() {
 BOOL l_KYTMfcInteractiveApplication::OnIdle(LONG count) {
   if (!_letter) return FALSE;
   CWnd::DeleteTempMap();
-  // TODO(desktop): the overlap detection before the idle step, and the focus trace after it.
+  DetectOverlaps();
   _letter->OnIdle(count);
+  TraceFocusOnIdle();
   return count < 1;
 }
 
