@@ -14,6 +14,7 @@
 #include "platform/system/Process.h"
 #include "platform/wnd/COleMessageFilter.h"
 #include "platform/wnd/Ole.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -136,7 +137,8 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
   if (!Static) Static = new l_KYTDlgStatic;
   _letter->InitLook();
   KYTThrInit();
-  // TODO(desktop): show the splash screen, when the command line allows it.
+  if (KYTUnicodeString commandLine = GetCommandLineA(); IsSplashScreenAllowed(commandLine))
+    ShowApplicationSplashScreen();
   LoadStandardTexts();
 }
 
