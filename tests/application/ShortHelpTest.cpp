@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/ApplicationTest.h"
@@ -66,7 +67,9 @@ TEST_F(ShortHelpTest, ABubbleComesUnderARestingCursorWithTheAccelerator) {
       RECT common{};
       EXPECT_FALSE(IntersectRect(&common, &bubble, &button));
     } else {
-      EXPECT_NEAR((bubble.left + bubble.right) / 2, (button.left + button.right) / 2, 1);
+      const LONG bubbleCentre = (bubble.left + bubble.right) / 2;
+      const LONG buttonCentre = (button.left + button.right) / 2;
+      EXPECT_LE(std::abs(bubbleCentre - buttonCentre), 1);
       EXPECT_EQ(bubble.top, cursor.y + 2 * GetSystemMetrics(SM_CYCURSOR) / 3);
     }
   }
