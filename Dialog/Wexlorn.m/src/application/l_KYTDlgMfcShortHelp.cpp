@@ -9,6 +9,7 @@
 #include "platform/wnd/SavedDC.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "platform/wnd/WindowClass.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -123,7 +124,8 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
   if (!object) {
     if (message != WM_MOUSEMOVE) return;
     DestroyShortHelp(true);
-    // TODO(desktop): with automatic long help, HideLongHelpWhenLeft at the cursor.
+    if (CPoint cursor; IsAutomaticLongHelp() && GetCursorPos(&cursor))
+      l_KYTDlgMfcLongHelp::HideLongHelpWhenLeft(cursor);
     return;
   }
   if (IsReportedToAutomation() && message == WM_MOUSEMOVE && !(wParam & MK_CONTROL) && object != lastReported)
@@ -142,7 +144,7 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
   if (TakesHelpDown(message)) return DestroyShortHelp(true);
   if (IsAutomaticLongHelp() && message == WM_TIMER && wParam == kLongHelpTimer) {
     DestroyShortHelp(true);
-    // TODO(desktop): show the object's long help (KYTDlgHelp).
+    object->KYTDlgHelp(0, 0, 0);
     return;
   }
   const bool isTick = message == WM_TIMER && wParam == kShortHelpTimer;
@@ -152,7 +154,7 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
   GetCursorPos(&point);
   CWnd* under = WindowAt(*window, point);
   if (!isTick) {
-    // TODO(desktop): with automatic long help, HideLongHelpWhenLeft at the cursor.
+    if (IsAutomaticLongHelp()) l_KYTDlgMfcLongHelp::HideLongHelpWhenLeft(point);
     // A disabled control leaves its mouse messages to its father, and still has its own help.
     if (under && under != window) {
       if (l_KYTDialog* child = ChildShowing(*object, under))
@@ -195,7 +197,7 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
   const auto startTimer = [window](UINT_PTR id, UINT delay) { SetTimer(window->GetSafeHwnd(), id, delay, nullptr); };
   const auto giveHelp = [&](bool gate, bool always) {
     if (longHelpInstead && gate) {
-      // TODO(desktop): show the current object's long help (KYTDlgHelp).
+      current.KYTDlgHelp(0, 0, 0);
       shown = true;
       return false;
     }
@@ -265,7 +267,7 @@ void l_KYTDlgMfcShortHelp::CheckPowerInput() {
 }
 
 void l_KYTDlgMfcShortHelp::ShowShortHelp(const KYTUnicodeString& text, CPoint& point, const CRect* item) {
-  // TODO(desktop): with automatic long help, close the long-help popup (HideLongHelpWindow).
+  if (IsAutomaticLongHelp()) l_KYTDlgMfcLongHelp::HideLongHelpWindow();
   if (!m_currentDialog || m_currentDialog->GetVisibility() == KYTDlgHide) return;
   if (bubble) {
     lastTakeDown = GetTickCount();

@@ -1,5 +1,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -38,8 +40,8 @@ KYTListValKYTUnicodeString SplitCommandLine(std::wstring_view line) {
   return words;
 }
 
-void ShowEasyWarning(l_KYTDialog& /*target*/, const KYTUnicodeString& /*text*/) {
-  // TODO(desktop): the easy-warning popup.
+void ShowEasyWarning(l_KYTDialog& target, const KYTUnicodeString& text) {
+  l_KYTDlgMfcLongHelp::ShowEasyWarningWindow(&target, &text);
 }
 
 }  // namespace

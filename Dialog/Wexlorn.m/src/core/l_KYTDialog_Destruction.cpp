@@ -1,6 +1,7 @@
 #include "core/Switches.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -51,7 +52,7 @@ void l_KYTDialog::Destroy(bool deleteIt) {
   l_KYTInteractiveApplication* application = GetApplication();
   if (!application) return;
   if (l_KYTDlgMfcShortHelp::m_currentDialog == this) l_KYTDlgMfcShortHelp::m_currentDialog = nullptr;
-  // TODO(desktop): the long help forgets this object.
+  if (l_KYTDlgMfcLongHelp::sLongHelpObject == this) l_KYTDlgMfcLongHelp::sLongHelpObject = nullptr;
   const bool wasQuiet = std::exchange(_keepQuiet, true);
   if (_destroyed || _guard == Guard::DestructionRequested) return;
 
