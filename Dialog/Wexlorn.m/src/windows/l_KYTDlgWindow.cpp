@@ -43,7 +43,7 @@ void l_KYTDlgWindow::Destroy(bool deleteIt) {
 
 void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
   if (IsBuilt() && visibility == KYTDlgShow && IsShown()) {
-    if (GetHwnd()) GetCWnd()->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (GetFrameHwnd()) GetFrameWnd()->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     return;
   }
   const Hold hold(this);
@@ -82,22 +82,22 @@ l_KYTDlgBarMenu* l_KYTDlgWindow::SetMenuBar(l_KYTDlgBarMenu* menuBar) {
 }
 
 void l_KYTDlgWindow::Maximize() {
-  _maximizePending = !GetHwnd();
+  _maximizePending = !GetFrameHwnd();
   if (_maximizePending || IsMaximized()) return;
   const Hold hold(this);
   const auto changing = ChangingNativeWindow();
-  GetCWnd()->ShowWindow(SW_SHOWMAXIMIZED);
+  GetFrameWnd()->ShowWindow(SW_SHOWMAXIMIZED);
 }
 
 void l_KYTDlgWindow::Minimize() {
-  if (GetHwnd() && !IsMinimized()) GetCWnd()->ShowWindow(SW_SHOWMINIMIZED);
+  if (GetFrameHwnd() && !IsMinimized()) GetFrameWnd()->ShowWindow(SW_SHOWMINIMIZED);
 }
 
 void l_KYTDlgWindow::Restore() {
   if (!IsMaximized() && !IsMinimized()) return;
   const Hold hold(this);
   const auto changing = ChangingNativeWindow();
-  GetCWnd()->ShowWindow(SW_SHOWNORMAL);
+  GetFrameWnd()->ShowWindow(SW_SHOWNORMAL);
 }
 
 void l_KYTDlgWindow::GetMaximumSize(int* height, int* width) {
