@@ -1,3 +1,4 @@
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ unsigned l_KYTDialog::idServer(l_KYTDialog* letter) {
 
 void l_KYTDialog::idRemove(unsigned id) {
   if (GetApplication()) GetApplication()->idRemove(id);
-  if (l_KYTDlgWindow* document = GetDocumentWindow()) document->ForgetAccelerator(id);
+  if (l_KYTDlgDocument* document = GetDocumentWindow()) document->ForgetAccelerator(id);
 }
 
 l_KYTDialog* l_KYTDialog::GetObjectFromId(unsigned id) {

@@ -108,6 +108,15 @@ CWnd* l_KYTDlgDocument::GetPopupFatherCWnd() {
   return _popupFather.get();
 }
 
+void l_KYTDlgDocument::SetActiveWindow(l_KYTDlgDialog* dialog, int activate) {
+  if (!dialog || !dialog->HasStyle(l_KYTDlgDialog::kOwnedByFatherStyle)) return;
+  const HWND father = CWnd::HandleOf(_popupFather.get());
+  if (!father || !dialog->GetHwnd() || !GetFrameHwnd()) return;
+  const HWND owner = activate ? dialog->GetHwnd() : GetFrameHwnd();
+  SetWindowLongPtrW(father, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  SetWindowPos(owner, father, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 l_KYTDlgDockBar* l_KYTDlgDocument::GetControlBar(int id) const {
   switch (id) {
     case l_KYTDlgDockBar::Left: return GetDockBar(LeftBar);
@@ -244,6 +253,12 @@ int l_KYTDlgDocument::InternalExecuteHelp() {
     OnEvent(static_cast<int>(_acceleratorCommands[bound - _acceleratorKeys.begin()]), 0, nullptr);
   }
   return 1;
+}
+
+void l_KYTDlgDocument::InitiateSensitiveHelp() {
+  if (!IsBuilt()) return;
+  l_KYTInteractiveApplication::m_bHelpOnContext = 1;
+  if (GetFrameHwnd()) SetCapture(GetFrameHwnd());
 }
 
 bool l_KYTDlgDocument::OnEventSensitiveHelp(int id) {

@@ -9,7 +9,10 @@
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/l_KYTDlgMfcDocument.h"
 #include "wexlorn/windows/WindowTitle.h"
 
 using namespace wexlorn;
@@ -44,8 +47,7 @@ BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
       if (HIWORD(lParam)) PruneSystemMenu(reinterpret_cast<HMENU>(wParam));
       return TRUE;
     case WM_ENTERMENULOOP: OnEnterMenuLoop(); return TRUE;
-    // TODO(main-window): the document's ExecuteHelp.
-    case WM_HELP: return TRUE;
+    case WM_HELP: *result = OnHelp(); return TRUE;
     case kDisableModalMessage: *result = TRUE; return TRUE;
     case kFloatStatusMessage: *result = OnFloatStatus(wParam); return TRUE;
 
@@ -78,8 +80,15 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   l_KYTDlgDialog* dialog = GetDialog();
   const bool active = state != WA_INACTIVE;
   if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
-  // TODO(main-window): the document's hybrid active window, and its SetActiveWindow.
-  // TODO(desktop): the window monitor starts and stops here.
+  if (l_KYTDlgDocument* document = dialog ? dialog->GetDocumentWindow() : nullptr) {
+    // TODO(desktop): the window monitor starts on activation, and stops when another window of the thread takes over.
+    if (active) {
+      document->SetHybridActiveWindow(dialog);
+    } else if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
+      document->SetHybridActiveWindow(nullptr);
+    }
+    document->SetActiveWindow(dialog, active);
+  }
   if (active && dialog && !dialog->IsShown() && !IsWindowVisible() && ::IsWindowVisible(other)) SetActiveWindow(other);
   // TODO(controls): a radio button that had the focus is kept from checking itself when the focus comes back.
   Default();
@@ -91,6 +100,11 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
     active ? dialog->Advise<KYTDiaActivateNotification>() : dialog->Advise<KYTDiaDeactivateNotification>();
   }
   dialog->SetLastCalledEvent(l_KYTDlgWindow::NoEvent);
+}
+
+LRESULT l_KYTDlgMfcDialog::OnHelp() {
+  l_KYTDlgDocument* document = GetDialog() ? GetDialog()->GetDocumentWindow() : nullptr;
+  return document ? document->ExecuteHelp() : 0;
 }
 
 void l_KYTDlgMfcDialog::OnClose() {
@@ -177,7 +191,7 @@ void l_KYTDlgMfcDialog::OnEnterMenuLoop() {
   l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
   if (!application || !GetDialog()) return;
   AfxGetApp()->DoWaitCursor(-1);
-  // TODO(main-window): dispatch the event KYTDlgDocumentProtected::MenuSelected.
+  GetDialog()->DispatchCallbacks(KYTDlgDocumentProtected::MenuSelected());
   application->UpdateDisplay();
 }
 

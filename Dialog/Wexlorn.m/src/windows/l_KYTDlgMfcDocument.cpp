@@ -26,14 +26,6 @@ constexpr UINT kFirstSystemCommand = 0xF000;
 /// Child windows without an id of their own for context help.
 constexpr int kStaticControlId = 0xFFFF;
 
-/// Whether another frame or dialog box of the library takes over from this one.
-bool IsLibraryTopLevel(HWND window) {
-  const CWnd* object = CWnd::FromHandlePermanent(window);
-  return object && (object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDialog)) ||
-                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocument)) ||
-                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI)));
-}
-
 const KYTUnicodeString* SystemCommandHelp(UINT command) {
   if (!Static) return nullptr;
   const auto& help = Static->systemMenuHelp;
@@ -59,6 +51,13 @@ bool IsSkippedForContextHelp(HWND window) {
 }
 
 }  // namespace
+
+bool IsLibraryTopLevel(HWND window) {
+  const CWnd* object = CWnd::FromHandlePermanent(window);
+  return object && (object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDialog)) ||
+                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocument)) ||
+                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI)));
+}
 
 HWND& LastFocusedWindow() {
   static HWND window = nullptr;

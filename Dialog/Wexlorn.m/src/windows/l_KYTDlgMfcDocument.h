@@ -80,6 +80,9 @@ bool IsAcceptedByAcceleratorFilter(const MSG& message);
 /// Offers a key to the keyboard-early callbacks of the document; true when one of them took it.
 bool DispatchKeyboardEarly(const MSG& message, l_KYTDlgDocument& document);
 
+/// Whether a window is a dialog box or a main frame of the library, which takes over the activation.
+bool IsLibraryTopLevel(HWND window);
+
 /// The window that gets the keyboard focus back after a key went to a power-input field, or an MDI child was left.
 HWND& LastFocusedWindow();
 

@@ -10,6 +10,7 @@
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 class KYTDlgDocument;
+class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
 class l_KYTDlgMfcDocument;
 class l_KYTDlgMfcDocumentMDI;
@@ -77,6 +78,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void ResetCWnd();
   /// Made on the first request after the build; null before.
   CWnd* GetPopupFatherCWnd();
+  /// For a dialog box that its father's window owns: the popup father is owned by the dialog box while it is active,
+  /// and by the frame otherwise, so that the popups under it follow.
+  void SetActiveWindow(l_KYTDlgDialog* dialog, int activate);
   l_KYTDlgDockBar* GetDockBar(DockBarIndex index) const { return _dockBars[index].get(); }
   /// The dock bar of a control-bar id; any unknown id gives the top bar.
   l_KYTDlgDockBar* GetControlBar(int id) const;
@@ -112,6 +116,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// F1: the keyboard-early callbacks first, then the accelerator of F1 with the modifiers held. Returns 1.
   int ExecuteHelp() { return InternalExecuteHelp(); }
   int InternalExecuteHelp();
+  /// Has the next click in the frame ask for the help of the widget under it.
+  void InitiateSensitiveHelp();
   /// Context help for the widget that owns a control id; false when none does.
   bool OnEventSensitiveHelp(int id);
 

@@ -63,6 +63,7 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   void KeepRatioWhileSizing(WPARAM edge, RECT& drag) const;
   void PruneSystemMenu(HMENU menu) const;
   void OnEnterMenuLoop();
+  LRESULT OnHelp();
   LRESULT OnFloatStatus(WPARAM request);
   LRESULT ShowTitle();
 
@@ -72,6 +73,8 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   std::optional<BOOL> TranslateEnter(HWND target);
   std::optional<BOOL> TranslateEscape(HWND target);
   void StartDeveloperTool(HWND target) const;
+  /// Alt+F6: the next panel of the main window, or else its frame, takes the focus. False when none can.
+  bool FocusNextPanel();
   /// The enabled frame that this window belongs to, or null.
   CWnd* GetEnabledFrame() const;
 
