@@ -29,8 +29,8 @@ BOOL CMDIFrameWnd::CreateClient(CREATESTRUCTW* creation, HMENU windowMenu) {
   if (_client) return TRUE;
   CLIENTCREATESTRUCT client{.hWindowMenu = windowMenu, .idFirstChild = kFirstChildId};
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL;
-  _client = ::CreateWindowExW(creation ? creation->dwExStyle & WS_EX_CLIENTEDGE : 0, L"MDICLIENT", nullptr, style, 0,
-                              0, 0, 0, GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), &client);
+  _client = ::CreateWindowExW(creation ? creation->dwExStyle & WS_EX_CLIENTEDGE : 0, L"MDICLIENT", nullptr, style, 0, 0,
+                              0, 0, GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), &client);
   return _client != nullptr;
 }
 

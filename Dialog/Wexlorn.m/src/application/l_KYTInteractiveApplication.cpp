@@ -1,5 +1,5 @@
-#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include <algorithm>
 #include <string_view>

@@ -9,7 +9,6 @@
 #include "platform/system/ErrorLog.h"
 #include "platform/system/Process.h"
 #include "platform/wnd/COleMessageFilter.h"
-#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "platform/wnd/Ole.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -18,6 +17,7 @@
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
 

@@ -1,5 +1,5 @@
-#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include <algorithm>
 #include <utility>

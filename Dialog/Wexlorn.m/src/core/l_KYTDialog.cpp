@@ -1,5 +1,5 @@
-#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include <algorithm>
 #include <array>

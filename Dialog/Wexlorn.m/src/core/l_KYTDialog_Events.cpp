@@ -1,8 +1,8 @@
 #include "platform/objects/KYTCallbackManager.h"
-#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;

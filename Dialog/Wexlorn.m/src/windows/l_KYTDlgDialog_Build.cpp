@@ -7,8 +7,8 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
-#include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -116,7 +116,8 @@ HWND l_KYTDlgDialog::ChooseOwner() const {
   // In the frame-project mode the main window's frame holds other frames, and the popups keep out of their way.
   l_KYTDlgDocument* document = GetDocumentWindow();
   const l_KYTDialog* father = GetParent();
-  const bool inFrame = father == document || (father->IsAKindOf(Kind::Dialog) && father->HasStyle(kEmbeddedDialogStyle));
+  const bool inFrame =
+      father == document || (father->IsAKindOf(Kind::Dialog) && father->HasStyle(kEmbeddedDialogStyle));
   if (document && inFrame && IsFrameProjectModeActive() && !HasStyle(kOwnedByFatherStyle)) {
     if (const CWnd* popupFather = document->GetPopupFatherCWnd()) return popupFather->GetSafeHwnd();
   }

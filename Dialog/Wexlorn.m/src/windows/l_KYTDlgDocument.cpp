@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Switches.h"
-#include "platform/wnd/CWinThread.h"
 #include "platform/commands/KYTCleaner.h"
+#include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/core/KYTDialog.h"
@@ -17,8 +17,8 @@ using namespace wexlorn;
 namespace {
 
 /// The bits that the constructor takes from its style argument.
-constexpr KYTULONG64 kFormBits = KYTDlgWndFrameMDI | l_KYTDlgDocument::kNoMarginStyle |
-                                 l_KYTDlgDocument::kSavedGeometryStyle;
+constexpr KYTULONG64 kFormBits =
+    KYTDlgWndFrameMDI | l_KYTDlgDocument::kNoMarginStyle | l_KYTDlgDocument::kSavedGeometryStyle;
 constexpr UINT kSystemCommandMask = 0xFFF0;
 constexpr unsigned long kF1 = VK_F1;
 constexpr unsigned long kDeleteKey = VK_DELETE;
@@ -34,8 +34,8 @@ bool IsHeld(int key) {
 bool l_KYTDlgDocument::sDelAccelActive = false;
 bool l_KYTDlgDocument::sFocusTheftActive = false;
 
-l_KYTDlgDocument::l_KYTDlgDocument(l_KYTInteractiveApplication* application, const KYTString& name,
-                                   KYTDialog* object, KYTULONG64 style)
+l_KYTDlgDocument::l_KYTDlgDocument(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
+                                   KYTULONG64 style)
     : l_KYTDlgWindow(application, name, object, style, Kind::Document) {
   if (!IsSwitchSet<"OLD_UNIX_MDI">()) l_KYTDialog::SetStyle(style & kFormBits);
   ReplaceStyle(kVisibilityBits, KYTDlgHide);

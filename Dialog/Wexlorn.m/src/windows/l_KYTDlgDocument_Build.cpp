@@ -7,8 +7,8 @@
 #include "platform/commands/ApplicationState.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "platform/wnd/CWinThread.h"
-#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
@@ -305,8 +305,8 @@ void l_KYTDlgDocument::WriteGeometry() const {
   placement.length = sizeof placement;
   if (maximized && GetWindowPlacement(frame->GetSafeHwnd(), &placement)) rect = placement.rcNormalPosition;
   // Each number is cut to 16 bits, as the record holds them.
-  const std::array<short, kGeometryItems> saved = {
-      static_cast<short>(rect.left), static_cast<short>(rect.top), static_cast<short>(rect.Width()),
-      static_cast<short>(rect.Height()), static_cast<short>(maximized ? 1 : 0)};
+  const std::array<short, kGeometryItems> saved = {static_cast<short>(rect.left), static_cast<short>(rect.top),
+                                                   static_cast<short>(rect.Width()), static_cast<short>(rect.Height()),
+                                                   static_cast<short>(maximized ? 1 : 0)};
   repository->WritePreference(GeometryKey(GetName()), saved.data(), kGeometryItems);
 }

@@ -307,7 +307,8 @@ void l_KYTDlgDocument::RestoreRealWorkArea(int width, int height) {
   };
   // TODO(menus): the status bar's height counts too, while it is shown.
   CRect wanted(0, 0, width, height);
-  for (const DockBarIndex index : {TopBar, BottomBar, TaskBar, ActionBar}) wanted.bottom += windowSize(*_dockBars[index]).cy;
+  for (const DockBarIndex index : {TopBar, BottomBar, TaskBar, ActionBar})
+    wanted.bottom += windowSize(*_dockBars[index]).cy;
   for (const DockBarIndex index : {LeftBar, RightBar}) wanted.right += windowSize(*_dockBars[index]).cx;
   AdjustWindowRectEx(&wanted, frame->GetStyle(), GetMenu(frame->GetSafeHwnd()) != nullptr, frame->GetExStyle());
   if (frame->GetWindowRect().Size() == wanted.Size()) return;

@@ -10,10 +10,10 @@
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/WindowTitle.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/l_KYTDlgMfcDocument.h"
-#include "wexlorn/windows/WindowTitle.h"
 
 using namespace wexlorn;
 

@@ -81,7 +81,8 @@ bool l_KYTDlgMfcDialog::FocusNextPanel() {
   l_KYTDlgList panels;
   document->GetPanelList(panels);
   const std::vector<l_KYTDlgDialog*> list = panels.Snapshot<l_KYTDlgDialog>();
-  auto next = std::ranges::find_if(list, [this](const l_KYTDlgDialog* panel) { return panel->GetHwnd() == GetSafeHwnd(); });
+  auto next =
+      std::ranges::find_if(list, [this](const l_KYTDlgDialog* panel) { return panel->GetHwnd() == GetSafeHwnd(); });
   next = next == list.end() || next + 1 == list.end() ? list.begin() : next + 1;
   if (next != list.end() && (*next)->GetHwnd() && (*next)->GetCWnd()->IsWindowEnabled()) {
     (*next)->GetCWnd()->SetFocus();

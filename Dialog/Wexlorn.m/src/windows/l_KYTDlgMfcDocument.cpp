@@ -54,9 +54,9 @@ bool IsSkippedForContextHelp(HWND window) {
 
 bool IsLibraryTopLevel(HWND window) {
   const CWnd* object = CWnd::FromHandlePermanent(window);
-  return object && (object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDialog)) ||
-                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocument)) ||
-                    object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI)));
+  return object &&
+         (object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDialog)) || object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocument)) ||
+          object->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI)));
 }
 
 HWND& LastFocusedWindow() {
@@ -116,7 +116,10 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       return TRUE;
     case WM_ACTIVATEAPP: OnActivateApp(wParam != 0); return TRUE;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return TRUE;
-    case WM_SETTINGCHANGE: OnSettingChange(static_cast<UINT>(wParam)); *result = this->Default(); return TRUE;
+    case WM_SETTINGCHANGE:
+      OnSettingChange(static_cast<UINT>(wParam));
+      *result = this->Default();
+      return TRUE;
     // TODO(menus): WM_MENUCHAR finds the item of an l_KYTDlgMfcMenu by its mnemonic; the MDI frame passes over the
     // maximized child's system menu and caption buttons.
     // TODO(menus): WM_FONTCHANGE makes the menu and status fonts of the library again from the non-client metrics.
@@ -157,7 +160,8 @@ void DocumentFrame<Base>::PostNcDestroy() {
 
 template <class Base>
 void DocumentFrame<Base>::OnClose() {
-  // TODO(desktop): the scripting application's BeforeOnClose and AfterOnClose, around this, for the thread's main window.
+  // TODO(desktop): the scripting application's BeforeOnClose and AfterOnClose, around this, for the thread's main
+  // window.
   if (GetDocument()) GetDocument()->close();
 }
 
@@ -322,7 +326,8 @@ bool DocumentFrame<Base>::RunContextHelpAt(HWND window, CPoint point) {
   };
   if ((GetWindowLongW(window, GWL_STYLE) & WS_POPUP) && holds(window) && IsWindowVisible(window)) return true;
   std::vector<HWND> children;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     const int id = GetDlgCtrlID(*child);
     if (id == kStaticControlId || !IsWindowVisible(*child) || !holds(*child)) continue;
