@@ -217,6 +217,56 @@ TEST_F(DocumentTest, TheEarlyCallbackHearsEachKeyAsAnAcceleratorText) {
   EXPECT_THAT(alt, ElementsAre("early AltPress", "early AltRelease"));
 }
 
+TEST_F(DocumentTest, FunctionKeysAreHeardOnceWhileHeldAndF1ReachesItsAcceleratorThroughHelp) {
+  KYTDlgDocument* document = OpenWithSave();
+  auto* help = new KYTDlgPushButton(document, "Help");
+  help->SetAcceleratorString("F1");
+  host.AddCallback(help, help->GetPushBActivateNotification(), [] { journey.push_back("help"); });
+  Idle();
+
+  journey.clear();
+  keyboard.Down(VK_F5);
+  keyboard.Down(VK_F5);
+  keyboard.Up(VK_F5);
+  Idle();
+  EXPECT_THAT(journey, ElementsAre("filter", "early F5"));
+
+  EXPECT_THAT(Type({VK_F1}), ElementsAre("filter", "early F1", "help")) << "the help offers F1 itself";
+}
+
+TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {
+  KYTDlgDocument* document = Open("Main");
+  NotificationLog log(*document);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_EQ(log.Count("KYTDlgEscapeNotification"), 1);
+}
+
+TEST_F(DocumentTest, TheMainWindowInFullScreenStaysVisible) {
+  KYTDlgDocument* document = Open("Main");
+  document->SetFullScreen(1);
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*document)));
+  document->SetFullScreen(0);
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*document)));
+}
+
+TEST_F(DocumentTest, TabMovesTheFocusInReadingOrder) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  std::vector<KYTDlgPushButton*> buttons;
+  for (short column = 0; column < 3; ++column) {
+    buttons.push_back(new KYTDlgPushButton(document, "Button"));
+    buttons.back()->SetTitle("Button");
+    buttons.back()->SetGridConstraints(0, column, 1, 1, KYTDlgGrid4Sides);
+  }
+  Show(*document);
+  SetFocus(HandleOf(*buttons[2]));
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*buttons[0])) << "after the last comes the first";
+  keyboard.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(GetFocus(), HandleOf(*buttons[2]));
+}
+
 TEST_F(DocumentTest, DroppedFilesArriveWholeAndInOrder) {
   KYTDlgDocument* document = Open("Main");
   std::vector<std::string> dropped;

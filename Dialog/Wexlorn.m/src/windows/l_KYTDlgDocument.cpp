@@ -320,6 +320,19 @@ KYTDlgDroppedFileNotification* l_KYTDlgDocument::GetDroppedFileNotification(cons
   return notification;
 }
 
+void l_KYTDlgDocument::ActiveMDIChildChanged() {
+  DispatchCallbacks(KYTDlgDocumentProtected::ActiveMDIChildWindowChanged());
+  // TODO(mdi): with tabbed MDI, the tab groups' notification follows.
+}
+
+void l_KYTDlgDocument::ShowRegularUI(bool show) {
+  if (l_KYTInteractiveApplication::sImmersiveUI) _regularUIShown = show;
+}
+
+void l_KYTDlgDocument::ConditionalShowRegularUI(bool show) {
+  if (!IsSwitchSet<"KYTY3ALWAYSIMMERSIVE">()) ShowRegularUI(show);
+}
+
 void l_KYTDlgDocument::SetHybridActiveWindow(l_KYTDlgWindow* window) {
   if (_hybridActiveWindow.Get() == window) return;
   _hybridActiveWindow = window;

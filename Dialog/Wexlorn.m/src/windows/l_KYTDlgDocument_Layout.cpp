@@ -82,7 +82,7 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   }
   if (TakeChange(Change::Title)) frame->SetWindowText(GetTitle().c_str());
   if (TakeChange(Change::Accelerators)) RebuildAcceleratorTable();
-  if (TakeChange(Change::ToolBarLayout)) UpdateToolBarList();
+  if (TakeChange(Change::ToolBarLayout)) updateToolBarList();
   if (TakeChange(Change::Visibility)) ShowFrame();
   // TODO(mdi): the border-repaint window goes, and the MDI children are restored, resized and activated.
   ClearUpdateStateFlag(Change::BorderRepaint | Change::MDIChildren);
@@ -135,7 +135,7 @@ void l_KYTDlgDocument::ShowFrame() {
     RequestChange(Change::FrameLayout);
 }
 
-void l_KYTDlgDocument::UpdateToolBarList() {
+void l_KYTDlgDocument::updateToolBarList() {
   // TODO(toolbars): the tool bars are ordered, shown or hidden in their icon boxes, docked or floated by their dock
   // contexts, and the last one whose context changed saves its settings.
   if (!CheckUpdateStateFlag(Change::FrameLayout)) PositionFrame();

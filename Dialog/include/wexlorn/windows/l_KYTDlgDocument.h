@@ -88,6 +88,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool GetHideToolBars() const { return _toolBarsHidden; }
   /// Marks the tool-bar layout, and asks for the update that redoes it.
   void RecalcLayout() { RequestChange(Change::ToolBarLayout); }
+  void ToolBarChanged() { RecalcLayout(); }
 
   // Life cycle
 
@@ -165,6 +166,31 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool GetRealWorkArea(int& width, int& height) const;
   void RestoreRealWorkArea(int width, int height);
 
+  // MDI
+
+  int GetMDIClientWindowCount() const { return _mdiClientWindowCount; }
+  // TODO(mdi): the count also shows and hides the filler tab of one-eyed MDI.
+  void SetMDIClientWindowCount(int count) { _mdiClientWindowCount = count; }
+  void InhibateMDIActivateNotifications(bool inhibit) { _mdiActivateInhibited = inhibit; }
+  bool MDIActivateNotificationsInhibated() const { return _mdiActivateInhibited; }
+  // TODO(mdi): true while an MDI child to activate is remembered.
+  bool IsMDIActivatePending() const { return false; }
+  bool IsUIShowPending() const { return _uiShowPending; }
+  void ActiveMDIChildChanged();
+  /// Nothing has to be done: the frame keeps its menu bar.
+  void RestoreMenuBar() {}
+  /// Nothing sets it.
+  void* GetOleContainer() const { return nullptr; }
+  // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
+
+  // Immersive mode
+
+  /// Whether the tool bars and the status bar show, in immersive mode only.
+  virtual void ShowRegularUI(bool show);
+  /// The same, unless KYTY3ALWAYSIMMERSIVE keeps the window immersive.
+  virtual void ConditionalShowRegularUI(bool show);
+  bool IsRegularUIShown() const { return _regularUIShown; }
+
   // Attachment to a window of another program
 
   /// The main frame's handle while it lies in a foreign window, else null.
@@ -189,7 +215,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void ShowFrame();
   BarSizes MeasureBars() const;
   void RebuildAcceleratorTable();
-  void UpdateToolBarList();
+  void updateToolBarList();
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
@@ -221,6 +247,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool _freeResize = false;
   bool _firstPlacementPending = true;
   bool _layoutPending = true;  ///< Until the first frame layout has run.
+  bool _regularUIShown = true;
+  bool _uiShowPending = false;
+  bool _mdiActivateInhibited = false;
 
   static bool sDelAccelActive;
   static bool sFocusTheftActive;
