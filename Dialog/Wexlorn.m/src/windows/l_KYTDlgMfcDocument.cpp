@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "application/StartUp.h"
 #include "core/RecordLevels.h"
 #include "core/Switches.h"
 #include "platform/scripting/KYTVBAApplication.h"
 #include "platform/wnd/CDC.h"
+#include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
@@ -114,6 +116,7 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
         *result = document->ExecuteHelp();
       }
       return TRUE;
+    // TODO(desktop): once the application has a session, its registered message reaches OnSessionEvent.
     case WM_ACTIVATEAPP: OnActivateApp(wParam != 0); return TRUE;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return TRUE;
     case WM_SETTINGCHANGE:
@@ -122,7 +125,10 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       return TRUE;
     // TODO(menus): WM_MENUCHAR finds the item of an l_KYTDlgMfcMenu by its mnemonic; the MDI frame passes over the
     // maximized child's system menu and caption buttons.
-    // TODO(menus): WM_FONTCHANGE makes the menu and status fonts of the library again from the non-client metrics.
+    case WM_FONTCHANGE:
+      RemakeMenuAndStatusFonts();
+      *result = this->Default();
+      return TRUE;
     case WM_DPICHANGED:
     case WM_DPICHANGED_BEFOREPARENT:
     case WM_DPICHANGED_AFTERPARENT:
@@ -160,9 +166,20 @@ void DocumentFrame<Base>::PostNcDestroy() {
 
 template <class Base>
 void DocumentFrame<Base>::OnClose() {
-  // TODO(desktop): the scripting application's BeforeOnClose and AfterOnClose, around this, for the thread's main
-  // window.
-  if (GetDocument()) GetDocument()->close();
+  l_KYTDlgDocument* document = GetDocument();
+  if (!document) return;
+  KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
+  if (scripting && AfxGetMainWnd() == this && FAILED(scripting->BeforeOnClose())) return;
+  document->close();
+  if (scripting) scripting->AfterOnClose();
+}
+
+template <class Base>
+void DocumentFrame<Base>::OnEnable(BOOL enable) {
+  KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
+  if (scripting && FAILED(scripting->BeforeOnEnable(enable))) return;
+  this->Default();
+  if (scripting) scripting->AfterOnEnable(enable);
 }
 
 template <class Base>

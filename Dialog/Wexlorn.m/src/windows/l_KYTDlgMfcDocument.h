@@ -38,6 +38,7 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
   int OnCreate(CREATESTRUCTW* creation) override;
   void PostNcDestroy() override;
   void OnClose() override;
+  void OnEnable(BOOL enable) override;
   void OnActivate(UINT state, HWND other, BOOL minimized) override;
   void OnSize(UINT type, int width, int height) override;
   void OnMove(int x, int y) override;
