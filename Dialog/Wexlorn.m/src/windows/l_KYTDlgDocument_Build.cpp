@@ -120,16 +120,7 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
 
   const wchar_t* className =
       frame.GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
-  {
-    const auto changing = ChangingNativeWindow();
-    if (!frame.Create(className, KYTUnicodeString(GetName()).c_str(), style, rect, parent)) return FinishBuild(style);
-  }
-  if (parent) {
-    External().embeddedFrame = frame.GetSafeHwnd();
-    FitIntoParent(frame, true);
-    SetRectX(0);
-    SetRectY(0);
-  }
+  if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
   // TODO(menus): MFC's automatic enabling of menu items stays off on the frame.
   _clientArea = std::make_unique<ClientArea>(this);
   _clientArea->Create(GetTitle(), frame);
@@ -162,19 +153,26 @@ void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
   if (l_KYTDlgVersioning::IsNoFlickeringActivated()) style |= WS_CLIPCHILDREN;
 
   const wchar_t* className = frame.GetWindowClassName(CS_DBLCLKS, nullptr, nullptr, icon);
-  {
-    const auto changing = ChangingNativeWindow();
-    if (!frame.Create(className, KYTUnicodeString(GetName()).c_str(), style, rect, parent)) return FinishBuild(style);
-  }
-  if (parent) {
-    External().embeddedFrame = frame.GetSafeHwnd();
-    FitIntoParent(frame, false);
-    SetRectX(0);
-    SetRectY(0);
-  }
+  if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
   MakeDropTarget();
   // TODO(mdi): with tabbed MDI, the contextual menu of the tabs, "KYTDlgContextualMenuForMDITabs".
   FinishBuild(style);
+}
+
+bool l_KYTDlgDocument::CreateFrame(CFrameWnd& frame, const wchar_t* className, DWORD style, const CRect& rect) {
+  const HWND parent = External().parent;
+  {
+    const auto changing = ChangingNativeWindow();
+    if (!frame.Create(className, KYTUnicodeString(GetName()).c_str(), style, rect, parent)) return false;
+  }
+  if (parent) {
+    External().embeddedFrame = frame.GetSafeHwnd();
+    // The single-document frame fills the foreign window's client area, the MDI frame its whole rectangle.
+    FitIntoParent(frame, !IsMDI());
+    SetRectX(0);
+    SetRectY(0);
+  }
+  return true;
 }
 
 void l_KYTDlgDocument::FinishBuild(DWORD frameStyle) {

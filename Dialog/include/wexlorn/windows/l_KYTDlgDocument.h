@@ -208,6 +208,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void WriteGeometry() const;
   void BuildSingleDocumentFrame(HICON icon);
   void BuildMDIFrame(HICON icon);
+  bool CreateFrame(CFrameWnd& frame, const wchar_t* className, DWORD style, const CRect& rect);
   void CreateDockBars();
   void FinishBuild(DWORD frameStyle);
   void PlaceFrame();
