@@ -267,6 +267,26 @@ TEST_F(DocumentTest, TabMovesTheFocusInReadingOrder) {
   EXPECT_EQ(GetFocus(), HandleOf(*buttons[2]));
 }
 
+TEST_F(DocumentTest, TabInTheMDIFrameGoesThroughItsFieldsInReadingOrderAndWraps) {
+  KYTDlgDocument* document = Open("Main", KYTDlgWndFrameMDI);
+  const HWND frame = HandleOf(*document);
+  std::vector<HWND> fields;
+  for (const int top : {80, 10, 45}) {
+    fields.push_back(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, top, 100, 20, frame,
+                                     nullptr, nullptr, nullptr));
+    SetWindowPos(fields.back(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+  SetFocus(fields[1]);
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), fields[2]);
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), fields[0]);
+  keyboard.Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), fields[1]) << "after the last field comes the first";
+  keyboard.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(GetFocus(), fields[0]);
+}
+
 TEST_F(DocumentTest, DroppedFilesArriveWholeAndInOrder) {
   KYTDlgDocument* document = Open("Main");
   std::vector<std::string> dropped;

@@ -117,6 +117,18 @@ bool ProducesCharacter(WPARAM key) {
   return MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_CHAR) != 0 && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU);
 }
 
+/// Appends the visible, enabled edit fields in and under `window` that are no part of a combo box, the children of a
+/// window from the last to the first, and before their parent.
+void CollectFields(HWND window, std::vector<HWND>& fields) {
+  const HWND first = GetWindow(window, GW_CHILD);
+  for (HWND child = first ? GetWindow(first, GW_HWNDLAST) : nullptr; child; child = GetWindow(child, GW_HWNDPREV)) {
+    CollectFields(child, fields);
+  }
+  if (IsEditLikeWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
+      !IsComboBoxWindow(GetParent(window)))
+    fields.push_back(window);
+}
+
 class Translation {
  public:
   Translation(CFrameWnd& frame, l_KYTDlgDocument& document, MSG& message)
@@ -135,6 +147,7 @@ class Translation {
   std::optional<BOOL> TranslateKeys(HWND target);
   std::optional<BOOL> TranslateSystemKey();
   std::optional<BOOL> TranslateTab(HWND target);
+  std::optional<BOOL> CycleFields();
   std::optional<BOOL> TranslateEnter();
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
@@ -265,10 +278,7 @@ std::optional<BOOL> Translation::TranslateSystemKey() {
 
 std::optional<BOOL> Translation::TranslateTab(HWND target) {
   if (IsEditLikeWindow(target) && (GetWindowLongW(target, GWL_STYLE) & ES_MULTILINE)) return FALSE;
-  if (_mdi) {
-    // TODO(mdi): the fields of the frame and of its owned windows, in reading order.
-    return std::nullopt;
-  }
+  if (_mdi) return CycleFields();
   _document.FillFocusListOrdered();
   std::vector<HWND> stops;
   for (const CWnd* window : l_KYTDialog::lstFocus.As<CWnd>()) stops.push_back(window->GetSafeHwnd());
@@ -280,6 +290,40 @@ std::optional<BOOL> Translation::TranslateTab(HWND target) {
   auto stop = std::ranges::find(stops, focus);
   if (stop != stops.end()) ++stop;
   SetFocus(stop == stops.end() ? stops.front() : *stop);
+  return TRUE;
+}
+
+/// The MDI frame: Tab goes through the fields of the frame and of the windows that it owns, in reading order.
+std::optional<BOOL> Translation::CycleFields() {
+  std::vector<HWND> fields;
+  CollectFields(_frame.GetSafeHwnd(), fields);
+  struct Owned {
+    HWND frame;
+    std::vector<HWND>* fields;
+  } owned{_frame.GetSafeHwnd(), &fields};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM parameter) {
+        const auto& each = *reinterpret_cast<Owned*>(parameter);
+        const bool isDialogBox = GetClassWord(window, GCW_ATOM) == l_KYTDlgDialog::sClassAtom;
+        if (GetWindow(window, GW_OWNER) == each.frame && !isDialogBox) CollectFields(window, *each.fields);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&owned));
+  // TODO(mdi): the visible, enabled black boxes of the active MDI child count as fields too.
+  SortWindowsByPosition(fields);
+  if (fields.empty()) return std::nullopt;
+
+  const HWND focus = GetFocus();
+  auto current = std::ranges::find(fields, focus);
+  if (current == fields.end()) current = std::ranges::find(fields, GetParent(focus));
+  // TODO(editors): without a current field, the latest focus thief is the current one.
+  if (current == fields.end()) current = fields.begin();
+  // The sorted list runs from the last field in reading order to the first.
+  const auto index = static_cast<std::size_t>(current - fields.begin());
+  const std::size_t count = fields.size();
+  const std::size_t next = IsHeld(VK_SHIFT) ? (index + 1) % count : (index + count - 1) % count;
+  SetFocus(fields[next]);
   return TRUE;
 }
 
