@@ -194,6 +194,34 @@ TEST_F(DocumentTest, CtrlSInADialogBoxReachesTheMainWindowOnce) {
   EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter"));
 }
 
+TEST_F(DocumentTest, AnAcceleratorTakenOutOfTheTableOrSwitchedOffNoLongerActs) {
+  KYTDlgDocument* document = OpenWithSave();
+  KYTDlgDocumentProtected::SetAccelActive(document, "Ctrl+S", false);
+  Idle();
+  EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S"));
+  KYTDlgDocumentProtected::SetAccelActive(document, "Ctrl+S", true);
+  Idle();
+  EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S", "accelerator"));
+
+  // Switched off, the keys reach neither the early callback nor the table; switched on, the table comes back.
+  KYTDlgDocumentProtected::ActivateKeyboardAccelerators(document, false);
+  EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter"));
+  KYTDlgDocumentProtected::ActivateKeyboardAccelerators(document, true);
+  EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S", "accelerator"));
+}
+
+TEST_F(DocumentTest, DeleteBecomesAnAcceleratorOnlyWhenAllowed) {
+  KYTDlgDocument* document = OpenWithSave();
+  save->SetAcceleratorString("Del");
+  Idle();
+  EXPECT_THAT(Type({VK_DELETE}), IsEmpty()) << "Delete has no key symbol yet";
+  KYTDlgDocumentProtected::SetDelAccelActive(document, true);
+  document->SetTitle("The next update builds the table again");
+  Idle();
+  EXPECT_THAT(Type({VK_DELETE}), testing::Contains("accelerator"));
+  KYTDlgDocumentProtected::SetDelAccelActive(document, false);
+}
+
 TEST_F(DocumentTest, TheEarlyCallbackHearsEachKeyAsAnAcceleratorText) {
   OpenWithSave();
   const struct {
@@ -285,6 +313,47 @@ TEST_F(DocumentTest, TabInTheMDIFrameGoesThroughItsFieldsInReadingOrderAndWraps)
   EXPECT_EQ(GetFocus(), fields[1]) << "after the last field comes the first";
   keyboard.Press({VK_SHIFT, VK_TAB});
   EXPECT_EQ(GetFocus(), fields[0]);
+}
+
+TEST_F(DocumentTest, HiddenToolBarsLeaveTheTaskBarTheVindrelBarAndTheActionBar) {
+  KYTDlgDocument* document = Open("Main");
+  KYTDlgDocumentHideToolBars(document, true);
+  const auto shown = [document](const char* name) {
+    return IsWindowVisible(FindWindowExW(HandleOf(*document), nullptr, nullptr, KYTUnicodeString(name).c_str())) != 0;
+  };
+  for (const char* bar : {"DockBarTop", "DockBarBottom", "DockBarLeft", "DockBarRight"})
+    EXPECT_FALSE(shown(bar)) << bar;
+  for (const char* bar : {"DockBarTaskBar", "DockBarVindrel", "DockBarAction"}) EXPECT_TRUE(shown(bar)) << bar;
+  KYTDlgDocumentHideToolBars(document, false);
+  EXPECT_TRUE(shown("DockBarTop"));
+}
+
+TEST_F(DocumentTest, ThePopupFatherStaysOutOfSightAndHandsItsActivationToItsOwner) {
+  KYTDlgDocument* document = Open("Main");
+  CWnd* father = static_cast<l_KYTDlgDocument*>(document->GetLetterObject())->GetPopupFatherCWnd();
+  ASSERT_TRUE(father);
+  father->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(father->GetWindowRect().TopLeft(), CPoint(-32765, -32765));
+  SetActiveWindow(father->GetSafeHwnd());
+  EXPECT_EQ(GetActiveWindow(), HandleOf(*document));
+}
+
+TEST_F(DocumentTest, TheTitleAnswersWithoutItsSuffixAndAsMuchAsFits) {
+  KYTDlgDocument* document = Open("Main");
+  document->SetTitle("Model");
+  Idle();
+  const HWND frame = HandleOf(*document);
+  const struct {
+    WPARAM size;
+    LRESULT length;
+    const wchar_t* text;
+  } cases[] = {{16, 5, L"Model"}, {6, 5, L"Model"}, {4, 3, L"Mod"}, {1, 0, L""}};
+  for (const auto& each : cases) {
+    std::wstring buffer(16, L'#');
+    EXPECT_EQ(SendMessageW(frame, WM_GETTEXT, each.size, reinterpret_cast<LPARAM>(buffer.data())), each.length);
+    EXPECT_STREQ(buffer.c_str(), each.text) << each.size;
+  }
+  EXPECT_EQ(SendMessageW(frame, WM_GETTEXTLENGTH, 0, 0), 5);
 }
 
 TEST_F(DocumentTest, DroppedFilesArriveWholeAndInOrder) {
