@@ -121,7 +121,7 @@ HWND l_KYTDlgDialog::ChooseOwner() const {
   if (document && inFrame && IsFrameProjectModeActive() && !HasStyle(kOwnedByFatherStyle)) {
     if (const CWnd* popupFather = document->GetPopupFatherCWnd()) return popupFather->GetSafeHwnd();
   }
-  return GetParent()->GetHwnd();
+  return l_KYTDlgWindow::ChooseOwner();
 }
 
 HICON l_KYTDlgDialog::LoadWindowIcon() {
