@@ -140,6 +140,31 @@ TEST_F(DocumentTest, TheSingleDocumentFrameFitsItsContentAndHasSevenEmptyDockBar
   }
 }
 
+TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {
+  for (const KYTULONG64 form : {KYTULONG64{0}, KYTDlgWndFrameMDI}) {
+    KYTDlgDocument* document = Open(form ? "MDI" : "Single", form);
+    new KYTDlgPushButton(document, "Content");
+    Idle();
+    NotificationLog log(*document);
+    const HWND frame = HandleOf(*document);
+    SetWindowPos(frame, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
+    Idle();
+    EXPECT_EQ(log.Count("KYTDlgWindSizeNotification"), 1) << form;
+    if (form) EXPECT_EQ(log.Count("KYTDlgDocClientAreaSizeNotification"), 1);
+
+    CRect inside;
+    GetClientRect(frame, &inside);
+    const HWND client = GetWindow(frame, GW_CHILD);
+    HWND largest = client;
+    for (HWND child = client; child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (RectOf(child).Width() > RectOf(largest).Width()) largest = child;
+    }
+    EXPECT_EQ(RectOf(largest).Size(), inside.Size()) << "the client takes all the room that the empty bars leave";
+    delete document;
+    Idle();
+  }
+}
+
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {
   KYTDlgDocument* first = Open("Saved", kSavedGeometry | KYTDlgWndFrameMDI);
   const HWND frame = HandleOf(*first);

@@ -22,6 +22,10 @@ constexpr int kLeastNeed = 5;
 constexpr int kOldBottomBarHeight = 36;
 constexpr int kBottomBarRecordLevel = 24;
 constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+using Change = l_KYTDlgDocument::Change;
+constexpr std::uint64_t kOwnChanges =
+    Change::Position | Change::Size | Change::Children | Change::MenuBar | Change::Title | Change::Accelerators |
+    Change::ToolBarLayout | Change::Visibility | Change::BorderRepaint | Change::MDIChildren | Change::FrameLayout;
 
 /// Raised while the frame is sized by the library itself, whose size messages are then no user action.
 bool resizing = false;
@@ -72,8 +76,6 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   // TODO(menus): a status bar that is not built is built here.
   const bool moved = TakeChange(Change::Position, forced);
   if (TakeChange(Change::Size) || moved) PlaceFrame();
-  // Children built now are laid out in the next pass, once they know their sizes.
-  const bool layOut = TakeChange(Change::FrameLayout);
   if (TakeChange(Change::Children, forced)) BuildChildren();
   if (TakeChange(Change::MenuBar)) {
     const auto changing = ChangingNativeWindow();
@@ -86,8 +88,13 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   if (TakeChange(Change::Visibility)) ShowFrame();
   // TODO(mdi): the border-repaint window goes, and the MDI children are restored, resized and activated.
   ClearUpdateStateFlag(Change::BorderRepaint | Change::MDIChildren);
-  if (layOut) PositionFrame();
-  l_KYTDlgWindow::update(forced);
+  if (TakeChange(Change::FrameLayout)) PositionFrame();
+
+  // What the host's callbacks asked for meanwhile is for the next update, which the base would otherwise drop.
+  const std::uint64_t askedSince = GetUpdateState() & kOwnChanges;
+  ClearUpdateStateFlag(askedSince);
+  l_KYTDlgWindow::update(forced & ~kOwnChanges);
+  if (askedSince != 0) RequestChange(askedSince);
 }
 
 void l_KYTDlgDocument::PlaceFrame() {
@@ -117,7 +124,7 @@ void l_KYTDlgDocument::BuildChildren() {
     const l_KYTDlgLayoutManager& layout = *GetLayoutManager();
     if (layout.getNbTabs(Horizontal) == 0 && layout.getNbTabs(Vertical) == 0) SetDefaultAttachments();
     _layoutPending = true;
-    RequestChange(Change::FrameLayout);
+    SetUpdateStateFlag(Change::FrameLayout);
   }
   // TODO(mdi): when the active MDI child is not maximized, ChildIsNotMaximized.
   registerDifferUpdate();
@@ -254,8 +261,10 @@ void l_KYTDlgDocument::PositionFrame() {
   place(TopBar, 0, taskTop, barWidth, bars.top);
   place(ActionBar, 0, actionTop, barWidth, bars.action.cy);
   place(BottomBar, 0, actionTop + bars.action.cy, barWidth, bars.bottom);
-  place(VindrelBar, 0, vindrelTop, bars.vindrel.cx, bars.vindrel.cy);
-  place(TaskBar, bars.vindrel.cx, vindrelTop, std::max<int>(barWidth - bars.vindrel.cx, 0), bars.task.cy);
+  // An empty bar stretches without end; the Vindrel bar takes no more than the frame's width.
+  const int vindrelWidth = std::min<int>(bars.vindrel.cx, barWidth);
+  place(VindrelBar, 0, vindrelTop, vindrelWidth, bars.vindrel.cy);
+  place(TaskBar, vindrelWidth, vindrelTop, std::max(barWidth - vindrelWidth, 0), bars.task.cy);
   place(LeftBar, 0, clientTop, bars.left, inner.cy);
   place(RightBar, bars.left + inner.cx, clientTop, bars.right, inner.cy);
   // TODO(menus): the status bar, at the bottom, across the frame.

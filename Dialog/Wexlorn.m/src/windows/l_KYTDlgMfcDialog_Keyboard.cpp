@@ -47,14 +47,6 @@ std::optional<BOOL> TranslateInTextField(HWND field, WPARAM key) {
   return std::nullopt;
 }
 
-bool LiesInHtmlView(HWND window, HWND dialog) {
-  for (; window && window != dialog; window = GetParent(window)) {
-    const CWnd* object = CWnd::FromHandlePermanent(window);
-    if (object && std::string_view(object->GetRuntimeClass()->name).starts_with("l_KYTDlgMfcHtmlView")) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {

@@ -151,6 +151,7 @@ class Translation {
   std::optional<BOOL> TranslateEnter();
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
+  void StartDeveloperTool(HWND target) const;
 
   CFrameWnd& _frame;
   l_KYTDlgDocument& _document;
@@ -247,9 +248,7 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
     }
   }
   if (const std::optional<BOOL> answer = DispatchEarly(target)) return answer;
-  if (_mdi && message == WM_KEYDOWN && key == 'J' && IsHeld(VK_CONTROL)) {
-    // TODO(designer): the declarative dump, with Shift, or the dialog-box checker, as for a dialog box.
-  }
+  if (_mdi && message == WM_KEYDOWN && key == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(target);
   return std::nullopt;
 }
 
@@ -359,6 +358,18 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;
   return std::nullopt;
+}
+
+/// Ctrl+J, the test tools' hot key. They are no part of the library, and may be missing.
+void Translation::StartDeveloperTool(HWND target) const {
+  static const bool checking = IsSwitchSet<"CTD_KYTCOMMAND_MODE">() || l_KYTDialog::IsCapture();
+  KYTDialog* object = _document.GetAPIObject();
+  if (!object || LiesInHtmlView(target, _frame.GetSafeHwnd())) return;
+  if (IsHeld(VK_SHIFT)) {
+    KYTCreateExternalObject("KYTDlgDeclarativeDumpCmd", nullptr, "KYTDlgDeclarativeDump", object);
+  } else if (checking) {
+    KYTCreateExternalObject("KYTDialogBoxCheckerStarter", nullptr, "DialogBoxChecker", object);
+  }
 }
 
 }  // namespace
