@@ -120,6 +120,25 @@ TEST_F(DocumentTest, AnUnsizedMDIDocumentOpensAt1024By768AndClosingOnlyNotifies)
   EXPECT_TRUE(IsWindowVisible(frame));
 }
 
+TEST_F(DocumentTest, WithTheOlderSwitchAnMDIDocumentIsASingleDocumentFrame) {
+  RUN_WITH_VARIABLES({"OLD_UNIX_MDI", "1"});
+  KYTDlgDocument* document = Open("Main", KYTDlgWndFrameMDI);
+  EXPECT_FALSE(document->IsMDI());
+  EXPECT_STRNE(CWnd::FromHandlePermanent(HandleOf(*document))->GetRuntimeClass()->name, "l_KYTDlgMfcDocumentMDI");
+}
+
+TEST_F(DocumentTest, TheWindowNamedLaFenetreIsBuiltWithoutItsCreationNotification) {
+  auto* document = new KYTDlgDocument(application.get(), "laFenetre");
+  NotificationLog log(*document);
+  log.WatchEvent(KYTDlgDocument::WindowCreated());
+  EXPECT_EQ(static_cast<l_KYTDlgDocument*>(document->GetLetterObject())->GetPopupFatherCWnd(), nullptr);
+  Show(*document);
+  EXPECT_EQ(log.Count("KYTDlgCreateNotification"), 0);
+  EXPECT_EQ(log.Count("KYTDlgDocumentWindowCreatedEvt"), 1);
+  EXPECT_FALSE(KYTDlgDocumentProtected::GetKeyboardAcceleratorsActivation(nullptr));
+  EXPECT_EQ(KYTDlgDocumentProtected::GetKeyboardEarlyNotification(nullptr), nullptr);
+}
+
 TEST_F(DocumentTest, TheSingleDocumentFrameFitsItsContentAndHasSevenEmptyDockBars) {
   auto* document = new KYTDlgDocument(application.get(), "Main");
   auto* button = new KYTDlgPushButton(document, "Wide");

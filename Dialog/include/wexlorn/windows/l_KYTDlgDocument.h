@@ -183,6 +183,12 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void* GetOleContainer() const { return nullptr; }
   // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
 
+  // TODO(menus): SetSpecialBackgroundColor, UnSetSpecialBackgroundColor and GetSpecialBackgroundColor, through the
+  // status bar, which keeps the colour; a change repaints the dock bars and dispatches BackgroundColorChanged.
+  // TODO(menus): SetStatusBarText, SetStatusBarTemporaryText and ModifyPowerInput go to the status bar.
+  // TODO(mdi): TriggerMDIClientBorderPaint, with its temporary window.
+  // TODO(replay): SaveState and RestoreState of the main window, with its work area.
+
   // Immersive mode
 
   /// Whether the tool bars and the status bar show, in immersive mode only.
