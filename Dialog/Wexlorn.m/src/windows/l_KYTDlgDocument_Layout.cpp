@@ -171,90 +171,110 @@ l_KYTDlgDocument::BarSizes l_KYTDlgDocument::MeasureBars() const {
   return bars;
 }
 
+/// How the frame's outer size divides: the client window gets `inner`.
+struct l_KYTDlgDocument::FrameSizes {
+  CSize inner;
+  CSize outer;
+  CSize nonClient;
+};
+
 void l_KYTDlgDocument::PositionFrame() {
   CFrameWnd* frame = GetFrameWnd();
   if (IsBuildingAnyDocument() || !frame || !frame->GetSafeHwnd() || IsMinimized()) return;
-  const bool mdi = IsMDI();
-  CWnd* client = mdi ? CWnd::FromHandle(_mdiFrame->GetMDIClient()) : _clientArea.get();
+  CWnd* client = IsMDI() ? CWnd::FromHandle(_mdiFrame->GetMDIClient()) : _clientArea.get();
   if (!client || !client->GetSafeHwnd()) return;
   const Hold hold(this);
   const bool embedded = frame->GetSafeHwnd() == GetStaticHandleInCaseOfExternalWindowParenting();
-  const bool withMargin = !HasStyle(kNoMarginStyle);
-  const int margin = withMargin ? kMargin : 0;
-  l_KYTDlgLayoutManager& layout = *GetLayoutManager();
-
-  CSize inner;
-  if (mdi) {
-    inner = frame->GetClientRect().Size();
-  } else {
-    if (_layoutPending) {
-      layout.initX(withMargin ? 1 : 0);
-      layout.initY(withMargin ? 1 : 0);
-      layout.Layout();
-    }
-    inner = SizeOf(layout);
-  }
-  const CSize nc = NonClientSize(*frame);
   const BarSizes bars = MeasureBars();
-  // TODO(menus): the status bar's height, while it is shown.
-  const int statusHeight = 0;
-
-  CSize outer(GetRectWidth(), GetRectHeight());
-  if (mdi) {
-    outer = inner + nc;
-    inner.cx = outer.cx - bars.right - bars.left - nc.cx;
-    inner.cy = outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - statusHeight - nc.cy;
-    SetWorkAreaDimensions(inner.cy, inner.cx);
-  } else if (!_layoutPending || embedded) {
-    outer = frame->GetClientRect().Size() + nc;
-    inner.cx = outer.cx - bars.right - bars.left - nc.cx;
-    inner.cy = outer.cy - bars.top - bars.bottom - statusHeight - nc.cy;
-    layout.updateSize(inner.cx - margin, inner.cy - margin, false);
-  } else {
-    const CSize need(std::max<int>(bars.right + bars.left + nc.cx + inner.cx, kLeastNeed),
-                     std::max<int>(bars.top + bars.bottom + statusHeight + nc.cy + inner.cy, kLeastNeed));
-    const auto raise = [&] { outer = CSize(std::max(outer.cx, need.cx), std::max(outer.cy, need.cy)); };
-    if (!IsFrameProjectModeActive() || outer.cx <= 0 || outer.cy <= 0) raise();
-    SetRectWidth(outer.cx);
-    SetRectHeight(outer.cy);
-    MakeRectVisible(true);
-    outer = CSize(GetRectWidth(), GetRectHeight());
-    raise();
-    inner = inner + (outer - need);
-    layout.updateSize(inner.cx - margin, inner.cy - margin, false);
-    int leastWidth = 0;
-    int leastHeight = 0;
-    layout.getSize(leastWidth, leastHeight);
-    layout.computeMinSize(leastWidth, leastHeight);
-    _minClientSize = CSize(leastWidth, leastHeight);
-  }
-  SetRectWidth(outer.cx);
-  SetRectHeight(outer.cy);
+  const FrameSizes sizes = IsMDI() ? SizeMDIFrame(*frame, bars) : SizeSingleDocumentFrame(*frame, bars, embedded);
+  SetRectWidth(sizes.outer.cx);
+  SetRectHeight(sizes.outer.cy);
 
   // TODO(toolbars): in the signature look the task bar lies above the top bar.
   const int taskTop = 0;
-  const int clientTop = bars.top + taskTop;
   // TODO(mdi): with tabbed MDI, the MDI client area of the tabs takes this place.
-  if (const CSize present = client->GetClientRect().Size(); present != inner || !mdi) {
-    Place(*client, CRect(CPoint(bars.left, clientTop), inner));
-    if (mdi && present != inner) {
+  if (const CSize present = client->GetClientRect().Size(); present != sizes.inner || !IsMDI()) {
+    Place(*client, CRect(CPoint(bars.left, bars.top + taskTop), sizes.inner));
+    if (IsMDI() && present != sizes.inner) {
       _mdiFrame->MDIIconArrange();
       Advise<KYTDlgDocClientAreaSizeNotification>();
     }
   }
 
-  if (frame->GetClientRect().Size() != outer - nc) {
+  if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient) {
     const ScopedValue guard(resizing, true);
-    frame->SetWindowPos(nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->SetWindowPos(nullptr, 0, 0, sizes.outer.cx, sizes.outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (!embedded && _layoutPending && HasStyle(kSavedGeometryStyle)) {
     const auto changing = ChangingNativeWindow();
     frame->SetWindowPos(nullptr, GetRectX(), GetRectY(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  PlaceBars(bars, sizes, taskTop);
 
-  const int barWidth = outer.cx - nc.cx;
-  const int actionTop = taskTop + bars.top + inner.cy;
-  const int vindrelTop = bars.top + bars.bottom + inner.cy;
+  if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
+    DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());
+  _layoutPending = false;
+}
+
+l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const {
+  const CSize nonClient = NonClientSize(frame);
+  const CSize outer = frame.GetClientRect().Size() + nonClient;
+  const CSize inner(
+      outer.cx - bars.right - bars.left - nonClient.cx,
+      outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - StatusBarHeight() - nonClient.cy);
+  SetWorkAreaDimensions(inner.cy, inner.cx);
+  return {inner, outer, nonClient};
+}
+
+l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars,
+                                                                       bool embedded) {
+  const bool withMargin = !HasStyle(kNoMarginStyle);
+  const int margin = withMargin ? kMargin : 0;
+  l_KYTDlgLayoutManager& layout = *GetLayoutManager();
+  if (_layoutPending) {
+    layout.initX(withMargin ? 1 : 0);
+    layout.initY(withMargin ? 1 : 0);
+    layout.Layout();
+  }
+  const CSize nonClient = NonClientSize(frame);
+  const CSize aroundClient(bars.right + bars.left + nonClient.cx,
+                           bars.top + bars.bottom + StatusBarHeight() + nonClient.cy);
+
+  // Once laid out, or inside a foreign window, the frame keeps its size and the content follows it.
+  if (!_layoutPending || embedded) {
+    const CSize outer = frame.GetClientRect().Size() + nonClient;
+    const CSize inner = outer - aroundClient;
+    layout.updateSize(inner.cx - margin, inner.cy - margin, false);
+    return {inner, outer, nonClient};
+  }
+
+  // The first time, the frame grows to fit its content, and onto the screen as far as that allows.
+  CSize inner = SizeOf(layout);
+  const CSize need(std::max<int>(aroundClient.cx + inner.cx, kLeastNeed),
+                   std::max<int>(aroundClient.cy + inner.cy, kLeastNeed));
+  CSize outer(GetRectWidth(), GetRectHeight());
+  const auto raise = [&] { outer = CSize(std::max(outer.cx, need.cx), std::max(outer.cy, need.cy)); };
+  if (!IsFrameProjectModeActive() || outer.cx <= 0 || outer.cy <= 0) raise();
+  SetRectWidth(outer.cx);
+  SetRectHeight(outer.cy);
+  MakeRectVisible(true);
+  outer = CSize(GetRectWidth(), GetRectHeight());
+  raise();
+  inner = inner + (outer - need);
+  layout.updateSize(inner.cx - margin, inner.cy - margin, false);
+  int leastWidth = 0;
+  int leastHeight = 0;
+  layout.getSize(leastWidth, leastHeight);
+  layout.computeMinSize(leastWidth, leastHeight);
+  _minClientSize = CSize(leastWidth, leastHeight);
+  return {inner, outer, nonClient};
+}
+
+void l_KYTDlgDocument::PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop) {
+  const int barWidth = sizes.outer.cx - sizes.nonClient.cx;
+  const int clientTop = bars.top + taskTop;
+  const int actionTop = taskTop + bars.top + sizes.inner.cy;
+  const int vindrelTop = bars.top + bars.bottom + sizes.inner.cy;
   const auto place = [this](DockBarIndex index, int x, int y, int width, int height) {
     Place(*_dockBars[index], CRect(x, y, x + width, y + height));
   };
@@ -265,13 +285,9 @@ void l_KYTDlgDocument::PositionFrame() {
   const int vindrelWidth = std::min<int>(bars.vindrel.cx, barWidth);
   place(VindrelBar, 0, vindrelTop, vindrelWidth, bars.vindrel.cy);
   place(TaskBar, vindrelWidth, vindrelTop, std::max(barWidth - vindrelWidth, 0), bars.task.cy);
-  place(LeftBar, 0, clientTop, bars.left, inner.cy);
-  place(RightBar, bars.left + inner.cx, clientTop, bars.right, inner.cy);
+  place(LeftBar, 0, clientTop, bars.left, sizes.inner.cy);
+  place(RightBar, bars.left + sizes.inner.cx, clientTop, bars.right, sizes.inner.cy);
   // TODO(menus): the status bar, at the bottom, across the frame.
-
-  if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
-    DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());
-  _layoutPending = false;
 }
 
 void l_KYTDlgDocument::Resize(int width, int height) {

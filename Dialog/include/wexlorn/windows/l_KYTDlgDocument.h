@@ -208,6 +208,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
  private:
   struct SavedGeometry;
   struct BarSizes;
+  struct FrameSizes;
   class ClientArea;
 
   std::optional<SavedGeometry> ReadGeometry();
@@ -221,6 +222,11 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void BuildChildren();
   void ShowFrame();
   BarSizes MeasureBars() const;
+  FrameSizes SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const;
+  FrameSizes SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars, bool embedded);
+  void PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop);
+  // TODO(menus): the status bar's height, while it is shown.
+  static int StatusBarHeight() { return 0; }
   void RebuildAcceleratorTable();
   void updateToolBarList();
   /// The keys of the accelerator lists that go into the native table.
