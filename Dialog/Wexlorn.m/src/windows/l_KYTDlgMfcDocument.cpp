@@ -78,7 +78,7 @@ BOOL DocumentFrame<Base>::PreTranslateMessage(MSG* message) {
   // A dialog box and the popup father hand their keys over before the walk up their owners reaches the frame.
   const auto same = [message](const MSG& seen) {
     return seen.hwnd == message->hwnd && seen.message == message->message && seen.wParam == message->wParam &&
-           seen.lParam == message->lParam && seen.time == message->time;
+           seen.lParam == message->lParam && seen.time == message->time && CPoint(seen.pt) == CPoint(message->pt);
   };
   if (_lastTranslated && same(*_lastTranslated)) return FALSE;
   _lastTranslated = *message;
@@ -373,7 +373,7 @@ void DocumentFrame<Base>::OnSetFocus(HWND previous) {
 template <class Base>
 void DocumentFrame<Base>::OnWindowPosChanged(WINDOWPOS* position) {
   // The suffix follows the DPI of the monitor on which the frame now lies.
-  ShowTitle();
+  if (_title.IsStale(this->GetSafeHwnd(), GetDocument())) ShowTitle();
   Base::OnWindowPosChanged(position);
 }
 
@@ -383,7 +383,7 @@ BOOL DocumentFrame<Base>::OnEraseBkgnd(CDC* dc) {
   if (!dc) return FALSE;
   COLORREF colour = GetSysColor(COLOR_BTNFACE);
   if (l_KYTInteractiveApplication::LookY2) {
-    ExcludeChildrenFromClip(this->GetSafeHwnd(), nullptr, nullptr, dc->GetSafeHdc());
+    ExcludeChildrenFromClip(this->GetSafeHwnd(), this->GetSafeHwnd(), nullptr, dc->GetSafeHdc());
     if (const COLORREF look = l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0); look != 0)
       colour = look;
   }
