@@ -10,6 +10,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -398,6 +399,18 @@ TEST_F(DocumentTest, TheTitleAnswersWithoutItsSuffixAndAsMuchAsFits) {
     EXPECT_STREQ(buffer.c_str(), each.text) << each.size;
   }
   EXPECT_EQ(SendMessageW(frame, WM_GETTEXTLENGTH, 0, 0), 5);
+}
+
+TEST_F(DocumentTest, ContextHelpTakesTheMouseUntilTheNextClick) {
+  KYTDlgDocument* document = OpenWithSave();
+  document->QueryHelpOnContext();
+  EXPECT_EQ(GetCapture(), HandleOf(*document));
+  EXPECT_EQ(l_KYTInteractiveApplication::m_bHelpOnContext, 1);
+  journey.clear();
+  mouse.Click(HandleOf(*save));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(l_KYTInteractiveApplication::m_bHelpOnContext, 0);
+  EXPECT_THAT(journey, IsEmpty()) << "the click asks for help, and presses nothing";
 }
 
 TEST_F(DocumentTest, DroppedFilesArriveWholeAndInOrder) {
