@@ -413,6 +413,27 @@ TEST_F(DocumentTest, ContextHelpTakesTheMouseUntilTheNextClick) {
   EXPECT_THAT(journey, IsEmpty()) << "the click asks for help, and presses nothing";
 }
 
+TEST_F(DocumentTest, AltF6GoesRoundThePanelsAndAltF4InADialogBoxClosesOnlyThatBox) {
+  KYTDlgDocument* document = Open("Main");
+  std::vector<KYTDlgDialog*> panels;
+  for (const char* name : {"A", "B", "C"}) {
+    auto* panel = new KYTDlgDialog(document, name, KYTDlgWndNoButton);
+    new KYTDlgPushButton(panel, "Field");
+    Show(*panel);
+    panels.push_back(panel);
+  }
+  ASSERT_EQ(GetAncestor(GetFocus(), GA_ROOT), HandleOf(*panels[2]));
+  keyboard.Press({VK_MENU, VK_F6});
+  EXPECT_EQ(GetAncestor(GetFocus(), GA_ROOT), HandleOf(*panels[0])) << "after the last panel comes the first";
+
+  NotificationLog main(*document);
+  NotificationLog panel(*panels[0]);
+  keyboard.Press({VK_MENU, VK_F4});
+  Idle();
+  EXPECT_EQ(panel.Count("KYTDlgWindCloseNotification"), 1);
+  EXPECT_EQ(main.Count("KYTDlgWindCloseNotification"), 0);
+}
+
 TEST_F(DocumentTest, DroppedFilesArriveWholeAndInOrder) {
   KYTDlgDocument* document = Open("Main");
   std::vector<std::string> dropped;

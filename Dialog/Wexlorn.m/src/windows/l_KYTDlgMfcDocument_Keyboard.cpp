@@ -145,7 +145,7 @@ class Translation {
   bool SwallowsRepeat(bool oneKey);
   void KeepHistory(bool oneKey);
   std::optional<BOOL> TranslateKeys(HWND target);
-  std::optional<BOOL> TranslateSystemKey();
+  std::optional<BOOL> FocusNextPanel();
   std::optional<BOOL> TranslateTab(HWND target);
   std::optional<BOOL> CycleFields();
   std::optional<BOOL> TranslateEnter();
@@ -231,7 +231,13 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
 
   if (!inDialog) {
     if (message == WM_SYSKEYDOWN && IsHeld(VK_MENU)) {
-      if (const std::optional<BOOL> answer = TranslateSystemKey()) return answer;
+      // Alt+F6 that finds no panel is left to the accelerators.
+      if (key == VK_F6) return FocusNextPanel();
+      if (key == VK_F4 && target != _frame.GetSafeHwnd()) {
+        // Alt+F4 in any window of the application closes the main window.
+        _frame.SendMessage(message, key, _message.lParam);
+        return TRUE;
+      }
     }
     if (message == WM_KEYDOWN) {
       const bool modified = IsHeld(VK_SHIFT) || IsHeld(VK_CONTROL) || IsHeld(VK_MENU);
@@ -252,14 +258,7 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
   return std::nullopt;
 }
 
-std::optional<BOOL> Translation::TranslateSystemKey() {
-  if (_message.wParam == VK_F4) {
-    if (_message.hwnd == _frame.GetSafeHwnd()) return std::nullopt;
-    // Alt+F4 in any window of the application closes the main window.
-    _frame.SendMessage(_message.message, _message.wParam, _message.lParam);
-    return TRUE;
-  }
-  if (_message.wParam != VK_F6) return std::nullopt;
+std::optional<BOOL> Translation::FocusNextPanel() {
   l_KYTDlgList panels;
   _document.GetPanelList(panels);
   const std::vector<l_KYTDlgDialog*> list = panels.Snapshot<l_KYTDlgDialog>();
@@ -344,7 +343,7 @@ std::optional<BOOL> Translation::TranslateEscape(bool dialogInFullScreen) {
   }
   _document.Advise(l_KYTDlgDocument::GetEscapeNotification());
   // TODO(menus): the status bar's Escape action for power input.
-  return std::nullopt;
+  return FALSE;
 }
 
 std::optional<BOOL> Translation::DispatchEarly(HWND target) {
