@@ -29,8 +29,8 @@ inline constexpr std::array kPages = {
     Page{"Values", KYTDlgGridLayout | KYTDlgWndBtnClose, FillValues},
 };
 
-/// Adds a push button to one cell of a page, which it fills.
-inline KYTDlgPushButton* AddButton(KYTDlgDialog& page, int row, int column, const KYTUnicodeString& title,
+/// Adds a push button to one cell of a page or of the main window, which it fills.
+inline KYTDlgPushButton* AddButton(KYTDialog& page, int row, int column, const KYTUnicodeString& title,
                                    KYTULONG64 style = 0) {
   auto* button = new KYTDlgPushButton(&page, "Button", style);
   button->SetTitle(title);

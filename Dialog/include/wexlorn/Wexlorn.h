@@ -19,4 +19,5 @@
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/layout/KYTDlgBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgWindow.h"

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "core/Scaling.h"
+#include "platform/wnd/CMDIFrameWnd.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/SavedDC.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "platform/wnd/WindowClass.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/core/l_KYTDlgStatic.h"
@@ -20,6 +22,7 @@
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/graphics/l_KYTDlgTextTools.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -108,6 +111,18 @@ void l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd* window) {
   HideLongHelpWindow();
 }
 
+void l_KYTDlgMfcLongHelp::HideOnButtonPress(UINT message, HWND target) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN: HideLongHelpUnlessOwnedBy(CWnd::FromHandle(target)); break;
+    default: break;
+  }
+}
+
 void l_KYTDlgMfcLongHelp::HideLongHelpWhenLeft(POINT point) {
   if (!Application::LongHelpIsDisplayedAutomatically) return;
   if (keepOpenArea.IsRectEmpty() || keepOpenArea.PtInRect(point) || !popup || popup->_isWarning) return;
@@ -180,12 +195,19 @@ void l_KYTDlgMfcLongHelp::ShowEasyWarningWindow(l_KYTDialog* object, const KYTUn
   if (!target) return;
   CPoint corner;
   if (const CWnd* targetWindow = target->GetCWnd()) {
-    // TODO(main-window): over an MDI frame, the corner is that of its MDI client window, in screen coordinates.
-    const CRect client = targetWindow->GetClientRect();
     const bool lower = target->IsAKindOf(Kind::Document) && IsFrameProjectModeActive();
-    corner.x = static_cast<short>(client.right - size.Width() - kWarningInset);
-    corner.y = static_cast<short>(client.top + (lower ? kProjectWarningTop : kWarningInset));
-    ::ClientToScreen(targetWindow->GetSafeHwnd(), &corner);
+    const auto cornerOf = [&](const CRect& area) {
+      corner.x = static_cast<short>(area.right - size.Width() - kWarningInset);
+      corner.y = static_cast<short>(area.top + (lower ? kProjectWarningTop : kWarningInset));
+    };
+    if (const auto* frame = dynamic_cast<const CMDIFrameWnd*>(targetWindow); frame && frame->GetMDIClient()) {
+      RECT client{};
+      ::GetWindowRect(frame->GetMDIClient(), &client);
+      cornerOf(CRect(client));
+    } else {
+      cornerOf(targetWindow->GetClientRect());
+      ::ClientToScreen(targetWindow->GetSafeHwnd(), &corner);
+    }
   }
   CRect place;
   l_KYTDialog::MakeRectVisible(CRect(corner, size.Size()), place, false, false);
@@ -332,10 +354,9 @@ void l_KYTDlgMfcLongHelp::PaintOlder(HDC dc, const KYTUnicodeString& text, CRect
 void l_KYTDlgMfcLongHelp::OnLButtonUp(UINT, CPoint point) {
   const bool onLink = sLongHelpObject && !sLongHelpObject->GetLongHelpId().IsEmpty() &&
                       point.y > (_textRect.bottom - _textRect.top) + _spaceSize.cy * 0.25;
-  l_KYTDlgWindow* document = onLink ? sLongHelpObject->GetDocumentWindow() : nullptr;
+  const WeakLetter<l_KYTDlgDocument> document = onLink ? sLongHelpObject->GetDocumentWindow() : nullptr;
   HideLongHelpWindow();
-  // TODO(main-window): the document opens the help for the current long-help id (InternalExecuteHelp).
-  static_cast<void>(document);
+  if (document) document->InternalExecuteHelp();
 }
 
 // Only a popup with a link keeps the focus.

@@ -1,4 +1,5 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 
@@ -158,8 +159,9 @@ void l_KYTInteractiveApplication::SetDialogBitmapName(int kind, const KYTString&
 
 void l_KYTInteractiveApplication::QueryHelpOnContext(l_KYTDlgWindow*) {
   if (l_KYTDialog::IsCapture()) return PrintError("Help On Context is not available for Record\n");
-  // TODO(main-window): outside a replay, a main window that is a document starts its context help, with the help
-  // cursor.
+  if (l_KYTDialog::IsReplay() || _windows.empty() || !_windows.front()->IsAKindOf(Kind::Document)) return;
+  static_cast<l_KYTDlgDocument*>(_windows.front())->InitiateSensitiveHelp();
+  SetCursor(LoadCursorW(nullptr, IDC_HELP));
 }
 
 void l_KYTInteractiveApplication::SetEasyWarningButtons(unsigned long sensitivity) {

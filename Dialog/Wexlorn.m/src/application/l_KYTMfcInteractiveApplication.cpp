@@ -24,6 +24,7 @@
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
 
@@ -213,7 +214,11 @@ void l_KYTMfcInteractiveApplication::DoWaitCursor(int code) {
       SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     }
   } else if (CPoint mouse; GetCursorPos(&mouse)) {
-    // TODO(main-window): when no window of the thread is under the mouse, try the main window's foreign host.
-    EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, MAKELPARAM(mouse.x, mouse.y));
+    const LPARAM position = MAKELPARAM(mouse.x, mouse.y);
+    // The frame that lies in a foreign window is no top-level window of this thread.
+    if (EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, position)) {
+      if (const HWND embedded = l_KYTDlgDocument::GetStaticHandleInCaseOfExternalWindowParenting())
+        RestoreCursorIn(embedded, position);
+    }
   }
 }

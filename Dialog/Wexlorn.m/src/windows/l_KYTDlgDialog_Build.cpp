@@ -7,8 +7,10 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;
@@ -111,8 +113,14 @@ void l_KYTDlgDialog::BuildPopup() {
 HWND l_KYTDlgDialog::ChooseOwner() const {
   if (!GetParent()) return nullptr;
   if (const l_KYTDlgWindow* fullScreen = GetFullScreenWindowRoot()) return fullScreen->GetHwnd();
-  // TODO(main-window): in the frame-project mode, what lies in the main window or in an embedded dialog box is owned by
-  // the hidden popup father, unless it has kOwnedByFatherStyle.
+  // In the frame-project mode the main window's frame holds other frames, and the popups keep out of their way.
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  const l_KYTDialog* father = GetParent();
+  const bool inFrame =
+      father == document || (father->IsAKindOf(Kind::Dialog) && father->HasStyle(kEmbeddedDialogStyle));
+  if (document && inFrame && IsFrameProjectModeActive() && !HasStyle(kOwnedByFatherStyle)) {
+    if (const CWnd* popupFather = document->GetPopupFatherCWnd()) return popupFather->GetSafeHwnd();
+  }
   return l_KYTDlgWindow::ChooseOwner();
 }
 

@@ -12,6 +12,7 @@
 #include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;

@@ -115,8 +115,11 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
   static void SetToolBarRightBottomCorner(KYTInteractiveApplication* application, const KYTString& name);
   static void SetDnDTouchMode(bool touch);
   // TODO(desktop): SetDnDDragSource.
-  /// Kept for sibling modules; the library never calls it.
-  static void SetAcceleratorFilter(AcceleratorFilter filter);
+  /// The main window asks the filter about each key press, with its accelerator code and its window, before it handles
+  /// the key; a non-zero answer leaves the key to its window alone. Null removes the filter.
+  static void SetWin32AcceleratorFilter(AcceleratorFilter filter);
+  /// The same.
+  static void SetAcceleratorFilter(AcceleratorFilter filter) { SetWin32AcceleratorFilter(filter); }
   static bool KYTDlgIsDDEActivated();
   /// The name of the event that a message box or a file box publishes when it starts to block.
   static const char* DLGNOTIFYDISPLAYBLOCKEDENTER();

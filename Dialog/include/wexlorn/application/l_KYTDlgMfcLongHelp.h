@@ -25,6 +25,8 @@ class WEXLORN_API l_KYTDlgMfcLongHelp : public CWnd {
   static void HideLongHelpWindow();
   /// Hides the popup, unless `window` is the popup itself or the open window of an icon box.
   static void HideLongHelpUnlessOwnedBy(CWnd* window);
+  /// Any press of a mouse button, in a client or non-client area, hides the popup unless it is on the popup.
+  static void HideOnButtonPress(UINT message, HWND target);
   /// A click of the icon box's open window at a screen point; true when the popup took it.
   static bool ClickLongHelpWindow(POINT point);
   /// Hides a hovered long help once the cursor is outside both the popup and where it was.

@@ -43,6 +43,7 @@ class KYTMarshal;
 class KYTMsgCatalog;
 class KYTRscCatalog;
 class l_KYTDlgContextualMenu;
+class l_KYTDlgDocument;
 class l_KYTDlgDropTarget;
 class l_KYTDlgLayoutManager;
 class l_KYTDlgTab;
@@ -247,8 +248,8 @@ class WEXLORN_API l_KYTDialog {
   l_KYTDlgWindow* GetMainWindow() const;
   l_KYTDlgWindow* GetWindowFather() const;
   l_KYTDlgWindow* GetWindowOriginalFather() const;
-  // TODO(main-window): return an l_KYTDlgDocument.
-  l_KYTDlgWindow* GetDocumentWindow() const;
+  /// The main window in which the object lies, when it is a document.
+  l_KYTDlgDocument* GetDocumentWindow() const;
   // TODO(toolbars): return an l_KYTDlgToolBar.
   l_KYTDialog* GetToolBarFather() const { return FindAncestor(Kind::ToolBar); }
   bool IsInToolBar() const;
@@ -518,7 +519,6 @@ class WEXLORN_API l_KYTDialog {
   virtual bool HasBuilt(const CWnd* window) const { return GetCWnd() == window; }
   /// The handle that the host sees.
   // TODO(menus): a menu gives the handle of its native menu.
-  // TODO(main-window): a document that is not MDI gives its frame.
   virtual void* GetWindowHandle() const { return GetHwnd(); }
   /// Hides the native window and marks the object hidden, without change or notification.
   virtual void HideCWnd();
