@@ -9,6 +9,7 @@
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
+#include "wexlorn/controls/KYTDlgProgress.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/controls/KYTDlgRadioButton.h"
 #include "wexlorn/controls/KYTDlgSeparator.h"
