@@ -12,6 +12,7 @@
 #include "wexlorn/controls/KYTDlgProgress.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/controls/KYTDlgRadioButton.h"
+#include "wexlorn/controls/KYTDlgScrollBar.h"
 #include "wexlorn/controls/KYTDlgSeparator.h"
 #include "wexlorn/controls/KYTDlgSlider.h"
 #include "wexlorn/core/KYTDialog.h"
