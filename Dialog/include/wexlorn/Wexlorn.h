@@ -15,6 +15,7 @@
 #include "wexlorn/controls/KYTDlgScrollBar.h"
 #include "wexlorn/controls/KYTDlgSeparator.h"
 #include "wexlorn/controls/KYTDlgSlider.h"
+#include "wexlorn/controls/KYTDlgTooltip.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/layout/KYTDlgBox.h"
