@@ -1,5 +1,6 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -71,6 +72,38 @@ TEST_F(TooltipTest, ANewTooltipReplacesThePendingOneWhoseIdThenHidesNothing) {
   KYTDlgTooltip::Show(button, longer);
   ASSERT_TRUE(WaitUntil([] { return !Popups().empty(); }));
   EXPECT_GT(WidthOf(Popups().front()), shorter);
+}
+
+TEST_F(TooltipTest, NearTheCornerOfTheScreenATooltipStaysInsideTheWorkArea) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(HandleOf(*dialog), MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  const HWND frame = GetAncestor(HandleOf(*dialog), GA_ROOT);
+  RECT outer{};
+  GetWindowRect(frame, &outer);
+  SetWindowPos(frame, nullptr, work.right - (outer.right - outer.left), work.bottom - (outer.bottom - outer.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  GetClientRect(HandleOf(*button), &client);
+  mouse.MoveTo(Place(*button, POINT{client.right - 2, client.bottom - 2}));
+
+  std::wstring wide;
+  while (l_KYTDialog::SizeOfText(wide.c_str(), DLG_FONT_TOOLTIP).cx <= work.right - work.left) wide += L"Wider ";
+  const struct {
+    KYTUnicodeString text;
+    bool fillsTheWidth;
+  } cases[] = {{"A short text", false}, {wide.c_str(), true}};
+  for (const auto& [text, fillsTheWidth] : cases) {
+    const int id = KYTDlgTooltip::Show(button, text);
+    ASSERT_TRUE(WaitUntil([] { return !Popups().empty(); }));
+    RECT place{};
+    GetWindowRect(Popups().front(), &place);
+    EXPECT_EQ(place.right, work.right);
+    EXPECT_EQ(place.bottom, work.bottom);
+    EXPECT_EQ(place.left == work.left, fillsTheWidth);
+    KYTDlgTooltip::Hide(id);
+  }
 }
 
 TEST_F(TooltipTest, NothingIsScheduledWithoutWidgetOrText) {
