@@ -1,3 +1,7 @@
+#include <shobjidl.h>
+
+#include "platform/wnd/ComObject.h"
+#include "platform/wnd/ComPtr.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgMfcProgress.h"
@@ -5,6 +9,8 @@
 
 namespace wexlorn::test {
 namespace {
+
+using testing::ElementsAre;
 
 /// The colour on the screen now, without letting any message through first.
 COLORREF PaintedPixel(HWND window, POINT point) {
@@ -17,6 +23,62 @@ COLORREF PaintedPixel(HWND window, POINT point) {
   ReleaseDC(root, dc);
   return colour;
 }
+
+/// Stands in for the system's task-bar list, which shows nothing here, and tells what it was asked to show.
+class TaskBarList : public ComObject<ITaskbarList3> {
+ public:
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+
+  HRESULT STDMETHODCALLTYPE HrInit() override { return Note("init"); }
+  HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND, BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetProgressValue(HWND, ULONGLONG done, ULONGLONG total) override {
+    return Note(std::to_string(done) + " of " + std::to_string(total));
+  }
+  HRESULT STDMETHODCALLTYPE SetProgressState(HWND, TBPFLAG state) override {
+    return Note(state == TBPF_NOPROGRESS ? "none" : state == TBPF_NORMAL ? "normal" : "other");
+  }
+  HRESULT STDMETHODCALLTYPE RegisterTab(HWND, HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE UnregisterTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetTabOrder(HWND, HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetTabActive(HWND, HWND, DWORD) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return S_OK; }
+
+ private:
+  static HRESULT Note(std::string call) {
+    Calls().push_back(std::move(call));
+    return S_OK;
+  }
+};
+
+/// Makes the process's task-bar lists out of `TaskBarList`, while it lives.
+class TaskBarListFactory : public ComObject<IClassFactory> {
+ public:
+  static DWORD Register() {
+    DWORD cookie = 0;
+    const ComPtr<IClassFactory> factory = ComPtr<IClassFactory>::Adopt(new TaskBarListFactory);
+    CoRegisterClassObject(CLSID_TaskbarList, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    return cookie;
+  }
+
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID id, void** object) override {
+    if (outer) return CLASS_E_NOAGGREGATION;
+    const ComPtr<ITaskbarList3> list = ComPtr<ITaskbarList3>::Adopt(new TaskBarList);
+    return list->QueryInterface(id, object);
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+};
 
 class ProgressTest : public ApplicationTest {
  protected:
@@ -97,22 +159,32 @@ TEST_F(ProgressTest, SetPosPaintsAtOnceWithoutAnIdlePass) {
   }
 }
 
-TEST_F(ProgressTest, OneBarOwnsTheTaskBarUntilItReachesAnEnd) {
+TEST_F(ProgressTest, OneBarShowsItsProgressOnTheTaskBarUntilItReachesAnEnd) {
+  const DWORD factory = TaskBarListFactory::Register();
   auto* second = new KYTDlgProgress(dialog, "Second");
   Show(*dialog);
+  // Both bars are at their minimum, and show nothing.
+  std::vector<std::string>& calls = TaskBarList::Calls();
+  EXPECT_THAT(calls, ElementsAre("init", "none", "none"));
+  calls.clear();
   bar->SetPos(37);
   second->SetPos(20);
+  EXPECT_THAT(calls, ElementsAre("normal", "37 of 100"));
   EXPECT_TRUE(LetterOf(*bar).IsTaskBarOwner());
-  EXPECT_FALSE(LetterOf(*second).IsTaskBarOwner());
 
+  calls.clear();
   bar->SetPos(100);
-  EXPECT_FALSE(LetterOf(*bar).IsTaskBarOwner());
-  EXPECT_FALSE(l_KYTDlgProgress::sIsTaskBarProgressActive);
-  second->SetPos(30);
-  EXPECT_TRUE(LetterOf(*second).IsTaskBarOwner());
+  EXPECT_THAT(calls, ElementsAre("none"));
+  calls.clear();
+  second->SetRange(-2'000'000'000, 2'000'000'000);
+  EXPECT_THAT(calls, ElementsAre("normal", "2000000020 of 4000000000"));
+
+  calls.clear();
   delete second;
   Idle();
+  EXPECT_THAT(calls, ElementsAre("none"));
   EXPECT_FALSE(l_KYTDlgProgress::sIsTaskBarProgressActive);
+  CoRevokeClassObject(factory);
 }
 
 }  // namespace

@@ -110,9 +110,11 @@ TEST_F(ScrollBarTest, DraggingTheThumbReportsEachMoveAndThenTheEndBeyondSixteenB
   const int arrow = GetSystemMetrics(SM_CXHSCROLL);
   const int y = client.bottom / 2;
   ModalDriver driver;
-  driver.Then([&] {
-    for (int x = arrow + 6; x <= client.right / 2; x += 4) mouse.MoveTo(Place(*bar, POINT{x, y}));
-  });
+  // The press may come after the driver's first turn; the bar tracks its thumb from then on.
+  driver.When([&] { return GetCapture() == HandleOf(*bar); },
+              [&] {
+                for (int x = arrow + 6; x <= client.right / 2; x += 4) mouse.MoveTo(Place(*bar, POINT{x, y}));
+              });
   driver.Then([] { mouse.Release(); });
   mouse.Press(Place(*bar, POINT{arrow + 4, y}));
 

@@ -15,6 +15,7 @@ using namespace wexlorn;
 
 namespace {
 
+/// In 96-DPI units.
 constexpr CSize kSize(350, 25);
 /// Where the window is first made; the layout then gives it the letter's size.
 constexpr CRect kInitialRect(0, 0, 350, 20);
@@ -153,7 +154,6 @@ void l_KYTDlgProgress::SetTaskBarProgress(bool active) {
   const HWND target = TaskBarWindow(*this);
   ITaskbarList3* list = target ? TaskBarList() : nullptr;
   if (!list) return;
-  _taskBarWindow = target;
   if (active && _minimum < _position && _position < _maximum) {
     list->SetProgressState(target, TBPF_NORMAL);
     list->SetProgressValue(target, static_cast<ULONGLONG>(std::int64_t{_position} - _minimum),
@@ -164,10 +164,8 @@ void l_KYTDlgProgress::SetTaskBarProgress(bool active) {
   list->SetProgressState(target, TBPF_NOPROGRESS);
 }
 
-// A bar that is freed has left the tree, and finds its main window no more: it gives up the button that it used.
 void l_KYTDlgProgress::DeleteCWnd() {
-  HWND target = TaskBarWindow(*this);
-  if (!target && IsWindow(_taskBarWindow)) target = _taskBarWindow;
+  const HWND target = TaskBarWindow(*this);
   if (ITaskbarList3* list = target ? TaskBarList() : nullptr) {
     sIsTaskBarProgressActive = _taskBarOwner = false;
     list->SetProgressState(target, TBPF_NOPROGRESS);

@@ -67,7 +67,6 @@ void FitAlong(int& start, int& length, int low, int high) {
 int l_KYTDlgTooltip::Show(KYTDialog* widget, const KYTUnicodeString& text) {
   Tooltip& tooltip = Current();
   if (tooltip.id) Hide(tooltip.id);
-  tooltip.id = 0;
   KYTApplication* application = KYTApplication::MainApplication();
   if (!application || !widget || text.GetLengthInChar() == 0) return 0;
   tooltip.widget = widget;

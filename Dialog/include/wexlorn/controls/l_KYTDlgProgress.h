@@ -56,6 +56,4 @@ class WEXLORN_API l_KYTDlgProgress : public l_KYTDlgControl {
   int _step = 10;
   int _position = 0;
   bool _taskBarOwner = false;
-  /// Whose task-bar button the bar last changed.
-  HWND _taskBarWindow = nullptr;
 };
