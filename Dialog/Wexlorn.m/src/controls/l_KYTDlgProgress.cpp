@@ -34,6 +34,12 @@ ITaskbarList3* TaskBarList() {
   return list.Get();
 }
 
+/// The top-level window whose task-bar button shows the progress of `letter`, or null.
+HWND TaskBarWindow(const l_KYTDialog& letter) {
+  const l_KYTDlgWindow* mainWindow = letter.GetMainWindow();
+  return mainWindow && mainWindow->GetHwnd() ? GetAncestor(mainWindow->GetHwnd(), GA_ROOT) : nullptr;
+}
+
 }  // namespace
 
 bool l_KYTDlgProgress::sIsTaskBarProgressActive = false;
@@ -139,16 +145,6 @@ void l_KYTDlgProgress::ShowProgress() {
   if (!sIsTaskBarProgressActive) sIsTaskBarProgressActive = _taskBarOwner = true;
   if (_taskBarOwner) SetTaskBarProgress(true);
 }
-
-namespace {
-
-/// The top-level window whose task-bar button shows the progress of `letter`, or null.
-HWND TaskBarWindow(const l_KYTDialog& letter) {
-  const l_KYTDlgWindow* mainWindow = letter.GetMainWindow();
-  return mainWindow && mainWindow->GetHwnd() ? GetAncestor(mainWindow->GetHwnd(), GA_ROOT) : nullptr;
-}
-
-}  // namespace
 
 void l_KYTDlgProgress::SetTaskBarProgress(bool active) {
   const HWND target = TaskBarWindow(*this);
