@@ -120,6 +120,26 @@ void FillValues(KYTDlgDialog& page) {
   slider(2, 0, KYTDlgSldNoValue, 70)->SetSensitivity(KYTDlgDisable);
   KYTDlgSlider* vertical = slider(0, 1, KYTDlgCtrVertical, 40);
   vertical->SetGridConstraints(0, 1, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+
+  // The horizontal scroll bar drives the progress bar; the vertical one only scrolls.
+  auto* progress = new KYTDlgProgress(&page, "Progress");
+  progress->SetGridConstraints(3, 0, 1, 1, KYTDlgGrid4Sides);
+  progress->SetPos(60);
+  auto* across = new KYTDlgScrollBar(&page, "Across");
+  across->SetGridConstraints(4, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  across->SetScrollRange(0, 110);
+  across->SetScrollPos(60);
+  const auto follow = [across, progress] { progress->SetPos(across->GetScrollPos()); };
+  page.AddCallback(across, across->GetScrollBarModifyNotification(), follow);
+  page.AddCallback(across, across->GetScrollBarDragNotification(), follow);
+  auto* down = new KYTDlgScrollBar(&page, "Down", KYTDlgCtrVertical);
+  down->SetGridConstraints(0, 2, 1, 5, KYTDlgGridTop | KYTDlgGridBottom);
+  down->SetScrollBoxSize(30);
+
+  KYTDlgPushButton* hint = AddButton(page, 5, 0, "Rest the pointer here after a click");
+  hint->SetGridConstraints(5, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  page.AddCallback(hint, hint->GetPushBActivateNotification(),
+                   [hint] { KYTDlgTooltip::Show(hint, "A tooltip of the host's own, until the next click"); });
   page.SetGridColumnResizable(0, 1);
 }
 
