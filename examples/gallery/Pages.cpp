@@ -45,4 +45,102 @@ void FillCursors(KYTDlgDialog& page) {
   }
 }
 
+void FillLabels(KYTDlgDialog& page) {
+  const auto add = [&page](short row, short column, const char* title, KYTULONG64 style = 0) {
+    auto* label = new KYTDlgLabel(&page, "Label", style);
+    label->SetTitle(title);
+    label->SetGridConstraints(row, column, 1, 1, KYTDlgGrid4Sides);
+    return label;
+  };
+  const auto line = [&page](short row, short column, KYTULONG64 style, unsigned sides) {
+    (new KYTDlgSeparator(&page, "Line", style))->SetGridConstraints(row, column, 1, 1, sides);
+  };
+  add(0, 0, "At the left");
+  add(0, 2, "Centred", KYTDlgLabCenter);
+  add(0, 4, "At the right", KYTDlgLabRight);
+  line(1, 0, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  line(1, 2, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  line(1, 4, KYTDlgCtrHorizontal, KYTDlgGridLeft | KYTDlgGridRight);
+  add(2, 0, "Framed", KYTDlgLabFramed);
+  add(2, 2, "Disabled", KYTDlgLabCenter)->SetSensitivity(KYTDlgDisable);
+  add(2, 4, "An icon")->SetIconName("I_LookCheckItem");
+  // A long text widens the columns, so that the alignments show.
+  add(3, 0, "A long label across the whole page, which gives the columns above some room", KYTDlgLabCenter)
+      ->SetGridConstraints(3, 0, 5, 1, KYTDlgGrid4Sides);
+  for (short column : {1, 3}) {
+    auto* line = new KYTDlgSeparator(&page, "Line", KYTDlgCtrVertical);
+    line->SetGridConstraints(0, column, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+  }
+  for (short column : {0, 2, 4}) page.SetGridColumnResizable(column, 1);
+}
+
+void FillChoices(KYTDlgDialog& page) {
+  const auto place = [](KYTDialog* widget, short row, short column, const char* title) {
+    widget->SetTitle(title);
+    widget->SetGridConstraints(row, column, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  };
+  const auto check = [&](short row, const char* title, unsigned state, KYTULONG64 style = 0) {
+    auto* button = new KYTDlgCheckButton(&page, "Check", style);
+    button->SetState(state);
+    place(button, row, 0, title);
+    return button;
+  };
+  check(0, "Unchecked", KYTDlgUncheck);
+  check(1, "Checked", KYTDlgCheck);
+  check(2, "Undefined", KYTDlgCheck)->SetSensitivity(KYTDlgUndefined);
+  check(3, "Disabled", KYTDlgCheck)->SetSensitivity(KYTDlgDisable);
+  check(4, "Without mark", KYTDlgCheck, KYTDlgBtnNoIndicator);
+
+  // Two groups of radio buttons, which the separator keeps apart.
+  for (short row = 0; const char* title : {"Small", "Medium", "Large"}) {
+    auto* radio = new KYTDlgRadioButton(&page, "Size");
+    radio->SetState(row == 1 ? KYTDlgCheck : KYTDlgUncheck);
+    place(radio, row++, 1, title);
+  }
+  (new KYTDlgSeparator(&page, "Between"))->SetGridConstraints(3, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  for (short column = 1; const char* title : {"Left", "Right"}) {
+    auto* radio = new KYTDlgRadioButton(&page, "Side", KYTDlgBtnNoIndicator);
+    radio->SetState(column == 1 ? KYTDlgCheck : KYTDlgUncheck);
+    place(radio, 4, column++, title);
+  }
+}
+
+void FillValues(KYTDlgDialog& page) {
+  const auto slider = [&page](short row, short column, KYTULONG64 style, float value) {
+    auto* slider = new KYTDlgSlider(&page, "Slider", style);
+    slider->SetCurrentValue(value);
+    slider->SetGridConstraints(row, column, 1, 1, KYTDlgGrid4Sides);
+    return slider;
+  };
+  slider(0, 0, 0, 30);
+  KYTDlgSlider* fine = slider(1, 0, 0, 0.25F);
+  fine->SetRange(0, 1, 20);
+  fine->SetDecimalPoint(2);
+  fine->SetCurrentValue(0.25F);
+  slider(2, 0, KYTDlgSldNoValue, 70)->SetSensitivity(KYTDlgDisable);
+  KYTDlgSlider* vertical = slider(0, 1, KYTDlgCtrVertical, 40);
+  vertical->SetGridConstraints(0, 1, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+
+  // The horizontal scroll bar drives the progress bar; the vertical one only scrolls.
+  auto* progress = new KYTDlgProgress(&page, "Progress");
+  progress->SetGridConstraints(3, 0, 1, 1, KYTDlgGrid4Sides);
+  progress->SetPos(60);
+  auto* across = new KYTDlgScrollBar(&page, "Across");
+  across->SetGridConstraints(4, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  across->SetScrollRange(0, 110);
+  across->SetScrollPos(60);
+  const auto follow = [across, progress] { progress->SetPos(across->GetScrollPos()); };
+  page.AddCallback(across, across->GetScrollBarModifyNotification(), follow);
+  page.AddCallback(across, across->GetScrollBarDragNotification(), follow);
+  auto* down = new KYTDlgScrollBar(&page, "Down", KYTDlgCtrVertical);
+  down->SetGridConstraints(0, 2, 1, 5, KYTDlgGridTop | KYTDlgGridBottom);
+  down->SetScrollBoxSize(30);
+
+  KYTDlgPushButton* hint = AddButton(page, 5, 0, "Rest the pointer here after a click");
+  hint->SetGridConstraints(5, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  page.AddCallback(hint, hint->GetPushBActivateNotification(),
+                   [hint] { KYTDlgTooltip::Show(hint, "A tooltip of the host's own, until the next click"); });
+  page.SetGridColumnResizable(0, 1);
+}
+
 }  // namespace gallery

@@ -16,11 +16,17 @@ struct Page {
 void FillButtons(KYTDlgDialog& page);
 void FillLayout(KYTDlgDialog& page);
 void FillCursors(KYTDlgDialog& page);
+void FillLabels(KYTDlgDialog& page);
+void FillChoices(KYTDlgDialog& page);
+void FillValues(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
     Page{"Layout", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLayout},
     Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
+    Page{"Labels", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLabels},
+    Page{"Choices", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillChoices},
+    Page{"Values", KYTDlgGridLayout | KYTDlgWndBtnClose, FillValues},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

@@ -124,6 +124,10 @@ void KYTInteractiveApplication::UnsetAutomaticContextualHelp() {
   if (Letter()) Letter()->UnsetAutomaticContextualHelp();
 }
 
+KYTDlgSession* KYTInteractiveApplication::GetSession() const {
+  return Letter() ? Letter()->GetSession() : nullptr;
+}
+
 KYTUnicodeString KYTInteractiveApplication::GetCurrentLongHelpId() const {
   return Letter() ? Letter()->GetCurrentLongHelpId() : KYTUnicodeString();
 }

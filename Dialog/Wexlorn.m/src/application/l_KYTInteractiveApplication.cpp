@@ -1,6 +1,8 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -39,8 +41,8 @@ KYTListValKYTUnicodeString SplitCommandLine(std::wstring_view line) {
   return words;
 }
 
-void ShowEasyWarning(l_KYTDialog& /*target*/, const KYTUnicodeString& /*text*/) {
-  // TODO(desktop): the easy-warning popup.
+void ShowEasyWarning(l_KYTDialog& target, const KYTUnicodeString& text) {
+  l_KYTDlgMfcLongHelp::ShowEasyWarningWindow(&target, &text);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
+#include "application/DesktopDiagnostics.h"
+#include "application/KYTDlgMessageTracer.h"
 #include "application/StartUp.h"
 #include "core/Switches.h"
 #include "core/Trace.h"
@@ -10,13 +14,16 @@
 #include "platform/system/Process.h"
 #include "platform/wnd/COleMessageFilter.h"
 #include "platform/wnd/Ole.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
@@ -79,7 +86,8 @@ void FinishPendingEnd(l_KYTInteractiveApplication& letter) {
 }  // namespace
 
 BOOL l_KYTMfcInteractiveApplication::InitInstance() {
-  // TODO(desktop): the message tracer, and the touch keyboard's focus tracking.
+  if (IsSwitchSet<"KYTDlgMessageTracing">()) KYTDlgMessageTracer::Install();
+  if (!IsSwitchSet<"KYTDLGNOFOCUSTRACKING">()) TrackFocusForTouchKeyboard();
   if (IsSwitchSet<"QZDISABLEWINDOWSGHOSTING">() && IsWindows7()) DisableProcessWindowsGhosting();
   SetProcessUILanguage();
   ActivateProcessDPIAwareness();
@@ -97,7 +105,7 @@ BOOL l_KYTMfcInteractiveApplication::InitInstance() {
   _regularTimer = SetTimer(nullptr, 0, kRegularTimerPeriod, l_KYTInteractiveApplication::RegularTimerProc);
   SetMainWnd(_letter->GetMainCWnd());
   if (!GetMainWnd()) return kStartedWithoutMainWindow;
-  // TODO(desktop): create the session.
+  StartSession();
   return TRUE;
 }
 
@@ -130,7 +138,8 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
   if (!Static) Static = new l_KYTDlgStatic;
   _letter->InitLook();
   KYTThrInit();
-  // TODO(desktop): show the splash screen, when the command line allows it.
+  if (KYTUnicodeString commandLine = GetCommandLineA(); IsSplashScreenAllowed(commandLine))
+    ShowApplicationSplashScreen();
   LoadStandardTexts();
 }
 
@@ -153,8 +162,9 @@ int l_KYTMfcInteractiveApplication::ExitInstance() {
 BOOL l_KYTMfcInteractiveApplication::OnIdle(LONG count) {
   if (!_letter) return FALSE;
   CWnd::DeleteTempMap();
-  // TODO(desktop): the overlap detection before the idle step, and the focus trace after it.
+  DetectOverlaps();
   _letter->OnIdle(count);
+  TraceFocusOnIdle();
   return count < 1;
 }
 
@@ -182,11 +192,27 @@ BOOL l_KYTMfcInteractiveApplication::PreTranslateMessage(MSG* message) {
   return TRUE;
 }
 
+// Only a main window that is a document turns the session's message into the session notification; without one,
+// the broadcasts of Windows go to the windows of the UI thread.
+void l_KYTMfcInteractiveApplication::StartSession() {
+  const KYTDlgWindow* main = _letter->GetMainWindow();
+  const l_KYTDialog* letter = main ? main->GetLetterObject() : nullptr;
+  if (letter && letter->IsAKindOf(Kind::Document)) _letter->SetSession(std::make_unique<KYTDlgSession>());
+}
+
 void l_KYTMfcInteractiveApplication::DoWaitCursor(int code) {
-  // TODO(desktop): with a session, take the wait-count lock, and leave the wait cursor to the session's thread.
+  const KYTDlgSession* session = _letter ? _letter->GetSession() : nullptr;
+  const l_KYTDlgSession* helper = session && session->GetLetter()->ShowsBusyCursor() ? session->GetLetter() : nullptr;
+  std::unique_lock lock(_waitCountLock, std::defer_lock);
+  if (helper) lock.lock();
   _waitCursorCount = std::max(_waitCursorCount + code, 0);
   if (_waitCursorCount > 0) {
-    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    // The UI thread is busy from now on, and cannot show the cursor itself.
+    if (helper) {
+      helper->PostBusyCursor();
+    } else {
+      SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    }
   } else if (CPoint mouse; GetCursorPos(&mouse)) {
     const LPARAM position = MAKELPARAM(mouse.x, mouse.y);
     // The frame that lies in a foreign window is no top-level window of this thread.

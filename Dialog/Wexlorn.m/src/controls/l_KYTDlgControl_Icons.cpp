@@ -11,6 +11,7 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
 
@@ -105,6 +106,29 @@ OlderButtonImages ImagesOfPixelIcon(const IconBits& icon, HDC dc) {
 }
 
 }  // namespace
+
+bool l_KYTDlgControl::HasIcon() const {
+  return IsIconName(_iconNames.normal) || _iconImage || _iconBits;
+}
+
+l_KYTDlgMfcPushButton& l_KYTDlgControl::MakeToggleWindow(DWORD style) {
+  constexpr CRect kInitialRect(1, 1, 30, 23);
+  constexpr CSize kMargins(24, 8);  // For the mark and around the title.
+  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() && l_KYTDlgVersioning::IsNoFlickeringActivated())
+    style |= WS_CLIPCHILDREN;
+  auto& button = MakeWindow<l_KYTDlgMfcPushButton>(this);
+  const KYTUnicodeString name = GetName();
+  button.Create(name.c_str(), WS_CHILD | style, kInitialRect, GetParent()->GetCWnd(), GetID());
+  button.SetFont(hFont, FALSE);
+  if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(button.GetSafeHwnd(), true);
+
+  const bool scaled = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+  const CSize text = SizeOfText(GetTitle());
+  SetRectWidth(text.cx + (scaled ? ToPixels(kMargins.cx) : kMargins.cx));
+  SetRectHeight(text.cy + (scaled ? ToPixels(kMargins.cy) : kMargins.cy));
+  MakeDropTarget();
+  return button;
+}
 
 bool l_KYTDlgControl::HasBarLook() const {
   return (IsInToolBar() || HasStyle(KYTDlgPusNoShadow)) && !IsInTaskBar();

@@ -15,15 +15,8 @@
 
 using namespace wexlorn;
 
-namespace {
-
-constexpr int kIconOffset = 2;
-constexpr int kShiftedIconOffset = 4;
-constexpr int kTextGap = 8;
-constexpr int kFocusInset = 3;
-
-/// Draws the part `source` of a bitmap. Inverting twice around the mask leaves what lies under its set bits.
-void DrawMasked(HDC dc, const MaskedBitmap& bitmap, const CRect& source, const CRect& place) {
+// Inverting twice around the mask leaves what lies under its set bits.
+void wexlorn::DrawMasked(HDC dc, const MaskedBitmap& bitmap, const CRect& source, const CRect& place) {
   const auto blit = [&](const KBITMAP& image, DWORD operation) {
     StretchDIBits(dc, place.left, place.top, place.Width(), place.Height(), source.left, source.top, source.Width(),
                   source.Height(), image.GetPixels().data(), image.GetInfo(), DIB_RGB_COLORS, operation);
@@ -33,6 +26,13 @@ void DrawMasked(HDC dc, const MaskedBitmap& bitmap, const CRect& source, const C
   blit(*bitmap.mask, SRCAND);
   blit(*bitmap.image, SRCINVERT);
 }
+
+namespace {
+
+constexpr int kIconOffset = 2;
+constexpr int kShiftedIconOffset = 4;
+constexpr int kTextGap = 8;
+constexpr int kFocusInset = 3;
 
 void DrawDoubleFrame(const CDC& dc, CRect rect, bool sunken) {
   dc.Draw3dRect(rect, GetSysColor(sunken ? COLOR_WINDOWFRAME : COLOR_BTNHIGHLIGHT),

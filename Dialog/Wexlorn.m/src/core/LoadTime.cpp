@@ -24,7 +24,8 @@ LoadTimeValues::LoadTimeValues()
       traceWindowMonitoring(IsSwitchSet<"KYTDlgWindowMonitoringAllWindows">()),
       scrollBarHeight(GetSystemMetrics(SM_CXHSCROLL)),
       fakeMouseMoveMessage(RegisterWindowMessageW(L"WM_L_KYTDLGMFCSHORTHELP__FAKEMOUSEMOVE")),
-      mouseMoveInChildMessage(RegisterWindowMessageW(L"WM_L_KYTDLGMFCFUGITIVEWINDOW_MOUSEMOVEINCHILD")) {}
+      mouseMoveInChildMessage(RegisterWindowMessageW(L"WM_L_KYTDLGMFCFUGITIVEWINDOW_MOUSEMOVEINCHILD")),
+      htmlClipboardFormat(RegisterClipboardFormatW(L"HTML Format")) {}
 
 const LoadTimeValues& AtLoad() {
   static const LoadTimeValues values;

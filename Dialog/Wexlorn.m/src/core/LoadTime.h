@@ -33,6 +33,7 @@ struct LoadTimeValues {
 
   UINT fakeMouseMoveMessage;     ///< Makes a shown short help take its new text.
   UINT mouseMoveInChildMessage;  ///< Tells a fugitive window that the mouse is over one of its children.
+  UINT htmlClipboardFormat;      ///< "HTML Format".
 };
 
 const LoadTimeValues& AtLoad();

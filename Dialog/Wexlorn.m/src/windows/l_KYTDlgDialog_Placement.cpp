@@ -6,6 +6,7 @@
 #include "platform/commands/KYTNotifier.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "platform/wnd/CWinThread.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
@@ -173,7 +174,8 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
     if (IsDialogFocused()) setFocusOnViewer();
     GetCWnd()->ShowWindow(SW_HIDE);
   }
-  // TODO(desktop): showing closes the splash screen, and the dialog box then comes to the foreground.
+  // The splash screen would stand in front of the first window that the user is to work in.
+  if (IsShown() && DestroySplashScreenWindow()) SetForegroundWindow(GetHwnd());
 }
 
 void l_KYTDlgDialog::ShowModeless(bool activate) {

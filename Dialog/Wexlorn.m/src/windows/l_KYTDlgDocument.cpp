@@ -266,7 +266,7 @@ bool l_KYTDlgDocument::OnEventSensitiveHelp(int id) {
   if (!owner) return false;
   const Hold hold(owner);
   if (!IsSwitchSet<"KYTAfrHelpCustomerAssistant">()) {
-    // TODO(desktop): the owner's KYTDlgHelp, with its three flags set.
+    owner->KYTDlgHelp(1, 1, 1);
     return true;
   }
   if (const l_KYTDialog* father = owner->GetParent(); father && father->IsAKindOf(Kind::ToolBar)) {

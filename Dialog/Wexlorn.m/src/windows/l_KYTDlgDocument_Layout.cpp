@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/RecordLevels.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
@@ -136,7 +137,7 @@ void l_KYTDlgDocument::ShowFrame() {
     const auto changing = ChangingNativeWindow();
     frame.ShowWindow(IsShown() ? SW_SHOW : SW_HIDE);
   }
-  // TODO(desktop): a splash screen that was just destroyed brings the frame to the foreground.
+  if (IsShown() && DestroySplashScreenWindow()) SetForegroundWindow(frame.GetSafeHwnd());
   // TODO(toolbars): the floating frames of the visible floating tool bars show or hide with the document.
   if (IsShown() && (l_KYTInteractiveApplication::IsTabbedMDI() || IsDocumentMaximizedWithoutBorders()))
     RequestChange(Change::FrameLayout);

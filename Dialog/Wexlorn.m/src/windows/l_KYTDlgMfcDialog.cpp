@@ -6,7 +6,10 @@
 #include "core/Trace.h"
 #include "platform/scripting/KYTVBAApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+#include "wexlorn/controls/l_KYTDlgRadioButton.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -89,9 +92,15 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
     }
     document->SetActiveWindow(dialog, active);
   }
-  if (active && dialog && !dialog->IsShown() && !IsWindowVisible() && ::IsWindowVisible(other)) SetActiveWindow(other);
-  // TODO(controls): a radio button that had the focus is kept from checking itself when the focus comes back.
-  Default();
+  if (active && dialog && !dialog->IsShown() && !IsWindowVisible() && ::IsWindowVisible(other)) {
+    SetActiveWindow(other);
+    Default();
+  } else if (active) {
+    ActivateKeepingRadioGroup();
+  } else {
+    if (const HWND focus = GetFocus(); RadioButtonOf(focus)) _savedFocus = focus;
+    Default();
+  }
 
   if (active && dialog && IsDoubleBuffered()) dialog->RedrawDefaultPushButton();
   if (scripting) scripting->AfterActivation(state, other, minimized);
@@ -100,6 +109,32 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
     active ? dialog->Advise<KYTDiaActivateNotification>() : dialog->Advise<KYTDiaDeactivateNotification>();
   }
   dialog->SetLastCalledEvent(l_KYTDlgWindow::NoEvent);
+}
+
+l_KYTDlgRadioButton* l_KYTDlgMfcDialog::RadioButtonOf(HWND window) const {
+  if (!window || !::IsChild(GetSafeHwnd(), window) || !FromHandleAs<l_KYTDlgMfcPushButton>(window)) return nullptr;
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  return letter && letter->IsAKindOf(Kind::RadioButton) ? static_cast<l_KYTDlgRadioButton*>(letter) : nullptr;
+}
+
+// The system clicks an automatic radio button that gets the focus back, which would change its group.
+void l_KYTDlgMfcDialog::ActivateKeepingRadioGroup() {
+  const WeakLetter<l_KYTDlgRadioButton> saved = RadioButtonOf(_savedFocus);
+  l_KYTDialog* father = saved ? saved->GetParent() : nullptr;
+  const WeakLetter<> checked = father ? father->GetSelectedBrother(saved->GetNumChild()) : nullptr;
+  const bool inhibits = saved && checked.Get() != saved.Get();
+  if (inhibits) saved->SetInhibated(true);
+  Default();
+  if (!inhibits) return;
+  if (checked && checked->IsAKindOf(Kind::RadioButton)) {
+    auto& radio = static_cast<l_KYTDlgRadioButton&>(*checked);
+    radio.SetState(KYTDlgCheck, false);
+    radio.ShowStateAgain();
+  }
+  if (saved) {
+    saved->SetInhibated(false);
+    saved->ShowStateAgain();
+  }
 }
 
 LRESULT l_KYTDlgMfcDialog::OnHelp() {

@@ -7,6 +7,7 @@
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -61,7 +62,7 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
   // TODO(editors): an editor's Escape and Enter callbacks also hear of the key's release.
   if (const std::optional<BOOL> answer = isKeyDown ? TranslateKeyDown(*message) : std::nullopt) return *answer;
   if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
-  // TODO(desktop): any button press closes the long help, unless it is its target.
+  l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
 
   CWnd* frame = GetEnabledFrame();

@@ -11,6 +11,7 @@
 #include "platform/wnd/CDC.h"
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
@@ -20,6 +21,12 @@
 
 namespace wexlorn {
 namespace {
+
+bool IsSessionMessage(UINT message) {
+  const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication;
+  const KYTDlgSession* session = application ? application->GetSession() : nullptr;
+  return session && session->GetLetter() && message == session->GetLetter()->GetSessionMessage();
+}
 
 constexpr UINT kHeartbeatPeriod = 250;
 /// The low bits of a system command are the system's own.
@@ -102,6 +109,11 @@ BOOL DocumentFrame<Base>::PreCreateWindow(CREATESTRUCTW& creation) {
 template <class Base>
 BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   l_KYTDlgDocument* document = GetDocument();
+  // The session's thread waits until the host has heard of the end of the Windows session, and completed it.
+  if (IsSessionMessage(message)) {
+    if (document) document->OnSessionEvent();
+    return TRUE;
+  }
   switch (message) {
     case WM_SETTEXT:
       if (lParam) _title.Set(reinterpret_cast<const wchar_t*>(lParam));
@@ -116,7 +128,6 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
         *result = document->ExecuteHelp();
       }
       return TRUE;
-    // TODO(desktop): once the application has a session, its registered message reaches OnSessionEvent.
     case WM_ACTIVATEAPP: OnActivateApp(wParam != 0); return TRUE;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return TRUE;
     case WM_SETTINGCHANGE:

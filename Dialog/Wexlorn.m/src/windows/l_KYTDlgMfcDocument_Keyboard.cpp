@@ -7,6 +7,7 @@
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -190,7 +191,7 @@ std::optional<BOOL> Translation::Run() {
   // TODO(containers): an arrow key may first give the focus to the black box under the cursor.
   const UINT message = _message.message;
   if (message == WM_KEYDOWN) {
-    // TODO(desktop): Escape closes the long-help popup, unless it is its target.
+    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(target));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
     // TODO(containers): Ctrl+F11 gives the focus to the black box under the cursor.
@@ -212,7 +213,7 @@ std::optional<BOOL> Translation::Run() {
   if (IsKeyboardMessage(message)) {
     if (const std::optional<BOOL> answer = TranslateKeys(target)) return answer;
   }
-  // TODO(desktop): a button press closes the long-help popup, unless it is its target.
+  l_KYTDlgMfcLongHelp::HideOnButtonPress(message, target);
   // TODO(menus): the contextual menu opens on the contextual-menu button, or under the left button of a push button
   // that asks for it, and on the right button when the library runs in a secondary thread.
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "wexlorn/controls/KYTDlgControl.h"
 
 struct IDispatch;
+class KYTDlgSession;
 class KYTDlgWindow;
 class l_KYTInteractiveApplication;
 
@@ -64,7 +65,9 @@ class WEXLORN_API KYTInteractiveApplication : public KYTApplication {
   KYTUnicodeString GetCurrentLongHelpId() const;
   void SetCurrentLongHelpId(const KYTUnicodeString& id);
 
-  // TODO(desktop): GetSession, and the operations of drag and drop.
+  /// The end of the Windows session, while the main window is a document; null otherwise.
+  KYTDlgSession* GetSession() const;
+  // TODO(desktop): the operations of drag and drop.
 
   // The names of the application's events
 

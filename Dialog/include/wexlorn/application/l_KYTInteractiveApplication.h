@@ -10,6 +10,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/application/ControlIds.h"
 #include "wexlorn/application/DestructionQueues.h"
+#include "wexlorn/application/KYTDlgSession.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
 
@@ -52,7 +53,11 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
 
   void SetSplashScreen(const KYTString& name);
   void HideSplashScreen();
-  // TODO(desktop): ManageSplashScreen; the session, with GetSession and SetSession.
+  /// Shows the application's splash screen, unless the arguments ask for a mode without one.
+  void ManageSplashScreen();
+  /// Made at the end of the start-up when the main window is a document, and deleted by `Destroy`. It may be null.
+  KYTDlgSession* GetSession() const { return _session.get(); }
+  void SetSession(std::unique_ptr<KYTDlgSession> session) { _session = std::move(session); }
 
   // Top-level windows. The first is the main window.
 
@@ -280,6 +285,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   bool _lastWarningRepeated = false;
   KYTUnicodeString _currentLongHelpId;
   ImageNames _images;
+
+  std::unique_ptr<KYTDlgSession> _session;
 
   KYTListValKYTUnicodeString _arguments;  ///< Empty until they are first asked for.
   std::vector<std::string> _narrowArguments;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scripting/KYTVBAApplication.h"
+#include "platform/wnd/CCriticalSection.h"
 #include "wexlorn/Api.h"
 
 class l_KYTInteractiveApplication;
@@ -18,13 +19,17 @@ class WEXLORN_API l_KYTMfcInteractiveApplication : public KYTVBAApplication {
   BOOL OnIdle(LONG count) override;
   int ExitInstance() override;
   void DoWaitCursor(int code) override;
+  /// Held while the wait count changes or is read, when the session's thread shows the wait cursor.
+  CCriticalSection& WaitCountLock() { return _waitCountLock; }
 
  private:
   void StartScripting();
   void StartToolkit();
+  void StartSession();
   bool CompletesDoubleClick(const MSG& press) const;
 
   l_KYTInteractiveApplication* _letter = nullptr;
   UINT_PTR _regularTimer = 0;
   MSG _lastPress{};
+  CCriticalSection _waitCountLock;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/objects/Ref.h"
+#include "platform/wnd/CRect.h"
+#include "wexlorn/Api.h"
 #include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
 
@@ -34,6 +36,9 @@ struct MaskedBitmap {
   KBITMAP* image = nullptr;
   KBITMAP* mask = nullptr;
 };
+
+/// Draws the part `source` of a bitmap into `place`, through its mask where it has one.
+WEXLORN_API void DrawMasked(HDC dc, const MaskedBitmap& bitmap, const CRect& source, const CRect& place);
 
 struct OlderButtonImages : ButtonFaces<MaskedBitmap> {
   /// The images made from a pixel icon. Those from files belong to the icon cache.

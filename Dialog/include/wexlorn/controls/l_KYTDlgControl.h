@@ -96,6 +96,12 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
 
   void update(std::uint64_t forced) override;
 
+  /// Whether an icon name or a pixel icon is set.
+  bool HasIcon() const;
+  /// Creates the window of a check or radio button with its type and style bits beside WS_CHILD, and sizes the button
+  /// to its title and mark.
+  l_KYTDlgMfcPushButton& MakeToggleWindow(DWORD style);
+
  private:
   static constexpr int kDefaultPrecision = 5;
 

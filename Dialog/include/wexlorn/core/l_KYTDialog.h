@@ -284,6 +284,11 @@ class WEXLORN_API l_KYTDialog {
   KYTUnicodeString& GetShortHelp();
   void SetLongHelp(const KYTUnicodeString& help);
   KYTUnicodeString& GetLongHelp();
+  /// The long help of this object or of the nearest father that has one, up to the first window; null for none.
+  KYTUnicodeString* GetNearestLongHelp();
+  /// Shows the long help at the cursor: with `nearest`, that of the nearest father too, and with `adviseWhenNone` the
+  /// help notification when there is none. `option` 0 is the long help that hovering brings.
+  void KYTDlgHelp(int option, int adviseWhenNone, int nearest);
   void SetLongHelpIconName(const KYTString& name);
   KYTString& GetLongHelpIconName() { return _longHelpIconName; }
   void SetLongHelpId(const KYTUnicodeString& id);

@@ -9,6 +9,7 @@
 #include "wexlorn/windows/WindowTitle.h"
 
 class l_KYTDlgDialog;
+class l_KYTDlgRadioButton;
 
 // TODO(mdi): l_KYTDlgMfcDialogMDI, the native window of the MDI form, with ShortenTabTitle and the activation list.
 
@@ -60,6 +61,9 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
  private:
   enum class RepaintTimer { NotStarted, Running, Fired };
 
+  /// The letter of a radio button in this window; null for any other window.
+  l_KYTDlgRadioButton* RadioButtonOf(HWND window) const;
+  void ActivateKeepingRadioGroup();
   void KeepRatioWhileSizing(WPARAM edge, RECT& drag) const;
   void PruneSystemMenu(HMENU menu) const;
   void OnEnterMenuLoop();
@@ -80,6 +84,7 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
 
   wexlorn::WindowTitle _title;
   RepaintTimer _repaintTimer = RepaintTimer::NotStarted;
+  HWND _savedFocus = nullptr;  ///< The radio button that had the focus when the window was deactivated.
 };
 
 /// Paints the border of a top-level window in the colour of the look.

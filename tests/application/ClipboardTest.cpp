@@ -1,0 +1,109 @@
+#include <shellapi.h>
+
+#include <vector>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Rig.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr long kDone = 0;
+constexpr long kBadArgument = static_cast<long>(0x80004005);
+constexpr long kFailed = static_cast<long>(0x80004001);
+
+class ClipboardTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    auto* window = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+    Show(*window);
+  }
+};
+
+std::vector<KYTUnicodeString> Formats() {
+  KYTListValKYTUnicodeString names;
+  EXPECT_EQ(KYTDlgClipboard::GetAvailableFormats(names), kDone);
+  return {names.begin(), names.end()};
+}
+
+TEST(ClipboardWithoutWindow, EveryOperationFailsAndTouchesNothing) {
+  RunningApplication application;
+  KYTUnicodeString text = "kept";
+  EXPECT_EQ(KYTDlgClipboard::PutStringToClipboard("lost"), kFailed);
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text), kFailed);
+  EXPECT_EQ(KYTDlgClipboard::ClearClipboard(), kFailed);
+  EXPECT_EQ(text, KYTUnicodeString("kept"));
+}
+
+TEST_F(ClipboardTest, FormatsAddUpUntilTheClipboardIsCleared) {
+  const unsigned char bytes[] = {1, 2, 3};
+  ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard("old"), kDone);
+  ASSERT_EQ(KYTDlgClipboard::ClearClipboard(), kDone);
+  ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard("Hello, clipboard"), kDone);
+  ASSERT_EQ(KYTDlgClipboard::PutDataToClipboard(bytes, sizeof bytes, "Wexlorn Test Format"), kDone);
+
+  EXPECT_THAT(Formats(),
+              AllOf(Contains(KYTUnicodeString("CF_UNICODETEXT")), Contains(KYTUnicodeString("Wexlorn Test Format"))));
+  KYTUnicodeString text;
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text), kDone);
+  EXPECT_EQ(text, KYTUnicodeString("Hello, clipboard"));
+
+  unsigned char* data = nullptr;
+  unsigned int size = 0;
+  ASSERT_EQ(KYTDlgClipboard::GetDataFromClipboard(data, size, "Wexlorn Test Format"), kDone);
+  ASSERT_GE(size, sizeof bytes);
+  EXPECT_THAT(std::vector(data, data + sizeof bytes), ElementsAre(1, 2, 3));
+  EXPECT_THAT(std::vector(data + size, data + size + 4), ElementsAre(0, 0, 0, 0));
+  delete[] data;
+
+  ASSERT_EQ(KYTDlgClipboard::ClearClipboard(), kDone);
+  EXPECT_THAT(Formats(), Not(Contains(KYTUnicodeString("Wexlorn Test Format"))));
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text, "CF_TEXT"), kFailed);
+}
+
+TEST_F(ClipboardTest, NothingIsPutWithoutBytes) {
+  const unsigned char byte = 1;
+  EXPECT_EQ(KYTDlgClipboard::PutDataToClipboard(nullptr, 1, "CF_TEXT"), kBadArgument);
+  EXPECT_EQ(KYTDlgClipboard::PutDataToClipboard(&byte, 0, "CF_TEXT"), kBadArgument);
+}
+
+TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
+  EXPECT_EQ(KYTPutFilePathsIntoClipBoard({}), 1);
+  ASSERT_EQ(KYTPutFilePathsIntoClipBoard({"a", "bc"}), 0);
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(GlobalSize(drop), 32U);
+  std::vector<std::wstring> paths;
+  for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
+    std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
+    DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+    paths.push_back(path);
+  }
+  CloseClipboard();
+  EXPECT_THAT(paths, ElementsAre(L"a", L"bc"));
+}
+
+TEST(ClipboardFormats, StandardNamesHaveFixedNumbersInAnyCase) {
+  EXPECT_EQ(ClipboardFormatOf("CF_TEXT"), 1U);
+  EXPECT_EQ(ClipboardFormatOf("cf_unicodetext"), 13U);
+  EXPECT_EQ(ClipboardFormatOf("CF_DIBV5"), 17U);
+  const UINT registered = ClipboardFormatOf("Wexlorn Other Format");
+  EXPECT_GE(registered, 0xC000U);
+  KYTUnicodeString name;
+  EXPECT_TRUE(ClipboardFormatName(registered, name));
+  EXPECT_EQ(name, KYTUnicodeString("Wexlorn Other Format"));
+  EXPECT_TRUE(ClipboardFormatName(CF_HDROP, name));
+  EXPECT_EQ(name, KYTUnicodeString("CF_HDROP"));
+  EXPECT_FALSE(ClipboardFormatName(0x7FFF, name = KYTUnicodeString()));
+}
+
+}  // namespace
+}  // namespace wexlorn::test

@@ -1,0 +1,168 @@
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kModify = "KYTDlgChkBModifyNotification";
+constexpr const char* kDoubleClick = "KYTDlgChkBDoubleClickNotification";
+
+class ToggleButtonTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  }
+
+  KYTDlgRadioButton* AddRadio(const char* name, unsigned state = KYTDlgUncheck) {
+    auto* radio = new KYTDlgRadioButton(dialog, name);
+    radio->SetTitle(name);
+    radio->SetState(state);
+    dialog->AddCallback(radio, radio->GetRadBModifyNotification(),
+                        [this, radio] { story.emplace_back(radio->GetName().c_str()); });
+    return radio;
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+  std::vector<std::string> story;
+};
+
+const l_KYTDlgMfcPushButton& WindowOf(const KYTDialog& button) {
+  return *CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(HandleOf(button));
+}
+
+TEST_F(ToggleButtonTest, AClickTogglesAndTheCallbackSeesTheNewStateShown) {
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  check->SetTitle("Check me");
+  std::vector<std::pair<unsigned, bool>> seen;
+  dialog->AddCallback(check, check->GetChkBModifyNotification(),
+                      [&] { seen.emplace_back(check->GetState(), WindowOf(*check).GetCheckedState()); });
+  EXPECT_EQ(check->GetState(), KYTDlgUncheck);
+  Show(*dialog);
+
+  mouse.Click(*check);
+  mouse.Click(*check);
+  EXPECT_THAT(seen, ElementsAre(std::pair(KYTDlgCheck, true), std::pair(KYTDlgUncheck, false)));
+}
+
+TEST_F(ToggleButtonTest, ARealDoubleClickTogglesOnceAndThenReportsTheDoubleClick) {
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  check->SetTitle("Double");
+  NotificationLog log(*check);
+  Show(*dialog);
+
+  mouse.DoubleClick(*check);
+  EXPECT_THAT(log.Take(), ElementsAre(kModify, kDoubleClick));
+  EXPECT_EQ(check->GetState(), KYTDlgCheck);
+}
+
+TEST_F(ToggleButtonTest, SetStateNotifiesOnlyAChangeAndOnlyWhenAsked) {
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  NotificationLog log(*check);
+  check->SetState(KYTDlgCheck, 0);
+  check->SetState(KYTDlgCheck, 1);
+  EXPECT_THAT(log.Take(), ElementsAre());
+  check->SetState(0, 1);
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_EQ(check->GetState(), KYTDlgUncheck);
+}
+
+TEST(OlderCheckButtonTest, AnUndefinedButtonIsEnabledAndShowsTheThirdMark) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  check->SetState(KYTDlgCheck);
+  check->SetSensitivity(KYTDlgUndefined);
+  Show(*dialog);
+  EXPECT_TRUE(IsWindowEnabled(HandleOf(*check)));
+  EXPECT_EQ(SendMessageW(HandleOf(*check), BM_GETCHECK, 0, 0), BST_INDETERMINATE);
+  delete dialog;
+}
+
+TEST_F(ToggleButtonTest, AButtonWithoutMarkThatIsCheckedAndEnabledInOneBatchLooksChecked) {
+  auto* check = new KYTDlgCheckButton(dialog, "Check", KYTDlgBtnNoIndicator);
+  check->SetSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  check->SetState(KYTDlgCheck);
+  check->SetSensitivity(KYTDlgEnable);
+  Idle();
+  EXPECT_TRUE(WindowOf(*check).GetCheckedState());
+}
+
+TEST_F(ToggleButtonTest, AClickChecksARadioButtonAndUnchecksItsGroupUpToTheSeparator) {
+  KYTDlgRadioButton* a = AddRadio("A", KYTDlgCheck);
+  KYTDlgRadioButton* b = AddRadio("B");
+  new KYTDlgSeparator(dialog, "Separator");
+  KYTDlgRadioButton* c = AddRadio("C", KYTDlgCheck);
+  Show(*dialog);
+
+  mouse.Click(*b);
+  EXPECT_THAT(story, ElementsAre("A", "B"));
+  EXPECT_EQ(a->GetState(), KYTDlgUncheck);
+  EXPECT_EQ(c->GetState(), KYTDlgCheck);
+  mouse.Click(*b);
+  EXPECT_EQ(story.size(), 2U);
+
+  const auto isTabStop = [](const KYTDialog& radio) {
+    return (GetWindowLongW(HandleOf(radio), GWL_STYLE) & WS_TABSTOP) != 0;
+  };
+  EXPECT_FALSE(isTabStop(*a));
+  EXPECT_TRUE(isTabStop(*b));
+  EXPECT_TRUE(isTabStop(*c));
+}
+
+TEST_F(ToggleButtonTest, ANewRadioButtonHasNoStateUntilOneIsSet) {
+  auto* radio = new KYTDlgRadioButton(dialog, "Radio");
+  EXPECT_EQ(radio->GetState(), 0U);
+  NotificationLog log(*radio);
+  radio->SetState(KYTDlgUncheck, 1);
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgRadBModifyNotification"));
+  EXPECT_EQ(radio->GetState(), KYTDlgUncheck);
+}
+
+void ClickBoth() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  auto* first = new KYTDlgRadioButton(dialog, "First");
+  auto* second = new KYTDlgRadioButton(dialog, "Second");
+  first->SetState(KYTDlgCheck);
+  std::vector<std::string> story;
+  for (KYTDialog* widget : std::initializer_list<KYTDialog*>{check, first, second}) {
+    KYTNotification* modify = check->GetChkBModifyNotification();
+    if (widget != check) modify = static_cast<KYTDlgRadioButton*>(widget)->GetRadBModifyNotification();
+    dialog->AddCallback(widget, modify, [&story, widget] { story.emplace_back(widget->GetName().c_str()); });
+  }
+  dialog->SetVisibility(KYTDlgShow);
+  if (l_KYTDialog::IsCapture()) {
+    Show(*dialog);
+    mouse.Click(*check);
+    mouse.Click(*second);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return story.size() >= 3; }));
+  EXPECT_THAT(story, ElementsAre("Check", "First", "Second"));
+  EXPECT_EQ(check->GetState(), KYTDlgCheck);
+  EXPECT_EQ(first->GetState(), KYTDlgUncheck);
+  EXPECT_EQ(second->GetState(), KYTDlgCheck);
+}
+
+TEST(ToggleButtonReplay, CapturedClicksReplayInASecondProcess) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, ClickBoth);
+  const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "1"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = watched}, ClickBoth).output,
+              AllOf(HasSubstr("/REPLAY/ RestoreState KYTDlgCheckButton    /Command Name/ Check"),
+                    HasSubstr("/REPLAY/ RestoreState KYTDlgRadioButton    /Command Name/ Second"),
+                    Not(HasSubstr("RECORD ERROR"))));
+}
+
+}  // namespace
+}  // namespace wexlorn::test
