@@ -45,4 +45,25 @@ void FillCursors(KYTDlgDialog& page) {
   }
 }
 
+void FillFrames(KYTDlgDialog& page) {
+  auto* titled = new KYTDlgFrame(&page, "Titled", KYTDlgGridLayout);
+  titled->SetTitle("Options");
+  titled->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*titled, 0, 0, "First");
+  AddButton(*titled, 1, 0, "Second");
+
+  auto* untitled = new KYTDlgFrame(&page, "Untitled", KYTDlgGridLayout | KYTDlgFraNoTitle);
+  untitled->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*untitled, 0, 0, "Without a title");
+  AddButton(*untitled, 1, 0, "Disabled", KYTDlgDisable);
+
+  auto* bare = new KYTDlgFrame(&page, "Bare", KYTDlgGridLayout | KYTDlgFraNoFrame);
+  bare->SetGridConstraints(1, 0, 2, 1, KYTDlgGrid4Sides);
+  auto* nested = new KYTDlgFrame(bare, "Nested", KYTDlgGridLayout);
+  nested->SetTitle("A frame in a frame without border");
+  nested->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*nested, 0, 0, "Inner");
+  page.SetGridColumnResizable(1, 1);
+}
+
 }  // namespace gallery

@@ -16,15 +16,17 @@ struct Page {
 void FillButtons(KYTDlgDialog& page);
 void FillLayout(KYTDlgDialog& page);
 void FillCursors(KYTDlgDialog& page);
+void FillFrames(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
     Page{"Layout", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLayout},
     Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
+    Page{"Frames", KYTDlgGridLayout | KYTDlgWndBtnClose, FillFrames},
 };
 
 /// Adds a push button to one cell of a page, which it fills.
-inline KYTDlgPushButton* AddButton(KYTDlgDialog& page, int row, int column, const KYTUnicodeString& title,
+inline KYTDlgPushButton* AddButton(KYTDialog& page, int row, int column, const KYTUnicodeString& title,
                                    KYTULONG64 style = 0) {
   auto* button = new KYTDlgPushButton(&page, "Button", style);
   button->SetTitle(title);
