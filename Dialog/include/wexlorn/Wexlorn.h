@@ -11,6 +11,7 @@
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/layout/KYTDlgBox.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
