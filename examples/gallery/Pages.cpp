@@ -66,4 +66,37 @@ void FillFrames(KYTDlgDialog& page) {
   page.SetGridColumnResizable(1, 1);
 }
 
+void FillTabs(KYTDlgDialog& page) {
+  auto* tabs = new KYTDlgTabContainer(&page, "Tabs");
+  tabs->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  const auto addPage = [tabs](const char* title, KYTULONG64 style = KYTDlgGridLayout) {
+    auto* tab = new KYTDlgTabPage(tabs, title, style);
+    tab->SetTitle(title);
+    return tab;
+  };
+  KYTDlgTabPage* general = addPage("General");
+  AddButton(*general, 0, 0, "Apply everywhere");
+  AddButton(*general, 1, 0, "Reset");
+  KYTDlgTabPage* display = addPage("Display");
+  display->SetIconName("I_LookCheckItem");
+  AddButton(*display, 0, 0, "Brighter");
+  AddButton(*display, 0, 1, "Darker");
+  addPage("Locked", KYTDlgGridLayout | KYTDlgDisable);
+  addPage("Advanced");
+}
+
+void FillScrolling(KYTDlgDialog& page) {
+  auto* view = new KYTDlgContainer(&page, "View");
+  view->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  view->SetRectDimensions(1, 1, 150, 260);
+  auto* content = new KYTDlgFrame(view, "Content", KYTDlgGridLayout | KYTDlgFraNoFrame);
+  constexpr int kRows = 8;
+  constexpr int kColumns = 4;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      AddButton(*content, row, column, "Cell " + std::to_string(row + 1) + "." + std::to_string(column + 1));
+    }
+  }
+}
+
 }  // namespace gallery

@@ -17,12 +17,16 @@ void FillButtons(KYTDlgDialog& page);
 void FillLayout(KYTDlgDialog& page);
 void FillCursors(KYTDlgDialog& page);
 void FillFrames(KYTDlgDialog& page);
+void FillTabs(KYTDlgDialog& page);
+void FillScrolling(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
     Page{"Layout", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLayout},
     Page{"Cursors", KYTDlgGridLayout | KYTDlgWndBtnClose, FillCursors},
     Page{"Frames", KYTDlgGridLayout | KYTDlgWndBtnClose, FillFrames},
+    Page{"Tabs", KYTDlgGridLayout | KYTDlgWndBtnClose, FillTabs},
+    Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
 };
 
 /// Adds a push button to one cell of a page, which it fills.

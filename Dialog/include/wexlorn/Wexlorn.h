@@ -13,5 +13,6 @@
 #include "wexlorn/layout/KYTDlgBox.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
