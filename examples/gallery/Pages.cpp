@@ -75,7 +75,7 @@ void FillTabs(KYTDlgDialog& page) {
     return tab;
   };
   KYTDlgTabPage* general = addPage("General");
-  AddButton(*general, 0, 0, "Apply everywhere");
+  AddButton(*general, 0, 0, "Apply these settings to every new document");
   AddButton(*general, 1, 0, "Reset");
   KYTDlgTabPage* display = addPage("Display");
   display->SetIconName("I_LookCheckItem");
@@ -97,6 +97,20 @@ void FillScrolling(KYTDlgDialog& page) {
       AddButton(*content, row, column, "Cell " + std::to_string(row + 1) + "." + std::to_string(column + 1));
     }
   }
+}
+
+void FillSplitter(KYTDlgDialog& page) {
+  auto* splitter = new KYTDlgSplitter(&page, "Splitter", KYTDlgCtrHorizontal);
+  splitter->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  for (const char* side : {"Left", "Right"}) {
+    auto* pane = new KYTDlgFrame(splitter, side, KYTDlgGridLayout);
+    pane->SetTitle(side);
+    AddButton(*pane, 0, 0, std::string(side) + " pane");
+    AddButton(*pane, 1, 0, "Drag the bar");
+    pane->SetGridColumnResizable(0, 1);
+  }
+  page.SetGridColumnResizable(0, 1);
+  page.SetGridRowResizable(0, 1);
 }
 
 }  // namespace gallery

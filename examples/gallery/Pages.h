@@ -19,6 +19,7 @@ void FillCursors(KYTDlgDialog& page);
 void FillFrames(KYTDlgDialog& page);
 void FillTabs(KYTDlgDialog& page);
 void FillScrolling(KYTDlgDialog& page);
+void FillSplitter(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -27,6 +28,7 @@ inline constexpr std::array kPages = {
     Page{"Frames", KYTDlgGridLayout | KYTDlgWndBtnClose, FillFrames},
     Page{"Tabs", KYTDlgGridLayout | KYTDlgWndBtnClose, FillTabs},
     Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
+    Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
 };
 
 /// Adds a push button to one cell of a page, which it fills.

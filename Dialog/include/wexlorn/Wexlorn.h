@@ -13,6 +13,7 @@
 #include "wexlorn/layout/KYTDlgBox.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
