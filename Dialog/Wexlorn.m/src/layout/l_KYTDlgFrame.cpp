@@ -74,7 +74,7 @@ bool l_KYTDlgFrame::IsFramelessInContainer() const {
 void l_KYTDlgFrame::Build() {
   const Hold hold(this);
   if (BeginBuild()) {
-    auto& frame = MakeWindow<l_KYTDlgMfcFrame>(this);
+    auto& frame = MakeWindow<l_KYTDlgMfcFrame>(this, GetStyle());
     frame.Create(GetTitle(), GetParent()->GetCWnd(), GetID());
     if (GetHwnd()) MakeDropTarget();
     if (GetParent()->IsAKindOf(Kind::DrawingArea)) {

@@ -56,9 +56,8 @@ void SelectRange(HWND list, int index, bool selected) {
 
 }  // namespace
 
-l_KYTDlgMfcFrame::l_KYTDlgMfcFrame(l_KYTDialog* letter) : l_KYTDlgMfcCommonClass(letter) {
-  if (letter) _style = letter->GetStyle();
-}
+l_KYTDlgMfcFrame::l_KYTDlgMfcFrame(l_KYTDialog* letter, KYTULONG64 style)
+    : l_KYTDlgMfcCommonClass(letter), _style(style) {}
 
 l_KYTDlgMfcFrame::~l_KYTDlgMfcFrame() = default;
 

@@ -7,6 +7,7 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/layout/l_KYTDlgMfcFrame.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -69,9 +70,9 @@ void l_KYTDlgDialog::BuildWindow() {
   const ScopedValue building(_building, true);
   EnsureResources();
 
-  // TODO(containers): the embedded form is an l_KYTDlgMfcFrame inside the father's window.
   // TODO(mdi): the MDI form is an l_KYTDlgMfcDialogMDI, which is marked built before it is created.
   if (IsPopup()) BuildPopup();
+  if (IsEmbedded()) BuildEmbedded();
   if (!GetHwnd()) return;
 
   Advise<KYTDlgCreateNotification>();
@@ -106,6 +107,15 @@ void l_KYTDlgDialog::BuildPopup() {
   ApplyFrameStyle();
   ApplyTransparency(window);
   BuildButtons();
+}
+
+// The embedded form is a pane without border in the father's window.
+void l_KYTDlgDialog::BuildEmbedded() {
+  if (!GetParent() || !GetParent()->GetCWnd()) return;
+  idServer(this);
+  auto& window = MakeWindow<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
+  if (!window.Create(KYTUnicodeString(), GetParent()->GetCWnd(), GetID())) return;
+  MakeDropTarget();
 }
 
 HWND l_KYTDlgDialog::ChooseOwner() const {

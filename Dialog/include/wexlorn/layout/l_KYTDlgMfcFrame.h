@@ -8,7 +8,8 @@ class WEXLORN_API l_KYTDlgMfcFrame : public l_KYTDlgMfcCommonClass<CWnd> {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcFrame, CWnd)
 
-  explicit l_KYTDlgMfcFrame(l_KYTDialog* letter);
+  /// `style` holds the look: the frame's, or `KYTDlgFraNoFrame` for the client window of a dialog box or a document.
+  l_KYTDlgMfcFrame(l_KYTDialog* letter, KYTULONG64 style);
   ~l_KYTDlgMfcFrame() override;
 
   BOOL Create(const KYTUnicodeString& title, CWnd* parent, UINT id);
@@ -31,5 +32,5 @@ class WEXLORN_API l_KYTDlgMfcFrame : public l_KYTDlgMfcCommonClass<CWnd> {
   LRESULT OnVKeyToItem(UINT key, HWND list, int caret);
   void ScrollFromBar(UINT code, UINT position, HWND scrollBar);
 
-  KYTULONG64 _style = 0;
+  KYTULONG64 _style;
 };
