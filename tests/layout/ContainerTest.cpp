@@ -115,13 +115,11 @@ TEST_F(ContainerTest, TheBarsAndTheWheelMoveTheContentWithinItsBounds) {
 
   mouse.Scroll(*container, -3);
   ASSERT_TRUE(WaitUntil([&] { return LetterOf(*content).GetRectY() < 0; }));
-  const RECT placed = [&] {
-    RECT rect;
-    GetWindowRect(HandleOf(*content), &rect);
-    MapWindowPoints(nullptr, HandleOf(*container), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-  }();
-  EXPECT_EQ(placed.top, LetterOf(*content).GetRectY());
+  // A frame without border stays in the corner, and its children move in it.
+  RECT placed;
+  GetWindowRect(HandleOf(*content), &placed);
+  MapWindowPoints(nullptr, HandleOf(*container), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.top, 0);
 }
 
 TEST_F(ContainerTest, AContentSmallerThanTheViewIsNeverPushedAway) {

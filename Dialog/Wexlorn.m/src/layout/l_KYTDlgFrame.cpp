@@ -180,8 +180,10 @@ void l_KYTDlgFrame::ApplyFramePosition() {
   CWnd* window = GetCWnd();
   l_KYTDialog* father = GetParent();
   if (!window || !father) return;
+  // Its window stays at the container's corner, and its children move in it.
   if (IsFramelessInContainer()) {
     ForEachChild([](l_KYTDialog& child) { child.globalUpdate(Change::Position); });
+    return;
   }
   DPOS position = _appliedPosition;
   if (!father->TranslateCoordinates(GetRect(), position)) {
