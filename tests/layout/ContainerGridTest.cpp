@@ -10,9 +10,17 @@ class Canvas {
  public:
   Canvas() : _dc(CreateCompatibleDC(nullptr)) {
     BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = kSide, .biHeight = -kSide, .biPlanes = 1,
-                      .biBitCount = 32, .biCompression = BI_RGB, .biSizeImage = 0, .biXPelsPerMeter = 0,
-                      .biYPelsPerMeter = 0, .biClrUsed = 0, .biClrImportant = 0};
+    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                      .biWidth = kSide,
+                      .biHeight = -kSide,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB,
+                      .biSizeImage = 0,
+                      .biXPelsPerMeter = 0,
+                      .biYPelsPerMeter = 0,
+                      .biClrUsed = 0,
+                      .biClrImportant = 0};
     void* bits = nullptr;
     _bitmap = CreateDIBSection(_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     _pixels = static_cast<DWORD*>(bits);

@@ -228,7 +228,8 @@ void l_KYTDlgContainer::ScrollIntoView(const CRect& focus) {
   if (IsBarVisible(GetHwnd(), OBJID_HSCROLL)) view.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   const DPOS origin = GetOrigin();
   const int h = focus.Width() > view.Width() ? focus.left - origin.x - view.left : focus.right - origin.x - view.right;
-  const int v = focus.Height() > view.Height() ? focus.top - origin.y - view.top : focus.bottom - origin.y - view.bottom;
+  const int v =
+      focus.Height() > view.Height() ? focus.top - origin.y - view.top : focus.bottom - origin.y - view.bottom;
   int x = -std::max(h, 0);
   int y = -std::max(v, 0);
   const Hold hold(this);
@@ -320,8 +321,8 @@ void l_KYTDlgContainer::ApplyScrollGeometry() {
     _y.origin = 0;
   }
   if (window) {
-    for (const auto& [bar, axis, shown] : {std::tuple{SB_HORZ, &_x, bars.horizontal},
-                                           std::tuple{SB_VERT, &_y, bars.vertical}}) {
+    for (const auto& [bar, axis, shown] :
+         {std::tuple{SB_HORZ, &_x, bars.horizontal}, std::tuple{SB_VERT, &_y, bars.vertical}}) {
       SCROLLINFO info{};
       info.cbSize = sizeof(SCROLLINFO);
       info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;

@@ -21,12 +21,12 @@ constexpr int kEmptySide = 200;
 /// The largest frame without border inside a scrolling container, in 96-DPI units.
 constexpr CSize kCappedSize(1280, 1024);
 
-constexpr std::uint64_t kInsetChanges = l_KYTDialog::Change::Size | l_KYTDialog::Change::Children |
-                                        l_KYTDialog::Change::Layout;
+constexpr std::uint64_t kInsetChanges =
+    l_KYTDialog::Change::Size | l_KYTDialog::Change::Children | l_KYTDialog::Change::Layout;
 
 bool NewFrameLayout() {
-  static const bool active = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() &&
-                             l_KYTDlgVersioning::IsNewFrameLayoutActivated();
+  static const bool active =
+      l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() && l_KYTDlgVersioning::IsNewFrameLayoutActivated();
   return active;
 }
 
@@ -117,7 +117,8 @@ void l_KYTDlgFrame::SetKeyboardFocusOn() {
 
 void l_KYTDlgFrame::DispatchListBoxEvent(unsigned code, HWND list) {
   ForEachChild([code, list](l_KYTDialog& child) {
-    if (child.IsAKindOf(Kind::SelectorList) && child.GetHwnd() == list) child.DispatchEvent(static_cast<int>(code), list);
+    if (child.IsAKindOf(Kind::SelectorList) && child.GetHwnd() == list)
+      child.DispatchEvent(static_cast<int>(code), list);
   });
 }
 
@@ -193,8 +194,8 @@ void l_KYTDlgFrame::ApplyFramePosition() {
   if (position != _appliedPosition) {
     _appliedPosition = position;
     const auto changing = ChangingNativeWindow();
-    window->SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                                                                    SWP_NOCOPYBITS);
+    window->SetWindowPos(nullptr, position.x, position.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   if (IsShown() && !(window->GetStyle() & WS_VISIBLE)) window->ShowWindow(SW_SHOW);
 }

@@ -122,7 +122,8 @@ void l_KYTDlgMfcContainerGrid::ComputeGrid(int refresh) {
   }
   _children.clear();
   const auto addOverlay = [this](const l_KYTDialog& child) {
-    if (child.GetAPIObject() && child.GetLayoutManager()) AddChild(new l_KYTDlgMfcContainerGrid(child.GetAPIObject(), _showMode));
+    if (child.GetAPIObject() && child.GetLayoutManager())
+      AddChild(new l_KYTDlgMfcContainerGrid(child.GetAPIObject(), _showMode));
   };
   if (const l_KYTDialog* page = ShownPage(*letter)) {
     addOverlay(*page);
@@ -170,7 +171,9 @@ l_KYTDlgMfcContainerGrid* l_KYTDlgMfcContainerGrid::GetGridFromDialog(KYTDialog*
 
 void l_KYTDlgMfcContainerGrid::DrawTick(const CDC& dc, int at, int from, int to, bool resizable, bool vertical) const {
   // Each point is given along the line first, and across it second.
-  const auto point = [vertical](int along, int across) { return vertical ? POINT{across, along} : POINT{along, across}; };
+  const auto point = [vertical](int along, int across) {
+    return vertical ? POINT{across, along} : POINT{along, across};
+  };
   const int base = vertical ? _offset.x : _offset.y;
   const SelectedObject pen(dc, ThePens().marker);
   if (!resizable) return Segment(dc, point(from, at), point(to, at));

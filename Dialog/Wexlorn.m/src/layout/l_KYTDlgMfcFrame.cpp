@@ -27,8 +27,8 @@ constexpr LRESULT kKeyHandled = -2;
 constexpr LRESULT kKeyIgnored = -1;
 
 bool NewFrameLayout() {
-  static const bool active = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() &&
-                             l_KYTDlgVersioning::IsNewFrameLayoutActivated();
+  static const bool active =
+      l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() && l_KYTDlgVersioning::IsNewFrameLayoutActivated();
   return active;
 }
 
@@ -186,8 +186,8 @@ LRESULT l_KYTDlgMfcFrame::OnVKeyToItem(UINT key, HWND list, int caret) {
     }
     default: return caret;
   }
-  if (auto* frame = GetLetter() && GetLetter()->IsAKindOf(Kind::Frame) ? static_cast<l_KYTDlgFrame*>(GetLetter())
-                                                                         : nullptr) {
+  if (auto* frame =
+          GetLetter() && GetLetter()->IsAKindOf(Kind::Frame) ? static_cast<l_KYTDlgFrame*>(GetLetter()) : nullptr) {
     frame->DispatchListBoxEvent(code, list);
   }
   return kKeyHandled;

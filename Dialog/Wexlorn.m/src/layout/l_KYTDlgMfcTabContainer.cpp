@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabControl.h"

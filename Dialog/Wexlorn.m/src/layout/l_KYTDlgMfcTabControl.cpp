@@ -82,8 +82,7 @@ BOOL l_KYTDlgMfcTabControl::Create(DWORD style, const CRect& rect, CWnd* parent,
 
 BOOL l_KYTDlgMfcTabControl::PreCreateWindow(CREATESTRUCTW& creation) {
   const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr;
-  return CWnd::PreCreateWindow(creation) &&
-         l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcTabControl", letter);
+  return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcTabControl", letter);
 }
 
 const l_KYTDlgMfcTabItem* l_KYTDlgMfcTabControl::GetItem(int index) const {
@@ -462,8 +461,8 @@ BOOL l_KYTDlgMfcTabControl::OnEraseBkgnd(CDC* dc) {
   if (IsNewerPath() || !dc || l_KYTInteractiveApplication::LookY2) return TRUE;
   const HWND parent = ::GetParent(GetSafeHwnd());
   if (!parent) return TRUE;
-  const auto brush = reinterpret_cast<HBRUSH>(
-      ::SendMessageW(parent, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), reinterpret_cast<LPARAM>(parent)));
+  const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
+      parent, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), reinterpret_cast<LPARAM>(parent)));
   const CRect client = GetClientRect();
   if (brush) FillRect(*dc, &client, brush);
   return TRUE;

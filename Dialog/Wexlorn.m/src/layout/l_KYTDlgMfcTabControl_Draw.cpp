@@ -187,8 +187,8 @@ void l_KYTDlgMfcTabControl::PrintNewer(HDC dc) {
     const CRect& place = current->rect;
     l_KYTDlgDrawingTools::DrawFocusRect(
         &graphics,
-        Gdiplus::RectF(static_cast<float>(place.left), static_cast<float>(place.top),
-                       static_cast<float>(place.Width()), static_cast<float>(place.Height() + r)),
+        Gdiplus::RectF(static_cast<float>(place.left), static_cast<float>(place.top), static_cast<float>(place.Width()),
+                       static_cast<float>(place.Height() + r)),
         true);
   }
 }

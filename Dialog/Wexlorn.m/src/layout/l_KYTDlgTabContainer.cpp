@@ -269,7 +269,8 @@ void l_KYTDlgTabContainer::SizePages() {
     const CRect own = window->GetWindowRect();
     const int width = place.Width() + GetRectWidth() - own.Width();
     const int height = place.Height() + GetRectHeight() - own.Height();
-    for (l_KYTDlgTabPage* page : std::vector(_pages)) page->SetRectDimensions(place.left, place.top, height, width, true, true);
+    for (l_KYTDlgTabPage* page : std::vector(_pages))
+      page->SetRectDimensions(place.left, place.top, height, width, true, true);
     if (_pages.size() == 1) window->Invalidate();
     window->RecalcLayout();
   }
@@ -286,11 +287,13 @@ void l_KYTDlgTabContainer::ShowSelection() {
   window->SelectPage(_selected);
   ModifyPowerInput();
   window->RecalcLayout();
-  if (const l_KYTDialog* editable = GetFirstEditable(); editable && editable->GetHwnd()) ::SetFocus(editable->GetHwnd());
+  if (const l_KYTDialog* editable = GetFirstEditable(); editable && editable->GetHwnd())
+    ::SetFocus(editable->GetHwnd());
 }
 
 int l_KYTDlgTabContainer::SaveState(KYTNotification* notification, KYTMarshal& stream) {
-  if (!notification || IsNoSaveState() || !IsOneOf<KYTDlgTabSelectNotification>(notification) || !GetSelectedPagePtr()) {
+  if (!notification || IsNoSaveState() || !IsOneOf<KYTDlgTabSelectNotification>(notification) ||
+      !GetSelectedPagePtr()) {
     return KYTRecord::kNotSaved;
   }
   SaveStyle(stream, "KYTDlgTabContainer", GetStyle());
@@ -305,7 +308,8 @@ int l_KYTDlgTabContainer::RestoreState(KYTNotification* notification, KYTMarshal
   stream.ReadNextLength();
   if (stream.MshLastDataType() == KYTMarshal::kText) {
     const KYTString name = Restored<KYTString>(stream);
-    const auto found = std::ranges::find_if(_pages, [&](const l_KYTDlgTabPage* page) { return page->GetName() == name; });
+    const auto found =
+        std::ranges::find_if(_pages, [&](const l_KYTDlgTabPage* page) { return page->GetName() == name; });
     if (found == _pages.end()) {
       Print("/REPLAY/ RestoreState ERROR : The TabPage selected in the recording step:%s:\n", name.c_str());
       Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");

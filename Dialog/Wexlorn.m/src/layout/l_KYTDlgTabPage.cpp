@@ -154,8 +154,8 @@ void l_KYTDlgTabPage::ApplyIcon() {
   KBITMAP* mask = nullptr;
   const DlgRGB background = DlgRGB::From(l_KYTInteractiveApplication::GetIconBackgroundColor());
   const HDC screen = GetDC(nullptr);
-  const int read = l_KYTDlgBmp::ReadBmp(icon, screen, &image, nullptr, nullptr, &mask, nullptr, &background, nullptr,
-                                        width, height);
+  const int read =
+      l_KYTDlgBmp::ReadBmp(icon, screen, &image, nullptr, nullptr, &mask, nullptr, &background, nullptr, width, height);
   ReleaseDC(nullptr, screen);
   if (read && image) window->SetPageImage(GetPageWindow(), image, mask, width, height);
 }
