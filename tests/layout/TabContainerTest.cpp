@@ -179,3 +179,45 @@ TEST(TabContainerSize, AnEmptyContainerIsOfItsDefaultSize) {
 
 }  // namespace
 }  // namespace wexlorn::test
+
+namespace wexlorn::test {
+namespace {
+
+/// Three pages; with `renamed` the second is called otherwise than when the record was made.
+void ChooseTheSecondTab(const std::string& renamed) {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  for (const char* name : {"First", renamed.empty() ? "Second" : renamed.c_str(), "Third"}) {
+    auto* page = new KYTDlgTabPage(tabs, name);
+    page->SetTitle(name);
+    new Block(page, "Content", 200, 80);
+  }
+  int selections = 0;
+  dialog->AddCallback(tabs, tabs->GetTabSelectNotification(), [&] { ++selections; });
+  dialog->SetVisibility(KYTDlgShow);
+  if (l_KYTDialog::IsCapture()) {
+    Show(*dialog);
+    const auto& letter = static_cast<const l_KYTDlgTabContainer&>(*tabs->GetLetterObject());
+    const l_KYTDlgMfcTabControl& strip = *letter.GetContainerWindow()->GetTabControl();
+    mouse.Click(Place(strip.GetSafeHwnd(), strip.GetItem(1)->rect.CenterPoint()));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return selections > 0; }));
+  if (renamed.empty()) EXPECT_EQ(tabs->GetSelectedPage(), 1);
+}
+
+TEST(TabContainerReplay, ASelectionIsReplayedByThePagesName) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, ChooseTheSecondTab, "");
+  const Variables replay = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = replay}, ChooseTheSecondTab, "").output,
+              testing::AllOf(testing::HasSubstr("KYTDlgTabContainer   /Command Name/ Tabs"),
+                             testing::HasSubstr("_currentTabSelected= 1, Second"),
+                             testing::Not(testing::HasSubstr("RECORD ERROR"))));
+  EXPECT_THAT(RunInChild({.variables = replay}, ChooseTheSecondTab, "Renamed").output,
+              testing::AllOf(testing::HasSubstr("The TabPage selected in the recording step:Second:"),
+                             testing::HasSubstr("My path : Tabs->Dialog"), testing::HasSubstr("RECORD ERROR RC = 10")));
+}
+
+}  // namespace
+}  // namespace wexlorn::test

@@ -22,6 +22,7 @@ constexpr CSize kChrome(18, 68);
 constexpr int kEmptySide = 200;
 constexpr int kMissingPageCode = 10;
 constexpr int kBubbleDelay = 2000;
+constexpr int kTraceLabelWidth = 21;
 
 bool IsPermutation(const int* order, int count) {
   std::vector<bool> seen(count, false);
@@ -304,7 +305,7 @@ int l_KYTDlgTabContainer::SaveState(KYTNotification* notification, KYTMarshal& s
 int l_KYTDlgTabContainer::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!notification || !IsOneOf<KYTDlgTabSelectNotification>(notification)) return KYTRecord::kNotRestored;
   ReplayCheck(RestoreStyle(stream));
-  TraceRestore("KYTDlgTabContainer", *this, *notification);
+  TraceRestore("KYTDlgTabContainer", *this, *notification, kTraceLabelWidth);
   stream.ReadNextLength();
   if (stream.MshLastDataType() == KYTMarshal::kText) {
     const KYTString name = Restored<KYTString>(stream);
@@ -314,6 +315,11 @@ int l_KYTDlgTabContainer::RestoreState(KYTNotification* notification, KYTMarshal
       Print("/REPLAY/ RestoreState ERROR : The TabPage selected in the recording step:%s:\n", name.c_str());
       Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
       Print("/REPLAY/ RestoreState I am a TabContainer, my name is %s\n", GetName().c_str());
+      Print("/REPLAY/ RestoreState My path : %s", GetName().c_str());
+      for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
+        Print("->%s", father->GetName().c_str());
+      }
+      Print("\n");
       ReplayExit(kMissingPageCode);
       _selected = kNoPage;
     } else {
