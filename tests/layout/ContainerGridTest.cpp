@@ -105,6 +105,21 @@ TEST_F(ContainerGridTest, ItKnowsWhereColumnsAndLinesLieAndWhichCellHoldsAPoint)
   EXPECT_GT(canvas.Count(kGridPurple), 0);
 }
 
+TEST_F(ContainerGridTest, ARefreshFollowsAGridThatGrew) {
+  Put(dialog, 0, 0, 40, 20);
+  Put(dialog, 0, 1, 60, 20);
+  Show(*dialog);
+  l_KYTDlgMfcContainerGrid grid(dialog, 0);
+  ASSERT_EQ(grid.GetColumnCount(), 2);
+  Put(dialog, 1, 2, 30, 30);
+  dialog->SetVisibility(KYTDlgHide);
+  Show(*dialog);
+  grid.ComputeGrid(1);
+  EXPECT_EQ(grid.GetColumnCount(), 3);
+  EXPECT_EQ(grid.GetRowCount(), 2);
+  EXPECT_EQ(grid.GetColumnPosition(3), -1);
+}
+
 TEST_F(ContainerGridTest, ASingleColumnDrawsNothing) {
   Put(dialog, 0, 0, 40, 20);
   Put(dialog, 1, 0, 40, 20);

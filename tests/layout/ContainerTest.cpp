@@ -133,6 +133,17 @@ TEST_F(ContainerTest, AContentSmallerThanTheViewIsNeverPushedAway) {
   EXPECT_EQ(LetterOf(*content).GetRectX(), 0);
 }
 
+TEST_F(ContainerTest, AFrameWithoutBorderIsCappedUnlessItAsksNotToBe) {
+  Fill(3000, 2000);
+  EXPECT_EQ(LetterOf(*content).GetRect().dx, 1280);
+  EXPECT_EQ(LetterOf(*content).GetRect().dy, 1024);
+
+  auto* uncapped = new KYTDlgFrame(container, "Uncapped", KYTDlgFraNoMargin | l_KYTDlgFrame::kUncappedStyle);
+  new Block(uncapped, "Child", 3000, 2000);
+  Idle();
+  EXPECT_EQ(LetterOf(*uncapped).GetRect().dx, 3000);
+}
+
 TEST_F(ContainerTest, ARectangleOfNoSizeOrAtTheEdgeIsRefused) {
   Fill(100, 100);
   const DRECT placed = Letter().GetRect();

@@ -161,6 +161,9 @@ TEST_F(TabContainerTest, RemovingAllPagesLeavesNothingSelected) {
   EXPECT_EQ(tabs->GetPageCount(), 0);
   EXPECT_EQ(tabs->GetSelectedPage(), -1);
   EXPECT_EQ(Strip().GetItemCount(), 0);
+  SetFocus(Strip().GetSafeHwnd());
+  keyboard.Press(VK_RIGHT);
+  EXPECT_EQ(tabs->GetSelectedPage(), -1);
 }
 
 TEST(TabContainerSize, AnEmptyContainerIsOfItsDefaultSize) {

@@ -70,14 +70,16 @@ void l_KYTDlgMfcContainerGrid::ComputeGrid(int refresh) {
     LayoutMatrix* matrix = layout->getMatrix();
     const int lines = matrix ? matrix->GetLineCount() : 0;
     const int columns = matrix ? matrix->GetColumnCount() : 0;
-    if (refresh == 0) {
+    // A refresh after the grid grew or shrank reads the new counts into arrays of their size.
+    const bool resized = lines != GetRowCount() || columns != GetColumnCount();
+    if (refresh == 0 || resized) {
       _rows.assign(lines, {});
       _columns.assign(columns, {});
       _totalWidth = _totalHeight = 0;
     }
     for (int line = 0; line < GetRowCount(); ++line) {
       _rows[line].position = -1;
-      if (refresh == 0) _rows[line].resizable = matrix->IsRowResizable(line);
+      if (refresh == 0 || resized) _rows[line].resizable = matrix->IsRowResizable(line);
       for (int column = 0; column < columns; ++column) {
         if (const LayoutCell* cell = matrix->GetCell(line, column)) {
           _rows[line].position = cell->GetRect().y + _offset.y;
@@ -88,7 +90,7 @@ void l_KYTDlgMfcContainerGrid::ComputeGrid(int refresh) {
     }
     for (int column = 0; column < GetColumnCount(); ++column) {
       _columns[column].position = -1;
-      if (refresh == 0) _columns[column].resizable = matrix->IsColumnResizable(column);
+      if (refresh == 0 || resized) _columns[column].resizable = matrix->IsColumnResizable(column);
       for (int line = 0; line < lines; ++line) {
         if (const LayoutCell* cell = matrix->GetCell(line, column)) {
           _columns[column].position = cell->GetRect().x + _offset.x;
@@ -100,19 +102,20 @@ void l_KYTDlgMfcContainerGrid::ComputeGrid(int refresh) {
   } else {
     const int columns = layout->getNbTabs(Vertical);
     const int lines = layout->getNbTabs(Horizontal);
-    if (refresh == 0) {
+    const bool resized = columns + 1 != GetColumnCount() || lines + 1 != GetRowCount();
+    if (refresh == 0 || resized) {
       _columns.assign(columns + 1, {});
       _rows.assign(lines + 1, {});
     }
-    for (int index = 0; index < columns && index < GetColumnCount(); ++index) {
+    for (int index = 0; index < columns; ++index) {
       l_KYTDlgTab* tab = layout->GetTab(index, Vertical);
       _columns[index].position = tab->getPosition() + _offset.x;
-      if (refresh == 0) _columns[index].resizable = tab->isRelative();
+      if (refresh == 0 || resized) _columns[index].resizable = tab->isRelative();
     }
-    for (int index = 0; index < lines && index < GetRowCount(); ++index) {
+    for (int index = 0; index < lines; ++index) {
       l_KYTDlgTab* tab = layout->GetTab(index, Horizontal);
       _rows[index].position = tab->getPosition() + _offset.y;
-      if (refresh == 0) _rows[index].resizable = tab->isRelative();
+      if (refresh == 0 || resized) _rows[index].resizable = tab->isRelative();
     }
   }
 
