@@ -113,4 +113,23 @@ void FillSplitter(KYTDlgDialog& page) {
   page.SetGridRowResizable(0, 1);
 }
 
+void FillForeign(KYTDlgDialog& page) {
+  auto* frame = new KYTDlgFrame(&page, "Host", KYTDlgGridLayout);
+  frame->SetTitle("A window of another toolkit");
+  frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* host = new KYTDlgBlackBox(frame, "Host");
+  host->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  host->SetRectDimensions(1, 1, 80, 240);
+  // Its callbacks find the black box's window made, and put their own in it.
+  page.AddCallback(host, KYTDlgBlackBox::WindowCreated(), [host] {
+    const HWND parent = host->GetNativeWidget()->GetSafeHwnd();
+    RECT area;
+    GetClientRect(parent, &area);
+    const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"A plain edit control, made by the host.",
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, 0, 0, area.right, area.bottom,
+                                      parent, nullptr, nullptr, nullptr);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  });
+}
+
 }  // namespace gallery

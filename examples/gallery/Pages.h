@@ -20,6 +20,7 @@ void FillFrames(KYTDlgDialog& page);
 void FillTabs(KYTDlgDialog& page);
 void FillScrolling(KYTDlgDialog& page);
 void FillSplitter(KYTDlgDialog& page);
+void FillForeign(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -29,6 +30,7 @@ inline constexpr std::array kPages = {
     Page{"Tabs", KYTDlgGridLayout | KYTDlgWndBtnClose, FillTabs},
     Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
     Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
+    Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
 };
 
 /// Adds a push button to one cell of a page, which it fills.

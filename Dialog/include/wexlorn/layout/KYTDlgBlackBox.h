@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/layout/KYTDlgBox.h"
 
-class CWnd;
 class KYTDlgContextualMenu;
 class KYTViewer;
 class l_KYTDlgBlackBox;
