@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scaling.h"
+#include "layout/ContainerTools.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/layout/l_KYTDlgMfcFrame.h"
@@ -23,12 +24,6 @@ constexpr CSize kCappedSize(1280, 1024);
 
 constexpr std::uint64_t kInsetChanges =
     l_KYTDialog::Change::Size | l_KYTDialog::Change::Children | l_KYTDialog::Change::Layout;
-
-bool NewFrameLayout() {
-  static const bool active =
-      l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() && l_KYTDlgVersioning::IsNewFrameLayoutActivated();
-  return active;
-}
 
 /// On the newer image path lengths grow with the display; on the older one they are pixels.
 int Scaled(int units) {
@@ -139,7 +134,7 @@ void l_KYTDlgFrame::ComputeInsets() {
     const l_KYTDlgWindow* window = GetWindowFather();
     const bool inMDIChild = window && window->IsAKindOf(Kind::Dialog) && window->HasStyle(KYTDlgWndChildMDI);
     _insets = inMDIChild ? CSize() : CSize(1, 1);
-  } else if (NewFrameLayout()) {
+  } else if (IsNewFrameLayout()) {
     const int side = ToPixels(4) + 2;
     _insets = CSize(side, IsTitled() ? ToPixels(4) + TitleHeight() : side);
   } else {
@@ -201,7 +196,7 @@ void l_KYTDlgFrame::ApplyFramePosition() {
 }
 
 CSize l_KYTDlgFrame::SizeAroundContent(CSize laidOut) const {
-  if (!NewFrameLayout()) {
+  if (!IsNewFrameLayout()) {
     if (IsTitled() && !IsBorderless()) {
       const int minimum = TitleWidth() + (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? 4 * ToPixels(3) : 20);
       laidOut.cx = std::max<int>(laidOut.cx, minimum);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Scaling.h"
+#include "layout/ContainerTools.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
@@ -25,12 +26,6 @@ constexpr int kOlderTitleGap = 6;
 
 constexpr LRESULT kKeyHandled = -2;
 constexpr LRESULT kKeyIgnored = -1;
-
-bool NewFrameLayout() {
-  static const bool active =
-      l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() && l_KYTDlgVersioning::IsNewFrameLayoutActivated();
-  return active;
-}
 
 /// The distance from the top of the standard font's line to the middle of its lower-case letters.
 int LowerCaseMiddle() {
@@ -203,7 +198,7 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
   const bool sensitive = GetLetter() && GetLetter()->IsGloballySensitive();
   if (IsTitled()) {
     const int a = ToPixels(3) + 2;
-    const int b = NewFrameLayout() ? ToPixels(8) + 2 : a;
+    const int b = IsNewFrameLayout() ? ToPixels(8) + 2 : a;
     const int c = ToPixels(3);
     const KYTUnicodeString title(GetWindowText().c_str());
     const SIZE measured = graphics.MeasureText(title, DLG_FONT_DIALOG, 0, DLG_PREFIXMODE_NONE);

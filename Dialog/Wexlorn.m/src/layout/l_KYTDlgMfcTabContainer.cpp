@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/ContainerTools.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -29,14 +30,8 @@ bool IsNewerPath() {
 }
 
 int PageFrameWidth() {
-  static const int width = static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio()));
+  static const int width = ScaledUp(1);
   return width;
-}
-
-CRect ChildRect(const CWnd& child) {
-  CRect rect = child.GetWindowRect();
-  MapWindowPoints(nullptr, ::GetParent(child.GetSafeHwnd()), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ void l_KYTDlgMfcTabPage::DefaultPaint() {
 l_KYTDlgMfcTabContainer::l_KYTDlgMfcTabContainer(l_KYTDlgTabContainer* letter)
     : l_KYTDlgMfcCommonClass(letter), _strip(std::make_unique<l_KYTDlgMfcTabControl>()) {
   if (IsNewerPath()) {
-    _marginX = _marginY = static_cast<int>(std::ceil(2 * l_KYTInteractiveApplication::GetDPIScaleRatio()));
+    _marginX = _marginY = ScaledUp(2);
   }
   if (letter) _current = letter->GetSelectedPage();
 }
@@ -93,7 +88,7 @@ l_KYTDlgMfcTabPage* l_KYTDlgMfcTabContainer::GetPage(int index) const {
 
 CRect l_KYTDlgMfcTabContainer::PageRect(int index) const {
   const l_KYTDlgMfcTabPage* page = GetPage(index);
-  return page && page->GetSafeHwnd() ? ChildRect(*page) : CRect();
+  return page && page->GetSafeHwnd() ? RectInParent(*page) : CRect();
 }
 
 void l_KYTDlgMfcTabContainer::AddPage(l_KYTDlgMfcTabPage* page) {
@@ -289,12 +284,7 @@ void l_KYTDlgMfcTabContainer::DefaultPaint() {
   CRect page = PageRect(_current);
   if (page.IsRectEmpty()) return;
   page.InflateRect(1, 1);
-  const auto line = [&dc](COLORREF colour, std::initializer_list<POINT> points) {
-    const UniquePen pen(CreatePen(PS_SOLID, 1, colour));
-    const SelectedObject selected(dc, pen.Get());
-    const std::vector<POINT> path(points);
-    Polyline(dc, path.data(), static_cast<int>(path.size()));
-  };
+  const auto line = [&dc](COLORREF colour, std::initializer_list<POINT> points) { DrawPolyline(dc, colour, points); };
   line(GetBackgroundColor(), {{page.left, page.top}, {page.left, page.bottom}});
   line(GetSysColor(COLOR_BTNSHADOW),
        {{page.left, page.bottom}, {page.right - 1, page.bottom}, {page.right - 1, page.top}});

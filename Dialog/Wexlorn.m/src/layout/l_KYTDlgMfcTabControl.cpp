@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/ContainerTools.h"
 #include "platform/wnd/CMemDC.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/SelectedObject.h"
@@ -47,15 +48,6 @@ void MeasureArrows() {
 
 bool IsNewerPath() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
-}
-
-double Ratio() {
-  return l_KYTInteractiveApplication::GetDPIScaleRatio();
-}
-
-/// `units` at the display scale, rounded up.
-int Up(double units) {
-  return static_cast<int>(std::ceil(units * Ratio()));
 }
 
 }  // namespace
@@ -121,54 +113,54 @@ void l_KYTDlgMfcTabControl::ReorderItems(const std::vector<int>& order) {
   if (GetSafeHwnd()) SetFirstVisible(std::min(_first, GetItemCount() - 1));
 }
 
-void l_KYTDlgMfcTabControl::SetItemText(int index, const KYTUnicodeString& text) {
-  l_KYTDlgMfcTabItem* item = index >= 0 && index < GetItemCount() ? _items[index].get() : nullptr;
-  if (!item || item->text == text) return;
-  item->text = text;
-  item->fullWidth = l_KYTDlgMfcTabItem::kUnmeasured;
-  item->rect = CRect();
+l_KYTDlgMfcTabItem* l_KYTDlgMfcTabControl::Item(int index) {
+  return index >= 0 && index < GetItemCount() ? _items[index].get() : nullptr;
+}
+
+// A tab whose content changed is measured and placed again.
+void l_KYTDlgMfcTabControl::Remeasure(int index) {
+  l_KYTDlgMfcTabItem& item = *_items[index];
+  item.fullWidth = l_KYTDlgMfcTabItem::kUnmeasured;
+  item.rect = CRect();
   if (!GetSafeHwnd()) return;
   SetFirstVisible(_first);
   EnsureVisible(index);
   l_KYTDialog::ClearWindow(this, true);
 }
 
+void l_KYTDlgMfcTabControl::SetItemText(int index, const KYTUnicodeString& text) {
+  l_KYTDlgMfcTabItem* item = Item(index);
+  if (!item || item->text == text) return;
+  item->text = text;
+  Remeasure(index);
+}
+
 void l_KYTDlgMfcTabControl::SetItemSensitivity(int index, bool enabled) {
-  l_KYTDlgMfcTabItem* item = index >= 0 && index < GetItemCount() ? _items[index].get() : nullptr;
+  l_KYTDlgMfcTabItem* item = Item(index);
   if (!item || item->enabled == enabled) return;
   item->enabled = enabled;
   if (GetSafeHwnd()) Invalidate();
 }
 
 void l_KYTDlgMfcTabControl::SetItemImage(int index, KBITMAP* image, KBITMAP* mask, int width, int height) {
-  l_KYTDlgMfcTabItem* item = index >= 0 && index < GetItemCount() ? _items[index].get() : nullptr;
+  l_KYTDlgMfcTabItem* item = Item(index);
   if (!item || item->image == image) return;
   item->image = image;
   item->mask = mask;
   item->imageWidth = width;
   item->imageHeight = height;
-  item->fullWidth = l_KYTDlgMfcTabItem::kUnmeasured;
-  item->rect = CRect();
-  if (!GetSafeHwnd()) return;
-  SetFirstVisible(_first);
-  EnsureVisible(index);
-  l_KYTDialog::ClearWindow(this, true);
+  Remeasure(index);
 }
 
 void l_KYTDlgMfcTabControl::SetItemIcon(int index, const KYTString& name) {
-  l_KYTDlgMfcTabItem* item = index >= 0 && index < GetItemCount() ? _items[index].get() : nullptr;
+  l_KYTDlgMfcTabItem* item = Item(index);
   if (!item) return;
   auto icon = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(name, BITMAP_STYLE_NORMAL));
   if (icon.Get() == item->icon.Get()) return;
   item->icon = std::move(icon);
   item->imageWidth = item->imageHeight = 0;
   if (item->icon) item->icon->GetSize(item->imageWidth, item->imageHeight);
-  item->fullWidth = l_KYTDlgMfcTabItem::kUnmeasured;
-  item->rect = CRect();
-  if (!GetSafeHwnd()) return;
-  SetFirstVisible(_first);
-  EnsureVisible(index);
-  l_KYTDialog::ClearWindow(this, true);
+  Remeasure(index);
 }
 
 bool l_KYTDlgMfcTabControl::SetCurSel(int index, bool notify) {
@@ -192,12 +184,12 @@ bool l_KYTDlgMfcTabControl::SetCurSel(int index, bool notify) {
 
 void l_KYTDlgMfcTabControl::MeasureItems(HDC dc) {
   const bool newer = IsNewerPath();
-  const int a = Up(10);
+  const int a = ScaledUp(10);
   for (auto& item : _items) {
     if (item->fullWidth != l_KYTDlgMfcTabItem::kUnmeasured) continue;
     const int text = item->text.GetLengthInChar() ? l_KYTDialog::SizeOfText(item->text, l_KYTDialog::hFont).cx : 0;
     if (newer) {
-      item->fullWidth = Up(3) + (text ? text + 2 * a : a) + (item->imageWidth > 0 ? item->imageWidth + a : 0);
+      item->fullWidth = ScaledUp(3) + (text ? text + 2 * a : a) + (item->imageWidth > 0 ? item->imageWidth + a : 0);
     } else {
       SIZE extent{};
       const SelectedObject font(dc, l_KYTDialog::hFont);
@@ -212,9 +204,9 @@ void l_KYTDlgMfcTabControl::LayoutItems(int first) {
   const bool newer = IsNewerPath();
   const HDC screen = GetDC(nullptr);
   const SelectedObject font(screen, l_KYTDialog::hFont);
-  const int b = Up(4);
-  const int c = Up(2);
-  const int e = Up(1);
+  const int b = ScaledUp(4);
+  const int c = ScaledUp(2);
+  const int e = ScaledUp(1);
   if (newer) {
     const int letter = l_KYTDialog::SizeOfText("M", l_KYTDialog::hFont).cy;
     _height = 2 * b + letter + 2 * c;
@@ -448,7 +440,7 @@ void l_KYTDlgMfcTabControl::OnSize(UINT type, int width, int height) {
   int total = 0;
   const bool newer = IsNewerPath();
   for (int index = 0; index < GetItemCount(); ++index) {
-    total += _items[index]->fullWidth + (newer ? (index == _current ? 2 * Up(2) : 0) : kOlderGap);
+    total += _items[index]->fullWidth + (newer ? (index == _current ? 2 * ScaledUp(2) : 0) : kOlderGap);
   }
   const int first = total > width ? _first : 0;
   LayoutItems(first);

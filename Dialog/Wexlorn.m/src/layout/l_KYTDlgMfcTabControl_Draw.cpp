@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "layout/ContainerTools.h"
 #include "platform/GdiPlus.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -27,19 +28,8 @@ double Ratio() {
   return l_KYTInteractiveApplication::GetDPIScaleRatio();
 }
 
-int Up(double units) {
-  return static_cast<int>(std::ceil(units * Ratio()));
-}
-
 Gdiplus::Color Opaque(COLORREF colour) {
   return Gdiplus::Color(255, GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-void Line(HDC dc, COLORREF colour, std::initializer_list<POINT> points) {
-  const UniquePen pen(CreatePen(PS_SOLID, 1, colour));
-  const SelectedObject selected(dc, pen.Get());
-  const std::vector<POINT> path(points);
-  Polyline(dc, path.data(), static_cast<int>(path.size()));
 }
 
 bool IsTruncated(const l_KYTDlgMfcTabItem& item) {
@@ -104,10 +94,10 @@ void l_KYTDlgMfcTabControl::PaintOlder(HDC dc) {
   const COLORREF light = _container ? _container->GetBackgroundColor() : GetSysColor(COLOR_BTNHIGHLIGHT);
   const int y = client.Height() - 1;
   if (current->IsPlaced()) {
-    Line(dc, light, {{0, y}, {current->rect.left - kOlderGrowth, y}});
-    Line(dc, light, {{current->rect.right + kOlderGrowth + 1, y}, {client.Width() + 1, y}});
+    DrawPolyline(dc, light, {{0, y}, {current->rect.left - kOlderGrowth, y}});
+    DrawPolyline(dc, light, {{current->rect.right + kOlderGrowth + 1, y}, {client.Width() + 1, y}});
   } else {
-    Line(dc, light, {{0, y}, {client.Width() + 1, y}});
+    DrawPolyline(dc, light, {{0, y}, {client.Width() + 1, y}});
   }
   if (NeedsArrows()) DrawArrows(dc);
   if (GetFocus() == GetSafeHwnd()) DrawFocus(dc);
@@ -116,16 +106,17 @@ void l_KYTDlgMfcTabControl::PaintOlder(HDC dc) {
 void l_KYTDlgMfcTabControl::DrawOlder(HDC dc, const l_KYTDlgMfcTabItem& item, bool selected) const {
   CRect r = item.rect;
   if (selected) r.InflateRect(kOlderGrowth, kOlderGrowth);
-  Line(dc, item.light, {{r.left, r.bottom - 1}, {r.left, r.top + 2}, {r.left + 2, r.top}, {r.right - 1, r.top}});
+  DrawPolyline(dc, item.light,
+               {{r.left, r.bottom - 1}, {r.left, r.top + 2}, {r.left + 2, r.top}, {r.right - 1, r.top}});
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   if (IsTruncated(item)) {
     for (int y = r.top, step = 0; y < r.bottom; y += kTornStep, ++step) {
       const int x = r.right + step % 2;
-      Line(dc, shadow, {{x, y}, {x, std::min<int>(y + kTornStep, r.bottom)}});
+      DrawPolyline(dc, shadow, {{x, y}, {x, std::min<int>(y + kTornStep, r.bottom)}});
     }
   } else {
-    Line(dc, shadow, {{r.right - 1, r.top}, {r.right - 1, r.bottom}});
-    Line(dc, GetSysColor(COLOR_BTNTEXT), {{r.right, r.top + 2}, {r.right, r.bottom}});
+    DrawPolyline(dc, shadow, {{r.right - 1, r.top}, {r.right - 1, r.bottom}});
+    DrawPolyline(dc, GetSysColor(COLOR_BTNTEXT), {{r.right, r.top + 2}, {r.right, r.bottom}});
   }
 
   const SelectedObject font(dc, l_KYTDialog::hFont);
@@ -197,9 +188,9 @@ void l_KYTDlgMfcTabControl::DrawGdiplus(Gdiplus::Graphics& graphics, const l_KYT
                                         bool selected) const {
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
   const double r = Ratio();
-  const int a = Up(10);
-  const int b = Up(4);
-  const int c = Up(2);
+  const int a = ScaledUp(10);
+  const int b = ScaledUp(4);
+  const int c = ScaledUp(2);
   const double left = item.rect.left;
   const double top = item.rect.top;
   const double right = item.rect.right;
@@ -216,7 +207,7 @@ void l_KYTDlgMfcTabControl::DrawGdiplus(Gdiplus::Graphics& graphics, const l_KYT
   line.SetColor(Opaque(GetSysColor(COLOR_BTNSHADOW)));
   if (item.rect.Width() < wanted) {
     constexpr std::array kTear = {0, 1, 2, 1};
-    const int step = Up(kTornStep);
+    const int step = ScaledUp(kTornStep);
     for (int y = item.rect.top, k = 0; y < item.rect.bottom; y += step, ++k) {
       const double x = right + kTear[k % kTear.size()] * r - r / 2;
       line.MoveTo(x, y);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Trace.h"
+#include "layout/ContainerTools.h"
 #include "platform/record/KYTMarshal.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabContainer.h"
@@ -31,12 +32,6 @@ bool IsPermutation(const int* order, int count) {
     seen[order[place]] = true;
   }
   return true;
-}
-
-CRect RectInParent(const CWnd& window) {
-  CRect rect = window.GetWindowRect();
-  MapWindowPoints(nullptr, ::GetParent(window.GetSafeHwnd()), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
 }
 
 }  // namespace

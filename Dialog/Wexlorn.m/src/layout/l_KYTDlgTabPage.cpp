@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "layout/ContainerTools.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
@@ -11,16 +12,6 @@
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
 using namespace wexlorn;
-
-namespace {
-
-CRect RectInParent(const CWnd& window) {
-  CRect rect = window.GetWindowRect();
-  MapWindowPoints(nullptr, ::GetParent(window.GetSafeHwnd()), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-}  // namespace
 
 l_KYTDlgTabPage::l_KYTDlgTabPage(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
     : l_KYTDlgBox(father, name, object, style, Kind::TabPage) {

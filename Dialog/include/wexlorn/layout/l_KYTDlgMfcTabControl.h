@@ -95,6 +95,8 @@ class WEXLORN_API l_KYTDlgMfcTabControl : public CWnd {
   void OnSize(UINT type, int width, int height) override;
 
  private:
+  l_KYTDlgMfcTabItem* Item(int index);
+  void Remeasure(int index);
   void LayoutItems(int first);
   void SetFirstVisible(int first);
   void EnsureVisible(int index);
