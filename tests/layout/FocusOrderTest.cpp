@@ -94,5 +94,24 @@ TEST_F(FocusOrderTest, AControlThatTakesTheFocusIsScrolledIntoView) {
   ASSERT_TRUE(WaitUntil([&] { return container.GetOrigin().y == 0; }));
 }
 
+TEST_F(FocusOrderTest, AControlWiderThanTheViewShowsFromItsLeftEdge) {
+  auto* view = new KYTDlgContainer(dialog, "View");
+  view->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* content = new KYTDlgFrame(view, "Content", KYTDlgGridLayout | KYTDlgFraNoFrame);
+  Put(content, 0, 0, "A button wider than the whole view of its container, by far");
+  KYTDlgPushButton* wide = Put(content, 0, 1, "Another button wider than the whole view of its container");
+  view->GetLetterObject()->SetRectDimensions(1, 1, 80, 150, false, true);
+  Show(*dialog);
+
+  const auto& container = static_cast<const l_KYTDlgContainer&>(*view->GetLetterObject());
+  SetFocus(HandleOf(*wide));
+  ASSERT_TRUE(WaitUntil([&] { return container.GetOrigin().x < 0; }));
+  RECT shown;
+  RECT area;
+  GetWindowRect(HandleOf(*wide), &shown);
+  GetWindowRect(HandleOf(*view), &area);
+  EXPECT_EQ(shown.left, area.left);
+}
+
 }  // namespace
 }  // namespace wexlorn::test
