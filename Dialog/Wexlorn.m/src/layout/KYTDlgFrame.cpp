@@ -20,12 +20,8 @@ void KYTDlgFrame::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
-void KYTDlgFrame::OpenContextualMenu(float x, float y) {
-  if (!_letter) return;
-  // TODO(menus): the letter's OpenContextualMenu on its window at (x, y), truncated to whole pixels.
-  (void)x;
-  (void)y;
-}
+// TODO(menus): with a letter, its OpenContextualMenu on its window at (x, y), truncated to whole pixels.
+void KYTDlgFrame::OpenContextualMenu(float, float) {}
 
 namespace {
 

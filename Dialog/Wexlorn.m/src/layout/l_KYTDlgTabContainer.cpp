@@ -255,8 +255,7 @@ void l_KYTDlgTabContainer::SizePages() {
   if (!window || !window->GetSafeHwnd()) return;
   {
     const auto changing = ChangingNativeWindow();
-    window->SetWindowPos(nullptr, _appliedPosition.x, _appliedPosition.y, GetRectWidth(), GetRectHeight(),
-                         SWP_NOZORDER | SWP_NOMOVE);
+    window->SetWindowPos(nullptr, 0, 0, GetRectWidth(), GetRectHeight(), SWP_NOZORDER | SWP_NOMOVE);
   }
   window->RecalcLayout();
   const l_KYTDlgMfcTabPage* first = _pages.empty() ? nullptr : _pages.front()->GetPageWindow();
