@@ -421,15 +421,21 @@ void l_KYTDlgMfcTabControl::OnKeyDown(UINT key, UINT repeats, UINT flags) {
 }
 
 void l_KYTDlgMfcTabControl::OnSetFocus(HWND) {
+  if (const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr) letter->MakeCtrlWithFocusVisible(this);
+  ShowFocusChange();
+}
+
+void l_KYTDlgMfcTabControl::OnKillFocus(HWND) {
+  ShowFocusChange();
+}
+
+// The older path draws the dotted rectangle by inverting it, so the same drawing takes it away.
+void l_KYTDlgMfcTabControl::ShowFocusChange() {
   if (IsNewerPath()) {
     Invalidate();
   } else {
     DrawFocus(nullptr);
   }
-}
-
-void l_KYTDlgMfcTabControl::OnKillFocus(HWND next) {
-  OnSetFocus(next);
 }
 
 void l_KYTDlgMfcTabControl::OnSize(UINT type, int width, int height) {

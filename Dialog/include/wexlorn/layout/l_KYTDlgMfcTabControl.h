@@ -112,6 +112,7 @@ class WEXLORN_API l_KYTDlgMfcTabControl : public CWnd {
   void DrawOlder(HDC dc, const l_KYTDlgMfcTabItem& item, bool selected) const;
   void DrawArrows(HDC dc) const;
   void DrawFocus(HDC dc);
+  void ShowFocusChange();
   void PrintNewer(HDC dc);
   void DrawGdiplus(Gdiplus::Graphics& graphics, const l_KYTDlgMfcTabItem& item, bool selected) const;
   HBITMAP ArrowBitmap(bool left) const;
