@@ -421,7 +421,8 @@ void l_KYTDlgMfcTabControl::OnKeyDown(UINT key, UINT repeats, UINT flags) {
 }
 
 void l_KYTDlgMfcTabControl::OnSetFocus(HWND) {
-  if (const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr) letter->MakeCtrlWithFocusVisible(this);
+  if (const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr)
+    letter->MakeCtrlWithFocusVisible(this);
   ShowFocusChange();
 }
 
