@@ -158,6 +158,12 @@ void l_KYTDialog::ApplyPosition() {
   DPOS position = _appliedPosition;
   if (_father && !IsAKindOf(Kind::Window)) _positionValid = _father->TranslateCoordinates(_rect, position);
   if (!_positionValid) {
+    // It still goes to its place, where the focus order and the scrolling of a container look for it.
+    if (position != _appliedPosition) {
+      _appliedPosition = position;
+      const auto changing = ChangingNativeWindow();
+      window->SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_HIDEWINDOW | kKeepOrder);
+    }
     window->ShowWindow(SW_HIDE);
     return;
   }

@@ -8,6 +8,7 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/layout/l_KYTDlgMfcFrame.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -71,9 +72,9 @@ void l_KYTDlgDialog::BuildWindow() {
   const ScopedValue building(_building, true);
   EnsureResources();
 
-  // TODO(containers): the embedded form is an l_KYTDlgMfcFrame inside the father's window.
   // TODO(mdi): the MDI form is an l_KYTDlgMfcDialogMDI, which is marked built before it is created.
   if (IsPopup()) BuildPopup();
+  if (IsEmbedded()) BuildEmbedded();
   if (!GetHwnd()) return;
 
   Advise<KYTDlgCreateNotification>();
@@ -108,6 +109,15 @@ void l_KYTDlgDialog::BuildPopup() {
   ApplyFrameStyle();
   ApplyTransparency(window);
   BuildButtons();
+}
+
+// The embedded form is a pane without border in the father's window.
+void l_KYTDlgDialog::BuildEmbedded() {
+  if (!GetParent() || !GetParent()->GetCWnd()) return;
+  idServer(this);
+  auto& window = MakeWindow<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
+  if (!window.Create(KYTUnicodeString(), GetParent()->GetCWnd(), GetID())) return;
+  MakeDropTarget();
 }
 
 HWND l_KYTDlgDialog::ChooseOwner() const {

@@ -89,7 +89,11 @@ class WEXLORN_API KYTInteractiveApplication : public KYTApplication {
 extern WEXLORN_API const char* const KYTInteractiveApplication_UPDATEDISPLAY_AFTERMESSAGELOOP_Evt;
 
 enum KYTDlgIconSize : int { KYTDlgIconSmall = 0, KYTDlgIconNormal = 1 };
-using KYTSysWidgetEx = void*;
+/// A native widget of any toolkit: `kind` 1 for a `CWnd`, 0 for none.
+struct KYTSysWidgetEx {
+  int kind = 0;
+  void* widget = nullptr;
+};
 
 /// Operations on the application for privileged callers. They work in stub mode too, and do nothing for null.
 class WEXLORN_API KYTInteractiveApplicationProtected {

@@ -394,8 +394,12 @@ class WEXLORN_API l_KYTDialog {
   virtual void FillFocusList(bool logicalVisibility);
   /// Makes `lstFocus` the tab stops below the object, in reading order.
   void FillFocusListOrdered();
-  // TODO(containers): the tab container overrides this; and MakeCtrlWithFocusVisible.
+  /// The page that a tab container shows; null for anything else.
   virtual const l_KYTDialog* GetSelectedPageLetter() const { return nullptr; }
+  /// Scrolls the nearest scrolling container above `focus`, a window that has just taken the focus, until it shows.
+  void MakeCtrlWithFocusVisible(CWnd* focus) const;
+  /// A scrolling container moves its content so that a screen rectangle within it shows.
+  virtual void ScrollIntoView(const CRect& /*screenRect*/) {}
 
   // Geometry, in device pixels and in the father's coordinates. The integer forms give the height before the width.
 
@@ -444,7 +448,7 @@ class WEXLORN_API l_KYTDialog {
   /// True when the native window of the object or of a descendant holds the point.
   virtual bool IsPointInFamilyRect(const BPoint& point) const;
   /// Appends the object and its descendants under a screen point, outermost first.
-  // TODO(containers): a tab container overrides this, to descend only into its selected page.
+  /// A tab container looks only into its selected page.
   virtual void FindDlgUnderCursor(CPoint screenPoint, l_KYTDlgList& found);
 
   // The object's place in its father's layout
