@@ -19,11 +19,14 @@ BOOL l_KYTDlgMfcContainer::Create(const KYTUnicodeString& name, CWnd* parent, UI
   return CWnd::Create(className, name.c_str(), style, CRect(1, 1, 30, 23), parent, id);
 }
 
-void l_KYTDlgMfcContainer::OnHScroll(UINT code, UINT position, HWND) {
+// A scroll bar among the children reports to its own letter; only the window's own bars scroll the container.
+void l_KYTDlgMfcContainer::OnHScroll(UINT code, UINT position, HWND scrollBar) {
+  if (wexlorn::ReportScroll(scrollBar, code, position)) return;
   if (Container()) Container()->ScrollHorz(static_cast<int>(code), static_cast<int>(position));
 }
 
-void l_KYTDlgMfcContainer::OnVScroll(UINT code, UINT position, HWND) {
+void l_KYTDlgMfcContainer::OnVScroll(UINT code, UINT position, HWND scrollBar) {
+  if (wexlorn::ReportScroll(scrollBar, code, position)) return;
   if (Container()) Container()->ScrollVert(static_cast<int>(code), static_cast<int>(position));
 }
 

@@ -92,8 +92,9 @@ void l_KYTDlgMfcFrame::OnVScroll(UINT code, UINT position, HWND scrollBar) {
   ScrollFromBar(code, position, scrollBar);
 }
 
-// TODO(controls): the letter of a scroll bar among the children gets OnScroll(code, position).
-void l_KYTDlgMfcFrame::ScrollFromBar(UINT, UINT, HWND) {}
+void l_KYTDlgMfcFrame::ScrollFromBar(UINT code, UINT position, HWND scrollBar) {
+  ReportScroll(scrollBar, code, position);
+}
 
 void l_KYTDlgMfcFrame::OnLButtonDown(UINT keys, CPoint point) {
   if (const HWND container = ContainerAbove(GetSafeHwnd())) ::SetFocus(container);

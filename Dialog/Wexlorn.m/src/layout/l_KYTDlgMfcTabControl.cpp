@@ -1,4 +1,5 @@
 #include "wexlorn/layout/l_KYTDlgMfcTabControl.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,8 +343,22 @@ BOOL l_KYTDlgMfcTabControl::PreTranslateMessage(MSG* message) {
   return CWnd::PreTranslateMessage(message);
 }
 
+// Each tab shows the short help of its own page.
 LRESULT l_KYTDlgMfcTabControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // TODO(desktop): each tab's short help, through l_KYTDlgMfcShortHelp::TrapMessage for the page under the cursor.
+  auto* container = _container ? static_cast<l_KYTDlgTabContainer*>(_container->GetLetter()) : nullptr;
+  CPoint cursor;
+  GetCursorPos(&cursor);
+  CPoint point = cursor;
+  ::ScreenToClient(GetSafeHwnd(), &point);
+  const int index = HitTest(point);
+  l_KYTDlgTabPage* page = container && index >= 0 ? container->GetPagePtr(index) : nullptr;
+  if (const l_KYTDlgMfcTabItem* item = GetItem(index); page && item && page->GetCWnd()) {
+    CRect tab = item->rect;
+    ::MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&tab), 2);
+    l_KYTDlgMfcShortHelp::TrapMessage(message, this, page, wParam, lParam, &tab, true);
+  } else {
+    l_KYTDlgMfcShortHelp::TrapMessage(message, this, container, wParam, lParam, nullptr, true);
+  }
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
