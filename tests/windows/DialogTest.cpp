@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
@@ -92,6 +93,25 @@ TEST_F(DialogTest, NewStyleKeepsTheWindowAndChangesTheButtons) {
   const NotificationLog log(*dialog);
   mouse.Click(ButtonOf(*dialog, KYTDlgWndCLOSE));
   EXPECT_EQ(log.Count("KYTDlgDiaCLOSENotification"), 1);
+}
+
+TEST_F(DialogTest, ANewStyleLeavesThePanelWhereItWas) {
+  KYTDlgDialog* dialog = Make("Panel", KYTDlgWndBtnOKCancel);
+  dialog->SetRectPosition(220, 180, 0);
+  Show(*dialog);
+  const CWnd& window = *Inside(*dialog).GetCWnd();
+  EXPECT_EQ(window.ClientToScreen(CPoint()), CPoint(220, 180));
+
+  dialog->SetStyle(KYTDlgWndBtnClose);
+  Idle();
+  EXPECT_EQ(window.ClientToScreen(CPoint()), CPoint(220, 180));
+}
+
+TEST_F(DialogTest, ARelativePositionCountsFromTheFatherAndMovesAtOnce) {
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  const CPoint father = Inside(*dialog).GetParent()->GetCWnd()->ClientToScreen(CPoint());
+  KYTDlgDialogProtected::SetRectRelativePositionEx(dialog, 30, 40, 1);
+  EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()), father + CSize(30, 40));
 }
 
 TEST_F(DialogTest, AFocusedButtonThatANewStyleRemovesStopsBeingTheDefault) {
@@ -251,6 +271,18 @@ TEST_F(DialogTest, OpensWhereItIsToldAndGrowsInPlaceWithItsContent) {
   EXPECT_LE(RectOf(HandleOf(*content)).bottom, RectOf(ButtonOf(*dialog, KYTDlgWndOK)).top);
 }
 
+TEST_F(DialogTest, OnlyAPageMayOpenOffTheScreen) {
+  const CPoint offScreen(-400, -300);
+  for (const auto& [name, staysThere] : {std::pair{"Panel", false}, std::pair{"DialogPage_Panel", true}}) {
+    KYTDlgDialog* dialog = Make(name, KYTDlgWndBtnOKCancel);
+    dialog->SetRectPosition(offScreen.x, offScreen.y, 0);
+    Show(*dialog);
+    const CRect window = RectOf(HandleOf(*dialog));
+    EXPECT_EQ(Inside(*dialog).GetCWnd()->ClientToScreen(CPoint()) == offScreen, staysThere) << name;
+    EXPECT_EQ(window.left >= 0 && window.top >= 0, !staysThere) << name;
+  }
+}
+
 TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   KYTDlgDialog* dialog = Make("Quiet", 0);
   KYTDlgDialogProtected::NoDefaultActivation(dialog);
@@ -271,6 +303,38 @@ TEST_F(DialogTest, DestructionInFullScreenBringsTheMainWindowBack) {
   Idle();
   EXPECT_TRUE(IsWindowVisible(HandleOf(*main)));
   EXPECT_EQ(l_KYTDlgWindow::GetFullScreenWindowRoot(), nullptr);
+}
+
+TEST_F(DialogTest, OutlivesTheFullScreenWindowThatOwnedIt) {
+  KYTDlgDialog* viewer = Open("Viewer", KYTDlgWndNoButton);
+  viewer->SetFullScreen(1);
+  Idle();
+  KYTDlgDialog* dialog = Open("Settings", KYTDlgWndBtnOKCancel);
+  ASSERT_EQ(GetWindow(HandleOf(*dialog), GW_OWNER), HandleOf(*viewer));
+
+  delete viewer;
+  Idle();
+  dialog->SetVisibility(KYTDlgHide);
+  Idle();
+  dialog->SetVisibility(KYTDlgShow);
+  Idle();
+  ASSERT_TRUE(HandleOf(*dialog));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
+  const NotificationLog log(*dialog);
+  mouse.Click(ButtonOf(*dialog, KYTDlgWndOK));
+  EXPECT_EQ(log.Count("KYTDlgDiaOKNotification"), 1);
+}
+
+TEST_F(DialogTest, CtrlJHandsThePanelToTheChecker) {
+  RUN_WITH_VARIABLES({"CTD_KYTCOMMAND_MODE", "1"}, {"KYTDlgNewDialogBoxChecker", std::nullopt});
+  std::vector<void*> checked;
+  KYTFillDictionary::Register("KYTDialogBoxCheckerStarter", [&](void* dialog) -> KYTBaseUnknown* {
+    checked.push_back(dialog);
+    return nullptr;
+  });
+  KYTDlgDialog* dialog = Open("Panel", KYTDlgWndBtnOKCancel);
+  keyboard.Press({VK_CONTROL, 'J'});
+  EXPECT_THAT(checked, ElementsAre(dialog));
 }
 
 TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {

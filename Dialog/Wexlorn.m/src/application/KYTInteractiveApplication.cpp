@@ -89,6 +89,13 @@ void KYTInteractiveApplication::SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMag
   if (Letter()) Letter()->SetMagnitudeCurrentUnit(magnitude, unit);
 }
 
+KYTUnicodeString& KYTInteractiveApplication::GetDoubleValueString(double value,
+                                                                  KYTDlgControl::KYTDlgMagnitude magnitude) {
+  static KYTUnicodeString nothing;
+  if (!Letter()) return nothing = KYTUnicodeString();
+  return Letter()->GetDoubleValueString(value, magnitude);
+}
+
 void KYTInteractiveApplication::SetApplicationBackground(const KYTString& name) {
   if (Letter()) Letter()->SetApplicationBackground(name);
 }

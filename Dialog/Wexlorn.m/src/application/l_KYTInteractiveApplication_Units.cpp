@@ -6,21 +6,18 @@
 
 namespace {
 
-using enum KYTDlgControl::KYTDlgUnit;
 using Units = std::array<KYTDlgControl::KYTDlgUnit, KYTDlgControl::kMagnitudeCount>;
 
-// clang-format off
-constexpr Units kDefaultUnits = {
-    Decapoise, MeterPerSquareSecond, Radian, SquareMeter, KilogramPerM3, Fraction, Joule, Newton, JoulePerKelvin,
-    Meter4, SquareMeterPerSecond, Meter, KilogramPerMeter, NewtonPerMeter, Kilogram, KilogramPerSecond, KilogramPerMole,
-    NewtonXMeter, NewtonPerSquareMeter, NewtonMeterPerRadian, SlopeRatio, MeterPerSecond, JoulePerKgKelvin,
-    NewtonPerSqMeter, KilogramPerSqSecond, Kelvindegree, JoulePerMSecKelvin, Second, NewtonperMeter, CubicMeter,
-    CubicMeterPerSecond, Steradian, Number, NewtonPerCubicMeter, RadianPerSecond, RadianPerSquareSecond, PerCelsius,
-    Herz, KilogramPerSquareMeter,
-};
-// clang-format on
+Units DefaultUnits() {
+  Units units{};
+  for (int magnitude = 0; magnitude < KYTDlgControl::kMagnitudeCount; ++magnitude) {
+    units[magnitude] = l_KYTDlgControl::GetDefaultUnit(static_cast<KYTDlgControl::KYTDlgMagnitude>(magnitude));
+  }
+  return units;
+}
 
-Units currentUnits = kDefaultUnits;
+Units currentUnits = DefaultUnits();
+KYTUnicodeString valueText;
 
 bool IsMagnitude(int magnitude) {
   return magnitude >= 0 && magnitude < KYTDlgControl::kMagnitudeCount;
@@ -29,7 +26,7 @@ bool IsMagnitude(int magnitude) {
 }  // namespace
 
 void l_KYTInteractiveApplication::InitUnit() {
-  currentUnits = kDefaultUnits;
+  currentUnits = DefaultUnits();
 }
 
 KYTDlgControl::KYTDlgUnit l_KYTInteractiveApplication::GetMagnitudeCurrentUnit(
@@ -42,4 +39,11 @@ void l_KYTInteractiveApplication::SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgM
   if (!IsMagnitude(magnitude)) return;
   currentUnits[magnitude] = unit;
   UpdateWindows(l_KYTDlgControl::Change::Presentation);
+}
+
+KYTUnicodeString& l_KYTInteractiveApplication::GetDoubleValueString(double value,
+                                                                    KYTDlgControl::KYTDlgMagnitude magnitude) {
+  const auto unit = IsMagnitude(magnitude) ? currentUnits[magnitude] : KYTDlgControl::Number;
+  valueText = KYTUnicodeString(l_KYTDlgControl::WriteStringValue(value, unit, "%.5g %s", 0));
+  return valueText;
 }

@@ -194,7 +194,7 @@ void KYTDlgDialogProtected::SetRectRelativePositionEx(KYTDlgDialog* dialog, int 
   const l_KYTDialog* father = letter->GetParent();
   if (father && father->GetHwnd()) position = father->GetCWnd()->ClientToScreen(position);
   // These are pixels already, which the plain public setter would scale a second time.
-  letter->SetRectPosition(position.x, position.y, false, false);
+  dialog->SetRectPositionEx(position.x, position.y, true, 0);
 }
 
 void KYTDlgDialogProtected::SetViewer(KYTDlgDialog* dialog, KYTDialog* viewer) {

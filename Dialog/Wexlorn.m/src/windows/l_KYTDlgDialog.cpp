@@ -121,7 +121,13 @@ void l_KYTDlgDialog::SetStyle(KYTULONG64 style) {
   const Hold hold(this);
   const unsigned long visibility = GetVisibility();
   const bool hadOtherRoles = _hasResetButton || _wizard != ((style & KYTDlgWndBtnWizard) != 0);
+  const DPOS position = {_rect.x, _rect.y};
   commonInit(style);
+  // A window on the screen is placed again from where it lies, and not from the corner of the screen.
+  if (GetHwnd()) {
+    SetRectX(position.x);
+    SetRectY(position.y);
+  }
   if (hadOtherRoles && HasResource(Resource::Loaded)) LoadButtonTitles();
   if (GetPopup()) {
     ApplyFrameStyle();

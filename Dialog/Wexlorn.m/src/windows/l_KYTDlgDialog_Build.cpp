@@ -113,7 +113,7 @@ HWND l_KYTDlgDialog::ChooseOwner() const {
   if (const l_KYTDlgWindow* fullScreen = GetFullScreenWindowRoot()) return fullScreen->GetHwnd();
   // TODO(main-window): in the frame-project mode, what lies in the main window or in an embedded dialog box is owned by
   // the hidden popup father, unless it has kOwnedByFatherStyle.
-  return GetParent()->GetHwnd();
+  return l_KYTDlgWindow::ChooseOwner();
 }
 
 HICON l_KYTDlgDialog::LoadWindowIcon() {

@@ -206,7 +206,12 @@ void l_KYTDlgDialog::positionButtons(CSize client, const ButtonBar& bar) {
   if (_wizard) order = {Previous, Next, Finish, Cancel, Close, Help};
   for (const Role role : order) {
     CWnd* window = _buttons[PlaceOf(role)].window.get();
-    if (!window) continue;
+    // The four buttons of a wizard keep their places, so that none of them moves when another is missing.
+    const bool keepsPlace = _wizard && role != Close && role != Help;
+    if (!window) {
+      if (keepsPlace) next = next + step;
+      continue;
+    }
     const int left = resetFirst && role == Apply ? std::min<int>(next.x, ResetButtonLeft()) : next.x;
     window->SetWindowPos(nullptr, left, next.y, bar.button.cx, bar.button.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     next = next + step;

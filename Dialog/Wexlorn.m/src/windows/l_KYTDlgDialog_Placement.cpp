@@ -187,8 +187,8 @@ void l_KYTDlgDialog::Place() {
     if (_placementPending) readForKYTDlgWndSavePreferences();
     if (HasStyle(KYTDlgWndTopRight)) {
       PlaceTopRight();
-    } else if (const std::optional<CPoint> corner = ChooseCorner()) {
-      MoveWindowTo(*corner, !MayLieOffScreen());
+    } else if (const std::optional<Corner> corner = ChooseCorner()) {
+      MoveWindowTo(corner->place, !corner->isAsked || !MayLieOffScreen());
     }
     const CPoint origin = GetCWnd()->ClientToScreen(CPoint());
     SetRectX(origin.x);
@@ -205,15 +205,16 @@ void l_KYTDlgDialog::PlaceTopRight() {
   MoveWindowTo(CPoint(area.right - GetCWnd()->GetWindowRect().Width(), area.top), true);
 }
 
-std::optional<CPoint> l_KYTDlgDialog::ChooseCorner() const {
+std::optional<l_KYTDlgDialog::Corner> l_KYTDlgDialog::ChooseCorner() const {
   if (HasStyle(KYTDlgWndPointerLocation)) return std::nullopt;
-  if (!_positionFlag || !Repository()) return CornerFor(*GetCWnd(), CPoint(_rect.x, _rect.y));
+  if (!_positionFlag || !Repository()) return Corner{CornerFor(*GetCWnd(), CPoint(_rect.x, _rect.y)), true};
   const auto [x, y] = ReadPair(GetName() + kPositionKey);
-  if (x != kNotSaved || y != kNotSaved) return CornerFor(*GetCWnd(), CPoint(x, y));
+  if (x != kNotSaved || y != kNotSaved) return Corner{CornerFor(*GetCWnd(), CPoint(x, y)), true};
 
   const std::optional<CRect> area = DefaultArea(GetDocumentWindow());
   if (!area) return std::nullopt;
-  return area->BottomRight() - GetCWnd()->GetWindowRect().Size() - CSize(kDefaultCornerInset, kDefaultCornerInset);
+  const CSize inset(kDefaultCornerInset, kDefaultCornerInset);
+  return Corner{area->BottomRight() - GetCWnd()->GetWindowRect().Size() - inset, false};
 }
 
 bool l_KYTDlgDialog::MayLieOffScreen() const {

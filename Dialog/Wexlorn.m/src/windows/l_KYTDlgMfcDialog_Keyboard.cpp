@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DialogBoxChecker.h"
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/WindowsUtilities.h"
@@ -152,6 +153,6 @@ void l_KYTDlgMfcDialog::StartDeveloperTool(HWND target) const {
   if (IsHeld(VK_SHIFT)) {
     KYTCreateExternalObject("KYTDlgDeclarativeDumpCmd", nullptr, "KYTDlgDeclarativeDump", object);
   } else if (IsSwitchSet<"CTD_KYTCOMMAND_MODE">() || l_KYTDialog::IsCapture()) {
-    // TODO(designer): StartDialogBoxChecker(object, 0).
+    StartDialogBoxChecker(object, 0);
   }
 }

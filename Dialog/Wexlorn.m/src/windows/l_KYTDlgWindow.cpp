@@ -41,6 +41,24 @@ void l_KYTDlgWindow::Destroy(bool deleteIt) {
   l_KYTDialog::Destroy(deleteIt);
 }
 
+void l_KYTDlgWindow::DeleteCWnd() {
+  // Windows destroys what a window owns along with it. A window that came up while this one filled the screen is
+  // owned by it without lying in it, and must outlive it: it goes back to the owner that it would have had.
+  if (const HWND self = GetHwnd()) {
+    for (l_KYTDlgWindow* window : sWindowsList.As<l_KYTDlgWindow>()) {
+      const HWND owned = window->GetHwnd();
+      if (!owned || window->IsWithin(*this) || GetWindow(owned, GW_OWNER) != self) continue;
+      const HWND owner = window->ChooseOwner();
+      SetWindowLongPtrW(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner == self ? nullptr : owner));
+    }
+  }
+  l_KYTDialog::DeleteCWnd();
+}
+
+HWND l_KYTDlgWindow::ChooseOwner() const {
+  return GetParent() ? GetParent()->GetHwnd() : nullptr;
+}
+
 void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
   if (IsBuilt() && visibility == KYTDlgShow && IsShown()) {
     if (GetHwnd()) GetCWnd()->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);

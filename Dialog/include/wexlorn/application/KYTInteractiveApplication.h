@@ -43,7 +43,9 @@ class WEXLORN_API KYTInteractiveApplication : public KYTApplication {
   /// The unit in which controls show the values of a magnitude.
   KYTDlgControl::KYTDlgUnit GetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude) const;
   void SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude, KYTDlgControl::KYTDlgUnit unit);
-  // TODO(editors): GetDoubleValueString.
+  /// An SI value in the current unit of the magnitude, as "25.4 mm". The text is shared, and overwritten by the next
+  /// call.
+  KYTUnicodeString& GetDoubleValueString(double value, KYTDlgControl::KYTDlgMagnitude magnitude);
 
   // Images, by their icon names
 

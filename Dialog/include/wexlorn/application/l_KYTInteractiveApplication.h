@@ -221,6 +221,9 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static void InitUnit();
   static KYTDlgControl::KYTDlgUnit GetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude);
   void SetMagnitudeCurrentUnit(KYTDlgControl::KYTDlgMagnitude magnitude, KYTDlgControl::KYTDlgUnit unit);
+  /// An SI value in the current unit of the magnitude, with five significant digits and the symbol. The text is
+  /// shared, and overwritten by the next call.
+  static KYTUnicodeString& GetDoubleValueString(double value, KYTDlgControl::KYTDlgMagnitude magnitude);
 
   static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
 

@@ -33,7 +33,45 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
   void SetPrecision(int precision, bool fixed);
   /// The printf format of a value and its unit's symbol.
   std::string GetFormat() const;
-  // TODO(editors): the unit table, and numbers to and from text.
+
+  // The unit table. It is constant, so it is ready before any control exists. A value that is no unit, or no
+  // magnitude, answers null, zero or `kNoMagnitude`.
+
+  /// Kept for hosts written when the table had to be filled first; there is nothing left to do.
+  static void InitUnitArray() {}
+  /// The name of the enumeration value, as introspection writes it.
+  static const char* GetUnitName(Unit unit);
+  /// Written after a value and accepted after a typed number. Empty for plain numbers, null for the three
+  /// feet-and-inch units, whose texts have marks of their own.
+  static const char* GetUnitSymbol(Unit unit);
+  /// A value v in SI units shows as (v + offset) x factor.
+  static double GetUnitFactor(Unit unit);
+  static double GetUnitOffset(Unit unit);
+  static Magnitude GetUnitMagnitude(Unit unit);
+  static const char* GetMagnitudeName(Magnitude magnitude);
+  /// The unit in which an application first shows the magnitude.
+  static Unit GetDefaultUnit(Magnitude magnitude);
+
+  // Numbers in text. Each answers 1 when the text is valid, else 0. Blanks are ignored, the decimal mark is always a
+  // point, and a number that is not finite is refused. The text of a number being typed is valid: "1e", "-" or "25mi"
+  // in micrometres. None of them keeps the text.
+
+  /// A number, followed or not by the symbol, into `value` in display units (0 when the text is refused).
+  static int IsReal(const char* text, double* value, const char* symbol);
+  /// A value in the unit, into `value` in SI units (0 when the text is refused).
+  static int IsDouble(const char* text, double* value, Unit unit);
+  /// A number that a float holds. One too small for a float is 0.
+  static int IsFloat(const char* text, float* value);
+  /// A 32-bit integer, with blanks around it and at most one sign.
+  static int IsInteger(const char* text, int* value);
+  /// Each character is a letter, a letter or digit, a digit. An empty text is valid; no text is not.
+  static int IsAlphabetical(const char* text);
+  static int IsAlphanumerical(const char* text);
+  static int IsNumerical(const char* text);
+  /// The text of an SI value in the unit, with the printf format of a control ("%.5g %s", or "%d %s" with
+  /// `integer`, which truncates). The text is the library's, and is overwritten by the next call: copy it. A format
+  /// that does not suit one number and one symbol is interpreted safely, never passed to printf.
+  static const char* WriteStringValue(double value, Unit unit, const char* format, unsigned char integer);
 
   void DefineContentsAsFilePath() { _contentsAreFilePath = true; }
   void GetIconSize(short& width, short& height) const;
@@ -60,6 +98,9 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
 
  private:
   static constexpr int kDefaultPrecision = 5;
+
+  /// A number followed or not by the symbol, into `value` in display units.
+  static int Evaluate(const char* text, double* value, const char* symbol);
 
   void ApplyAccelerator();
   void ApplyIcons(l_KYTDlgMfcPushButton& button);

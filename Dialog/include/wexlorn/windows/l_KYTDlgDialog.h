@@ -217,7 +217,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   l_KYTDlgMfcDialog* GetPopup() const;
 
   void BuildPopup();
-  HWND ChooseOwner() const;
+  HWND ChooseOwner() const override;
   HICON LoadWindowIcon();
   void ApplyFrameStyle();
   /// Makes the windows of the buttons that the style has, and deletes the others.
@@ -251,7 +251,13 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void ShowModeless(bool activate);
   void Place();
   void PlaceTopRight();
-  std::optional<CPoint> ChooseCorner() const;
+  /// Where the window's top-left corner goes when it is first shown.
+  struct Corner {
+    CPoint place;
+    bool isAsked = false;  ///< Saved, or given by the host, rather than chosen by default.
+  };
+  std::optional<Corner> ChooseCorner() const;
+  /// Whether a position that was saved or given stands, even off the screen.
   bool MayLieOffScreen() const;
   void MoveWindowTo(CPoint corner, bool keepVisible);
   void readForKYTDlgWndSavePreferences();

@@ -35,6 +35,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   void Build() override {}
   virtual void BuildWindow() {}
   void Destroy(bool deleteIt) override;
+  /// Also hands the windows that this one owns without holding them to other owners, so that they live on.
+  void DeleteCWnd() override;
   /// Showing a window that is shown already brings it to the front.
   void SetVisibility(unsigned long visibility) override;
   /// Tells the host that the user wants the window closed.
@@ -138,6 +140,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
 
   void update(std::uint64_t forced) override;
   bool LiesInFatherAt(CPoint screenPoint) const override;
+  /// The window that is to own this one's native window: the father's, or null for the desktop.
+  virtual HWND ChooseOwner() const;
 
   l_KYTDlgBarMenu* _previousMenuBar = nullptr;
   bool _maximizePending = false;  ///< Asked for before there was a native window.
