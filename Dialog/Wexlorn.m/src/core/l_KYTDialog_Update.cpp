@@ -184,7 +184,9 @@ void l_KYTDialog::ApplySize() {
     WidenToFitTitle(0);
     if (_rect.dx == 0 || _rect.dy == 0) return;
   }
-  GetCWnd()->SetWindowPos(nullptr, 0, 0, _rect.dx, _rect.dy, SWP_NOMOVE | kKeepOrder);
+  CWnd* window = GetCWnd();
+  if (window->GetWindowRect().Size() == CSize(_rect.dx, _rect.dy)) return;
+  window->SetWindowPos(nullptr, 0, 0, _rect.dx, _rect.dy, SWP_NOMOVE | kKeepOrder);
 }
 
 bool l_KYTDialog::WidenToFitTitle(int margin) {
