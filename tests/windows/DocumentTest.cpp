@@ -281,6 +281,9 @@ TEST_F(DocumentTest, TheEarlyCallbackHearsEachKeyAsAnAcceleratorText) {
     const std::vector<std::string> heard = Type(each.keys);
     EXPECT_THAT(heard, testing::Contains(each.heard)) << each.heard;
   }
+  // The character of Ctrl+R has the Alt key's code, and is no key press of its own.
+  EXPECT_THAT(Type({VK_CONTROL, 'R'}), ElementsAre("filter", "early Ctrl+R"));
+
   // Alt alone is heard twice, as a press and as a release; taking it keeps the frame out of its menu.
   consumes = true;
   std::vector<std::string> alt;
@@ -468,6 +471,28 @@ TEST_F(DocumentTest, AFrameAttachedToAForeignWindowLiesInsideItUntilDetached) {
   EXPECT_TRUE(IsWindowVisible(foreign));
   delete document;
   Idle();
+  DestroyWindow(foreign);
+}
+
+TEST_F(DocumentTest, AnAttachmentShowsOnlyTheWindowsThatTheLastDetachmentHid) {
+  const auto open = [](const wchar_t* title) {
+    return CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 600, 400, nullptr, nullptr,
+                           nullptr, nullptr);
+  };
+  const HWND foreign = open(L"Foreign");
+  const HWND tool = open(L"Tool");
+  AttachToExternalWindow(foreign);
+  KYTDlgDocument* document = Open("Main");
+  DetachFromExternalWindow();
+  AttachToExternalWindow(foreign);
+  ASSERT_TRUE(IsWindowVisible(tool)) << "the detachment hid it, the attachment shows it again";
+
+  ShowWindow(tool, SW_HIDE);
+  AttachToExternalWindow(foreign);
+  EXPECT_FALSE(IsWindowVisible(tool)) << "the application hid it since";
+  delete document;
+  Idle();
+  DestroyWindow(tool);
   DestroyWindow(foreign);
 }
 

@@ -50,8 +50,8 @@ void CreateHost(DWORD style, HICON icon, bool withBrush) {
 void FitIntoParent(CWnd& frame, bool toClientArea) {
   CRect area;
   toClientArea ? GetClientRect(External().parent, &area) : GetWindowRect(External().parent, &area);
-  frame.SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOMOVE);
+  // The frame was made at the saved or default place, which means nothing inside the foreign window.
+  frame.SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 HICON LoadFrameIcon(const l_KYTDlgWindow& window) {

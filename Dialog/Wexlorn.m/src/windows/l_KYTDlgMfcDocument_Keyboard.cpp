@@ -242,16 +242,20 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
     }
     if (message == WM_KEYDOWN) {
       const bool modified = IsHeld(VK_SHIFT) || IsHeld(VK_CONTROL) || IsHeld(VK_MENU);
+      // A Tab without fields to go through, or an Enter without a button to click, goes straight to the callbacks.
+      bool unhandled = false;
       if (key == VK_TAB && _document.GetKeyboardAcceleratorsActivation()) {
         if (IsHeld(VK_CONTROL)) return std::nullopt;
         if (const std::optional<BOOL> answer = TranslateTab(target)) return answer;
+        unhandled = true;
       } else if (key == VK_RETURN && !_mdi) {
         if (const std::optional<BOOL> answer = TranslateEnter()) return answer;
+        unhandled = true;
       } else if (key == VK_ESCAPE && !modified) {
         if (const std::optional<BOOL> answer = TranslateEscape(dialogInFullScreen)) return answer;
       }
       // TODO(editors): a typed key may go to the latest power-input field that asks for it, while focus theft is on.
-      if (!_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
+      if (!unhandled && !_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
     }
   }
   if (const std::optional<BOOL> answer = DispatchEarly(target)) return answer;
@@ -348,6 +352,10 @@ std::optional<BOOL> Translation::TranslateEscape(bool dialogInFullScreen) {
 }
 
 std::optional<BOOL> Translation::DispatchEarly(HWND target) {
+  // Only key presses and releases: the character that Ctrl+R makes is 0x12, the Alt key's code.
+  const UINT message = _message.message;
+  if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN && message != WM_SYSKEYUP)
+    return std::nullopt;
   const WPARAM key = _message.wParam;
   if (IsEditLikeWindow(target) || IsListBoxWindow(target) || IsComboBoxWindow(target)) {
     if (!IsFunctionKey(key)) return std::nullopt;
