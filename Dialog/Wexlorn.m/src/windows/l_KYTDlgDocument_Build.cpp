@@ -121,10 +121,11 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
   const wchar_t* className =
       frame.GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
+  // Drops are taken over the whole frame, its bars included.
+  MakeDropTarget(&frame);
   // TODO(menus): MFC's automatic enabling of menu items stays off on the frame.
   _clientArea = std::make_unique<ClientArea>(this);
   _clientArea->Create(GetTitle(), frame);
-  MakeDropTarget();
   FinishBuild(style);
 }
 
@@ -154,7 +155,7 @@ void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
 
   const wchar_t* className = frame.GetWindowClassName(CS_DBLCLKS, nullptr, nullptr, icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
-  MakeDropTarget();
+  MakeDropTarget(&frame);
   // TODO(mdi): with tabbed MDI, the contextual menu of the tabs, "KYTDlgContextualMenuForMDITabs".
   FinishBuild(style);
 }
