@@ -34,6 +34,14 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// A frame that its letter has let go of swallows commands and notifications, which the MDI frame procedure would
+  /// otherwise hand to the active child.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    return !GetDocument() || l_KYTDlgMfcCommonClass<Base>::OnCommand(wParam, lParam);
+  }
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    return !GetDocument() || l_KYTDlgMfcCommonClass<Base>::OnNotify(wParam, lParam, result);
+  }
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   int OnCreate(CREATESTRUCTW* creation) override;
   void PostNcDestroy() override;
