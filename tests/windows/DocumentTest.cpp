@@ -11,7 +11,9 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -308,6 +310,36 @@ TEST_F(DocumentTest, FunctionKeysAreHeardOnceWhileHeldAndF1ReachesItsAccelerator
   EXPECT_THAT(journey, ElementsAre("filter", "early F5"));
 
   EXPECT_THAT(Type({VK_F1}), ElementsAre("filter", "early F1", "help")) << "the help offers F1 itself";
+}
+
+TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnderTheCursor) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* button = new KYTDlgPushButton(document, "Button");
+  button->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* box = new KYTDlgBlackBox(document, "Viewer");
+  box->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  HWND viewer = nullptr;
+  host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
+    viewer = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+                             box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  Show(*document);
+  ASSERT_TRUE(viewer);
+  mouse.MoveTo(viewer);
+
+  SetFocus(HandleOf(*button));
+  keyboard.Press(VK_DOWN);
+  EXPECT_NE(GetFocus(), viewer) << "the arrows start the viewer only when the user's settings ask for it";
+  KYTSysPreferenceRepository* settings = KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
+  ASSERT_TRUE(settings);
+  const int started = 1;
+  settings->WritePreference("PreSelNavigatorStartedByArrowKeys", &started);
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), viewer);
+
+  SetFocus(HandleOf(*button));
+  keyboard.Press({VK_CONTROL, VK_F11});
+  EXPECT_EQ(GetFocus(), viewer);
 }
 
 TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {

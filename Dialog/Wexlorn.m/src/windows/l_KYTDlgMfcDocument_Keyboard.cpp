@@ -6,10 +6,12 @@
 
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
+#include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/layout/l_KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -153,6 +155,9 @@ class Translation {
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
   void StartDeveloperTool(HWND target) const;
+  void PreselectUnderCursor();
+  void FocusBlackBoxUnderCursor();
+  void Redirect(HWND window);
 
   CFrameWnd& _frame;
   l_KYTDlgDocument& _document;
@@ -186,17 +191,19 @@ void Translation::KeepHistory(bool oneKey) {
 
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
-  const HWND target = _message.hwnd;
-  if (!target) return FALSE;
-  // TODO(containers): an arrow key may first give the focus to the black box under the cursor.
+  if (!_message.hwnd) return FALSE;
   const UINT message = _message.message;
+  if (message == WM_KEYDOWN && IsArrowKey(_message.wParam) && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU))
+    PreselectUnderCursor();
   if (message == WM_KEYDOWN) {
-    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(target));
+    if (_message.wParam == VK_ESCAPE)
+      l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
-    // TODO(containers): Ctrl+F11 gives the focus to the black box under the cursor.
+    if (_message.wParam == VK_F11 && IsHeld(VK_CONTROL)) FocusBlackBoxUnderCursor();
   }
   KeepHistory(oneKey);
+  const HWND target = _message.hwnd;
 
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     if (!IsLibraryOwner(CWnd::FromHandle(target)->GetParentOwner())) return FALSE;
@@ -366,6 +373,39 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;
   return std::nullopt;
+}
+
+/// The key goes on to `window`, which takes the focus.
+void Translation::Redirect(HWND window) {
+  SetFocus(window);
+  _message.hwnd = window;
+}
+
+/// An arrow key starts the navigation of the viewer under the cursor, when the user's settings ask for it.
+void Translation::PreselectUnderCursor() {
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const HWND under = WindowFromPoint(cursor);
+  if (!under || under == _message.hwnd || !IsWindowEnabled(under)) return;
+  if (!CWnd::FromHandleAs<l_KYTDlgMfcBlackBox>(GetParent(under))) return;
+  const KYTSysPreferenceRepository* settings =
+      KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
+  int started = 0;
+  if (!settings || settings->ReadPreference("PreSelNavigatorStartedByArrowKeys", &started) < 1 || started == 0) return;
+  Redirect(under);
+}
+
+/// Ctrl+F11 gives the keyboard to the window inside the black box under the cursor.
+void Translation::FocusBlackBoxUnderCursor() {
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  l_KYTDlgList found;
+  _document.FindDlgUnderCursor(cursor, found);
+  for (const l_KYTDialog* each : found.Snapshot<l_KYTDialog>()) {
+    if (!each->IsAKindOf(Kind::BlackBox)) continue;
+    if (const HWND inside = each->GetHwnd() ? GetWindow(each->GetHwnd(), GW_CHILD) : nullptr) Redirect(inside);
+    return;
+  }
 }
 
 /// Ctrl+J, the test tools' hot key. They are no part of the library, and may be missing.
