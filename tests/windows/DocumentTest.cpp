@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/KYTSysPreferenceRepository.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
-#include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"

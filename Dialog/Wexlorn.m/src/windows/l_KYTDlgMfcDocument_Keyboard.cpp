@@ -196,8 +196,7 @@ std::optional<BOOL> Translation::Run() {
   if (message == WM_KEYDOWN && IsArrowKey(_message.wParam) && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU))
     PreselectUnderCursor();
   if (message == WM_KEYDOWN) {
-    if (_message.wParam == VK_ESCAPE)
-      l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
+    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
     if (_message.wParam == VK_F11 && IsHeld(VK_CONTROL)) FocusBlackBoxUnderCursor();
