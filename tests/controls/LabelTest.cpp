@@ -59,6 +59,10 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   const CSize text = l_KYTDialog::SizeOfText("A label of some length");
   EXPECT_EQ(SizeOf(*label), CSize(text.cx + 4, text.cy + 4));
   EXPECT_EQ(SizeOf(*blank), CSize(1, 1));
+
+  label->SetTitle(" ");
+  Idle();
+  EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
 TEST_F(LabelTest, ADisabledLabelDrawsItsTextInTheGreyOfDisabledText) {
