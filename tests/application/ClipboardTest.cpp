@@ -60,11 +60,18 @@ TEST_F(ClipboardTest, FormatsAddUpUntilTheClipboardIsCleared) {
   ASSERT_GE(size, sizeof bytes);
   EXPECT_THAT(std::vector(data, data + sizeof bytes), ElementsAre(1, 2, 3));
   EXPECT_THAT(std::vector(data + size, data + size + 4), ElementsAre(0, 0, 0, 0));
-  delete[] data;
+  ::operator delete(data);
 
   ASSERT_EQ(KYTDlgClipboard::ClearClipboard(), kDone);
   EXPECT_THAT(Formats(), Not(Contains(KYTUnicodeString("Wexlorn Test Format"))));
   EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text, "CF_TEXT"), kFailed);
+}
+
+TEST_F(ClipboardTest, AFormatNameOfTheLongestLengthIsReportedWhole) {
+  const KYTUnicodeString name(std::wstring(127, L'n'));
+  const unsigned char byte = 1;
+  ASSERT_EQ(KYTDlgClipboard::PutDataToClipboard(&byte, 1, name), kDone);
+  EXPECT_THAT(Formats(), Contains(name));
 }
 
 TEST_F(ClipboardTest, NothingIsPutWithoutBytes) {

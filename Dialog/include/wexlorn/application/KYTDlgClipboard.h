@@ -9,7 +9,7 @@
 /// first window exists.
 ///
 /// Each answers 0 on success, E_FAIL (0x80004005) for bad arguments and E_NOTIMPL (0x80004001) for any failure of the
-/// clipboard. A buffer that a getter returns belongs to the caller, who frees it with `delete[]`.
+/// clipboard. A buffer that a getter returns belongs to the caller, who frees it with `operator delete`.
 class WEXLORN_API KYTDlgClipboard {
  public:
   KYTDlgClipboard() = delete;
