@@ -1,3 +1,4 @@
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgLabel.h"
@@ -106,6 +107,23 @@ TEST(OlderLabelTest, AFramedLabelLiesInASunkenFrameFourPixelsLarger) {
   const CSize size = l_KYTDialog::SizeOfText("Framed", l_KYTDialog::hFont, 0);
   EXPECT_EQ(SizeOf(*label), CSize(size.cx + 4, size.cy + 4));
   EXPECT_EQ(CRect(inner), CRect(CPoint(2, 2), size));
+  delete dialog;
+}
+
+TEST(OlderLabelTest, AnIconGivenToAShownLabelReplacesItsTitle) {
+  WriteTempFile("icons/Present.bmp", PaletteBmp());
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"},
+                     {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Icon");
+  label->SetTitle("A title that the icon replaces");
+  Show(*dialog);
+
+  label->SetIconName("Present");
+  Idle();
+  EXPECT_EQ(SizeOf(*label), CSize(16, 16));
+  EXPECT_TRUE(WaitUntil([&] { return PixelAt(Place(*label, POINT{8, 8})) == RGB(255, 0, 0); }));
   delete dialog;
 }
 

@@ -213,8 +213,10 @@ void l_KYTDlgLabel::ShowOlderIcon() {
     ClearWindow(&label, true);
   } else {
     // The label may lie in child windows that do not repaint it by themselves.
+    const CRect area = label.GetWindowRect();
     for (CWnd* window = &label; window && window->GetSafeHwnd(); window = window->GetParent()) {
-      window->Invalidate(TRUE);
+      const CRect place = window->ScreenToClient(area);
+      InvalidateRect(window->GetSafeHwnd(), &place, TRUE);
       const DWORD style = window->GetStyle();
       if (!(style & WS_CHILD) || !(style & WS_VISIBLE) || (window->GetExStyle() & WS_EX_MDICHILD)) break;
     }
