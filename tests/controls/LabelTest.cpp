@@ -1,7 +1,10 @@
+#include <type_traits>
+
 #include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgLabel.h"
+#include "wexlorn/controls/l_KYTDlgSeparator.h"
 
 namespace wexlorn::test {
 namespace {
@@ -126,6 +129,9 @@ TEST(OlderLabelTest, AnIconGivenToAShownLabelReplacesItsTitle) {
   EXPECT_TRUE(WaitUntil([&] { return PixelAt(Place(*label, POINT{8, 8})) == RGB(255, 0, 0); }));
   delete dialog;
 }
+
+// A separator owns its window, which a copy would share and delete twice.
+static_assert(!std::is_copy_assignable_v<l_KYTDlgSeparator> && !std::is_copy_constructible_v<l_KYTDlgSeparator>);
 
 class SeparatorTest : public ApplicationTest {
  protected:
