@@ -21,9 +21,11 @@ class ClipboardTest : public ApplicationTest {
  protected:
   void SetUp() override {
     ApplicationTest::SetUp();
-    auto* window = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+    window = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
     Show(*window);
   }
+
+  KYTDlgDialog* window = nullptr;
 };
 
 std::vector<KYTUnicodeString> Formats() {
@@ -96,6 +98,12 @@ TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
   }
   CloseClipboard();
   EXPECT_THAT(paths, ElementsAre(L"a", L"bc"));
+}
+
+TEST_F(ClipboardTest, FilePathsAreNotReportedPutWhileAnotherWindowHoldsTheClipboard) {
+  ASSERT_TRUE(OpenClipboard(HandleOf(*window)));
+  EXPECT_EQ(KYTPutFilePathsIntoClipBoard({"a"}), 1);
+  CloseClipboard();
 }
 
 TEST(ClipboardFormats, StandardNamesHaveFixedNumbersInAnyCase) {

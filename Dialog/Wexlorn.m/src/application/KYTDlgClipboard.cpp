@@ -183,9 +183,14 @@ int KYTPutFilePathsIntoClipBoard(const KYTListValKYTUnicodeString& paths) {
       text += path.GetLengthInChar() + 1;
     }
   }
-  OpenClipboard(nullptr);
+  // Another program may hold the clipboard, and the caller is told so.
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(block);
+    return 1;
+  }
   EmptyClipboard();
-  if (!SetClipboardData(CF_HDROP, block)) GlobalFree(block);
+  const bool put = SetClipboardData(CF_HDROP, block) != nullptr;
+  if (!put) GlobalFree(block);
   CloseClipboard();
-  return 0;
+  return put ? 0 : 1;
 }

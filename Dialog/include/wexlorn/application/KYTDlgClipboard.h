@@ -27,7 +27,8 @@ class WEXLORN_API KYTDlgClipboard {
   static long PutStringToClipboard(const KYTUnicodeString& text, const KYTUnicodeString& format = KYTUnicodeString());
 };
 
-/// Replaces the clipboard's contents by a shell list of files. 0 when done, 1 for an empty list or a lack of memory.
+/// Replaces the clipboard's contents by a shell list of files. 0 when done, 1 for an empty list, a lack of memory or a
+/// clipboard that another window holds open.
 WEXLORN_API int KYTPutFilePathsIntoClipBoard(const KYTListValKYTUnicodeString& paths);
 
 namespace wexlorn {
