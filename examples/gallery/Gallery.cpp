@@ -1,4 +1,7 @@
-// Every widget, page by page. With `--shots FOLDER` it saves a picture of each page there, and ends.
+// Every widget, page by page, opened from the main window. With `--shots FOLDER` it saves a picture of the main window
+// and of each page there, and ends.
+
+#include <string>
 
 #include "Pages.h"
 #include "Screenshot.h"
@@ -11,13 +14,15 @@ class Gallery : public KYTInteractiveApplication {
   Gallery() : KYTInteractiveApplication(nullptr, "Gallery") {}
 
   void BeginApplication() override {
-    _index = new KYTDlgDialog(this, "Gallery", KYTDlgGridLayout | KYTDlgWndNoButton);
+    _main = new KYTDlgDocument(this, "Gallery", KYTDlgGridLayout);
+    _main->SetTitle("Wexlorn gallery");
     for (int column = 0; const Page& page : kPages) {
-      KYTDlgPushButton* button = AddButton(*_index, 0, column++, page.name);
+      KYTDlgPushButton* button = AddButton(*_main, 0, column++, page.name);
+      button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(column)));
       AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
-    AddCallback(_index, _index->GetWindCloseNotification(), [this] { Destroy(); });
-    _index->SetVisibility(KYTDlgShow);
+    AddCallback(_main, _main->GetWindCloseNotification(), [this] { Destroy(); });
+    _main->SetVisibility(KYTDlgShow);
 
     const KYTListValKYTUnicodeString& arguments = GetArgs();
     if (arguments.Size() == 3 && arguments[2] == L"--shots") TakeShots(arguments[3]);
@@ -27,7 +32,7 @@ class Gallery : public KYTInteractiveApplication {
 
  private:
   KYTDlgDialog* Open(const Page& page) {
-    auto* dialog = new KYTDlgDialog(_index, page.name, page.style);
+    auto* dialog = new KYTDlgDialog(_main, page.name, page.style);
     page.fill(*dialog);
     for (const KYTNotification* closing : std::initializer_list<KYTNotification*>{
              dialog->GetWindCloseNotification(), dialog->GetDiaOKNotification(), dialog->GetDiaCANCELNotification(),
@@ -41,6 +46,8 @@ class Gallery : public KYTInteractiveApplication {
   void TakeShots(const KYTUnicodeString& folder) {
     // Showing a window ends an update pass, and its children follow in the next.
     constexpr int kPassesUntilPainted = 4;
+    for (int pass = 0; pass < kPassesUntilPainted; ++pass) UpdateDisplay();
+    _failed |= !SaveScreenshot(*_main, folder + "\\Gallery.png");
     for (const Page& page : kPages) {
       KYTDlgDialog* dialog = Open(page);
       for (int pass = 0; pass < kPassesUntilPainted; ++pass) UpdateDisplay();
@@ -50,7 +57,7 @@ class Gallery : public KYTInteractiveApplication {
     Destroy();
   }
 
-  KYTDlgDialog* _index = nullptr;
+  KYTDlgDocument* _main = nullptr;
   bool _failed = false;
 };
 

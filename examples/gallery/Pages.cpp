@@ -120,7 +120,114 @@ void FillValues(KYTDlgDialog& page) {
   slider(2, 0, KYTDlgSldNoValue, 70)->SetSensitivity(KYTDlgDisable);
   KYTDlgSlider* vertical = slider(0, 1, KYTDlgCtrVertical, 40);
   vertical->SetGridConstraints(0, 1, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
+
+  // The horizontal scroll bar drives the progress bar; the vertical one only scrolls.
+  auto* progress = new KYTDlgProgress(&page, "Progress");
+  progress->SetGridConstraints(3, 0, 1, 1, KYTDlgGrid4Sides);
+  progress->SetPos(60);
+  auto* across = new KYTDlgScrollBar(&page, "Across");
+  across->SetGridConstraints(4, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  across->SetScrollRange(0, 110);
+  across->SetScrollPos(60);
+  const auto follow = [across, progress] { progress->SetPos(across->GetScrollPos()); };
+  page.AddCallback(across, across->GetScrollBarModifyNotification(), follow);
+  page.AddCallback(across, across->GetScrollBarDragNotification(), follow);
+  auto* down = new KYTDlgScrollBar(&page, "Down", KYTDlgCtrVertical);
+  down->SetGridConstraints(0, 2, 1, 5, KYTDlgGridTop | KYTDlgGridBottom);
+  down->SetScrollBoxSize(30);
+
+  KYTDlgPushButton* hint = AddButton(page, 5, 0, "Rest the pointer here after a click");
+  hint->SetGridConstraints(5, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  page.AddCallback(hint, hint->GetPushBActivateNotification(),
+                   [hint] { KYTDlgTooltip::Show(hint, "A tooltip of the host's own, until the next click"); });
   page.SetGridColumnResizable(0, 1);
+}
+
+void FillFrames(KYTDlgDialog& page) {
+  auto* titled = new KYTDlgFrame(&page, "Titled", KYTDlgGridLayout);
+  titled->SetTitle("Options");
+  titled->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*titled, 0, 0, "First");
+  AddButton(*titled, 1, 0, "Second");
+
+  auto* untitled = new KYTDlgFrame(&page, "Untitled", KYTDlgGridLayout | KYTDlgFraNoTitle);
+  untitled->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*untitled, 0, 0, "Without a title");
+  AddButton(*untitled, 1, 0, "Disabled", KYTDlgDisable);
+
+  auto* bare = new KYTDlgFrame(&page, "Bare", KYTDlgGridLayout | KYTDlgFraNoFrame);
+  bare->SetGridConstraints(1, 0, 2, 1, KYTDlgGrid4Sides);
+  auto* nested = new KYTDlgFrame(bare, "Nested", KYTDlgGridLayout);
+  nested->SetTitle("A frame in a frame without border");
+  nested->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  AddButton(*nested, 0, 0, "Inner");
+  page.SetGridColumnResizable(1, 1);
+}
+
+void FillTabs(KYTDlgDialog& page) {
+  auto* tabs = new KYTDlgTabContainer(&page, "Tabs");
+  tabs->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  const auto addPage = [tabs](const char* title, KYTULONG64 style = KYTDlgGridLayout) {
+    auto* tab = new KYTDlgTabPage(tabs, title, style);
+    tab->SetTitle(title);
+    return tab;
+  };
+  KYTDlgTabPage* general = addPage("General");
+  AddButton(*general, 0, 0, "Apply these settings to every new document");
+  AddButton(*general, 1, 0, "Reset");
+  KYTDlgTabPage* display = addPage("Display");
+  display->SetIconName("I_LookCheckItem");
+  AddButton(*display, 0, 0, "Brighter");
+  AddButton(*display, 0, 1, "Darker");
+  addPage("Locked", KYTDlgGridLayout | KYTDlgDisable);
+  addPage("Advanced");
+}
+
+void FillScrolling(KYTDlgDialog& page) {
+  auto* view = new KYTDlgContainer(&page, "View");
+  view->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  view->SetRectDimensions(1, 1, 150, 260);
+  auto* content = new KYTDlgFrame(view, "Content", KYTDlgGridLayout | KYTDlgFraNoFrame);
+  constexpr int kRows = 8;
+  constexpr int kColumns = 4;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      AddButton(*content, row, column, "Cell " + std::to_string(row + 1) + "." + std::to_string(column + 1));
+    }
+  }
+}
+
+void FillSplitter(KYTDlgDialog& page) {
+  auto* splitter = new KYTDlgSplitter(&page, "Splitter", KYTDlgCtrHorizontal);
+  splitter->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  for (const char* side : {"Left", "Right"}) {
+    auto* pane = new KYTDlgFrame(splitter, side, KYTDlgGridLayout);
+    pane->SetTitle(side);
+    AddButton(*pane, 0, 0, std::string(side) + " pane");
+    AddButton(*pane, 1, 0, "Drag the bar");
+    pane->SetGridColumnResizable(0, 1);
+  }
+  page.SetGridColumnResizable(0, 1);
+  page.SetGridRowResizable(0, 1);
+}
+
+void FillForeign(KYTDlgDialog& page) {
+  auto* frame = new KYTDlgFrame(&page, "Host", KYTDlgGridLayout);
+  frame->SetTitle("A window of another toolkit");
+  frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* host = new KYTDlgBlackBox(frame, "Host");
+  host->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  host->SetRectDimensions(1, 1, 80, 240);
+  // Its callbacks find the black box's window made, and put their own in it.
+  page.AddCallback(host, KYTDlgBlackBox::WindowCreated(), [host] {
+    const HWND parent = host->GetNativeWidget()->GetSafeHwnd();
+    RECT area;
+    GetClientRect(parent, &area);
+    const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"A plain edit control, made by the host.",
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, 0, 0, area.right, area.bottom,
+                                      parent, nullptr, nullptr, nullptr);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  });
 }
 
 }  // namespace gallery

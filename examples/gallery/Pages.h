@@ -19,6 +19,11 @@ void FillCursors(KYTDlgDialog& page);
 void FillLabels(KYTDlgDialog& page);
 void FillChoices(KYTDlgDialog& page);
 void FillValues(KYTDlgDialog& page);
+void FillFrames(KYTDlgDialog& page);
+void FillTabs(KYTDlgDialog& page);
+void FillScrolling(KYTDlgDialog& page);
+void FillSplitter(KYTDlgDialog& page);
+void FillForeign(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -27,10 +32,15 @@ inline constexpr std::array kPages = {
     Page{"Labels", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLabels},
     Page{"Choices", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillChoices},
     Page{"Values", KYTDlgGridLayout | KYTDlgWndBtnClose, FillValues},
+    Page{"Frames", KYTDlgGridLayout | KYTDlgWndBtnClose, FillFrames},
+    Page{"Tabs", KYTDlgGridLayout | KYTDlgWndBtnClose, FillTabs},
+    Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
+    Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
+    Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
 };
 
-/// Adds a push button to one cell of a page, which it fills.
-inline KYTDlgPushButton* AddButton(KYTDlgDialog& page, int row, int column, const KYTUnicodeString& title,
+/// Adds a push button to one cell of a page or of the main window, which it fills.
+inline KYTDlgPushButton* AddButton(KYTDialog& page, int row, int column, const KYTUnicodeString& title,
                                    KYTULONG64 style = 0) {
   auto* button = new KYTDlgPushButton(&page, "Button", style);
   button->SetTitle(title);

@@ -26,6 +26,12 @@ class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
   /// Called around a top-level window's handling of WM_ACTIVATE. A failure of the first ends that handling.
   virtual HRESULT BeforeActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) { return S_OK; }
   virtual void AfterActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) {}
+  /// Called around the closing of the main window by the user. A failure of the first keeps the window open.
+  virtual HRESULT BeforeOnClose() { return S_OK; }
+  virtual void AfterOnClose() {}
+  /// Called around the main window's handling of WM_ENABLE. A failure of the first ends that handling.
+  virtual HRESULT BeforeOnEnable(BOOL /*enable*/) { return S_OK; }
+  virtual void AfterOnEnable(BOOL /*enable*/) {}
 
  private:
   wexlorn::ComPtr<IDispatch> _object;

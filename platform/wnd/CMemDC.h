@@ -13,6 +13,8 @@ class CWnd;
 
 /// Double buffering: an off-screen context in the target's coordinates, copied to the target when it goes away.
 /// It starts with undefined pixels, so paint all of it. When no buffer can be had it draws straight to the target.
+/// A buffer for the screen is lent from one that is kept, in the state of a new one: making a context costs more than
+/// most painting on it.
 class WEXLORN_PLATFORM_API CMemDC : public CDC {
  public:
   /// Buffers the client area of `window`.
@@ -29,4 +31,5 @@ class WEXLORN_PLATFORM_API CMemDC : public CDC {
   wexlorn::UniqueBitmap _bitmap;
   wexlorn::UniqueDC _buffer;
   std::optional<wexlorn::SelectedObject> _selection;
+  bool _lent = false;
 };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
@@ -187,6 +190,32 @@ TEST_F(PushButtonTest, AColourGivenBeforeOrAfterTheBuildPaintsTheFace) {
   EXPECT_EQ(PixelAt(besideTitle), RGB(255, 0, 0));
   button->SetColor(0, 0, 255);
   EXPECT_TRUE(WaitUntil([&] { return PixelAt(besideTitle) == RGB(0, 0, 255); }));
+}
+
+/// The pixels of the square of `side` at each corner of the button, from the top left.
+std::vector<COLORREF> CornersOf(KYTDlgPushButton& button, int side) {
+  const CSize size = CWnd::FromHandle(HandleOf(button))->GetClientRect().Size();
+  std::vector<COLORREF> pixels;
+  for (const CPoint corner :
+       {CPoint(0, 0), CPoint(size.cx - side, 0), CPoint(0, size.cy - side), CPoint(size.cx - side, size.cy - side)}) {
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) pixels.push_back(PixelAt(Place(button, POINT{corner.x + x, corner.y + y})));
+    }
+  }
+  return pixels;
+}
+
+// The face is stretched to each button's size, and its corners keep theirs. The focus mark lies further in.
+TEST_F(PushButtonTest, ButtonsOfEverySizeShowTheFacesCornersAtTheirOwn) {
+  constexpr int kSide = 3;
+  auto* small = new KYTDlgPushButton(dialog, "Small");
+  small->SetTitle("S");
+  auto* large = new KYTDlgPushButton(dialog, "Large");
+  large->SetTitle("A much longer title");
+  Show(*dialog);
+  const std::vector<COLORREF> corners = CornersOf(*small, kSide);
+  EXPECT_NE(std::ranges::count(corners, corners.front()), std::ssize(corners));
+  EXPECT_EQ(CornersOf(*large, kSide), corners);
 }
 
 TEST_F(PushButtonTest, AMagnitudeDecidesTheUnitAndImpossibleValuesAreIgnored) {

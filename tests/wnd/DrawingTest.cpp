@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/CMemDC.h"
@@ -53,6 +54,60 @@ TEST(Drawing, BufferedPaintingReachesTheScreenAndLeaksNothing) {
   EXPECT_EQ(PixelAt({handle, end - CSize(1, 1)}), kShadow);
   EXPECT_EQ(PixelAt({handle, corner.TopLeft()}), kFace);
   EXPECT_EQ(LiveGdiObjects(), objects);
+}
+
+/// Looks at the buffer as each paint finds it, and leaves it changed in every way for the next.
+class UntidyPainter : public ScriptedWindow {
+ public:
+  struct Found {
+    COLORREF pixel;
+    COLORREF text;
+    int background;
+    HGDIOBJ brush;
+    UINT alignment;
+    CRect clip;
+  };
+  std::vector<Found> found;
+
+ protected:
+  void OnPaint() override {
+    const CPaintDC paint(this);
+    const CMemDC buffer(paint, GetClientRect());
+    CRect clip;
+    GetClipBox(buffer, &clip);
+    found.push_back({GetPixel(buffer, 5, 5), GetTextColor(buffer), GetBkMode(buffer),
+                     GetCurrentObject(buffer, OBJ_BRUSH), GetTextAlign(buffer), clip});
+    buffer.FillSolidRect(GetClientRect(), kFace);
+    SetTextColor(buffer, kLight);
+    SetBkMode(buffer, TRANSPARENT);
+    SelectObject(buffer, GetStockObject(BLACK_BRUSH));
+    IntersectClipRect(buffer, 0, 0, 2, 2);
+    SetTextAlign(buffer, TA_BOTTOM);
+  }
+};
+
+// Windows that paint one after the other may share a buffer; none sees what another left.
+TEST(Drawing, EveryBufferedPaintStartsOnABlackBufferInTheStateOfANewOne) {
+  UntidyPainter first;
+  UntidyPainter second;
+  ASSERT_TRUE(first.OpenPopup());
+  ASSERT_TRUE(second.OpenPopup());
+  PumpMessages();
+  InvalidateRect(first.GetSafeHwnd(), nullptr, FALSE);
+  UpdateWindow(first.GetSafeHwnd());
+
+  const CRect client = first.GetClientRect();
+  ASSERT_EQ(first.found.size(), 2U);
+  ASSERT_EQ(second.found.size(), 1U);
+  for (const auto& found : {first.found[0], second.found[0], first.found[1]}) {
+    EXPECT_EQ(found.pixel, RGB(0, 0, 0));
+    EXPECT_EQ(found.text, RGB(0, 0, 0));
+    EXPECT_EQ(found.background, OPAQUE);
+    EXPECT_EQ(found.brush, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(found.alignment, UINT{TA_TOP});
+    EXPECT_EQ(found.clip, client);
+  }
+  EXPECT_EQ(PixelAt({first.GetSafeHwnd(), {20, 20}}), kFace);
 }
 
 TEST(Drawing, HalftoneInvertsEveryOtherPixelAndUndoesItself) {

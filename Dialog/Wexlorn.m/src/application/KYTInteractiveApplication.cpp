@@ -220,7 +220,7 @@ void KYTInteractiveApplicationProtected::SetDnDTouchMode(bool touch) {
   l_KYTInteractiveApplication::SetDnDTouchMode(touch);
 }
 
-void KYTInteractiveApplicationProtected::SetAcceleratorFilter(AcceleratorFilter filter) {
+void KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(AcceleratorFilter filter) {
   l_KYTInteractiveApplication::sAcceleratorFilter = filter;
 }
 

@@ -110,4 +110,12 @@ void CreateLibraryFonts() {
   ReplaceFont(l_KYTDialog::hFontFAT, message);
 }
 
+void RemakeMenuAndStatusFonts() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
+  ReplaceFont(l_KYTDialog::hFontMenu, metrics.lfMenuFont);
+  ReplaceFont(l_KYTDialog::hFontToolTip, metrics.lfStatusFont);
+}
+
 }  // namespace wexlorn

@@ -9,4 +9,7 @@ void StartGraphics();
 /// other than 100 % asks the user, and ends the process when refused.
 void CreateLibraryFonts();
 
+/// After a change of the system's fonts: the library's menu and status fonts are made again.
+void RemakeMenuAndStatusFonts();
+
 }  // namespace wexlorn

@@ -1,4 +1,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 
 #include <algorithm>
 #include <string_view>
@@ -38,8 +41,8 @@ KYTListValKYTUnicodeString SplitCommandLine(std::wstring_view line) {
   return words;
 }
 
-void ShowEasyWarning(l_KYTDialog& /*target*/, const KYTUnicodeString& /*text*/) {
-  // TODO(desktop): the easy-warning popup.
+void ShowEasyWarning(l_KYTDialog& target, const KYTUnicodeString& text) {
+  l_KYTDlgMfcLongHelp::ShowEasyWarningWindow(&target, &text);
 }
 
 }  // namespace
@@ -156,8 +159,9 @@ void l_KYTInteractiveApplication::SetDialogBitmapName(int kind, const KYTString&
 
 void l_KYTInteractiveApplication::QueryHelpOnContext(l_KYTDlgWindow*) {
   if (l_KYTDialog::IsCapture()) return PrintError("Help On Context is not available for Record\n");
-  // TODO(main-window): outside a replay, a main window that is a document starts its context help, with the help
-  // cursor.
+  if (l_KYTDialog::IsReplay() || _windows.empty() || !_windows.front()->IsAKindOf(Kind::Document)) return;
+  static_cast<l_KYTDlgDocument*>(_windows.front())->InitiateSensitiveHelp();
+  SetCursor(LoadCursorW(nullptr, IDC_HELP));
 }
 
 void l_KYTInteractiveApplication::SetEasyWarningButtons(unsigned long sensitivity) {

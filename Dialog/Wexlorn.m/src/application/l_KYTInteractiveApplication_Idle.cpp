@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "platform/commands/KYTNotifier.h"
 #include "wexlorn/application/StubMode.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -102,7 +103,7 @@ void l_KYTInteractiveApplication::UpdateDisplay() {
 }
 
 void CALLBACK l_KYTInteractiveApplication::RegularTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-  // TODO(desktop): l_KYTDlgMfcShortHelp::CheckPowerInput.
+  l_KYTDlgMfcShortHelp::CheckPowerInput();
   // TODO(menus): a hot push button that the mouse has left loses its highlight.
   if (The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->RemoveBusyCursor(false);
 }

@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "platform/record/KYTRecord.h"
 #include "platform/system/Process.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
@@ -20,6 +21,8 @@ constexpr int kReservedNameExitCode = 17;
 constexpr const char* kReservedNames[] = {"BRUMO", "FROSTA", "GLIMMORA"};
 
 bool splashScreenHandled = false;
+/// Kept for hosts that ask; nothing reads it.
+bool animatedSplashScreenRequested = false;
 
 void FreeImageCaches() {
   if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return l_KYTDlgBmp::FreeIconCache();
@@ -85,17 +88,24 @@ void l_KYTInteractiveApplication::FinishApplication() {
   PostQuitMessage(0);
 }
 
-void l_KYTInteractiveApplication::SetSplashScreen(const KYTString& /*name*/) {
+void l_KYTInteractiveApplication::SetSplashScreen(const KYTString& name) {
   const bool isTestHost = KYTUnicodeString(KYTGetAppName()).Compare("KALEIDOSPIRE") > 0;
   if (!isTestHost && SwitchMatches<"BRUMOSPLASHSCREEN">("no")) return;
   if (std::exchange(splashScreenHandled, true) || isTestHost) return;
-  // TODO(desktop): show the splash image.
+  ShowSplashScreenWindow(name);
+}
+
+void l_KYTInteractiveApplication::ManageSplashScreen() {
+  KYTUnicodeString joined;
+  for (const KYTUnicodeString& argument : _arguments) joined += argument;
+  if (IsSplashScreenAllowed(joined)) ShowApplicationSplashScreen();
 }
 
 void l_KYTInteractiveApplication::HideSplashScreen() {
-  // TODO(desktop): DestroySplashScreenWindow.
+  DestroySplashScreenWindow();
 }
 
 int RequestAnimatedSplashScreen() {
+  animatedSplashScreenRequested = true;
   return 1;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "application/DesktopDiagnostics.h"
+#include "application/KYTDlgMessageTracer.h"
 #include "application/StartUp.h"
 #include "core/Switches.h"
 #include "core/Trace.h"
@@ -12,6 +14,7 @@
 #include "platform/system/Process.h"
 #include "platform/wnd/COleMessageFilter.h"
 #include "platform/wnd/Ole.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -21,6 +24,7 @@
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
 
@@ -82,7 +86,8 @@ void FinishPendingEnd(l_KYTInteractiveApplication& letter) {
 }  // namespace
 
 BOOL l_KYTMfcInteractiveApplication::InitInstance() {
-  // TODO(desktop): the message tracer, and the touch keyboard's focus tracking.
+  if (IsSwitchSet<"KYTDlgMessageTracing">()) KYTDlgMessageTracer::Install();
+  if (!IsSwitchSet<"KYTDLGNOFOCUSTRACKING">()) TrackFocusForTouchKeyboard();
   if (IsSwitchSet<"QZDISABLEWINDOWSGHOSTING">() && IsWindows7()) DisableProcessWindowsGhosting();
   SetProcessUILanguage();
   ActivateProcessDPIAwareness();
@@ -133,7 +138,8 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
   if (!Static) Static = new l_KYTDlgStatic;
   _letter->InitLook();
   KYTThrInit();
-  // TODO(desktop): show the splash screen, when the command line allows it.
+  if (KYTUnicodeString commandLine = GetCommandLineA(); IsSplashScreenAllowed(commandLine))
+    ShowApplicationSplashScreen();
   LoadStandardTexts();
 }
 
@@ -156,8 +162,9 @@ int l_KYTMfcInteractiveApplication::ExitInstance() {
 BOOL l_KYTMfcInteractiveApplication::OnIdle(LONG count) {
   if (!_letter) return FALSE;
   CWnd::DeleteTempMap();
-  // TODO(desktop): the overlap detection before the idle step, and the focus trace after it.
+  DetectOverlaps();
   _letter->OnIdle(count);
+  TraceFocusOnIdle();
   return count < 1;
 }
 
@@ -207,7 +214,11 @@ void l_KYTMfcInteractiveApplication::DoWaitCursor(int code) {
       SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     }
   } else if (CPoint mouse; GetCursorPos(&mouse)) {
-    // TODO(main-window): when no window of the thread is under the mouse, try the main window's foreign host.
-    EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, MAKELPARAM(mouse.x, mouse.y));
+    const LPARAM position = MAKELPARAM(mouse.x, mouse.y);
+    // The frame that lies in a foreign window is no top-level window of this thread.
+    if (EnumThreadWindows(GetCurrentThreadId(), RestoreCursorIn, position)) {
+      if (const HWND embedded = l_KYTDlgDocument::GetStaticHandleInCaseOfExternalWindowParenting())
+        RestoreCursorIn(embedded, position);
+    }
   }
 }

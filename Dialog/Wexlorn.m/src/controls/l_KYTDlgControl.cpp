@@ -1,4 +1,5 @@
 #include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include <algorithm>
 #include <utility>
@@ -77,7 +78,7 @@ void l_KYTDlgControl::update(std::uint64_t forced) {
 
 void l_KYTDlgControl::ApplyAccelerator() {
   const bool removed = std::exchange(_acceleratorRemoved, false);
-  l_KYTDlgWindow* document = GetDocumentWindow();
+  l_KYTDlgDocument* document = GetDocumentWindow();
   if (!document) return;
   if (removed || _accelerator == 0) document->ForgetAccelerator(GetID());
   if (unsigned long code = 0; AcceleratorToWindowsLikeAccelerator(_accelerator, code) >= 0) {

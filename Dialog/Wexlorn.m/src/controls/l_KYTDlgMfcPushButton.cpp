@@ -218,9 +218,9 @@ void l_KYTDlgMfcPushButton::OnMouseLeave() {
 }
 
 void l_KYTDlgMfcPushButton::OnSetFocus(HWND) {
-  // TODO(containers): MakeCtrlWithFocusVisible.
   Default();
   if (!GetLetter()) return;
+  GetLetter()->MakeCtrlWithFocusVisible(this);
   if (IsLetter(Kind::Dialog) && GetLetter()->IsBuilt()) GetWindowLetter()->ChangeCurrentDefaultPushButton(this);
   const l_KYTDialog* father = GetLetter()->GetParent();
   if (!father || !father->IsAnyOf(Kind::ToolBar, Kind::IconBox)) Repaint();

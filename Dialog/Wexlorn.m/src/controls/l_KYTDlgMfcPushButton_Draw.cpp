@@ -2,6 +2,7 @@
 
 #include "controls/ButtonLook.h"
 #include "core/Scaling.h"
+#include "graphics/NineBlockFaces.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
@@ -40,9 +41,14 @@ Gdiplus::Bitmap* LookImage(const KYTString& name) {
 /// False when the look has no such image.
 bool DrawFace(Graphics& graphics, const KYTString& name, const CRect& rect) {
   Gdiplus::Bitmap* face = LookImage(name);
+  if (!face) return false;
   const int corner = ToPixels(l_KYTDlgRsc::PushButtonCornerSize);
-  if (face) l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, face, corner, corner, corner, corner, ToGdiplus(rect));
-  return face != nullptr;
+  if (const HDC dc = graphics.GetTargetDC()) {
+    DrawNineBlockFace(dc, *face, corner, rect);
+  } else {
+    l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, face, corner, corner, corner, corner, ToGdiplus(rect));
+  }
+  return true;
 }
 
 void DrawLabel(Graphics& graphics, const KYTUnicodeString& text, const CRect& rect, COLORREF colour, bool centred,

@@ -62,13 +62,18 @@ void l_KYTDlgPushButton::SetSYPColor(const KYTDlgSYPColor* colour) {
 void l_KYTDlgPushButton::Build() {
   if (!BeginBuild()) return;
   auto& button = MakeWindow<l_KYTDlgMfcPushButton>(this);
-  const KYTUnicodeString name = GetName();
-  if (!button.Create(name.c_str(), WindowStyle(), CRect(), GetParent()->GetCWnd(), GetID())) return;
+  // The window starts with its title and size, which spares it a new text and a resize.
+  SizeToTitle();
+  const bool titled = CheckUpdateStateFlag(Change::Title);
+  const KYTUnicodeString text = titled ? _title : GetName();
+  if (!button.Create(text.c_str(), WindowStyle(), CRect(0, 0, _rect.dx, _rect.dy), GetParent()->GetCWnd(), GetID())) {
+    return;
+  }
+  if (titled) ClearUpdateStateFlag(Change::Title);
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(GetHwnd(), true);
   button.SetFont(hFont, FALSE);
   button.SetRepetitive(HasStyle(KYTDlgPusRepetitive));
   button.SetFaceColor(_colour);
-  SizeToTitle();
   MakeDropTarget();
   SetUpdateStateFlag(Change::Visibility | Change::Size);
   update(0);

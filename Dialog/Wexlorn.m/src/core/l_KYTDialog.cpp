@@ -1,4 +1,5 @@
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ unsigned l_KYTDialog::idServer(l_KYTDialog* letter) {
 
 void l_KYTDialog::idRemove(unsigned id) {
   if (GetApplication()) GetApplication()->idRemove(id);
-  if (l_KYTDlgWindow* document = GetDocumentWindow()) document->ForgetAccelerator(id);
+  if (l_KYTDlgDocument* document = GetDocumentWindow()) document->ForgetAccelerator(id);
 }
 
 l_KYTDialog* l_KYTDialog::GetObjectFromId(unsigned id) {

@@ -1,6 +1,8 @@
 #include "core/Switches.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
@@ -49,7 +51,8 @@ bool l_KYTDialog::BlockingDisplay::IsDestructionRequested() const {
 void l_KYTDialog::Destroy(bool deleteIt) {
   l_KYTInteractiveApplication* application = GetApplication();
   if (!application) return;
-  // TODO(desktop): the short help and the long help forget this object.
+  if (l_KYTDlgMfcShortHelp::m_currentDialog == this) l_KYTDlgMfcShortHelp::m_currentDialog = nullptr;
+  if (l_KYTDlgMfcLongHelp::sLongHelpObject == this) l_KYTDlgMfcLongHelp::sLongHelpObject = nullptr;
   const bool wasQuiet = std::exchange(_keepQuiet, true);
   if (_destroyed || _guard == Guard::DestructionRequested) return;
 

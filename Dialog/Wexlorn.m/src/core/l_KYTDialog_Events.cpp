@@ -2,6 +2,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -54,7 +55,7 @@ bool l_KYTDialog::TakesBusyCursor(const KYTNotification* notification) const {
 bool l_KYTDialog::IsBlockedByModalWindow(const KYTNotification* notification) const {
   if (!IsOneOf<KYTDlgKeyboardEarlyNotification>(notification) || !KYTDlgAModalWindowIsDisplayed()) return false;
   if (IsCapture() || IsReplay()) return false;
-  const l_KYTDlgWindow* document = GetDocumentWindow();
+  const l_KYTDlgDocument* document = GetDocumentWindow();
   const bool asksForHelp = document && document->GetCurrentKeyboardCombination().Compare("F1") > 0;
   return !asksForHelp;
 }

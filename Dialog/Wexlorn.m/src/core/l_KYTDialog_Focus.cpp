@@ -6,6 +6,8 @@
 
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
 
@@ -80,4 +82,28 @@ void l_KYTDialog::FillFocusListOrdered() {
   }
   std::ranges::stable_sort(entries, {}, &Entry::first);
   std::ranges::transform(entries, lstFocus.begin(), &Entry::second);
+}
+
+void l_KYTDialog::MakeCtrlWithFocusVisible(CWnd* focus) const {
+  const l_KYTDlgWindow* window = IsAKindOf(Kind::Window) ? static_cast<const l_KYTDlgWindow*>(this) : GetWindowFather();
+  if (!focus || !focus->GetSafeHwnd() || (window && window->GetLastCalledEvent() == l_KYTDlgWindow::ActivationEvent)) {
+    return;
+  }
+  l_KYTDialog* container = nullptr;
+  for (HWND above = ::GetParent(focus->GetSafeHwnd()); above && !container; above = ::GetParent(above)) {
+    l_KYTDialog* letter = LetterLink::LetterOf(above);
+    const bool scrolls = (GetWindowLongW(above, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
+    if (letter && letter->IsAKindOf(Kind::Container) && letter->GetHwnd() == above && scrolls &&
+        letter->HasStyle(kLogicalContainerStyle)) {
+      container = letter;
+    }
+  }
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(WINDOWPLACEMENT);
+  if (!container || !GetWindowPlacement(focus->GetSafeHwnd(), &placement)) return;
+
+  const CRect rect = focus->GetWindowRect();
+  // TODO(controls): the edit window of a spinner stands for the spinner here.
+  if (WindowFromPoint(rect.CenterPoint()) == focus->GetSafeHwnd()) return;
+  container->ScrollIntoView(rect);
 }

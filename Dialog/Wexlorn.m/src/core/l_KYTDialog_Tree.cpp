@@ -5,6 +5,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -173,8 +174,8 @@ l_KYTDlgWindow* l_KYTDialog::GetWindowOriginalFather() const {
   return _originalFather ? _originalFather->GetWindowOriginalFather() : nullptr;
 }
 
-l_KYTDlgWindow* l_KYTDialog::GetDocumentWindow() const {
-  return static_cast<l_KYTDlgWindow*>(FindAncestor(Kind::Document));
+l_KYTDlgDocument* l_KYTDialog::GetDocumentWindow() const {
+  return static_cast<l_KYTDlgDocument*>(FindAncestor(Kind::Document));
 }
 
 bool l_KYTDialog::IsInToolBar() const {

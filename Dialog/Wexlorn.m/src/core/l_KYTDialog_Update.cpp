@@ -158,6 +158,12 @@ void l_KYTDialog::ApplyPosition() {
   DPOS position = _appliedPosition;
   if (_father && !IsAKindOf(Kind::Window)) _positionValid = _father->TranslateCoordinates(_rect, position);
   if (!_positionValid) {
+    // It still goes to its place, where the focus order and the scrolling of a container look for it.
+    if (position != _appliedPosition) {
+      _appliedPosition = position;
+      const auto changing = ChangingNativeWindow();
+      window->SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_HIDEWINDOW | kKeepOrder);
+    }
     window->ShowWindow(SW_HIDE);
     return;
   }
@@ -178,7 +184,9 @@ void l_KYTDialog::ApplySize() {
     WidenToFitTitle(0);
     if (_rect.dx == 0 || _rect.dy == 0) return;
   }
-  GetCWnd()->SetWindowPos(nullptr, 0, 0, _rect.dx, _rect.dy, SWP_NOMOVE | kKeepOrder);
+  CWnd* window = GetCWnd();
+  if (window->GetWindowRect().Size() == CSize(_rect.dx, _rect.dy)) return;
+  window->SetWindowPos(nullptr, 0, 0, _rect.dx, _rect.dy, SWP_NOMOVE | kKeepOrder);
 }
 
 bool l_KYTDialog::WidenToFitTitle(int margin) {

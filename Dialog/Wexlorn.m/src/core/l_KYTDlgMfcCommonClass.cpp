@@ -6,6 +6,7 @@
 
 #include "core/Trace.h"
 #include "platform/wnd/WindowClass.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
@@ -77,8 +78,8 @@ void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {
   if (dc && !l_KYTInteractiveApplication::LookY2) dc->FillSolidRect(window.GetClientRect(), GetSysColor(COLOR_BTNFACE));
 }
 
-void LetterLink::TrapMessage(CWnd&, UINT, WPARAM, LPARAM) const {
-  // TODO(desktop): l_KYTDlgMfcShortHelp::TrapMessage.
+void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, true);
 }
 
 void LetterLink::ReportMenuSelection(UINT item, UINT flags) const {

@@ -10,6 +10,7 @@
 
 #include "core/Trace.h"
 #include "graphics/ImageFiles.h"
+#include "graphics/NineBlockFaces.h"
 #include "platform/objects/Ref.h"
 #include "platform/record/KYTRecord.h"
 #include "platform/system/Environment.h"
@@ -112,6 +113,7 @@ void l_KYTDlgBitmapCollection::UpdateCache() {
 void l_KYTDlgBitmapCollection::CleanCache() {
   const std::unique_ptr<Cache> dropped(std::exchange(cache, nullptr));
   if (!dropped) return;
+  ForgetNineBlockFaces();
   for (const auto& [name, collection] : dropped->collections) {
     const unsigned remaining = collection->Release();
     if (remaining == 0 || !checkLeaks) continue;

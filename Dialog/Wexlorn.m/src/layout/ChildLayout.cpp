@@ -1,6 +1,7 @@
 #include "wexlorn/layout/ChildLayout.h"
 
 #include "core/LoadTime.h"
+#include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/layout/KYTIDialogAttachInfo.h"
 
@@ -82,15 +83,24 @@ Orientation ChildLayout::GetDefaultOrientation() const {
 }
 
 void ChildLayout::SetDefaultOrientation(Orientation orientation) {
-  if (l_KYTDialog* owner = OwnerLetter()) owner->SetDefaultOrientation(orientation);
+  l_KYTDialog* owner = OwnerLetter();
+  if (!owner) return;
+  owner->SetDefaultOrientation(orientation);
+  AnnounceProperty(_owner, "DefaultOrientation");
 }
 
 void ChildLayout::SetGridColumnResizable(short column, int resizable) {
-  if (l_KYTDialog* owner = OwnerLetter()) owner->SetGridColumnResizable(column, resizable != 0);
+  l_KYTDialog* owner = OwnerLetter();
+  if (!owner) return;
+  owner->SetGridColumnResizable(column, resizable != 0);
+  AnnounceProperty(_owner, "GridColumnResizable");
 }
 
 void ChildLayout::SetGridRowResizable(short row, int resizable) {
-  if (l_KYTDialog* owner = OwnerLetter()) owner->SetGridRowResizable(row, resizable != 0);
+  l_KYTDialog* owner = OwnerLetter();
+  if (!owner) return;
+  owner->SetGridRowResizable(row, resizable != 0);
+  AnnounceProperty(_owner, "GridRowResizable");
 }
 
 int ChildLayout::IsGridColumnResizable(short column) const {

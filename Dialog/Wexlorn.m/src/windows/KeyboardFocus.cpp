@@ -45,3 +45,11 @@ void CollectViewerWindows(HWND window, std::vector<HWND>& viewers) {
 void SortWindowsByPosition(std::vector<HWND>& windows) {
   std::ranges::sort(windows, std::greater(), RowAndLeft);
 }
+
+bool LiesInHtmlView(HWND window, HWND top) {
+  for (; window && window != top; window = GetParent(window)) {
+    const CWnd* object = CWnd::FromHandlePermanent(window);
+    if (object && std::string_view(object->GetRuntimeClass()->name).starts_with("l_KYTDlgMfcHtmlView")) return true;
+  }
+  return false;
+}

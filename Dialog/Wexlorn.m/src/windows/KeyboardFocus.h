@@ -12,5 +12,8 @@ bool FilterEditorControlKey(HWND window, UINT key, BOOL& result);
 /// Appends the visible, enabled black boxes in and under `window`, each after those that it holds.
 void CollectViewerWindows(HWND window, std::vector<HWND>& viewers);
 
+/// Whether `window`, or one of its parents below `top`, shows HTML, whose keys are its own.
+bool LiesInHtmlView(HWND window, HWND top);
+
 /// Puts the lowest window first, and of those in one row the rightmost.
 void SortWindowsByPosition(std::vector<HWND>& windows);

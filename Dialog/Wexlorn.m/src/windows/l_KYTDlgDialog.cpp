@@ -7,6 +7,7 @@
 #include "wexlorn/core/KYTDlgStaticFather.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/StandardButtons.h"
 
 using namespace wexlorn;
@@ -181,17 +182,12 @@ bool l_KYTDlgDialog::OnEvent(int id, int code, HWND window) {
     return true;
   }
   if (GetParent()) return l_KYTDlgWindow::OnEvent(id, code, window);
-  // TODO(main-window): this is the document's StaticOnEvent, and the like below its StaticOnNotify.
-  l_KYTDialog* owner = GetObjectFromId(id);
-  const Hold hold(owner);
-  return owner && owner->DispatchEvent(code, window);
+  return l_KYTDlgDocument::StaticOnEvent(id, code, window);
 }
 
 bool l_KYTDlgDialog::OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) {
   if (GetParent()) return l_KYTDlgWindow::OnNotify(wParam, header, result);
-  l_KYTDialog* owner = GetObjectFromId(static_cast<unsigned>(wParam));
-  const Hold hold(owner);
-  return owner && owner->DispatchNotify(header, result);
+  return l_KYTDlgDocument::StaticOnNotify(wParam, header, result);
 }
 
 bool l_KYTDlgDialog::OnSysCommand(UINT command, LPARAM parameter) {

@@ -7,8 +7,11 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/layout/l_KYTDlgMfcFrame.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;
@@ -69,9 +72,9 @@ void l_KYTDlgDialog::BuildWindow() {
   const ScopedValue building(_building, true);
   EnsureResources();
 
-  // TODO(containers): the embedded form is an l_KYTDlgMfcFrame inside the father's window.
   // TODO(mdi): the MDI form is an l_KYTDlgMfcDialogMDI, which is marked built before it is created.
   if (IsPopup()) BuildPopup();
+  if (IsEmbedded()) BuildEmbedded();
   if (!GetHwnd()) return;
 
   Advise<KYTDlgCreateNotification>();
@@ -108,11 +111,26 @@ void l_KYTDlgDialog::BuildPopup() {
   BuildButtons();
 }
 
+// The embedded form is a pane without border in the father's window.
+void l_KYTDlgDialog::BuildEmbedded() {
+  if (!GetParent() || !GetParent()->GetCWnd()) return;
+  idServer(this);
+  auto& window = MakeWindow<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
+  if (!window.Create(KYTUnicodeString(), GetParent()->GetCWnd(), GetID())) return;
+  MakeDropTarget();
+}
+
 HWND l_KYTDlgDialog::ChooseOwner() const {
   if (!GetParent()) return nullptr;
   if (const l_KYTDlgWindow* fullScreen = GetFullScreenWindowRoot()) return fullScreen->GetHwnd();
-  // TODO(main-window): in the frame-project mode, what lies in the main window or in an embedded dialog box is owned by
-  // the hidden popup father, unless it has kOwnedByFatherStyle.
+  // In the frame-project mode the main window's frame holds other frames, and the popups keep out of their way.
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  const l_KYTDialog* father = GetParent();
+  const bool inFrame =
+      father == document || (father->IsAKindOf(Kind::Dialog) && father->HasStyle(kEmbeddedDialogStyle));
+  if (document && inFrame && IsFrameProjectModeActive() && !HasStyle(kOwnedByFatherStyle)) {
+    if (const CWnd* popupFather = document->GetPopupFatherCWnd()) return popupFather->GetSafeHwnd();
+  }
   return l_KYTDlgWindow::ChooseOwner();
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;
@@ -76,8 +78,33 @@ CWnd* l_KYTDlgDialog::ChooseFirstFocus() {
 }
 
 void l_KYTDlgDialog::setFocusOnViewer() {
-  // TODO(main-window): the focus goes to the panel before this one in the document's GetPanelList; failing that, to the
-  // first viewer of the active MDI child. Without a document, Windows gives it to the owner.
+  // Without a main window, Windows gives the focus to the owner.
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  if (!document) return;
+  l_KYTDlgList panels;
+  document->GetPanelList(panels);
+  const std::vector<l_KYTDlgDialog*> list = panels.Snapshot<l_KYTDlgDialog>();
+  if (list.empty()) return;
+
+  FillFocusListOrdered();
+  std::vector<HWND> stops;
+  for (const CWnd* window : lstFocus.As<CWnd>()) stops.push_back(window->GetSafeHwnd());
+  for (const CWnd* button : GetButtonWindows()) stops.push_back(button->GetSafeHwnd());
+  const HWND focus = ::GetFocus();
+  const bool focusedHere = std::ranges::find(stops, focus) != stops.end();
+  bool unable = false;
+  if (focusedHere) {
+    const auto self = std::ranges::find(list, this);
+    l_KYTDlgDialog* previous = self == list.begin() || self == list.end() ? list.back() : *(self - 1);
+    unable = !previous->GetHwnd() || !previous->GetCWnd()->IsWindowEnabled() || previous->IsMDIChild();
+    if (!unable) {
+      previous->GetCWnd()->SetFocus();
+      previous->setFocusOnFirstEditable();
+    }
+  }
+  if (document->IsMDI() && (unable || (!focusedHere && GetAncestor(focus, GA_ROOT) == document->GetFrameHwnd()))) {
+    // TODO(mdi): the first of the viewer windows of the active MDI child, by their places, takes the focus.
+  }
 }
 
 void l_KYTDlgDialog::GetPanelList(l_KYTDlgList& panels) {

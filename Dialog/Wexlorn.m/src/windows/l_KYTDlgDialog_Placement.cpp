@@ -6,11 +6,13 @@
 #include "platform/commands/KYTNotifier.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "platform/wnd/CWinThread.h"
+#include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;
@@ -172,7 +174,8 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
     if (IsDialogFocused()) setFocusOnViewer();
     GetCWnd()->ShowWindow(SW_HIDE);
   }
-  // TODO(desktop): showing closes the splash screen, and the dialog box then comes to the foreground.
+  // The splash screen would stand in front of the first window that the user is to work in.
+  if (IsShown() && DestroySplashScreenWindow()) SetForegroundWindow(GetHwnd());
 }
 
 void l_KYTDlgDialog::ShowModeless(bool activate) {

@@ -12,7 +12,11 @@
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgMfcAdvancedAPI.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/WindowTitle.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
 
@@ -23,11 +27,6 @@ constexpr UINT kRepaintDelay = 100;
 constexpr int kMinimumSizeSlack = 5;
 /// The window style with which a floating window's caption follows that of its frame.
 constexpr DWORD kSyncActiveStyle = 0x100;
-
-int PercentOf(UINT dpi) {
-  constexpr UINT kPercent = 100;
-  return static_cast<int>(dpi * kPercent / USER_DEFAULT_SCREEN_DPI);
-}
 
 }  // namespace
 
@@ -40,19 +39,18 @@ l_KYTDlgDialog* l_KYTDlgMfcDialog::GetDialog() const {
 BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_SETTEXT:
-      _title = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+      _title.Set(reinterpret_cast<const wchar_t*>(lParam));
       *result = ShowTitle();
       return TRUE;
-    case WM_GETTEXT: *result = CopyTitle(reinterpret_cast<wchar_t*>(lParam), wParam); return TRUE;
-    case WM_GETTEXTLENGTH: *result = static_cast<LRESULT>(_title.size()); return TRUE;
+    case WM_GETTEXT: *result = _title.CopyTo(reinterpret_cast<wchar_t*>(lParam), wParam); return TRUE;
+    case WM_GETTEXTLENGTH: *result = static_cast<LRESULT>(_title.Get().size()); return TRUE;
 
     case WM_SIZING: KeepRatioWhileSizing(wParam, *reinterpret_cast<RECT*>(lParam)); return FALSE;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) PruneSystemMenu(reinterpret_cast<HMENU>(wParam));
       return TRUE;
     case WM_ENTERMENULOOP: OnEnterMenuLoop(); return TRUE;
-    // TODO(main-window): the document's ExecuteHelp.
-    case WM_HELP: return TRUE;
+    case WM_HELP: *result = OnHelp(); return TRUE;
     case kDisableModalMessage: *result = TRUE; return TRUE;
     case kFloatStatusMessage: *result = OnFloatStatus(wParam); return TRUE;
 
@@ -60,7 +58,7 @@ BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_DPICHANGED_BEFOREPARENT:
     case WM_DPICHANGED_AFTERPARENT:
     case WM_GETDPISCALEDSIZE:
-      TraceDpiMessage(message, wParam, lParam);
+      TraceDpiMessage("l_KYTDlgMfcDialog", message, wParam, lParam);
       *result = Default();
       if (message == WM_DPICHANGED && GetDialog()) GetDialog()->OnDPIChanged(l_KYTDlgWindow::SystemDPI);
       return TRUE;
@@ -69,7 +67,7 @@ BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
 }
 
 int l_KYTDlgMfcDialog::OnCreate(CREATESTRUCTW* creation) {
-  if (creation->lpszName) _title = creation->lpszName;
+  if (creation->lpszName) _title.Set(creation->lpszName);
   return CDialog::OnCreate(creation);
 }
 
@@ -85,8 +83,15 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   l_KYTDlgDialog* dialog = GetDialog();
   const bool active = state != WA_INACTIVE;
   if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
-  // TODO(main-window): the document's hybrid active window, and its SetActiveWindow.
-  // TODO(desktop): the window monitor starts and stops here.
+  if (l_KYTDlgDocument* document = dialog ? dialog->GetDocumentWindow() : nullptr) {
+    // TODO(desktop): the window monitor starts on activation, and stops when another window of the thread takes over.
+    if (active) {
+      document->SetHybridActiveWindow(dialog);
+    } else if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
+      document->SetHybridActiveWindow(nullptr);
+    }
+    document->SetActiveWindow(dialog, active);
+  }
   if (active && dialog && !dialog->IsShown() && !IsWindowVisible() && ::IsWindowVisible(other)) {
     SetActiveWindow(other);
     Default();
@@ -130,6 +135,11 @@ void l_KYTDlgMfcDialog::ActivateKeepingRadioGroup() {
     saved->SetInhibated(false);
     saved->ShowStateAgain();
   }
+}
+
+LRESULT l_KYTDlgMfcDialog::OnHelp() {
+  l_KYTDlgDocument* document = GetDialog() ? GetDialog()->GetDocumentWindow() : nullptr;
+  return document ? document->ExecuteHelp() : 0;
 }
 
 void l_KYTDlgMfcDialog::OnClose() {
@@ -184,7 +194,7 @@ void l_KYTDlgMfcDialog::KeepRatioWhileSizing(WPARAM edge, RECT& drag) const {
 }
 
 void l_KYTDlgMfcDialog::OnWindowPosChanged(WINDOWPOS*) {
-  if (GetDpiSuffix() != _shownSuffix) ShowTitle();
+  if (_title.IsStale(GetSafeHwnd(), GetDialog())) ShowTitle();
   // TODO(desktop): while its monitor runs, the window raises itself.
   Default();
 }
@@ -216,7 +226,7 @@ void l_KYTDlgMfcDialog::OnEnterMenuLoop() {
   l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
   if (!application || !GetDialog()) return;
   AfxGetApp()->DoWaitCursor(-1);
-  // TODO(main-window): dispatch the event KYTDlgDocumentProtected::MenuSelected.
+  GetDialog()->DispatchCallbacks(KYTDlgDocumentProtected::MenuSelected());
   application->UpdateDisplay();
 }
 
@@ -234,49 +244,9 @@ LRESULT l_KYTDlgMfcDialog::OnFloatStatus(WPARAM request) {
   return (request & FloatSyncActive) != 0;
 }
 
-void l_KYTDlgMfcDialog::TraceDpiMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DPICHANGED_BEFOREPARENT)
-    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedBeforeParent ####\r\n");
-  if (message == WM_DPICHANGED_AFTERPARENT) wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChangedAfterParent ####\r\n");
-  if (message == WM_DPICHANGED && lParam) {
-    const CRect rect = *reinterpret_cast<const RECT*>(lParam);
-    wexlorn::Print("#### l_KYTDlgMfcDialog::OnDPIChanged #### Xdpi: %d, Ydpi: %d, RECT %ld %ld, %d %d\r\n",
-                   LOWORD(wParam), HIWORD(wParam), rect.left, rect.top, rect.Width(), rect.Height());
-  }
-  if (message == WM_GETDPISCALEDSIZE && lParam) {
-    const SIZE size = *reinterpret_cast<const SIZE*>(lParam);
-    wexlorn::Print("#### l_KYTDlgMfcDialog::OnGetDPIScaledSize #### dpi: %d, SIZE %ld %ld\r\n",
-                   static_cast<int>(wParam), size.cx, size.cy);
-  }
-}
-
-std::wstring l_KYTDlgMfcDialog::GetDpiSuffix() const {
-  using Settings = KYTDlgHighDPISettings;
-  if (Settings::HighDPIMode() == Settings::Off || !Settings::HighDPIShowInfo() || !GetDialog()) return {};
-  if (Settings::DPIAwarenessSuspendedForRecord())
-    return L" [ QTR Capture/Replay - DPI seen as 100% - Using windows scaling ]";
-
-  const int current = PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForWindow(GetSafeHwnd()));
-  std::wstring suffix = L" [ System DPI: " + std::to_wstring(PercentOf(l_KYTDlgMfcAdvancedAPI::GetDpiForSystem())) +
-                        L"% - Current DPI: " + std::to_wstring(current);
-  if (IsSwitchSet<"KYTDlgVirtualDPI">()) {
-    const int chosen = GetDialog()->GetDPIScaleValue();
-    suffix += L"% - Virtual DPI: " + std::to_wstring(chosen != 0 ? chosen : current);
-  }
-  return suffix + L"% ]";
-}
-
 LRESULT l_KYTDlgMfcDialog::ShowTitle() {
-  _shownSuffix = GetDpiSuffix();
-  const std::wstring text = _title + _shownSuffix;
+  const std::wstring text = _title.Shown(GetSafeHwnd(), GetDialog());
   return DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-LRESULT l_KYTDlgMfcDialog::CopyTitle(wchar_t* buffer, std::size_t capacity) const {
-  if (!buffer || capacity == 0) return 0;
-  const std::size_t length = _title.copy(buffer, capacity - 1);
-  buffer[length] = L'\0';
-  return static_cast<LRESULT>(length);
 }
 
 void l_KYTDlgMfcDialog::StartRepaintTimer() {

@@ -7,9 +7,11 @@
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 #include "windows/KeyboardFocus.h"
 
@@ -46,14 +48,6 @@ std::optional<BOOL> TranslateInTextField(HWND field, WPARAM key) {
   return std::nullopt;
 }
 
-bool LiesInHtmlView(HWND window, HWND dialog) {
-  for (; window && window != dialog; window = GetParent(window)) {
-    const CWnd* object = CWnd::FromHandlePermanent(window);
-    if (object && std::string_view(object->GetRuntimeClass()->name).starts_with("l_KYTDlgMfcHtmlView")) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
@@ -67,16 +61,36 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
   // TODO(menus): Shift+F10, and the mouse message for it, open the contextual menu.
   // TODO(editors): an editor's Escape and Enter callbacks also hear of the key's release.
   if (const std::optional<BOOL> answer = isKeyDown ? TranslateKeyDown(*message) : std::nullopt) return *answer;
-  // TODO(main-window): Alt+F6 goes to the next panel of the document, or to the frame.
-  // TODO(desktop): any button press closes the long help, unless it is its target.
+  if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
+  l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
 
   CWnd* frame = GetEnabledFrame();
   return frame && frame->PreTranslateMessage(message);
 }
 
+bool l_KYTDlgMfcDialog::FocusNextPanel() {
+  l_KYTDlgDocument* document = GetDialog()->GetDocumentWindow();
+  if (!document) return false;
+  l_KYTDlgList panels;
+  document->GetPanelList(panels);
+  const std::vector<l_KYTDlgDialog*> list = panels.Snapshot<l_KYTDlgDialog>();
+  auto next =
+      std::ranges::find_if(list, [this](const l_KYTDlgDialog* panel) { return panel->GetHwnd() == GetSafeHwnd(); });
+  next = next == list.end() || next + 1 == list.end() ? list.begin() : next + 1;
+  if (next != list.end() && (*next)->GetHwnd() && (*next)->GetCWnd()->IsWindowEnabled()) {
+    (*next)->GetCWnd()->SetFocus();
+    (*next)->setFocusOnFirstEditable();
+    return true;
+  }
+  CWnd* frame = GetEnabledFrame();
+  if (!frame) return false;
+  frame->SetFocus();
+  return true;
+}
+
 CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
-  const l_KYTDlgWindow* document = GetDialog() ? GetDialog()->GetDocumentWindow() : nullptr;
+  const l_KYTDlgDocument* document = GetDialog() ? GetDialog()->GetDocumentWindow() : nullptr;
   CWnd* frame = document && document->GetHwnd() ? document->GetCWnd()->GetParentOwner() : nullptr;
   return frame && frame != this && frame->IsWindowEnabled() ? frame : nullptr;
 }

@@ -97,7 +97,8 @@ void l_KYTDlgMfcDialog::DefaultPaint() {
     return;
   }
 
-  // TODO(main-window): in the refreshed look, the document's special background colour, at a lightness of at least 80.
+  // TODO(menus): in the refreshed look, the main window's special background colour, which its status bar keeps, at a
+  // lightness of at least 80.
   const double scale = dialog->getButtonbarSize().bottom.cy / kDesignBarHeight;
   if (scale < kSmallestBarScale || dialog->HasStyle(KYTDlgWndNoButton)) {
     return dc.FillSolidRect(client, dialog->GetName() == "JQMLoginStdDialog" ? kWhite : bottom);

@@ -44,7 +44,7 @@ void l_KYTDlgWindow::Destroy(bool deleteIt) {
 void l_KYTDlgWindow::DeleteCWnd() {
   // Windows destroys what a window owns along with it. A window that came up while this one filled the screen is
   // owned by it without lying in it, and must outlive it: it goes back to the owner that it would have had.
-  if (const HWND self = GetHwnd()) {
+  if (const HWND self = GetFrameHwnd()) {
     for (l_KYTDlgWindow* window : sWindowsList.As<l_KYTDlgWindow>()) {
       const HWND owned = window->GetHwnd();
       if (!owned || window->IsWithin(*this) || GetWindow(owned, GW_OWNER) != self) continue;
@@ -61,7 +61,7 @@ HWND l_KYTDlgWindow::ChooseOwner() const {
 
 void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
   if (IsBuilt() && visibility == KYTDlgShow && IsShown()) {
-    if (GetHwnd()) GetCWnd()->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (GetFrameHwnd()) GetFrameWnd()->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     return;
   }
   const Hold hold(this);
@@ -100,22 +100,22 @@ l_KYTDlgBarMenu* l_KYTDlgWindow::SetMenuBar(l_KYTDlgBarMenu* menuBar) {
 }
 
 void l_KYTDlgWindow::Maximize() {
-  _maximizePending = !GetHwnd();
+  _maximizePending = !GetFrameHwnd();
   if (_maximizePending || IsMaximized()) return;
   const Hold hold(this);
   const auto changing = ChangingNativeWindow();
-  GetCWnd()->ShowWindow(SW_SHOWMAXIMIZED);
+  GetFrameWnd()->ShowWindow(SW_SHOWMAXIMIZED);
 }
 
 void l_KYTDlgWindow::Minimize() {
-  if (GetHwnd() && !IsMinimized()) GetCWnd()->ShowWindow(SW_SHOWMINIMIZED);
+  if (GetFrameHwnd() && !IsMinimized()) GetFrameWnd()->ShowWindow(SW_SHOWMINIMIZED);
 }
 
 void l_KYTDlgWindow::Restore() {
   if (!IsMaximized() && !IsMinimized()) return;
   const Hold hold(this);
   const auto changing = ChangingNativeWindow();
-  GetCWnd()->ShowWindow(SW_SHOWNORMAL);
+  GetFrameWnd()->ShowWindow(SW_SHOWNORMAL);
 }
 
 void l_KYTDlgWindow::GetMaximumSize(int* height, int* width) {

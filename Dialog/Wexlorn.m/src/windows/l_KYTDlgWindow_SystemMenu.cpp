@@ -44,7 +44,7 @@ bool IsDpiMode(UINT command) {
 }  // namespace
 
 void l_KYTDlgWindow::CreateClearConsoleSysMenuItem() {
-  const HMENU menu = SwitchMatches<"BRUMOOUTPUT">("console") ? SystemMenuOf(GetHwnd()) : nullptr;
+  const HMENU menu = SwitchMatches<"BRUMOOUTPUT">("console") ? SystemMenuOf(GetFrameHwnd()) : nullptr;
   if (!menu) return;
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, kClearConsoleCommand, L"Clear console");
@@ -53,10 +53,10 @@ void l_KYTDlgWindow::CreateClearConsoleSysMenuItem() {
 void l_KYTDlgWindow::CreateVirtualDPISysMenuItems() {
   const bool wanted =
       IsSwitchSet<"KYTDlgVirtualDPI">() && KYTDlgHighDPISettings::HighDPIMode() == KYTDlgHighDPISettings::PerMonitorV2;
-  const HMENU menu = wanted ? SystemMenuOf(GetHwnd()) : nullptr;
+  const HMENU menu = wanted ? SystemMenuOf(GetFrameHwnd()) : nullptr;
   if (!menu) return;
   _dpiMenu = CreatePopupMenu();
-  FillDpiMenu(_dpiMenu, SystemDPI, GetHwnd());
+  FillDpiMenu(_dpiMenu, SystemDPI, GetFrameHwnd());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(_dpiMenu), L"High DPI");
 }
@@ -80,10 +80,10 @@ void l_KYTDlgWindow::ClearConsole() {
 }
 
 void l_KYTDlgWindow::OnDPIChanged(DPIMode mode) {
-  if (!_dpiMenu || !GetHwnd() || !IsDpiMode(mode)) return;
-  FillDpiMenu(_dpiMenu, mode, GetHwnd());
+  if (!_dpiMenu || !GetFrameHwnd() || !IsDpiMode(mode)) return;
+  FillDpiMenu(_dpiMenu, mode, GetFrameHwnd());
   _dpiMode = mode;
-  const int percentage = PercentageOf(mode, GetHwnd());
+  const int percentage = PercentageOf(mode, GetFrameHwnd());
   if (std::exchange(_dpiScaleValue, percentage) == percentage) return;
   RequestUpdateLayout();
   RequestChange(Change::Title);

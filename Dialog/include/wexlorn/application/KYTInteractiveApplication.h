@@ -89,7 +89,11 @@ class WEXLORN_API KYTInteractiveApplication : public KYTApplication {
 extern WEXLORN_API const char* const KYTInteractiveApplication_UPDATEDISPLAY_AFTERMESSAGELOOP_Evt;
 
 enum KYTDlgIconSize : int { KYTDlgIconSmall = 0, KYTDlgIconNormal = 1 };
-using KYTSysWidgetEx = void*;
+/// A native widget of any toolkit: `kind` 1 for a `CWnd`, 0 for none.
+struct KYTSysWidgetEx {
+  int kind = 0;
+  void* widget = nullptr;
+};
 
 /// Operations on the application for privileged callers. They work in stub mode too, and do nothing for null.
 class WEXLORN_API KYTInteractiveApplicationProtected {
@@ -115,8 +119,11 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
   static void SetToolBarRightBottomCorner(KYTInteractiveApplication* application, const KYTString& name);
   static void SetDnDTouchMode(bool touch);
   // TODO(desktop): SetDnDDragSource.
-  /// Kept for sibling modules; the library never calls it.
-  static void SetAcceleratorFilter(AcceleratorFilter filter);
+  /// The main window asks the filter about each key press, with its accelerator code and its window, before it handles
+  /// the key; a non-zero answer leaves the key to its window alone. Null removes the filter.
+  static void SetWin32AcceleratorFilter(AcceleratorFilter filter);
+  /// The same.
+  static void SetAcceleratorFilter(AcceleratorFilter filter) { SetWin32AcceleratorFilter(filter); }
   static bool KYTDlgIsDDEActivated();
   /// The name of the event that a message box or a file box publishes when it starts to block.
   static const char* DLGNOTIFYDISPLAYBLOCKEDENTER();

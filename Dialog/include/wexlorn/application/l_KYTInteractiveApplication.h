@@ -53,7 +53,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
 
   void SetSplashScreen(const KYTString& name);
   void HideSplashScreen();
-  // TODO(desktop): ManageSplashScreen.
+  /// Shows the application's splash screen, unless the arguments ask for a mode without one.
+  void ManageSplashScreen();
   /// Made at the end of the start-up when the main window is a document, and deleted by `Destroy`. It may be null.
   KYTDlgSession* GetSession() const { return _session.get(); }
   void SetSession(std::unique_ptr<KYTDlgSession> session) { _session = std::move(session); }

@@ -43,6 +43,7 @@ class KYTMarshal;
 class KYTMsgCatalog;
 class KYTRscCatalog;
 class l_KYTDlgContextualMenu;
+class l_KYTDlgDocument;
 class l_KYTDlgDropTarget;
 class l_KYTDlgLayoutManager;
 class l_KYTDlgTab;
@@ -247,8 +248,8 @@ class WEXLORN_API l_KYTDialog {
   l_KYTDlgWindow* GetMainWindow() const;
   l_KYTDlgWindow* GetWindowFather() const;
   l_KYTDlgWindow* GetWindowOriginalFather() const;
-  // TODO(main-window): return an l_KYTDlgDocument.
-  l_KYTDlgWindow* GetDocumentWindow() const;
+  /// The main window in which the object lies, when it is a document.
+  l_KYTDlgDocument* GetDocumentWindow() const;
   // TODO(toolbars): return an l_KYTDlgToolBar.
   l_KYTDialog* GetToolBarFather() const { return FindAncestor(Kind::ToolBar); }
   bool IsInToolBar() const;
@@ -283,6 +284,11 @@ class WEXLORN_API l_KYTDialog {
   KYTUnicodeString& GetShortHelp();
   void SetLongHelp(const KYTUnicodeString& help);
   KYTUnicodeString& GetLongHelp();
+  /// The long help of this object or of the nearest father that has one, up to the first window; null for none.
+  KYTUnicodeString* GetNearestLongHelp();
+  /// Shows the long help at the cursor: with `nearest`, that of the nearest father too, and with `adviseWhenNone` the
+  /// help notification when there is none. `option` 0 is the long help that hovering brings.
+  void KYTDlgHelp(int option, int adviseWhenNone, int nearest);
   void SetLongHelpIconName(const KYTString& name);
   KYTString& GetLongHelpIconName() { return _longHelpIconName; }
   void SetLongHelpId(const KYTUnicodeString& id);
@@ -388,8 +394,12 @@ class WEXLORN_API l_KYTDialog {
   virtual void FillFocusList(bool logicalVisibility);
   /// Makes `lstFocus` the tab stops below the object, in reading order.
   void FillFocusListOrdered();
-  // TODO(containers): the tab container overrides this; and MakeCtrlWithFocusVisible.
+  /// The page that a tab container shows; null for anything else.
   virtual const l_KYTDialog* GetSelectedPageLetter() const { return nullptr; }
+  /// Scrolls the nearest scrolling container above `focus`, a window that has just taken the focus, until it shows.
+  void MakeCtrlWithFocusVisible(CWnd* focus) const;
+  /// A scrolling container moves its content so that a screen rectangle within it shows.
+  virtual void ScrollIntoView(const CRect& /*screenRect*/) {}
 
   // Geometry, in device pixels and in the father's coordinates. The integer forms give the height before the width.
 
@@ -438,7 +448,7 @@ class WEXLORN_API l_KYTDialog {
   /// True when the native window of the object or of a descendant holds the point.
   virtual bool IsPointInFamilyRect(const BPoint& point) const;
   /// Appends the object and its descendants under a screen point, outermost first.
-  // TODO(containers): a tab container overrides this, to descend only into its selected page.
+  /// A tab container looks only into its selected page.
   virtual void FindDlgUnderCursor(CPoint screenPoint, l_KYTDlgList& found);
 
   // The object's place in its father's layout
@@ -513,7 +523,6 @@ class WEXLORN_API l_KYTDialog {
   virtual bool HasBuilt(const CWnd* window) const { return GetCWnd() == window; }
   /// The handle that the host sees.
   // TODO(menus): a menu gives the handle of its native menu.
-  // TODO(main-window): a document that is not MDI gives its frame.
   virtual void* GetWindowHandle() const { return GetHwnd(); }
   /// Hides the native window and marks the object hidden, without change or notification.
   virtual void HideCWnd();

@@ -20,6 +20,10 @@ namespace wexlorn {
 /// The same for any window class, a control's too.
 WEXLORN_API bool RenameWindowClass(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter);
 
+/// Hands a scroll message that a child scroll bar of the library sent to its parent to the bar's letter. False, and
+/// nothing done, for any other sender, such as the parent's own scroll bars.
+WEXLORN_API bool ReportScroll(HWND scrollBar, UINT code, UINT position);
+
 /// Who draws a native window.
 enum class Painter {
   Library,
@@ -101,6 +105,13 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   }
 
   void OnMenuSelect(UINT item, UINT flags, HMENU) override { ReportMenuSelection(item, flags); }
+
+  void OnHScroll(UINT code, UINT position, HWND scrollBar) override {
+    if (!wexlorn::ReportScroll(scrollBar, code, position)) Base::OnHScroll(code, position, scrollBar);
+  }
+  void OnVScroll(UINT code, UINT position, HWND scrollBar) override {
+    if (!wexlorn::ReportScroll(scrollBar, code, position)) Base::OnVScroll(code, position, scrollBar);
+  }
 
   BOOL OnSetCursor(HWND window, UINT hitTest, UINT message) override {
     if (GetLetter() && GetLetter()->OnSetCursor(CWnd::FromHandle(window), hitTest, message)) return TRUE;

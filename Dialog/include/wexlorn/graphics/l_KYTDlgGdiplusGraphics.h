@@ -52,6 +52,9 @@ class WEXLORN_API l_KYTDlgGdiplusGraphics : l_KYTDlgGdiplus, wexlorn::UniqueScre
   /// How far below the top of a line the middle of its lower-case letters lies, in pixels.
   int MeasureDistanceBetweenTopAndLowerCaseMiddle(DLG_FONT font, int size);
 
+  /// The context that it draws on; null on an image.
+  HDC GetTargetDC() const { return _dc; }
+
  private:
   void Initialize();
   std::shared_ptr<const Gdiplus::Font> CreateFontW(DLG_FONT font);

@@ -9,8 +9,7 @@ class WEXLORN_API l_KYTDlgBox : public l_KYTDialog {
   l_KYTDialog* GetFirstEditable() override { return FindFirstEditableChild(); }
   void BuildPowerInputFieldList(l_KYTDlgList& fields, int linked) override;
 
-  /// Turns the present size into the minimum size, for a box that knows it better than its layout does.
-  // TODO(containers): the splitter overrides this.
+  /// Turns the present size into the minimum size, for a box that knows it better than its layout does: the splitter.
   virtual void computeMinSize(int& /*width*/, int& /*height*/) {}
 
  protected:

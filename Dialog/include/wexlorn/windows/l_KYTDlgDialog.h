@@ -217,6 +217,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   l_KYTDlgMfcDialog* GetPopup() const;
 
   void BuildPopup();
+  void BuildEmbedded();
   HWND ChooseOwner() const override;
   HICON LoadWindowIcon();
   void ApplyFrameStyle();

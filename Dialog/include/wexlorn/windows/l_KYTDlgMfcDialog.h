@@ -6,6 +6,7 @@
 #include "platform/wnd/CDialog.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/windows/WindowTitle.h"
 
 class l_KYTDlgDialog;
 class l_KYTDlgRadioButton;
@@ -66,12 +67,9 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   void KeepRatioWhileSizing(WPARAM edge, RECT& drag) const;
   void PruneSystemMenu(HMENU menu) const;
   void OnEnterMenuLoop();
+  LRESULT OnHelp();
   LRESULT OnFloatStatus(WPARAM request);
-  static void TraceDpiMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-  std::wstring GetDpiSuffix() const;
   LRESULT ShowTitle();
-  LRESULT CopyTitle(wchar_t* buffer, std::size_t capacity) const;
 
   /// Each answers what the pre-translation is to answer, or nothing when that goes on.
   std::optional<BOOL> TranslateKeyDown(const MSG& message);
@@ -79,11 +77,12 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   std::optional<BOOL> TranslateEnter(HWND target);
   std::optional<BOOL> TranslateEscape(HWND target);
   void StartDeveloperTool(HWND target) const;
+  /// Alt+F6: the next panel of the main window, or else its frame, takes the focus. False when none can.
+  bool FocusNextPanel();
   /// The enabled frame that this window belongs to, or null.
   CWnd* GetEnabledFrame() const;
 
-  std::wstring _title;
-  std::wstring _shownSuffix;
+  wexlorn::WindowTitle _title;
   RepaintTimer _repaintTimer = RepaintTimer::NotStarted;
   HWND _savedFocus = nullptr;  ///< The radio button that had the focus when the window was deactivated.
 };

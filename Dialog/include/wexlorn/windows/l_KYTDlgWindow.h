@@ -70,6 +70,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// -1 on a side without a minimum.
   virtual CSize GetMinSize() const { return _minSize; }
   void SetMinSize(int width, int height) { _minSize = CSize(width, height); }
+  /// The window with the caption and the borders: the native window, except for the main window's frame.
+  virtual CWnd* GetFrameWnd() const { return GetCWnd(); }
+  HWND GetFrameHwnd() const { return CWnd::HandleOf(GetFrameWnd()); }
   /// Called after a sash inside the window has moved.
   virtual void ReLayout() {}
 
@@ -123,7 +126,6 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// The percentage chosen in the menu; 0 until one is.
   int GetDPIScaleValue() const override { return _dpiScaleValue; }
 
-  // TODO(main-window): the document overrides these three.
   /// Binds a Windows-like accelerator code to a control id, in place of the one that it had.
   virtual void AddAccelerator(unsigned long /*code*/, unsigned /*id*/) {}
   /// Drops the accelerator of a control id that is given back.
@@ -152,7 +154,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   static l_KYTDlgList sModalWindows;
   static l_KYTDlgWindow* sFullScreenWindowRoot;
 
-  bool HasNativeStyle(DWORD style) const { return GetHwnd() && (GetCWnd()->GetStyle() & style); }
+  bool HasNativeStyle(DWORD style) const { return GetFrameHwnd() && (GetFrameWnd()->GetStyle() & style); }
   /// The top-level native window of the main window, or null.
   HWND GetMainFrame() const;
   void EnterFullScreen();

@@ -1,0 +1,346 @@
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+#include <algorithm>
+
+#include "core/Switches.h"
+#include "platform/commands/KYTCleaner.h"
+#include "platform/wnd/CWinThread.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "windows/l_KYTDlgMfcDocument.h"
+
+using namespace wexlorn;
+
+namespace {
+
+/// The bits that the constructor takes from its style argument.
+constexpr KYTULONG64 kFormBits =
+    KYTDlgWndFrameMDI | l_KYTDlgDocument::kNoMarginStyle | l_KYTDlgDocument::kSavedGeometryStyle;
+constexpr UINT kSystemCommandMask = 0xFFF0;
+constexpr unsigned long kF1 = VK_F1;
+constexpr unsigned long kDeleteKey = VK_DELETE;
+constexpr unsigned long kLow28Bits = 0x0FFFFFFF;
+constexpr BYTE kVirtualKeyFlag = FVIRTKEY;
+
+bool IsHeld(int key) {
+  return GetKeyState(key) < 0;
+}
+
+}  // namespace
+
+bool l_KYTDlgDocument::sDelAccelActive = false;
+bool l_KYTDlgDocument::sFocusTheftActive = false;
+
+l_KYTDlgDocument::l_KYTDlgDocument(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
+                                   KYTULONG64 style)
+    : l_KYTDlgWindow(application, name, object, style, Kind::Document) {
+  if (!IsSwitchSet<"OLD_UNIX_MDI">()) l_KYTDialog::SetStyle(style & kFormBits);
+  ReplaceStyle(kVisibilityBits, KYTDlgHide);
+  SetRectX(-1);
+  SetRectY(-1);
+  for (std::size_t index = 0; index < _dockBars.size(); ++index) {
+    _dockBars[index] = std::make_unique<l_KYTDlgDockBar>();
+    _dockBars[index]->SetDialogParent(this);
+  }
+  // TODO(mdi): the first main window of the process sets the MDI tab height from the text height.
+}
+
+l_KYTDlgDocument::~l_KYTDlgDocument() {
+  l_KYTDlgDocument::DeleteCWnd();
+}
+
+void l_KYTDlgDocument::SetOleStyle(KYTULONG64 style) {
+  ReplaceStyle(kOleModeStyle | kOleInPlaceStyle,
+               style & kOleModeStyle ? kOleModeStyle | (style & kOleInPlaceStyle) : KYTULONG64{0});
+}
+
+// The native windows
+
+CWnd* l_KYTDlgDocument::GetCWnd() const {
+  if (_mdiFrame) return _mdiFrame.get();
+  return _clientArea.get();
+}
+
+CFrameWnd* l_KYTDlgDocument::GetFrameWnd() const {
+  if (_mdiFrame) return _mdiFrame.get();
+  return _frame.get();
+}
+
+void l_KYTDlgDocument::DeleteCWnd() {
+  if (CFrameWnd* frame = GetFrameWnd()) frame->SetAcceleratorTable(nullptr);
+  _nativeAccelerators.clear();
+  if (_frame) _frame->ForgetLetter();
+  if (_mdiFrame) _mdiFrame->ForgetLetter();
+  // The base deletes the drop target, which lies on the client area.
+  l_KYTDlgWindow::DeleteCWnd();
+  for (auto& bar : _dockBars) bar->DestroyWindow();
+  _clientArea.reset();
+  if (CWinThread* thread = AfxGetThread(); thread && thread->GetMainWnd() == GetFrameWnd()) thread->SetMainWnd(nullptr);
+  _frame.reset();
+  _mdiFrame.reset();
+  _popupFather.reset();
+}
+
+void l_KYTDlgDocument::ResetCWnd() {
+  // The frame is going, and the windows inside it have gone with it.
+  _clientArea.reset();
+  if (CWinThread* thread = AfxGetThread(); thread && thread->GetMainWnd() == GetFrameWnd()) thread->SetMainWnd(nullptr);
+  std::unique_ptr<l_KYTDlgMfcDocument> frame = std::move(_frame);
+  std::unique_ptr<l_KYTDlgMfcDocumentMDI> mdiFrame = std::move(_mdiFrame);
+  _popupFather.reset();
+}
+
+CWnd* l_KYTDlgDocument::GetPopupFatherCWnd() {
+  CFrameWnd* frame = GetFrameWnd();
+  if (!IsBuilt() || !frame || !frame->GetSafeHwnd()) return nullptr;
+  if (_popupFather) return _popupFather.get();
+  _popupFather = std::make_unique<l_KYTDlgMfcPopupFather>();
+  if (!_popupFather->CreateEmpty(WS_POPUP, L"PopupFatherWindow", frame->GetSafeHwnd())) {
+    _popupFather.reset();
+    return nullptr;
+  }
+  constexpr CSize kSize{150, 100};
+  _popupFather->SetWindowPos(nullptr, l_KYTDlgMfcPopupFather::kPlace.x, l_KYTDlgMfcPopupFather::kPlace.y, kSize.cx,
+                             kSize.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  return _popupFather.get();
+}
+
+void l_KYTDlgDocument::SetActiveWindow(l_KYTDlgDialog* dialog, int activate) {
+  if (!dialog || !dialog->HasStyle(l_KYTDlgDialog::kOwnedByFatherStyle)) return;
+  const HWND father = CWnd::HandleOf(_popupFather.get());
+  if (!father || !dialog->GetHwnd() || !GetFrameHwnd()) return;
+  const HWND owner = activate ? dialog->GetHwnd() : GetFrameHwnd();
+  SetWindowLongPtrW(father, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  SetWindowPos(owner, father, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+l_KYTDlgDockBar* l_KYTDlgDocument::GetControlBar(int id) const {
+  switch (id) {
+    case l_KYTDlgDockBar::Left: return GetDockBar(LeftBar);
+    case l_KYTDlgDockBar::Right: return GetDockBar(RightBar);
+    case l_KYTDlgDockBar::Bottom: return GetDockBar(BottomBar);
+    case l_KYTDlgDockBar::TaskBar: return GetDockBar(TaskBar);
+    case l_KYTDlgDockBar::Vindrel: return GetDockBar(VindrelBar);
+    case l_KYTDlgDockBar::Action: return GetDockBar(ActionBar);
+    default: return GetDockBar(TopBar);
+  }
+}
+
+void l_KYTDlgDocument::HideToolBars(bool hide) {
+  if (std::exchange(_toolBarsHidden, hide) == hide) return;
+  // The task bar, the Vindrel bar and the action bar stay.
+  for (const DockBarIndex side : {TopBar, BottomBar, LeftBar, RightBar}) {
+    if (_dockBars[side]->GetSafeHwnd()) _dockBars[side]->ShowWindow(hide ? SW_HIDE : SW_SHOWNA);
+  }
+  if (!hide) {
+    for (auto& bar : _dockBars) {
+      if (bar->GetSafeHwnd()) bar->ShowWindow(SW_SHOWNA);
+    }
+  }
+  // TODO(toolbars): tool bars that float in immersive mode are undocked, and the floating frames hide or show.
+  PositionFrame();
+}
+
+// Life cycle
+
+void l_KYTDlgDocument::Destroy(bool deleteIt) {
+  const Hold hold(this);
+  // Without a frame there is nothing new to remember, and the geometry of the last run stays.
+  if (GetFrameWnd() && GetFrameWnd()->GetSafeHwnd()) WriteGeometry();
+  l_KYTDlgWindow::Destroy(deleteIt);
+}
+
+// Accelerators and keys
+
+void l_KYTDlgDocument::AddAccelerator(unsigned long key, unsigned command) {
+  const auto listed = std::ranges::find(_acceleratorCommands, command);
+  if (listed == _acceleratorCommands.end()) {
+    _acceleratorKeys.push_back(key);
+    _acceleratorCommands.push_back(command);
+  } else {
+    unsigned long& known = _acceleratorKeys[listed - _acceleratorCommands.begin()];
+    if (known == key) return;
+    known = key;
+  }
+  RequestChange(Change::Accelerators);
+}
+
+void l_KYTDlgDocument::RemoveAccelerator(unsigned command) {
+  const auto listed = std::ranges::find(_acceleratorCommands, command);
+  if (listed == _acceleratorCommands.end()) return;
+  _acceleratorKeys.erase(_acceleratorKeys.begin() + (listed - _acceleratorCommands.begin()));
+  _acceleratorCommands.erase(listed);
+  RequestChange(Change::Accelerators);
+}
+
+void l_KYTDlgDocument::SetAccelActive(const KYTUnicodeString& accelerator, bool active) {
+  const unsigned long code = StringToAccelerator(accelerator);
+  unsigned long key = 0;
+  if (code == 0 || AcceleratorToWindowsLikeAccelerator(code, key) < 0) return;
+  const auto deactivated = std::ranges::find(_deactivatedKeys, key);
+  if (active == (deactivated == _deactivatedKeys.end())) return;
+  if (active) {
+    _deactivatedKeys.erase(deactivated);
+  } else {
+    _deactivatedKeys.push_back(key);
+  }
+  SetUpdateStateFlag(Change::Accelerators);
+}
+
+void l_KYTDlgDocument::SetDelAccelActive(bool active) {
+  if (std::exchange(sDelAccelActive, active) == active) return;
+  for (l_KYTDlgWindow* window : sWindowsList.As<l_KYTDlgWindow>()) {
+    if (window->IsAKindOf(Kind::Document)) window->SetUpdateStateFlag(Change::Accelerators);
+  }
+}
+
+void l_KYTDlgDocument::ActivateKeyboardAccelerators(bool active) {
+  if (std::exchange(_keyboardAcceleratorsActive, active) == active) return;
+  CFrameWnd* frame = GetFrameWnd();
+  if (!frame) return;
+  if (!active) {
+    frame->SetAcceleratorTable(nullptr);
+  } else if (!frame->GetAcceleratorTable() && !_nativeAccelerators.empty()) {
+    frame->SetAcceleratorTable(
+        CreateAcceleratorTableW(_nativeAccelerators.data(), static_cast<int>(_nativeAccelerators.size())));
+  }
+}
+
+bool l_KYTDlgDocument::IsFilteredKey(unsigned long key) const {
+  const unsigned long plain = key & ~Key::Character;
+  if (plain == kF1 || plain == (kF1 | Key::Shift) || plain == (kF1 | Key::Ctrl)) return true;
+  if ((key & kLow28Bits) == kDeleteKey && !sDelAccelActive) return true;
+  return std::ranges::find(_deactivatedKeys, key) != _deactivatedKeys.end();
+}
+
+void l_KYTDlgDocument::RebuildAcceleratorTable() {
+  CFrameWnd* frame = GetFrameWnd();
+  if (frame) frame->SetAcceleratorTable(nullptr);
+  _nativeAccelerators.clear();
+  for (std::size_t index = 0; index < _acceleratorKeys.size(); ++index) {
+    const unsigned long key = _acceleratorKeys[index];
+    if (IsFilteredKey(key)) continue;
+    BYTE flags = key & Key::Character ? 0 : kVirtualKeyFlag;
+    if (key & Key::Alt) flags |= FALT;
+    if (key & Key::Ctrl) flags |= FCONTROL;
+    if (key & Key::Shift) flags |= FSHIFT;
+    _nativeAccelerators.push_back(
+        ACCEL{flags, static_cast<WORD>(key & kAcceleratorKey), static_cast<WORD>(_acceleratorCommands[index])});
+  }
+  if (frame && _keyboardAcceleratorsActive && !_nativeAccelerators.empty()) {
+    frame->SetAcceleratorTable(
+        CreateAcceleratorTableW(_nativeAccelerators.data(), static_cast<int>(_nativeAccelerators.size())));
+  }
+}
+
+int l_KYTDlgDocument::InternalExecuteHelp() {
+  if (l_KYTInteractiveApplication::sAContextualMenuIsDisplayed || l_KYTInteractiveApplication::sInDisplayBlocked)
+    return 1;
+  // TODO(boxes): nothing either while a folder chooser is displayed.
+  MSG f1{};
+  f1.message = WM_KEYDOWN;
+  f1.wParam = VK_F1;
+  if (DispatchKeyboardEarly(f1, *this)) return 1;
+  unsigned long key = kF1;
+  if (IsHeld(VK_SHIFT)) key |= Key::Shift;
+  if (IsHeld(VK_CONTROL)) key |= Key::Ctrl;
+  if (IsHeld(VK_MENU)) key |= Key::Alt;
+  const auto bound = std::ranges::find(_acceleratorKeys, key);
+  if (bound != _acceleratorKeys.end()) {
+    OnEvent(static_cast<int>(_acceleratorCommands[bound - _acceleratorKeys.begin()]), 0, nullptr);
+  }
+  return 1;
+}
+
+void l_KYTDlgDocument::InitiateSensitiveHelp() {
+  if (!IsBuilt()) return;
+  l_KYTInteractiveApplication::m_bHelpOnContext = 1;
+  if (GetFrameHwnd()) SetCapture(GetFrameHwnd());
+}
+
+bool l_KYTDlgDocument::OnEventSensitiveHelp(int id) {
+  l_KYTDialog* owner = GetObjectFromId(static_cast<unsigned>(id));
+  if (!owner) return false;
+  const Hold hold(owner);
+  if (!IsSwitchSet<"KYTAfrHelpCustomerAssistant">()) {
+    owner->KYTDlgHelp(1, 1, 1);
+    return true;
+  }
+  if (const l_KYTDialog* father = owner->GetParent(); father && father->IsAKindOf(Kind::ToolBar)) {
+    // TODO(desktop): the application's help request becomes ":TITLE:" and the owner's title.
+    InternalExecuteHelp();
+  }
+  return true;
+}
+
+// Events
+
+bool l_KYTDlgDocument::OnEvent(int id, int code, HWND window) {
+  // TODO(desktop): a highlighted menu item clears the short-help window.
+  return StaticOnEvent(id, code, window);
+}
+
+bool l_KYTDlgDocument::OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) {
+  return StaticOnNotify(wParam, header, result);
+}
+
+bool l_KYTDlgDocument::StaticOnEvent(int id, int code, HWND window) {
+  l_KYTDialog* owner = GetObjectFromId(static_cast<unsigned>(id));
+  const Hold hold(owner);
+  return owner && owner->DispatchEvent(code, window);
+}
+
+bool l_KYTDlgDocument::StaticOnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) {
+  l_KYTDialog* owner = GetObjectFromId(static_cast<unsigned>(wParam));
+  const Hold hold(owner);
+  return owner && owner->DispatchNotify(header, result);
+}
+
+bool l_KYTDlgDocument::OnSysCommand(UINT command, LPARAM parameter) {
+  const Hold hold(this);
+  switch (command & kSystemCommandMask) {
+    case SC_MINIMIZE: Advise<KYTDlgWindMinimizeNotification>(); break;
+    case SC_MAXIMIZE: Advise<KYTDlgWindMaximizeNotification>(); break;
+    case SC_RESTORE: Advise<KYTDlgWindRestoreNotification>(); break;
+    default: break;
+  }
+  return l_KYTDlgWindow::OnSysCommand(command, parameter);
+}
+
+void l_KYTDlgDocument::WindowsDroppedFile(const wchar_t* path) {
+  Advise(GetDroppedFileNotification(KYTUnicodeString(path)));
+}
+
+KYTDlgDroppedFileNotification* l_KYTDlgDocument::GetDroppedFileNotification(const KYTUnicodeString& path) {
+  auto* notification = new KYTDlgDroppedFileNotification(path);
+  KYTCleaner::DeleteOnTransactionEnd(notification);
+  return notification;
+}
+
+void l_KYTDlgDocument::ActiveMDIChildChanged() {
+  DispatchCallbacks(KYTDlgDocumentProtected::ActiveMDIChildWindowChanged());
+  // TODO(mdi): with tabbed MDI, the tab groups' notification follows.
+}
+
+void l_KYTDlgDocument::ShowRegularUI(bool show) {
+  if (l_KYTInteractiveApplication::sImmersiveUI) _regularUIShown = show;
+}
+
+void l_KYTDlgDocument::ConditionalShowRegularUI(bool show) {
+  if (!IsSwitchSet<"KYTY3ALWAYSIMMERSIVE">()) ShowRegularUI(show);
+}
+
+void l_KYTDlgDocument::SetHybridActiveWindow(l_KYTDlgWindow* window) {
+  if (_hybridActiveWindow.Get() == window) return;
+  _hybridActiveWindow = window;
+  DispatchCallbacks(KYTDlgDocumentProtected::HybridActiveWindowChanged());
+}
+
+void l_KYTDlgDocument::GetPanelList(l_KYTDlgList& panels) {
+  for (l_KYTDialog* child : GetChildren()) {
+    if (child->IsAKindOf(Kind::Dialog)) static_cast<l_KYTDlgDialog*>(child)->GetPanelList(panels);
+  }
+}

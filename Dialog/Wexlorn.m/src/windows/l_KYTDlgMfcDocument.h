@@ -1,0 +1,134 @@
+#pragma once
+
+// The native windows of the main window: its two frames, the client area of the single-document one, and the hidden
+// popup father.
+
+#include <optional>
+#include <type_traits>
+
+#include "platform/wnd/CDialog.h"
+#include "platform/wnd/CFrameWnd.h"
+#include "platform/wnd/CMDIFrameWnd.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/windows/WindowTitle.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+namespace wexlorn {
+
+/// What the single-document and the MDI frame do alike. As the main window of the UI thread, a frame also sees the
+/// keys and clicks of every window of the application before they are dispatched.
+template <class Base>
+class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
+ public:
+  static constexpr bool kIsMDI = std::is_base_of_v<CMDIFrameWnd, Base>;
+  /// The timer that reaches the letter's OnTimer four times a second.
+  static constexpr UINT_PTR kHeartbeatTimer = 0xCAFEFADE;
+
+  explicit DocumentFrame(l_KYTDlgDocument* letter) : l_KYTDlgMfcCommonClass<Base>(letter) {}
+  ~DocumentFrame() override;
+
+  /// Null once the letter has let go of the frame.
+  l_KYTDlgDocument* GetDocument() const { return static_cast<l_KYTDlgDocument*>(this->GetLetter()); }
+  /// Sees each message once, also when a dialog box or the popup father passes it on before the walk gets here.
+  BOOL PreTranslateMessage(MSG* message) override;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  int OnCreate(CREATESTRUCTW* creation) override;
+  void PostNcDestroy() override;
+  void OnClose() override;
+  void OnEnable(BOOL enable) override;
+  void OnActivate(UINT state, HWND other, BOOL minimized) override;
+  void OnSize(UINT type, int width, int height) override;
+  void OnMove(int x, int y) override;
+  void OnGetMinMaxInfo(MINMAXINFO* limits) override;
+  void OnSysCommand(UINT command, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnCaptureChanged(HWND next) override;
+  void OnSetFocus(HWND previous) override;
+  void OnWindowPosChanged(WINDOWPOS* position) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+
+ private:
+  LRESULT ShowTitle();
+  void OnActivateApp(bool active);
+  void OnDropFiles(HDROP drop);
+  void OnSettingChange(UINT setting);
+  /// Finds the control under a screen point for context help, from the top-level window `window` down.
+  bool RunContextHelpAt(HWND window, CPoint point);
+
+  WindowTitle _title;
+  HWND _focusToRestore = nullptr;
+  CPoint _contextHelpPoint;
+  std::optional<MSG> _lastTranslated;
+};
+
+extern template class DocumentFrame<CFrameWnd>;
+extern template class DocumentFrame<CMDIFrameWnd>;
+
+/// What the frames' pre-translation does with the keys and clicks of the application (the keyboard of the main window).
+/// Nothing when it leaves the message to the frame's accelerators.
+std::optional<BOOL> TranslateForDocument(CFrameWnd& frame, l_KYTDlgDocument& document, MSG& message);
+
+/// The key symbol and the modifiers (in the bits of accelerator codes) of a key press; false for any other message.
+/// A key without symbol gives 0.
+bool TranslateKeyMessage(const MSG& message, unsigned long& symbol, unsigned long& modifiers);
+/// Whether the application's accelerator filter takes the key, which the frame then leaves alone.
+bool IsAcceptedByAcceleratorFilter(const MSG& message);
+/// Offers a key to the keyboard-early callbacks of the document; true when one of them took it.
+bool DispatchKeyboardEarly(const MSG& message, l_KYTDlgDocument& document);
+
+/// Whether a window is a dialog box or a main frame of the library, which takes over the activation.
+bool IsLibraryTopLevel(HWND window);
+
+/// The window that gets the keyboard focus back after a key went to a power-input field, or an MDI child was left.
+HWND& LastFocusedWindow();
+
+}  // namespace wexlorn
+
+/// The frame of the single-document form.
+class l_KYTDlgMfcDocument : public wexlorn::DocumentFrame<CFrameWnd> {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcDocument, CFrameWnd)
+  using DocumentFrame::DocumentFrame;
+};
+
+/// The frame of the MDI form, over the system's MDI client.
+class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWnd> {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI, CMDIFrameWnd)
+  using DocumentFrame::DocumentFrame;
+
+ protected:
+  // TODO(mdi): with tabbed MDI, the client's procedure is the tabbed-MDI hook; else an l_KYTDlgMfcClientMDI subclasses
+  // it and draws the background image.
+  BOOL OnCreateClient(CREATESTRUCTW* creation) override { return CreateClient(creation, nullptr); }
+};
+
+/// The client area of the single-document frame, in which the document's children lie.
+// TODO(containers): an l_KYTDlgMfcFrame in mode 0x80000, once frames exist.
+class l_KYTDlgDocument::ClientArea : public l_KYTDlgMfcCommonClass<CWnd> {
+ public:
+  WEXLORN_RUNTIME_CLASS(ClientArea, CWnd)
+  using l_KYTDlgMfcCommonClass::l_KYTDlgMfcCommonClass;
+  BOOL Create(const KYTUnicodeString& title, CWnd& frame);
+};
+
+/// The hidden owner of the library's free-standing popups. It stays off screen, hands any activation to its owner, and
+/// gives the keys of the popups that it owns to the main frame.
+class l_KYTDlgMfcPopupFather : public l_KYTDlgMfcCommonClass<CDialog> {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcPopupFather, CDialog)
+  /// Where it lies, out of sight of any screen.
+  static constexpr CPoint kPlace{-32765, -32765};
+
+  l_KYTDlgMfcPopupFather() : l_KYTDlgMfcCommonClass(nullptr) {}
+  BOOL PreTranslateMessage(MSG* message) override;
+
+ protected:
+  void OnActivate(UINT state, HWND other, BOOL minimized) override;
+  void OnWindowPosChanging(WINDOWPOS* position) override;
+};

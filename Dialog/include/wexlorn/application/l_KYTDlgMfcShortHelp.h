@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Win32.h"
+#include "platform/text/KYTUnicodeString.h"
+#include "platform/wnd/CRect.h"
+#include "platform/wnd/CWnd.h"
+#include "wexlorn/Api.h"
+
+class KYTDialog;
+class l_KYTDialog;
+
+/// The short help: the bubble of the object under the cursor, and its help text in the status bar. Every native
+/// window of the library hands each message to `TrapMessage` before it handles it; the trap only watches.
+class WEXLORN_API l_KYTDlgMfcShortHelp : public CWnd {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcShortHelp, CWnd)
+
+  static constexpr UINT_PTR kShortHelpTimer = 0x1313B;
+  static constexpr UINT_PTR kLongHelpTimer = 0x1313C;
+
+  /// `object` is the one that `window` shows, or null; `item` the screen rectangle of a part of it that has help
+  /// of its own. Without `showBubble` only the status text follows the cursor.
+  static void TrapMessage(UINT message, CWnd* window, l_KYTDialog* object, WPARAM wParam, LPARAM lParam,
+                          const CRect* item, bool showBubble);
+  /// Makes `object` the current object, or notes that its text changed. False when there is nothing to trap.
+  static bool ChangeCurrentDialogOrString(l_KYTDialog* object, CWnd* window, const CRect* item, bool& statusTextSet,
+                                          bool& isNewObject);
+  /// Forgets the current object once the cursor left it; the application's regular timer calls it.
+  static void CheckPowerInput();
+  /// Shows `text` below `point`, which becomes where the bubble went.
+  static void ShowShortHelp(const KYTUnicodeString& text, CPoint& point, const CRect* item);
+
+  /// The object under the cursor, or null. A letter that goes forgets itself here.
+  static l_KYTDialog* m_currentDialog;
+  /// Posted to an object's window when its short help changed under the cursor.
+  static UINT sFakeMouseMove;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnPaint() override;
+  void PostNcDestroy() override { delete this; }
+
+ private:
+  static CWnd* CreateShortHelp();
+  static void DestroyShortHelp(bool stopTimers);
+  static bool MayShowLongHelp(bool gate);
+  LRESULT OnSetText(LPARAM text);
+};
+
+/// Lets a window that the library did not make show the short help of a widget.
+WEXLORN_API void TrapMessageForShortHelp(unsigned int message, CWnd* window, KYTDialog* object, int wParam, int lParam);

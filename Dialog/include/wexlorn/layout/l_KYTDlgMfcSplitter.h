@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+
+#include "platform/wnd/CWnd.h"
+#include "wexlorn/Api.h"
+
+class l_KYTDialog;
+class l_KYTDlgSplitter;
+
+/// The native window of a splitter: up to two rows and two columns of panes, and the bar between them, which the user
+/// drags. The panes are letters, which the window places.
+class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSplitter, CWnd)
+
+  /// What lies under a point.
+  enum Element : int { kNone = 0, kRowBar = 1, kColumnBar = 2 };
+
+  /// The sizes of a row or a column.
+  struct Track {
+    int minimum = 0;
+    int ideal = 0;
+    int current = -1;
+  };
+
+  explicit l_KYTDlgMfcSplitter(l_KYTDlgSplitter* letter);
+  ~l_KYTDlgMfcSplitter() override;
+
+  BOOL CreateStatic(CWnd* parent, DWORD style, UINT id);
+  BOOL PreTranslateMessage(MSG* message) override;
+  void ForgetLetter() { _letter = nullptr; }
+
+  void CreateView(int row, int column, l_KYTDialog* pane, SIZE ideal);
+  void DeleteView(int row, int column);
+  l_KYTDialog* GetPane(int row, int column) const { return _panes[row + 2 * column]; }
+  void SetColumnInfo(int column, int ideal, int minimum);
+  void SetRowInfo(int row, int ideal, int minimum);
+  void TrackColumnSize(int x, int column);
+  void TrackRowSize(int y, int row);
+  const Track& GetColumn(int column) const { return _columns[column]; }
+  const Track& GetRow(int row) const { return _rows[row]; }
+  void RecalcLayout();
+  Element HitTest(CPoint point) const;
+  bool IsTracking() const { return _tracking; }
+
+  /// Shares `size` among the tracks, with `gap` between two of them.
+  static void LayoutRowCol(Track* tracks, int count, int size, int gap);
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnSetCursor(HWND window, UINT hitTest, UINT message) override;
+  void OnMouseMove(UINT keys, CPoint point) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnPaint() override;
+  LRESULT OnPrint(CDC* dc, UINT flags) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnLButtonUp(UINT keys, CPoint point) override;
+  void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
+  void OnSize(UINT type, int width, int height) override;
+  void OnCancelMode() override;
+
+ private:
+  void Recount();
+  CRect GetHitRect(Element element);
+  void StartTracking(Element element);
+  void StopTracking(bool accept);
+  void OnInvertTracker(const CRect& rect);
+  void SetSplitCursor(Element element);
+  void DrawAllSplitBars(HDC dc);
+
+  l_KYTDlgSplitter* _letter;
+  int _rowCount = 0;
+  int _columnCount = 0;
+  std::array<Track, 2> _columns{};
+  std::array<Track, 2> _rows{};
+  int _barWidth = 7;
+  int _barHeight = 7;
+  int _columnGap = 7;
+  int _rowGap = 7;
+  bool _tracking = false;
+  CPoint _trackOffset;
+  CRect _trackLimit;
+  CRect _tracker;
+  Element _tracked = kNone;
+  std::array<l_KYTDialog*, 4> _panes{};
+};

@@ -1,0 +1,269 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/wnd/CFrameWnd.h"
+#include "wexlorn/Api.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+
+class KYTDlgDocument;
+class l_KYTDlgDialog;
+class l_KYTDlgDockBar;
+class l_KYTDlgMfcDocument;
+class l_KYTDlgMfcDocumentMDI;
+class l_KYTDlgMfcPopupFather;
+
+/// The letter of the main window. It owns the native frame (single-document or MDI), the client area of the
+/// single-document form, the seven dock bars, the accelerator table and the hidden popup father.
+///
+/// Its rectangle is that of the frame, on the screen.
+class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
+ public:
+  struct Change : l_KYTDlgWindow::Change {
+    static constexpr std::uint64_t Accelerators = 0x80000;
+    static constexpr std::uint64_t ToolBarLayout = 0x4000000;
+    static constexpr std::uint64_t BorderRepaint = 0x10000000;
+    static constexpr std::uint64_t MDIChildren = 0x20000000;
+    static constexpr std::uint64_t FrameLayout = 0x40000000;
+  };
+
+  /// The document's own style bits.
+  static constexpr KYTULONG64 kNoMarginStyle = 0x20000;
+  static constexpr KYTULONG64 kSavedGeometryStyle = 0x40000;
+  static constexpr KYTULONG64 kOleModeStyle = 0x4000000;
+  static constexpr KYTULONG64 kOleInPlaceStyle = 0x8000000;
+
+  /// The bits of a Windows-like key code.
+  struct Key {
+    static constexpr unsigned long Shift = 0x10000000;
+    static constexpr unsigned long Ctrl = 0x20000000;
+    static constexpr unsigned long Alt = 0x40000000;
+    static constexpr unsigned long Character = 0x80000000;
+  };
+
+  /// The dock bars, in the order of their creation.
+  enum DockBarIndex { TopBar, BottomBar, LeftBar, RightBar, TaskBar, VindrelBar, ActionBar, kDockBarCount };
+
+  /// The size in which an MDI document without size opens.
+  static constexpr int mdiInitialWidth = 1024;
+  static constexpr int mdiInitialHeight = 768;
+
+  l_KYTDlgDocument(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
+                   KYTULONG64 style);
+  ~l_KYTDlgDocument() override;
+
+  bool IsMDI() const { return HasStyle(KYTDlgWndFrameMDI); }
+  bool IsOleModeSet() const { return HasStyle(kOleModeStyle); }
+  bool IsOleInPlace() const { return HasStyle(kOleInPlaceStyle); }
+  void SetOleStyle(KYTULONG64 style);
+  void AcceptFileDrop(bool accept) { _acceptFileDrop = accept; }
+
+  // The native windows
+
+  /// The document is built by BuildWindow, when it is first shown.
+  void Build() override {}
+  void BuildWindow() override;
+  /// True while a main window builds its frame, when its layout waits.
+  static bool IsBuildingAnyDocument();
+  /// The client area in the single-document form, else the MDI frame.
+  CWnd* GetCWnd() const override;
+  /// The MDI frame, else the single-document frame; null before the build.
+  CFrameWnd* GetFrameWnd() const override;
+  void* GetWindowHandle() const override { return CWnd::HandleOf(GetFrameWnd()); }
+  void DeleteCWnd() override;
+  /// Called by a frame whose native window is gone: the document forgets its frames and its client area.
+  void ResetCWnd();
+  /// Made on the first request after the build; null before.
+  CWnd* GetPopupFatherCWnd();
+  /// For a dialog box that its father's window owns: the popup father is owned by the dialog box while it is active,
+  /// and by the frame otherwise, so that the popups under it follow.
+  void SetActiveWindow(l_KYTDlgDialog* dialog, int activate);
+  l_KYTDlgDockBar* GetDockBar(DockBarIndex index) const { return _dockBars[index].get(); }
+  /// The dock bar of a control-bar id; any unknown id gives the top bar.
+  l_KYTDlgDockBar* GetControlBar(int id) const;
+  void HideToolBars(bool hide);
+  bool GetHideToolBars() const { return _toolBarsHidden; }
+  /// Marks the tool-bar layout, and asks for the update that redoes it.
+  void RecalcLayout() { RequestChange(Change::ToolBarLayout); }
+  void ToolBarChanged() { RecalcLayout(); }
+
+  // Life cycle
+
+  void Destroy(bool deleteIt) override;
+
+  // Accelerators and keys
+
+  void AddAccelerator(unsigned long key, unsigned command) override;
+  void ForgetAccelerator(unsigned command) override { RemoveAccelerator(command); }
+  void RemoveAccelerator(unsigned command);
+  void SetAccelActive(const KYTUnicodeString& accelerator, bool active);
+  static void SetDelAccelActive(bool active);
+  static bool IsDelAccelActive() { return sDelAccelActive; }
+  void SetMonoCharAccelActive(bool active) { _monoCharAccelActive = active; }
+  bool IsMonoCharAccelActive() const { return _monoCharAccelActive; }
+  void ActivateKeyboardAccelerators(bool active);
+  bool GetKeyboardAcceleratorsActivation() const { return _keyboardAcceleratorsActive; }
+  static bool IsFocusTheftActive() { return sFocusTheftActive; }
+  static void SetFocusTheftActive(bool active) { sFocusTheftActive = active; }
+
+  KYTUnicodeString GetCurrentKeyboardCombination() const override { return _keyboardCombination; }
+  void SetCurrentKeyboardCombination(const KYTUnicodeString& combination) { _keyboardCombination = combination; }
+  void SetKeyboardEventConsumedStatus(bool consumed) { _keyboardEventConsumed = consumed; }
+  bool GetKeyboardEventConsumedStatus() const { return _keyboardEventConsumed; }
+
+  /// F1: the keyboard-early callbacks first, then the accelerator of F1 with the modifiers held. Returns 1.
+  int ExecuteHelp() { return InternalExecuteHelp(); }
+  int InternalExecuteHelp();
+  /// Has the next click in the frame ask for the help of the widget under it.
+  void InitiateSensitiveHelp();
+  /// Context help for the widget that owns a control id; false when none does.
+  bool OnEventSensitiveHelp(int id);
+
+  // Events
+
+  bool OnEvent(int id, int code, HWND window) override;
+  bool OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) override;
+  static bool StaticOnEvent(int id, int code, HWND window);
+  static bool StaticOnNotify(WPARAM wParam, NMHDR* header, LRESULT* result);
+  bool OnSysCommand(UINT command, LPARAM parameter) override;
+  void OnSessionEvent() { Advise<KYTDlgSessionNotification>(); }
+  void OnTimer() {}
+  /// Sends a notification of its own for the file.
+  void WindowsDroppedFile(const wchar_t* path);
+  /// A dropped-file notification for `path`, which the end of the transaction deletes.
+  static KYTDlgDroppedFileNotification* GetDroppedFileNotification(const KYTUnicodeString& path);
+
+  void SetHybridActiveWindow(l_KYTDlgWindow* window);
+  l_KYTDlgWindow* GetHybridActiveWindow() const { return _hybridActiveWindow.Get(); }
+  void SetCurrentContextualMenuOwner(l_KYTDialog* owner) { _contextualMenuOwner = owner; }
+  l_KYTDialog* GetCurrentContextualMenuOwner() const { return _contextualMenuOwner.Get(); }
+  /// Appends the panels of every dialog box in the main window.
+  void GetPanelList(l_KYTDlgList& panels);
+
+  static auto* GetQZLogoNotification() { return wexlorn::Pooled<KYTDlgQZLogoNotification>(); }
+  static auto* GetEscapeNotification() { return wexlorn::Pooled<KYTDlgEscapeNotification>(); }
+  static auto* GetSessionNotification() { return wexlorn::Pooled<KYTDlgSessionNotification>(); }
+  static auto* GetDocToolbarConfigChangedNotification() {
+    return wexlorn::Pooled<KYTDlgDocToolbarConfigChangedNotification>();
+  }
+  static auto* GetKeyboardEarlyNotification() { return wexlorn::Pooled<KYTDlgKeyboardEarlyNotification>(); }
+  static auto* GetDocClientAreaSizeNotification() { return wexlorn::Pooled<KYTDlgDocClientAreaSizeNotification>(); }
+
+  // Geometry and layout
+
+  /// Lays out the dock bars, the status bar and the client window in the frame.
+  void PositionFrame();
+  /// The frame's client area has become `width` by `height`.
+  void Resize(int width, int height);
+  void OnMove(int x, int y);
+  void UpdatePositionFrame() { SetUpdateStateFlag(Change::FrameLayout); }
+  CSize GetMinSize() const override { return _freeResize ? CSize() : _minClientSize; }
+  void SetFreeResize() { _freeResize = true; }
+  /// The client size of the MDI client or of the client area; false, with zeros, without one.
+  bool GetRealWorkArea(int& width, int& height) const;
+  void RestoreRealWorkArea(int width, int height);
+
+  // MDI
+
+  int GetMDIClientWindowCount() const { return _mdiClientWindowCount; }
+  // TODO(mdi): the count also shows and hides the filler tab of one-eyed MDI.
+  void SetMDIClientWindowCount(int count) { _mdiClientWindowCount = count; }
+  void InhibateMDIActivateNotifications(bool inhibit) { _mdiActivateInhibited = inhibit; }
+  bool MDIActivateNotificationsInhibated() const { return _mdiActivateInhibited; }
+  // TODO(mdi): true while an MDI child to activate is remembered.
+  bool IsMDIActivatePending() const { return false; }
+  bool IsUIShowPending() const { return _uiShowPending; }
+  void ActiveMDIChildChanged();
+  /// Nothing has to be done: the frame keeps its menu bar.
+  void RestoreMenuBar() {}
+  /// Nothing sets it.
+  void* GetOleContainer() const { return nullptr; }
+  // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
+
+  // TODO(menus): SetSpecialBackgroundColor, UnSetSpecialBackgroundColor and GetSpecialBackgroundColor, through the
+  // status bar, which keeps the colour; a change repaints the dock bars and dispatches BackgroundColorChanged.
+  // TODO(menus): SetStatusBarText, SetStatusBarTemporaryText and ModifyPowerInput go to the status bar.
+  // TODO(mdi): TriggerMDIClientBorderPaint, with its temporary window.
+  // TODO(replay): SaveState and RestoreState of the main window, with its work area.
+
+  // Immersive mode
+
+  /// Whether the tool bars and the status bar show, in immersive mode only.
+  virtual void ShowRegularUI(bool show);
+  /// The same, unless KYTY3ALWAYSIMMERSIVE keeps the window immersive.
+  virtual void ConditionalShowRegularUI(bool show);
+  bool IsRegularUIShown() const { return _regularUIShown; }
+
+  // Attachment to a window of another program
+
+  /// The main frame's handle while it lies in a foreign window, else null.
+  static HWND GetStaticHandleInCaseOfExternalWindowParenting();
+
+ protected:
+  void update(std::uint64_t forced) override;
+
+ private:
+  struct SavedGeometry;
+  struct BarSizes;
+  struct FrameSizes;
+  class ClientArea;
+
+  std::optional<SavedGeometry> ReadGeometry();
+  void WriteGeometry() const;
+  void BuildSingleDocumentFrame(HICON icon);
+  void BuildMDIFrame(HICON icon);
+  bool CreateFrame(CFrameWnd& frame, const wchar_t* className, DWORD style, const CRect& rect);
+  void CreateDockBars();
+  void FinishBuild(DWORD frameStyle);
+  void PlaceFrame();
+  void BuildChildren();
+  void ShowFrame();
+  BarSizes MeasureBars() const;
+  FrameSizes SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const;
+  FrameSizes SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars, bool embedded);
+  void PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop);
+  // TODO(menus): the status bar's height, while it is shown.
+  static int StatusBarHeight() { return 0; }
+  void RebuildAcceleratorTable();
+  void updateToolBarList();
+  /// The keys of the accelerator lists that go into the native table.
+  bool IsFilteredKey(unsigned long key) const;
+
+  std::array<std::unique_ptr<l_KYTDlgDockBar>, kDockBarCount> _dockBars;
+  l_KYTDlgList _toolBars;
+  std::unique_ptr<l_KYTDlgMfcDocument> _frame;
+  std::unique_ptr<l_KYTDlgMfcDocumentMDI> _mdiFrame;
+  std::unique_ptr<ClientArea> _clientArea;
+  std::unique_ptr<l_KYTDlgMfcPopupFather> _popupFather;
+
+  std::vector<unsigned long> _acceleratorKeys;
+  std::vector<unsigned> _acceleratorCommands;
+  std::vector<unsigned long> _deactivatedKeys;
+  std::vector<ACCEL> _nativeAccelerators;
+
+  wexlorn::WeakLetter<l_KYTDlgWindow> _hybridActiveWindow;
+  wexlorn::WeakLetter<> _contextualMenuOwner;
+  KYTUnicodeString _keyboardCombination;
+  CSize _minClientSize{-1, -1};
+  int _mdiClientWindowCount = 0;
+  int _resizeDepth = 0;
+
+  bool _acceptFileDrop = true;
+  bool _monoCharAccelActive = true;
+  bool _keyboardAcceleratorsActive = true;
+  bool _keyboardEventConsumed = false;
+  bool _toolBarsHidden = false;
+  bool _geometryRestored = false;
+  bool _freeResize = false;
+  bool _firstPlacementPending = true;
+  bool _layoutPending = true;  ///< Until the first frame layout has run.
+  bool _regularUIShown = true;
+  bool _uiShowPending = false;
+  bool _mdiActivateInhibited = false;
+
+  static bool sDelAccelActive;
+  static bool sFocusTheftActive;
+};

@@ -1,0 +1,95 @@
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/core/l_KYTDialog.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr wchar_t kPopupClass[] = L"N/A [ l_KYTDlgMfcLongHelp ]";
+
+HWND Popup() {
+  const HWND popup = FindWindowW(kPopupClass, nullptr);
+  return popup && IsWindowVisible(popup) ? popup : nullptr;
+}
+
+class LongHelpTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = false;
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    button = new KYTDlgPushButton(dialog, "Button");
+    button->SetTitle("A button with a long help");
+    button->SetLongHelp("What the button does, told at length.");
+  }
+
+  void RequestHelp() { button->GetLetterObject()->KYTDlgHelp(1, 1, 1); }
+
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgPushButton* button = nullptr;
+};
+
+TEST_F(LongHelpTest, ARequestedHelpStaysUntilAClickAndAvoidsItsObject) {
+  Show(*dialog);
+  mouse.MoveTo(Place(*button));
+  RequestHelp();
+  ASSERT_TRUE(Popup());
+  RECT popup{};
+  RECT object{};
+  GetWindowRect(Popup(), &popup);
+  GetWindowRect(HandleOf(*button), &object);
+  RECT common{};
+  EXPECT_FALSE(IntersectRect(&common, &popup, &object));
+
+  mouse.MoveTo(Place(nullptr, POINT{popup.left + 8, popup.top + 8}));
+  EXPECT_TRUE(Popup());
+  mouse.Click(Place(nullptr, POINT{popup.left + 8, popup.top + 8}));
+  EXPECT_FALSE(Popup());
+}
+
+TEST_F(LongHelpTest, AHelpIdAddsALinkLine) {
+  Show(*dialog);
+  RequestHelp();
+  ASSERT_TRUE(Popup());
+  RECT without{};
+  GetWindowRect(Popup(), &without);
+
+  button->SetLongHelpId("ButtonHelp");
+  RequestHelp();
+  ASSERT_TRUE(Popup());
+  RECT with{};
+  GetWindowRect(Popup(), &with);
+  EXPECT_GT(with.bottom - with.top, without.bottom - without.top);
+}
+
+TEST_F(LongHelpTest, WithoutLongHelpUpToTheWindowTheHelpNotificationGoes) {
+  auto* plain = new KYTDlgPushButton(dialog, "Plain");
+  NotificationLog log(*plain);
+  Show(*dialog);
+  plain->GetLetterObject()->KYTDlgHelp(1, 1, 1);
+  EXPECT_FALSE(Popup());
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgHelpNotification"));
+}
+
+TEST_F(LongHelpTest, AnEasyWarningStandsInTheTopRightCornerOfItsWindow) {
+  Show(*dialog);
+  // Away from the edges of the screen, which would push the warning aside.
+  SetWindowPos(HandleOf(*dialog), nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  The_l_KYTInteractiveApplication->SetEasyWarning(dialog->GetLetterObject(), "Something is worth knowing");
+  ASSERT_TRUE(Popup());
+  RECT popup{};
+  GetWindowRect(Popup(), &popup);
+  RECT client{};
+  GetClientRect(HandleOf(*dialog), &client);
+  POINT corner = {client.right, client.top};
+  ClientToScreen(HandleOf(*dialog), &corner);
+  EXPECT_EQ(popup.right, corner.x - 10);
+  EXPECT_EQ(popup.top, corner.y + 10);
+}
+
+}  // namespace
+}  // namespace wexlorn::test

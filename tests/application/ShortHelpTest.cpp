@@ -1,0 +1,115 @@
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+
+namespace wexlorn::test {
+namespace {
+
+constexpr wchar_t kBubbleClass[] = L"N/A [ l_KYTDlgMfcShortHelp ]";
+
+HWND Bubble() {
+  const HWND bubble = FindWindowW(kBubbleClass, nullptr);
+  return bubble && IsWindowVisible(bubble) ? bubble : nullptr;
+}
+
+std::wstring BubbleText() {
+  const HWND bubble = Bubble();
+  if (!bubble) return {};
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(bubble)), L'\0');
+  GetWindowTextW(bubble, text.data(), static_cast<int>(text.size() + 1));
+  return text;
+}
+
+class ShortHelpTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
+    save = AddButton(0, "Save", "Saves the model");
+    close = AddButton(1, "Close", "Closes the model");
+  }
+
+  KYTDlgPushButton* AddButton(short column, const char* title, const char* help) {
+    auto* button = new KYTDlgPushButton(dialog, title);
+    button->SetTitle(title);
+    button->SetShortHelp(help);
+    button->SetGridConstraints(0, column, 1, 1, KYTDlgGrid4Sides);
+    return button;
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgPushButton* save = nullptr;
+  KYTDlgPushButton* close = nullptr;
+};
+
+TEST_F(ShortHelpTest, ABubbleComesUnderARestingCursorWithTheAccelerator) {
+  save->SetAcceleratorString("ctrl + s");
+  Show(*dialog);
+  // Away from the edges of the screen, which would push the bubble aside.
+  SetWindowPos(HandleOf(*dialog), nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT button{};
+  GetWindowRect(HandleOf(*save), &button);
+
+  for (const bool longHelpToo : {false, true}) {
+    l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = longHelpToo;
+    mouse.MoveTo(Place(*close));
+    mouse.MoveTo(Place(*save));
+    ASSERT_TRUE(WaitUntil([] { return BubbleText() == L"Saves the model (Ctrl+S)"; }));
+    RECT bubble{};
+    GetWindowRect(Bubble(), &bubble);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    if (longHelpToo) {
+      // The bubble keeps clear of the button, as the long help will.
+      RECT common{};
+      EXPECT_FALSE(IntersectRect(&common, &bubble, &button));
+    } else {
+      const LONG bubbleCentre = (bubble.left + bubble.right) / 2;
+      const LONG buttonCentre = (button.left + button.right) / 2;
+      EXPECT_LE(std::abs(bubbleCentre - buttonCentre), 1);
+      EXPECT_EQ(bubble.top, cursor.y + 2 * GetSystemMetrics(SM_CYCURSOR) / 3);
+    }
+  }
+}
+
+TEST_F(ShortHelpTest, AClickTakesTheBubbleDownAndTheNeighbourHasItsOwn) {
+  Show(*dialog);
+  mouse.MoveTo(Place(*save));
+  ASSERT_TRUE(WaitUntil([] { return Bubble() != nullptr; }));
+  mouse.Click(Place(*save));
+  EXPECT_FALSE(Bubble());
+
+  mouse.MoveTo(Place(*close));
+  ASSERT_TRUE(WaitUntil([] { return BubbleText() == L"Closes the model"; }));
+}
+
+TEST_F(ShortHelpTest, ANewTextShowsAtOnceUnderTheCursor) {
+  Show(*dialog);
+  mouse.MoveTo(Place(*save));
+  ASSERT_TRUE(WaitUntil([] { return Bubble() != nullptr; }));
+  save->SetShortHelp("Saves the model under its name");
+  EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"Saves the model under its name"; }));
+}
+
+TEST_F(ShortHelpTest, ADisabledButtonStillHasItsBubble) {
+  close->SetSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  mouse.MoveTo(Place(*close));
+  EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"Closes the model"; }));
+}
+
+TEST_F(ShortHelpTest, IconNamesStandInForTheHelpWhenAsked) {
+  RUN_WITH_VARIABLES({"KYTDisplayIconName", "1"});
+  save->SetIconName("I_LookCheckItem");
+  Show(*dialog);
+  mouse.MoveTo(Place(*save));
+  EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"I_LookCheckItem"; }));
+  mouse.MoveTo(Place(*close));
+  EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"No Icon name defined"; }));
+}
+
+}  // namespace
+}  // namespace wexlorn::test

@@ -1,0 +1,177 @@
+#include "tests/layout/LayoutTest.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/layout/l_KYTDlgContainer.h"
+#include "wexlorn/layout/l_KYTDlgFrame.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+
+class FrameTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  }
+
+  static l_KYTDlgFrame& LetterOf(KYTDlgFrame& frame) { return static_cast<l_KYTDlgFrame&>(*frame.GetLetterObject()); }
+
+  KYTDlgDialog* dialog = nullptr;
+};
+
+TEST_F(FrameTest, TheLookDecidesTheStyleWordAndTheInsets) {
+  auto* bare = new KYTDlgFrame(dialog, "Bare", KYTDlgFraNoMargin);
+  auto* borderless = new KYTDlgFrame(dialog, "Borderless", KYTDlgFraNoFrame);
+  auto* empty = new KYTDlgFrame(dialog, "Empty");
+  new Block(bare, "Child", 50, 20);
+  new Block(borderless, "Child", 50, 20);
+  Show(*dialog);
+
+  EXPECT_EQ(LetterOf(*bare).GetStyle() & l_KYTDlgFrame::kLookStyles, 0x1C0000U);
+  EXPECT_EQ(LetterOf(*bare).GetInsets(), CSize(0, 0));
+  EXPECT_EQ(LetterOf(*bare).GetRect().dx, 50);
+  EXPECT_EQ(LetterOf(*borderless).GetInsets(), CSize(1, 1));
+  EXPECT_EQ(LetterOf(*borderless).GetRect().dx, 52);
+  EXPECT_EQ(LetterOf(*empty).GetRect().dx, 200);
+  EXPECT_EQ(LetterOf(*empty).GetRect().dy, 200);
+}
+
+TEST_F(FrameTest, ATitledFrameLeavesRoomForItsTitleAboveItsChildren) {
+  auto* frame = new KYTDlgFrame(dialog, "Titled");
+  frame->SetTitle("Options");
+  auto* child = new Block(frame, "Child", 80, 20);
+  Show(*dialog);
+
+  const CSize insets = LetterOf(*frame).GetInsets();
+  EXPECT_GT(insets.cy, l_KYTDialog::SizeOfText("Options").cy);
+  EXPECT_EQ(child->Rect().y, insets.cy);
+  EXPECT_EQ(child->Rect().x, insets.cx);
+  EXPECT_GE(LetterOf(*frame).GetRect().dy, insets.cy + 20);
+}
+
+class ContainerTest : public FrameTest {
+ protected:
+  /// A container of 400 × 300 whose content is a frame of the given size.
+  void Fill(int width, int height) {
+    container = new KYTDlgContainer(dialog, "Container");
+    content = new KYTDlgFrame(container, "Content", KYTDlgFraNoMargin);
+    new Block(content, "Child", width, height);
+    Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+    Show(*dialog);
+  }
+
+  l_KYTDlgContainer& Letter() const { return static_cast<l_KYTDlgContainer&>(*container->GetLetterObject()); }
+
+  static SCROLLINFO Bar(HWND window, int bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, bar, &info);
+    return info;
+  }
+
+  static bool Shows(HWND window, int style) { return (GetWindowLongW(window, GWL_STYLE) & style) != 0; }
+
+  KYTDlgContainer* container = nullptr;
+  KYTDlgFrame* content = nullptr;
+};
+
+TEST_F(ContainerTest, AWideContentNeedsOnlyTheHorizontalBar) {
+  Fill(500, 200);
+  const HWND window = HandleOf(*container);
+  EXPECT_TRUE(Shows(window, WS_HSCROLL));
+  EXPECT_FALSE(Shows(window, WS_VSCROLL));
+  const SCROLLINFO bar = Bar(window, SB_HORZ);
+  EXPECT_EQ(bar.nMin, 0);
+  EXPECT_EQ(bar.nMax, 32767);
+  EXPECT_EQ(bar.nPage, 26214U);
+}
+
+TEST_F(ContainerTest, ABarThatTakesRoomCanCallForTheOther) {
+  Fill(390, 290);
+  EXPECT_FALSE(Shows(HandleOf(*container), WS_HSCROLL | WS_VSCROLL));
+
+  delete container;
+  Fill(390, 310);
+  EXPECT_TRUE(Shows(HandleOf(*container), WS_HSCROLL));
+  EXPECT_TRUE(Shows(HandleOf(*container), WS_VSCROLL));
+}
+
+TEST_F(ContainerTest, TheBarsAndTheWheelMoveTheContentWithinItsBounds) {
+  Fill(1000, 900);
+  const int view = 400 - GetSystemMetrics(SM_CXHSCROLL);
+  Letter().ScrollHorz(SB_LINEDOWN, 0);
+  EXPECT_EQ(LetterOf(*content).GetRectX(), -(view / 10));
+  Letter().ScrollHorz(SB_THUMBTRACK, 16384);
+  EXPECT_EQ(LetterOf(*content).GetRectX(), -500);
+  Letter().ScrollHorz(SB_BOTTOM, 0);
+  EXPECT_EQ(LetterOf(*content).GetRectX(), view - 1000);
+  Letter().ScrollHorz(SB_PAGEUP, 0);
+  Letter().ScrollHorz(SB_PAGEUP, 0);
+  Letter().ScrollHorz(SB_PAGEUP, 0);
+  EXPECT_EQ(LetterOf(*content).GetRectX(), 0);
+
+  mouse.Scroll(*container, -3);
+  ASSERT_TRUE(WaitUntil([&] { return LetterOf(*content).GetRectY() < 0; }));
+  // A frame without border stays in the corner, and its children move in it.
+  RECT placed;
+  GetWindowRect(HandleOf(*content), &placed);
+  MapWindowPoints(nullptr, HandleOf(*container), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.top, 0);
+}
+
+TEST_F(ContainerTest, AContentSmallerThanTheViewIsNeverPushedAway) {
+  Fill(300, 200);
+  EXPECT_FALSE(Shows(HandleOf(*container), WS_HSCROLL | WS_VSCROLL));
+  for (const int code : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM}) {
+    Letter().ScrollVert(code, 0);
+    Letter().ScrollHorz(code, 0);
+  }
+  EXPECT_EQ(Letter().GetOrigin(), (DPOS{0, 0}));
+  EXPECT_EQ(LetterOf(*content).GetRectX(), 0);
+}
+
+TEST_F(ContainerTest, AFrameWithoutBorderIsCappedUnlessItAsksNotToBe) {
+  Fill(3000, 2000);
+  EXPECT_EQ(LetterOf(*content).GetRect().dx, 1280);
+  EXPECT_EQ(LetterOf(*content).GetRect().dy, 1024);
+
+  auto* uncapped = new KYTDlgFrame(container, "Uncapped", KYTDlgFraNoMargin | l_KYTDlgFrame::kUncappedStyle);
+  new Block(uncapped, "Child", 3000, 2000);
+  Idle();
+  EXPECT_EQ(LetterOf(*uncapped).GetRect().dx, 3000);
+}
+
+TEST_F(ContainerTest, ARectangleOfNoSizeOrAtTheEdgeIsRefused) {
+  Fill(100, 100);
+  const DRECT placed = Letter().GetRect();
+  Letter().SetRectDimensions(0, 5, 300, 400, false, true);
+  Letter().SetRectDimensions(5, 5, 0, 400, false, true);
+  EXPECT_EQ(Letter().GetRect(), placed);
+  Letter().SetRectDimensions(5, 5, 300, -1, false, true);
+  DRECT resolved;
+  Letter().GetRectDimensions(&resolved);
+  EXPECT_EQ(resolved.dx, 104);
+}
+
+TEST_F(ContainerTest, AFollowingFrameGrowsWithTheContainerAndKeepsItsFirstSize) {
+  container = new KYTDlgContainer(dialog, "Container");
+  auto* frame = new KYTDlgFrame(container, "Follows", KYTDlgFraNoMargin | l_KYTDlgContainer::kFollowingFrameStyle);
+  new Block(frame, "Child", 300, 200);
+  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+  Show(*dialog);
+  EXPECT_EQ(LetterOf(*frame).GetRect().dx, 380);
+  EXPECT_EQ(LetterOf(*frame).GetRect().dy, 280);
+
+  Letter().SetRectDimensions(1, 1, 350, 500, true, true);
+  EXPECT_EQ(LetterOf(*frame).GetRect().dx, 480);
+  EXPECT_EQ(LetterOf(*frame).GetRect().dy, 330);
+  Letter().SetRectDimensions(1, 1, 100, 100, true, true);
+  EXPECT_GE(LetterOf(*frame).GetRect().dx, 300);
+  EXPECT_GE(LetterOf(*frame).GetRect().dy, 200);
+}
+
+}  // namespace
+}  // namespace wexlorn::test
