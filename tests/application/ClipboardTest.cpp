@@ -21,9 +21,11 @@ class ClipboardTest : public ApplicationTest {
  protected:
   void SetUp() override {
     ApplicationTest::SetUp();
-    auto* window = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+    window = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
     Show(*window);
   }
+
+  KYTDlgDialog* window = nullptr;
 };
 
 std::vector<KYTUnicodeString> Formats() {
@@ -60,11 +62,18 @@ TEST_F(ClipboardTest, FormatsAddUpUntilTheClipboardIsCleared) {
   ASSERT_GE(size, sizeof bytes);
   EXPECT_THAT(std::vector(data, data + sizeof bytes), ElementsAre(1, 2, 3));
   EXPECT_THAT(std::vector(data + size, data + size + 4), ElementsAre(0, 0, 0, 0));
-  delete[] data;
+  ::operator delete(data);
 
   ASSERT_EQ(KYTDlgClipboard::ClearClipboard(), kDone);
   EXPECT_THAT(Formats(), Not(Contains(KYTUnicodeString("Wexlorn Test Format"))));
   EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text, "CF_TEXT"), kFailed);
+}
+
+TEST_F(ClipboardTest, AFormatNameOfTheLongestLengthIsReportedWhole) {
+  const KYTUnicodeString name(std::wstring(127, L'n'));
+  const unsigned char byte = 1;
+  ASSERT_EQ(KYTDlgClipboard::PutDataToClipboard(&byte, 1, name), kDone);
+  EXPECT_THAT(Formats(), Contains(name));
 }
 
 TEST_F(ClipboardTest, NothingIsPutWithoutBytes) {
@@ -89,6 +98,12 @@ TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
   }
   CloseClipboard();
   EXPECT_THAT(paths, ElementsAre(L"a", L"bc"));
+}
+
+TEST_F(ClipboardTest, FilePathsAreNotReportedPutWhileAnotherWindowHoldsTheClipboard) {
+  ASSERT_TRUE(OpenClipboard(HandleOf(*window)));
+  EXPECT_EQ(KYTPutFilePathsIntoClipBoard({"a"}), 1);
+  CloseClipboard();
 }
 
 TEST(ClipboardFormats, StandardNamesHaveFixedNumbersInAnyCase) {

@@ -76,6 +76,19 @@ TEST_F(SessionTest, DeletingTheSessionReleasesAWaitingBroadcastAndEndsItsThread)
   EXPECT_FALSE(IsWindow(sessionWindow));
 }
 
+TEST_F(SessionTest, AnotherRunningApplicationCannotReachTheWaitOfThisOne) {
+  EXPECT_EQ(OpenEventW(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE, L"ZELKASyncEvent"), nullptr);
+}
+
+TEST_F(SessionTest, WithoutAMainWindowABroadcastIsAnsweredAtOnce) {
+  session.reset();
+  AfxGetApp()->SetMainWnd(nullptr);
+  session = std::make_unique<Session>();
+  ASSERT_TRUE(WaitUntil([&] { return (sessionWindow = FindWindowW(nullptr, L"ZELKASessionWnd")) != nullptr; }));
+  EXPECT_EQ(SendMessageW(sessionWindow, WM_QUERYENDSESSION, 0, 0), 0);
+  EXPECT_EQ(session->GetState(), Session::KYTDlgQueryEndSession);
+}
+
 TEST(SessionDelay, ADelayBelowOneLeavesTheWaitCursorToTheUserInterfaceThread) {
   RUN_WITH_VARIABLES({"KYTDlgBusyCursorDelay", "0"});
   const l_KYTDlgSession session;

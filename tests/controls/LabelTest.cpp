@@ -1,6 +1,10 @@
+#include <type_traits>
+
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgLabel.h"
+#include "wexlorn/controls/l_KYTDlgSeparator.h"
 
 namespace wexlorn::test {
 namespace {
@@ -59,6 +63,10 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   const CSize text = l_KYTDialog::SizeOfText("A label of some length");
   EXPECT_EQ(SizeOf(*label), CSize(text.cx + 4, text.cy + 4));
   EXPECT_EQ(SizeOf(*blank), CSize(1, 1));
+
+  label->SetTitle(" ");
+  Idle();
+  EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
 TEST_F(LabelTest, ADisabledLabelDrawsItsTextInTheGreyOfDisabledText) {
@@ -104,6 +112,26 @@ TEST(OlderLabelTest, AFramedLabelLiesInASunkenFrameFourPixelsLarger) {
   EXPECT_EQ(CRect(inner), CRect(CPoint(2, 2), size));
   delete dialog;
 }
+
+TEST(OlderLabelTest, AnIconGivenToAShownLabelReplacesItsTitle) {
+  WriteTempFile("icons/Present.bmp", PaletteBmp());
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"},
+                     {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Icon");
+  label->SetTitle("A title that the icon replaces");
+  Show(*dialog);
+
+  label->SetIconName("Present");
+  Idle();
+  EXPECT_EQ(SizeOf(*label), CSize(16, 16));
+  EXPECT_TRUE(WaitUntil([&] { return PixelAt(Place(*label, POINT{8, 8})) == RGB(255, 0, 0); }));
+  delete dialog;
+}
+
+// A separator owns its window, which a copy would share and delete twice.
+static_assert(!std::is_copy_assignable_v<l_KYTDlgSeparator> && !std::is_copy_constructible_v<l_KYTDlgSeparator>);
 
 class SeparatorTest : public ApplicationTest {
  protected:

@@ -1,6 +1,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(SliderTest, AValueOutsideTheRangeIsRefusedAndOneOffTheStepsIsKept) {
   EXPECT_EQ(slider->SetCurrentValue(150, 1), 0);
   EXPECT_THAT(log.Take(), ElementsAre());
   EXPECT_EQ(slider->SetCurrentValue(37.5, 0), 37.5);
+  EXPECT_EQ(slider->SetCurrentValue(std::nanf(""), 1), 37.5);
   EXPECT_EQ(slider->SetCurrentValue(50, 1), 50);
   EXPECT_THAT(log.Take(), ElementsAre(kModify));
   slider->SetRange(0, 10, 10);
@@ -126,6 +128,30 @@ TEST_F(SliderTest, AVerticalSliderPagesByTheLargerOfATenthAndAStep) {
   keyboard.Press(VK_NEXT);
   keyboard.Press(VK_LEFT);
   EXPECT_THAT(dragged, ElementsAre(0.25, 0.5, 0.25));
+}
+
+TEST_F(SliderTest, AValueFarBeyondANewRangeLeavesTheThumbAtTheEnd) {
+  slider->SetRange(0, 1e9F, 10);
+  slider->SetCurrentValue(1e9F);
+  slider->SetRange(0, 1, 1);
+  Show(*dialog);
+  NotificationLog log(*slider);
+  const RECT client = ClientOf(*slider);
+  mouse.Click(Place(*slider, POINT{client.right - 10, client.bottom - 5}));
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+}
+
+TEST(OlderSliderTest, ALabelWithManyDecimalsIsMeasuredWithAllItsDigits) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* slider = new KYTDlgSlider(dialog, "Slider", KYTDlgCtrVertical);
+  slider->SetDecimalPoint(14);
+  slider->SetCurrentValue(50);
+  Show(*dialog);
+  const CSize label = l_KYTDialog::SizeOfText(L" 10000000000000000. ", l_KYTDialog::hFont, 0);
+  EXPECT_EQ(ClientOf(*slider).right, 15 + label.cx);
+  delete dialog;
 }
 
 void DragToTheMiddle() {

@@ -128,6 +128,33 @@ TEST_F(ToggleButtonTest, ANewRadioButtonHasNoStateUntilOneIsSet) {
   EXPECT_EQ(radio->GetState(), KYTDlgUncheck);
 }
 
+TEST(OlderRadioButtonTest, EachGroupBetweenSeparatorsKeepsItsMarkWhenTheOtherIsClicked) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  std::vector<KYTDlgRadioButton*> radios;
+  for (const char* name : {"A", "B", "", "C", "D"}) {
+    if (!*name) {
+      new KYTDlgSeparator(dialog, "Separator");
+      continue;
+    }
+    radios.push_back(new KYTDlgRadioButton(dialog, name));
+    radios.back()->SetTitle(name);
+    radios.back()->SetState(radios.size() % 2 ? KYTDlgCheck : KYTDlgUncheck);
+  }
+  Show(*dialog);
+  mouse.Click(*radios[1]);
+  mouse.Click(*radios[3]);
+
+  const auto marks = [&] {
+    std::vector<LRESULT> shown;
+    for (const KYTDlgRadioButton* radio : radios) shown.push_back(SendMessageW(HandleOf(*radio), BM_GETCHECK, 0, 0));
+    return shown;
+  };
+  EXPECT_THAT(marks(), ElementsAre(BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED, BST_CHECKED));
+  delete dialog;
+}
+
 void ClickBoth() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "platform/Win32.h"
@@ -84,7 +85,7 @@ bool wexlorn::ClipboardFormatName(UINT format, KYTUnicodeString& name) {
   }
   std::array<wchar_t, kLongestFormatName + 1> buffer{};
   // A name of one character is not taken.
-  if (GetClipboardFormatNameW(format, buffer.data(), kLongestFormatName) != 1) name = buffer.data();
+  if (GetClipboardFormatNameW(format, buffer.data(), static_cast<int>(buffer.size())) != 1) name = buffer.data();
   return !name.IsEmpty();
 }
 
@@ -112,8 +113,9 @@ long KYTDlgClipboard::GetDataFromClipboard(unsigned char*& data, unsigned int& s
   if (!block.Data()) return kFailed;
 
   const std::size_t bytes = block.Size();
-  auto* copy = new unsigned char[bytes + kTrailingZeros]();
+  auto* copy = static_cast<unsigned char*>(::operator new(bytes + kTrailingZeros));
   std::memcpy(copy, block.Data(), bytes);
+  std::memset(copy + bytes, 0, kTrailingZeros);
   data = copy;
   size = static_cast<unsigned int>(bytes);
   return kDone;
@@ -125,7 +127,7 @@ long KYTDlgClipboard::GetStringFromClipboard(KYTUnicodeString& text, const KYTUn
   if (const long result = GetDataFromClipboard(data, size, OrDefault(format)); result != kDone) return result;
   // The trailing zeros end a text that has no null character of its own.
   text = reinterpret_cast<const wchar_t*>(data);
-  delete[] data;
+  ::operator delete(data);
   return kDone;
 }
 
@@ -181,9 +183,14 @@ int KYTPutFilePathsIntoClipBoard(const KYTListValKYTUnicodeString& paths) {
       text += path.GetLengthInChar() + 1;
     }
   }
-  OpenClipboard(nullptr);
+  // Another program may hold the clipboard, and the caller is told so.
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(block);
+    return 1;
+  }
   EmptyClipboard();
-  if (!SetClipboardData(CF_HDROP, block)) GlobalFree(block);
+  const bool put = SetClipboardData(CF_HDROP, block) != nullptr;
+  if (!put) GlobalFree(block);
   CloseClipboard();
-  return 0;
+  return put ? 0 : 1;
 }

@@ -277,7 +277,7 @@ void l_KYTDlgMfcShortHelp::ShowShortHelp(const KYTUnicodeString& text, CPoint& p
   if (!m_currentDialog || !window || !window->GetSafeHwnd() || !currentWindow) return;
   if (l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication)
     application->SetCurrentLongHelpId(m_currentDialog->GetLongHelpId());
-  // TODO(desktop): with the icon names shown, DumpInfoAboutIcon.
+  if (ShowsIconNames()) m_currentDialog->DumpInfoAboutIcon();
 
   window->SetWindowText(text.c_str());
   const CRect size = window->GetWindowRect();

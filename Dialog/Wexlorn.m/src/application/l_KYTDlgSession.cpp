@@ -51,7 +51,8 @@ l_KYTDlgSession::l_KYTDlgSession()
       _busyCursorDelay(ReadBusyCursorDelay()) {
   if (_busyCursorDelay > 0) _busyCursorMessage = RegisterWindowMessageW(L"KYTDlgSetBusyCursor");
   _mainWindow = CWnd::HandleOf(AfxGetMainWnd());
-  _syncEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, L"ZELKASyncEvent"));
+  // Unnamed, or every running application would share it, and one's answer would release the others' waits.
+  _syncEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   auto* thread = new l_KYTDlgMfcSessionThread(this, _threadEndMessage, _busyCursorMessage, _busyCursorDelay);
   if (HANDLE handle = nullptr; thread->CreateThread(&handle)) {
     _thread = thread;
@@ -102,7 +103,8 @@ bool l_KYTDlgSession::HandleBroadcast(UINT message, WPARAM wParam, LPARAM lParam
     _state = broadcast->state;
     _canPromptUser = broadcast->canPromptUser;
   }
-  if (!PostMessageW(_mainWindow, _sessionMessage, 0, 0)) return true;
+  // Without a main window the message would come back to this thread, and the wait would never end.
+  if (!_mainWindow || !PostMessageW(_mainWindow, _sessionMessage, 0, 0)) return true;
   if (_syncEvent) {
     WaitForSingleObject(_syncEvent.Get(), INFINITE);
     ResetEvent(_syncEvent.Get());

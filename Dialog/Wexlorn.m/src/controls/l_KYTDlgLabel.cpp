@@ -115,15 +115,10 @@ void l_KYTDlgLabel::Build() {
     label.Create(GetTitle().c_str(), style, 0, kInitialRect, parent, GetID());
     if (Application::LookY2) MarkWindowTransparent(label.GetSafeHwnd(), true);
 
-    if (GetTitle() == L" ") {
-      SetRectWidth(1);
-      SetRectHeight(1);
-    } else {
-      label.SetFont(hFont, FALSE);
-      const CSize size = SizeOfTitle();
-      SetRectWidth(size.cx);
-      SetRectHeight(size.cy);
-    }
+    if (!IsBlank()) label.SetFont(hFont, FALSE);
+    const CSize size = SizeOfTitle();
+    SetRectWidth(size.cx);
+    SetRectHeight(size.cy);
     MakeDropTarget();
     ClearUpdateStateFlag(Change::Title);
     SetUpdateStateFlag(Change::Visibility | Change::Size);
@@ -140,6 +135,7 @@ CSize l_KYTDlgLabel::Framed(CSize content) const {
 }
 
 CSize l_KYTDlgLabel::SizeOfTitle() const {
+  if (IsBlank()) return {1, 1};
   const KYTUnicodeString& title = _title;
   if (HasNewLayout()) {
     const int margins = 2 * ToPixels(kTextMargin);
@@ -217,8 +213,10 @@ void l_KYTDlgLabel::ShowOlderIcon() {
     ClearWindow(&label, true);
   } else {
     // The label may lie in child windows that do not repaint it by themselves.
+    const CRect area = label.GetWindowRect();
     for (CWnd* window = &label; window && window->GetSafeHwnd(); window = window->GetParent()) {
-      window->Invalidate(TRUE);
+      const CRect place = window->ScreenToClient(area);
+      InvalidateRect(window->GetSafeHwnd(), &place, TRUE);
       const DWORD style = window->GetStyle();
       if (!(style & WS_CHILD) || !(style & WS_VISIBLE) || (window->GetExStyle() & WS_EX_MDICHILD)) break;
     }
@@ -238,7 +236,6 @@ void l_KYTDlgLabel::ShowTitle() {
   l_KYTDlgMfcLabel& label = *Label();
   label.SetWindowText(_title.c_str());
   ClearWindow(&label, true);
-  if (_title == L" ") return;
 
   const CSize size = SizeOfTitle();
   const l_KYTDialog* father = GetParent();

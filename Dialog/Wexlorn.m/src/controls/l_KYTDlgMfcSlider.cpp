@@ -184,8 +184,10 @@ CSize l_KYTDlgMfcSlider::MeasureSize() const {
   return _vertical ? CSize(thickness, length) : CSize(length, thickness);
 }
 
+// A value kept from an earlier range may lie far beyond this one, where the thumb could not be placed.
 double l_KYTDlgMfcSlider::Fraction() const {
-  return (static_cast<double>(_value) - _minimum) / (static_cast<double>(_maximum) - _minimum);
+  const double fraction = (static_cast<double>(_value) - _minimum) / (static_cast<double>(_maximum) - _minimum);
+  return fraction > 0 ? std::min(fraction, 1.0) : 0.0;
 }
 
 // A reversed range steps toward its maximum too, which is the smaller end.

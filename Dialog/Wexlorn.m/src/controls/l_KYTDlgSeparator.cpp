@@ -23,7 +23,8 @@ void l_KYTDlgSeparator::Build() {
   if (BeginBuild()) {
     auto& separator = MakeWindow<l_KYTDlgMfcSeparator>(this);
     const KYTUnicodeString name = GetName();
-    separator.Create(name.c_str(), WS_CHILD | SS_NOTIFY, kInitialRect, GetParent()->GetCWnd(), GetID());
+    // It starts a group of the system's too, or an automatic radio button would uncheck those beyond it.
+    separator.Create(name.c_str(), WS_CHILD | WS_GROUP | SS_NOTIFY, kInitialRect, GetParent()->GetCWnd(), GetID());
     if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
       MarkWindowTransparent(separator.GetSafeHwnd(), true);
     } else {

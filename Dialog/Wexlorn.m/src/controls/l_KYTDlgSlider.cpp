@@ -51,7 +51,8 @@ void l_KYTDlgSlider::GetRange(float& minimum, float& maximum, int& steps) const 
 }
 
 float l_KYTDlgSlider::SetCurrentValue(float value, bool notify) {
-  if (value < std::min(_minimum, _maximum) || value > std::max(_minimum, _maximum)) return _value;
+  // Written so that a value that is not a number is refused too.
+  if (!(value >= std::min(_minimum, _maximum) && value <= std::max(_minimum, _maximum))) return _value;
   _value = value;
   RequestChange(Change::RangeAndValue);
   if (notify) Advise(GetSliderModifyNotification());

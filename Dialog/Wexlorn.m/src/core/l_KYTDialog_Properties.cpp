@@ -160,7 +160,7 @@ void l_KYTDialog::SetIconName(const KYTString& normal, const KYTString& selected
     _iconNames.disabled = NameOrNone(disabled);
   }
   RequestChange(Change::Icon);
-  // TODO(desktop): TraceIconNames.
+  TraceIconNames();
 }
 
 void l_KYTDialog::GetIconName(KYTString& normal, KYTString& selected, KYTString& focused, KYTString& disabled) const {

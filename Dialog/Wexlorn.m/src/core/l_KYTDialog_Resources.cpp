@@ -153,7 +153,7 @@ void l_KYTDialog::LoadIconNames() {
     getResource("IconFocus", _iconNames.focused);
     getResource("IconDisabled", _iconNames.disabled);
   }
-  // TODO(desktop): TraceIconNames.
+  TraceIconNames();
 }
 
 void l_KYTDialog::deleteResources() {

@@ -9,7 +9,7 @@
 /// first window exists.
 ///
 /// Each answers 0 on success, E_FAIL (0x80004005) for bad arguments and E_NOTIMPL (0x80004001) for any failure of the
-/// clipboard. A buffer that a getter returns belongs to the caller, who frees it with `delete[]`.
+/// clipboard. A buffer that a getter returns belongs to the caller, who frees it with `operator delete`.
 class WEXLORN_API KYTDlgClipboard {
  public:
   KYTDlgClipboard() = delete;
@@ -27,7 +27,8 @@ class WEXLORN_API KYTDlgClipboard {
   static long PutStringToClipboard(const KYTUnicodeString& text, const KYTUnicodeString& format = KYTUnicodeString());
 };
 
-/// Replaces the clipboard's contents by a shell list of files. 0 when done, 1 for an empty list or a lack of memory.
+/// Replaces the clipboard's contents by a shell list of files. 0 when done, 1 for an empty list, a lack of memory or a
+/// clipboard that another window holds open.
 WEXLORN_API int KYTPutFilePathsIntoClipBoard(const KYTListValKYTUnicodeString& paths);
 
 namespace wexlorn {

@@ -11,7 +11,7 @@
 class l_KYTDlgMfcSessionThread;
 
 /// The letter of the session. Its thread owns the hidden window "ZELKASessionWnd", which receives the end-of-session
-/// and power broadcasts, posts "ZELKASessionMsg" to the main window, and waits on "ZELKASyncEvent" for the answer.
+/// and power broadcasts, posts "ZELKASessionMsg" to the main window, and waits for the answer.
 /// The same thread shows the wait cursor while the UI thread is busy.
 class WEXLORN_API l_KYTDlgSession {
  public:

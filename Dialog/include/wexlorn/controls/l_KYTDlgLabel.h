@@ -30,6 +30,8 @@ class WEXLORN_API l_KYTDlgLabel : public l_KYTDlgControl {
  private:
   l_KYTDlgMfcLabel* Label() const;
   bool IsFramed() const { return HasStyle(KYTDlgLabFramed); }
+  /// A title of one blank keeps the label at a pixel, whatever it says.
+  bool IsBlank() const { return _title == L" "; }
   /// The size of the title with the label's margins, or of a blank.
   CSize SizeOfTitle() const;
   /// Grows a size by the frame that a framed label draws around its content.

@@ -42,7 +42,7 @@ class WEXLORN_API l_KYTDlgMfcSlider : public l_KYTDlgMfcCommonClass<CWnd> {
 
  private:
   bool IsMovable() const { return _steps != 0 && _minimum != _maximum; }
-  /// Where the value lies between the ends, from 0 to 1.
+  /// Where the value lies between the ends, from 0 to 1; a value beyond an end lies at that end.
   double Fraction() const;
   /// The value of a step, toward the maximum.
   double Step() const;

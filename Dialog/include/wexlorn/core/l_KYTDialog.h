@@ -305,6 +305,8 @@ class WEXLORN_API l_KYTDialog {
   void SetIconBitmap(const unsigned char* bits, int width, int height, unsigned char fgRed, unsigned char fgGreen,
                      unsigned char fgBlue, unsigned char bgRed, unsigned char bgGreen, unsigned char bgBlue);
   void SetIconType(KYTDlgIconType type);
+  /// Prints the object's name, title, short help and the file of its icon, for developers.
+  void DumpInfoAboutIcon();
 
   /// The texts go up to the window that has a status bar.
   virtual void SetStatusBarText(const KYTUnicodeString& text);
@@ -784,6 +786,8 @@ class WEXLORN_API l_KYTDialog {
   static constexpr DPOS kInitialPosition = {1, 1};
 
   bool CanMoveUnder(const l_KYTDialog& newFather) const;
+  /// Prints each icon name that is set, with the file it names, when developers ask for that.
+  void TraceIconNames() const;
   void LeaveFather();
   void NoteContentChange(const l_KYTDialog& child);
 
