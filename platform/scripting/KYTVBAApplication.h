@@ -24,8 +24,8 @@ class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
   /// The application object, when it is one of this class; else null.
   static KYTVBAApplication* SharedInstance() { return dynamic_cast<KYTVBAApplication*>(AfxGetApp()); }
   /// Called around a top-level window's handling of WM_ACTIVATE. A failure of the first ends that handling.
-  virtual HRESULT BeforeActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) { return S_OK; }
-  virtual void AfterActivation(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) {}
+  virtual HRESULT BeforeOnActivate(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) { return S_OK; }
+  virtual void AfterOnActivate(UINT /*state*/, HWND /*other*/, BOOL /*minimized*/) {}
   /// Called around the closing of the main window by the user. A failure of the first keeps the window open.
   virtual HRESULT BeforeOnClose() { return S_OK; }
   virtual void AfterOnClose() {}

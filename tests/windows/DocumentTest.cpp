@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/KYTSysPreferenceRepository.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -281,6 +283,9 @@ TEST_F(DocumentTest, TheEarlyCallbackHearsEachKeyAsAnAcceleratorText) {
     const std::vector<std::string> heard = Type(each.keys);
     EXPECT_THAT(heard, testing::Contains(each.heard)) << each.heard;
   }
+  // The character of Ctrl+R has the Alt key's code, and is no key press of its own.
+  EXPECT_THAT(Type({VK_CONTROL, 'R'}), ElementsAre("filter", "early Ctrl+R"));
+
   // Alt alone is heard twice, as a press and as a release; taking it keeps the frame out of its menu.
   consumes = true;
   std::vector<std::string> alt;
@@ -305,6 +310,36 @@ TEST_F(DocumentTest, FunctionKeysAreHeardOnceWhileHeldAndF1ReachesItsAccelerator
   EXPECT_THAT(journey, ElementsAre("filter", "early F5"));
 
   EXPECT_THAT(Type({VK_F1}), ElementsAre("filter", "early F1", "help")) << "the help offers F1 itself";
+}
+
+TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnderTheCursor) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* button = new KYTDlgPushButton(document, "Button");
+  button->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* box = new KYTDlgBlackBox(document, "Viewer");
+  box->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  HWND viewer = nullptr;
+  host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
+    viewer = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+                             box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  Show(*document);
+  ASSERT_TRUE(viewer);
+  mouse.MoveTo(viewer);
+
+  SetFocus(HandleOf(*button));
+  keyboard.Press(VK_DOWN);
+  EXPECT_NE(GetFocus(), viewer) << "the arrows start the viewer only when the user's settings ask for it";
+  KYTSysPreferenceRepository* settings = KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
+  ASSERT_TRUE(settings);
+  const int started = 1;
+  settings->WritePreference("PreSelNavigatorStartedByArrowKeys", &started);
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), viewer);
+
+  SetFocus(HandleOf(*button));
+  keyboard.Press({VK_CONTROL, VK_F11});
+  EXPECT_EQ(GetFocus(), viewer);
 }
 
 TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {
@@ -468,6 +503,28 @@ TEST_F(DocumentTest, AFrameAttachedToAForeignWindowLiesInsideItUntilDetached) {
   EXPECT_TRUE(IsWindowVisible(foreign));
   delete document;
   Idle();
+  DestroyWindow(foreign);
+}
+
+TEST_F(DocumentTest, AnAttachmentShowsOnlyTheWindowsThatTheLastDetachmentHid) {
+  const auto open = [](const wchar_t* title) {
+    return CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 600, 400, nullptr, nullptr,
+                           nullptr, nullptr);
+  };
+  const HWND foreign = open(L"Foreign");
+  const HWND tool = open(L"Tool");
+  AttachToExternalWindow(foreign);
+  KYTDlgDocument* document = Open("Main");
+  DetachFromExternalWindow();
+  AttachToExternalWindow(foreign);
+  ASSERT_TRUE(IsWindowVisible(tool)) << "the detachment hid it, the attachment shows it again";
+
+  ShowWindow(tool, SW_HIDE);
+  AttachToExternalWindow(foreign);
+  EXPECT_FALSE(IsWindowVisible(tool)) << "the application hid it since";
+  delete document;
+  Idle();
+  DestroyWindow(tool);
   DestroyWindow(foreign);
 }
 

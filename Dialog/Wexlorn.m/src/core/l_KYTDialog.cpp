@@ -137,8 +137,8 @@ bool l_KYTDialog::BeginBuild() {
   return true;
 }
 
-void l_KYTDialog::MakeDropTarget() {
-  _dropTarget = std::make_unique<l_KYTDlgDropTarget>(GetCWnd(), this);
+void l_KYTDialog::MakeDropTarget(CWnd* window) {
+  _dropTarget = std::make_unique<l_KYTDlgDropTarget>(window ? window : GetCWnd(), this);
 }
 
 unsigned l_KYTDialog::idServer(l_KYTDialog* letter) {

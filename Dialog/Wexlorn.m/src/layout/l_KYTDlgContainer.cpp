@@ -203,9 +203,9 @@ void l_KYTDlgContainer::ScrollAlong(bool vertical, int code, int position) {
 }
 
 void l_KYTDlgContainer::Repaint(int code, bool) {
-  // TODO(main-window): for a document, its frame window.
+  // The main window is cleared whole, frame and bars included.
   const l_KYTDlgWindow* window = GetWindowFather();
-  const CWnd* outer = window ? window->GetCWnd() : nullptr;
+  const CWnd* outer = window ? window->GetFrameWnd() : nullptr;
   if (outer) ClearWindow(outer, true);
   ClearWindow(Container(), code == SB_LINEUP);
   if (outer) UpdateWindow(outer->GetSafeHwnd());

@@ -74,7 +74,7 @@ void l_KYTDlgDocument::DeleteCWnd() {
   _nativeAccelerators.clear();
   if (_frame) _frame->ForgetLetter();
   if (_mdiFrame) _mdiFrame->ForgetLetter();
-  // The base deletes the drop target, which lies on the client area.
+  // The base deletes the drop target, which lies on the frame.
   l_KYTDlgWindow::DeleteCWnd();
   for (auto& bar : _dockBars) bar->DestroyWindow();
   _clientArea.reset();

@@ -50,8 +50,8 @@ void CreateHost(DWORD style, HICON icon, bool withBrush) {
 void FitIntoParent(CWnd& frame, bool toClientArea) {
   CRect area;
   toClientArea ? GetClientRect(External().parent, &area) : GetWindowRect(External().parent, &area);
-  frame.SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOMOVE);
+  // The frame was made at the saved or default place, which means nothing inside the foreign window.
+  frame.SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 HICON LoadFrameIcon(const l_KYTDlgWindow& window) {
@@ -121,10 +121,11 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
   const wchar_t* className =
       frame.GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
+  // Drops are taken over the whole frame, its bars included.
+  MakeDropTarget(&frame);
   // TODO(menus): MFC's automatic enabling of menu items stays off on the frame.
-  _clientArea = std::make_unique<ClientArea>(this);
-  _clientArea->Create(GetTitle(), frame);
-  MakeDropTarget();
+  _clientArea = std::make_unique<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
+  _clientArea->Create(GetTitle(), &frame, 0);
   FinishBuild(style);
 }
 
@@ -154,7 +155,7 @@ void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
 
   const wchar_t* className = frame.GetWindowClassName(CS_DBLCLKS, nullptr, nullptr, icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
-  MakeDropTarget();
+  MakeDropTarget(&frame);
   // TODO(mdi): with tabbed MDI, the contextual menu of the tabs, "KYTDlgContextualMenuForMDITabs".
   FinishBuild(style);
 }

@@ -116,15 +116,19 @@ void l_KYTDlgDocument::PlaceFrame() {
 }
 
 void l_KYTDlgDocument::BuildChildren() {
-  ForEachChild([this](l_KYTDialog& child) {
+  bool builtAny = false;
+  ForEachChild([this, &builtAny](l_KYTDialog& child) {
     if (child.IsBuilt()) return;
     if (IsMDI() && !child.IsAnyOf(Kind::Bar, Kind::Window, Kind::Menu)) return;
     child.Build();
+    builtAny = true;
   });
   if (!IsMDI()) {
     const l_KYTDlgLayoutManager& layout = *GetLayoutManager();
     if (layout.getNbTabs(Horizontal) == 0 && layout.getNbTabs(Vertical) == 0) SetDefaultAttachments();
-    _layoutPending = true;
+    // Children built since the last layout are laid out anew, and the frame grows to hold them; a frame whose
+    // children are all in place keeps the size that the user gave it.
+    if (builtAny) _layoutPending = true;
     SetUpdateStateFlag(Change::FrameLayout);
   }
   // TODO(mdi): when the active MDI child is not maximized, ChildIsNotMaximized.

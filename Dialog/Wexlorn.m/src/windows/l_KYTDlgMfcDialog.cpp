@@ -77,7 +77,7 @@ void l_KYTDlgMfcDialog::PostNcDestroy() {
 
 void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
-  if (scripting && FAILED(scripting->BeforeActivation(state, other, minimized))) return;
+  if (scripting && FAILED(scripting->BeforeOnActivate(state, other, minimized))) return;
 
   // The letter is held during a message, and so is this object.
   l_KYTDlgDialog* dialog = GetDialog();
@@ -103,7 +103,7 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   }
 
   if (active && dialog && IsDoubleBuffered()) dialog->RedrawDefaultPushButton();
-  if (scripting) scripting->AfterActivation(state, other, minimized);
+  if (scripting) scripting->AfterOnActivate(state, other, minimized);
   if (!dialog) return;
   if (const KYTDialog* object = dialog->GetAPIObject(); object && !object->IsCapture() && !object->IsReplay()) {
     active ? dialog->Advise<KYTDiaActivateNotification>() : dialog->Advise<KYTDiaDeactivateNotification>();

@@ -196,7 +196,7 @@ void DocumentFrame<Base>::OnEnable(BOOL enable) {
 template <class Base>
 void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
   KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
-  if (scripting && FAILED(scripting->BeforeActivation(state, other, minimized))) return;
+  if (scripting && FAILED(scripting->BeforeOnActivate(state, other, minimized))) return;
   l_KYTDlgDocument* document = GetDocument();
   const bool active = state != WA_INACTIVE;
   if (document && active) {
@@ -220,7 +220,7 @@ void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
     // TODO(editors): without such a window the MDI frame gives the focus to the latest focus thief.
     ::SetFocus(back);
   }
-  if (scripting) scripting->AfterActivation(state, other, minimized);
+  if (scripting) scripting->AfterOnActivate(state, other, minimized);
 }
 
 template <class Base>
@@ -406,11 +406,6 @@ template class DocumentFrame<CFrameWnd>;
 template class DocumentFrame<CMDIFrameWnd>;
 
 }  // namespace wexlorn
-
-BOOL l_KYTDlgDocument::ClientArea::Create(const KYTUnicodeString& title, CWnd& frame) {
-  const wchar_t* className = GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  return CWnd::Create(className, title.c_str(), WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), &frame, 0);
-}
 
 BOOL l_KYTDlgMfcPopupFather::PreTranslateMessage(MSG* message) {
   CWnd* frame = CWnd::FromHandlePermanent(GetWindow(GetSafeHwnd(), GW_OWNER));

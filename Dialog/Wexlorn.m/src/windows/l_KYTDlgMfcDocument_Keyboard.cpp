@@ -6,10 +6,12 @@
 
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
+#include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/layout/l_KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -153,6 +155,9 @@ class Translation {
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
   void StartDeveloperTool(HWND target) const;
+  void PreselectUnderCursor();
+  void FocusBlackBoxUnderCursor();
+  void Redirect(HWND window);
 
   CFrameWnd& _frame;
   l_KYTDlgDocument& _document;
@@ -186,17 +191,18 @@ void Translation::KeepHistory(bool oneKey) {
 
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
-  const HWND target = _message.hwnd;
-  if (!target) return FALSE;
-  // TODO(containers): an arrow key may first give the focus to the black box under the cursor.
+  if (!_message.hwnd) return FALSE;
   const UINT message = _message.message;
+  if (message == WM_KEYDOWN && IsArrowKey(_message.wParam) && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU))
+    PreselectUnderCursor();
   if (message == WM_KEYDOWN) {
-    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(target));
+    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
-    // TODO(containers): Ctrl+F11 gives the focus to the black box under the cursor.
+    if (_message.wParam == VK_F11 && IsHeld(VK_CONTROL)) FocusBlackBoxUnderCursor();
   }
   KeepHistory(oneKey);
+  const HWND target = _message.hwnd;
 
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     if (!IsLibraryOwner(CWnd::FromHandle(target)->GetParentOwner())) return FALSE;
@@ -242,16 +248,20 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
     }
     if (message == WM_KEYDOWN) {
       const bool modified = IsHeld(VK_SHIFT) || IsHeld(VK_CONTROL) || IsHeld(VK_MENU);
+      // A Tab without fields to go through, or an Enter without a button to click, goes straight to the callbacks.
+      bool unhandled = false;
       if (key == VK_TAB && _document.GetKeyboardAcceleratorsActivation()) {
         if (IsHeld(VK_CONTROL)) return std::nullopt;
         if (const std::optional<BOOL> answer = TranslateTab(target)) return answer;
+        unhandled = true;
       } else if (key == VK_RETURN && !_mdi) {
         if (const std::optional<BOOL> answer = TranslateEnter()) return answer;
+        unhandled = true;
       } else if (key == VK_ESCAPE && !modified) {
         if (const std::optional<BOOL> answer = TranslateEscape(dialogInFullScreen)) return answer;
       }
       // TODO(editors): a typed key may go to the latest power-input field that asks for it, while focus theft is on.
-      if (!_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
+      if (!unhandled && !_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
     }
   }
   if (const std::optional<BOOL> answer = DispatchEarly(target)) return answer;
@@ -348,6 +358,10 @@ std::optional<BOOL> Translation::TranslateEscape(bool dialogInFullScreen) {
 }
 
 std::optional<BOOL> Translation::DispatchEarly(HWND target) {
+  // Only key presses and releases: the character that Ctrl+R makes is 0x12, the Alt key's code.
+  const UINT message = _message.message;
+  if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN && message != WM_SYSKEYUP)
+    return std::nullopt;
   const WPARAM key = _message.wParam;
   if (IsEditLikeWindow(target) || IsListBoxWindow(target) || IsComboBoxWindow(target)) {
     if (!IsFunctionKey(key)) return std::nullopt;
@@ -358,6 +372,39 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;
   return std::nullopt;
+}
+
+/// The key goes on to `window`, which takes the focus.
+void Translation::Redirect(HWND window) {
+  SetFocus(window);
+  _message.hwnd = window;
+}
+
+/// An arrow key starts the navigation of the viewer under the cursor, when the user's settings ask for it.
+void Translation::PreselectUnderCursor() {
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const HWND under = WindowFromPoint(cursor);
+  if (!under || under == _message.hwnd || !IsWindowEnabled(under)) return;
+  if (!CWnd::FromHandleAs<l_KYTDlgMfcBlackBox>(GetParent(under))) return;
+  const KYTSysPreferenceRepository* settings =
+      KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
+  int started = 0;
+  if (!settings || settings->ReadPreference("PreSelNavigatorStartedByArrowKeys", &started) < 1 || started == 0) return;
+  Redirect(under);
+}
+
+/// Ctrl+F11 gives the keyboard to the window inside the black box under the cursor.
+void Translation::FocusBlackBoxUnderCursor() {
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  l_KYTDlgList found;
+  _document.FindDlgUnderCursor(cursor, found);
+  for (const l_KYTDialog* each : found.Snapshot<l_KYTDialog>()) {
+    if (!each->IsAKindOf(Kind::BlackBox)) continue;
+    if (const HWND inside = each->GetHwnd() ? GetWindow(each->GetHwnd(), GW_CHILD) : nullptr) Redirect(inside);
+    return;
+  }
 }
 
 /// Ctrl+J, the test tools' hot key. They are no part of the library, and may be missing.

@@ -711,8 +711,8 @@ class WEXLORN_API l_KYTDialog {
     _window = std::move(window);
     return made;
   }
-  /// Lets the created native window take part in drag and drop.
-  void MakeDropTarget();
+  /// Lets the created native window, or `window` when given, take part in drag and drop.
+  void MakeDropTarget(CWnd* window = nullptr);
   wexlorn::ScopedCount ChangingNativeWindow() { return wexlorn::ScopedCount(_nativeChanges); }
 
   static unsigned idServer(l_KYTDialog* letter);

@@ -14,6 +14,7 @@ class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
 class l_KYTDlgMfcDocument;
 class l_KYTDlgMfcDocumentMDI;
+class l_KYTDlgMfcFrame;
 class l_KYTDlgMfcPopupFather;
 
 /// The letter of the main window. It owns the native frame (single-document or MDI), the client area of the
@@ -209,7 +210,6 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   struct SavedGeometry;
   struct BarSizes;
   struct FrameSizes;
-  class ClientArea;
 
   std::optional<SavedGeometry> ReadGeometry();
   void WriteGeometry() const;
@@ -236,7 +236,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   l_KYTDlgList _toolBars;
   std::unique_ptr<l_KYTDlgMfcDocument> _frame;
   std::unique_ptr<l_KYTDlgMfcDocumentMDI> _mdiFrame;
-  std::unique_ptr<ClientArea> _clientArea;
+  std::unique_ptr<l_KYTDlgMfcFrame> _clientArea;
   std::unique_ptr<l_KYTDlgMfcPopupFather> _popupFather;
 
   std::vector<unsigned long> _acceleratorKeys;
