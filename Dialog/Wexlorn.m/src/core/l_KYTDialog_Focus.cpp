@@ -103,7 +103,7 @@ void l_KYTDialog::MakeCtrlWithFocusVisible(CWnd* focus) const {
   if (!container || !GetWindowPlacement(focus->GetSafeHwnd(), &placement)) return;
 
   const CRect rect = focus->GetWindowRect();
-  // TODO(controls): the edit window of a spinner stands for the spinner here.
+  // TODO(editors): the edit window of a spinner stands for the spinner here.
   if (WindowFromPoint(rect.CenterPoint()) == focus->GetSafeHwnd()) return;
   container->ScrollIntoView(rect);
 }

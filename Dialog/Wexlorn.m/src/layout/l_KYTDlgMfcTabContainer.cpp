@@ -222,12 +222,14 @@ void l_KYTDlgMfcTabContainer::RecalcLayout() {
 }
 
 void l_KYTDlgMfcTabContainer::ReorderPages(const std::vector<int>& order) {
+  // Only pages whose windows are all made can be put in another order.
+  if (order.size() != _pages.size()) return;
   const l_KYTDlgMfcTabPage* current = GetPage(_strip->GetCurSel());
   std::vector<l_KYTDlgMfcTabPage*> pages;
   for (const int old : order) pages.push_back(_pages[old]);
   _pages = std::move(pages);
   _strip->ReorderItems(order);
-  if (!_lastAdded) return;
+  if (_pages.empty()) return;
   // The page that showed keeps showing; the letter's selection follows in its update.
   if (const int index = IndexOf(current); index >= 0) {
     _current = index;
