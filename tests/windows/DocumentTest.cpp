@@ -12,6 +12,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -338,6 +339,26 @@ TEST_F(DocumentTest, TabMovesTheFocusInReadingOrder) {
   EXPECT_EQ(GetFocus(), HandleOf(*buttons[0])) << "after the last comes the first";
   keyboard.Press({VK_SHIFT, VK_TAB});
   EXPECT_EQ(GetFocus(), HandleOf(*buttons[2]));
+}
+
+TEST_F(DocumentTest, CtrlF11HandsTheKeyboardToTheForeignWindowUnderTheCursor) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* button = new KYTDlgPushButton(document, "Button");
+  button->SetTitle("Button");
+  button->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* view = new KYTDlgBlackBox(document, "View");
+  view->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  HWND foreign = nullptr;
+  host.AddCallback(view, KYTDlgBlackBox::WindowCreated(), [&] {
+    foreign = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+                              view->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  Show(*document);
+  ASSERT_NE(foreign, nullptr);
+  SetFocus(HandleOf(*button));
+  mouse.MoveTo(Place(*view, POINT{150, 150}));
+  keyboard.Press({VK_CONTROL, VK_F11});
+  EXPECT_EQ(GetFocus(), foreign);
 }
 
 TEST_F(DocumentTest, TabInTheMDIFrameGoesThroughItsFieldsInReadingOrderAndWraps) {

@@ -6,6 +6,7 @@
 
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
+#include "platform/system/KYTSettingRepository.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -141,6 +142,9 @@ class Translation {
   std::optional<BOOL> Run();
 
  private:
+  void PreSelectUnderCursor();
+  void FocusForeignViewUnderCursor();
+  void Redirect(HWND window);
   static bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
   bool IsOneKey() const;
   bool SwallowsRepeat(bool oneKey);
@@ -184,18 +188,52 @@ void Translation::KeepHistory(bool oneKey) {
   if (IsKeyUp(message) && oneKey) history.clear();
 }
 
+void Translation::Redirect(HWND window) {
+  ::SetFocus(window);
+  _message.hwnd = window;
+}
+
+// With the setting on, an arrow key goes to the foreign window under the cursor, which has it navigate at once.
+void Translation::PreSelectUnderCursor() {
+  if (_message.message != WM_KEYDOWN || !IsArrowKey(_message.wParam) || IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return;
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const HWND under = WindowFromPoint(cursor);
+  if (!under || under == _message.hwnd || !IsWindowEnabled(under)) return;
+  const l_KYTDialog* host = LetterLink::LetterOf(GetParent(under));
+  if (!host || !host->IsAKindOf(Kind::BlackBox) || host->GetHwnd() != GetParent(under)) return;
+  KYTSettingRepository* repository = KYTSettingRepository::GetRepository("VisualizationRepository");
+  int started = 0;
+  if (repository) repository->ReadSetting("PreSelNavigatorStartedByArrowKeys", &started);
+  if (started != 0) Redirect(under);
+}
+
+// Ctrl+F11 hands the keyboard to the foreign window of the view under the cursor.
+void Translation::FocusForeignViewUnderCursor() {
+  if (_message.wParam != VK_F11 || !IsHeld(VK_CONTROL)) return;
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  l_KYTDlgList found;
+  _document.FindDlgUnderCursor(cursor, found);
+  for (const l_KYTDialog* letter : found.As<l_KYTDialog>()) {
+    if (!letter->IsAKindOf(Kind::ForeignView)) continue;
+    if (const HWND child = letter->GetHwnd() ? ::GetWindow(letter->GetHwnd(), GW_CHILD) : nullptr) Redirect(child);
+    return;
+  }
+}
+
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
-  const HWND target = _message.hwnd;
-  if (!target) return FALSE;
-  // TODO(containers): an arrow key may first give the focus to the black box under the cursor.
+  if (!_message.hwnd) return FALSE;
+  PreSelectUnderCursor();
   const UINT message = _message.message;
   if (message == WM_KEYDOWN) {
-    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(target));
+    if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
-    // TODO(containers): Ctrl+F11 gives the focus to the black box under the cursor.
+    FocusForeignViewUnderCursor();
   }
+  const HWND target = _message.hwnd;
   KeepHistory(oneKey);
 
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
