@@ -122,8 +122,9 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
       frame.GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
   // TODO(menus): MFC's automatic enabling of menu items stays off on the frame.
-  _clientArea = std::make_unique<ClientArea>(this);
-  _clientArea->Create(GetTitle(), frame);
+  // The document's children lie in a frame window without border.
+  _clientArea = std::make_unique<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
+  _clientArea->Create(GetTitle(), &frame, 0);
   MakeDropTarget();
   FinishBuild(style);
 }

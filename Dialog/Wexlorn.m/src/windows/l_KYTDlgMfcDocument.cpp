@@ -407,11 +407,6 @@ template class DocumentFrame<CMDIFrameWnd>;
 
 }  // namespace wexlorn
 
-BOOL l_KYTDlgDocument::ClientArea::Create(const KYTUnicodeString& title, CWnd& frame) {
-  const wchar_t* className = GetWindowClassName(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  return CWnd::Create(className, title.c_str(), WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), &frame, 0);
-}
-
 BOOL l_KYTDlgMfcPopupFather::PreTranslateMessage(MSG* message) {
   CWnd* frame = CWnd::FromHandlePermanent(GetWindow(GetSafeHwnd(), GW_OWNER));
   return frame && frame->IsWindowEnabled() && frame->PreTranslateMessage(message);

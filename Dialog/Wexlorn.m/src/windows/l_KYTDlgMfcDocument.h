@@ -10,6 +10,7 @@
 #include "platform/wnd/CFrameWnd.h"
 #include "platform/wnd/CMDIFrameWnd.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/layout/l_KYTDlgMfcFrame.h"
 #include "wexlorn/windows/WindowTitle.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -106,15 +107,6 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWnd> {
   // TODO(mdi): with tabbed MDI, the client's procedure is the tabbed-MDI hook; else an l_KYTDlgMfcClientMDI subclasses
   // it and draws the background image.
   BOOL OnCreateClient(CREATESTRUCTW* creation) override { return CreateClient(creation, nullptr); }
-};
-
-/// The client area of the single-document frame, in which the document's children lie.
-// TODO(containers): an l_KYTDlgMfcFrame in mode 0x80000, once frames exist.
-class l_KYTDlgDocument::ClientArea : public l_KYTDlgMfcCommonClass<CWnd> {
- public:
-  WEXLORN_RUNTIME_CLASS(ClientArea, CWnd)
-  using l_KYTDlgMfcCommonClass::l_KYTDlgMfcCommonClass;
-  BOOL Create(const KYTUnicodeString& title, CWnd& frame);
 };
 
 /// The hidden owner of the library's free-standing popups. It stays off screen, hands any activation to its owner, and

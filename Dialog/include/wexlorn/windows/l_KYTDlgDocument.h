@@ -9,6 +9,8 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
+class l_KYTDlgMfcFrame;
+
 class KYTDlgDocument;
 class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
@@ -209,7 +211,6 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   struct SavedGeometry;
   struct BarSizes;
   struct FrameSizes;
-  class ClientArea;
 
   std::optional<SavedGeometry> ReadGeometry();
   void WriteGeometry() const;
@@ -236,7 +237,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   l_KYTDlgList _toolBars;
   std::unique_ptr<l_KYTDlgMfcDocument> _frame;
   std::unique_ptr<l_KYTDlgMfcDocumentMDI> _mdiFrame;
-  std::unique_ptr<ClientArea> _clientArea;
+  std::unique_ptr<l_KYTDlgMfcFrame> _clientArea;
   std::unique_ptr<l_KYTDlgMfcPopupFather> _popupFather;
 
   std::vector<unsigned long> _acceleratorKeys;
