@@ -124,6 +124,15 @@ TEST_F(TabContainerTest, DestroyingTheSelectedPageShowsItsNeighbourAndNotifies) 
   EXPECT_EQ(tabs->GetSelectedPage(), -1);
 }
 
+TEST_F(TabContainerTest, DestroyingTheLastPageBeforeTheFirstUpdateSelectsTheOneBeforeIt) {
+  tabs->SetSelectedPage(2, 0);
+  delete pages[2];
+  EXPECT_EQ(tabs->GetSelectedPage(), 1);
+  EXPECT_EQ(tabs->GetSelectedPagePtr(), pages[1]);
+  Show(*dialog);
+  EXPECT_THAT(Shown(), ElementsAre(1));
+}
+
 TEST_F(TabContainerTest, SwitchingPagesKeepsTheSelectedPageAndRefusesWhatIsNoRearrangement) {
   Show(*dialog);
   tabs->SetSelectedPage(2, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
@@ -330,10 +331,10 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   SetFocus(HandleOf(*button));
   keyboard.Press(VK_DOWN);
   EXPECT_NE(GetFocus(), viewer) << "the arrows start the viewer only when the user's settings ask for it";
-  KYTSysPreferenceRepository* settings = KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
+  KYTSettingRepository* settings = KYTSettingRepository::GetRepository("VisualizationRepository");
   ASSERT_TRUE(settings);
   const int started = 1;
-  settings->WritePreference("PreSelNavigatorStartedByArrowKeys", &started);
+  settings->WriteSetting("PreSelNavigatorStartedByArrowKeys", &started);
   keyboard.Press(VK_DOWN);
   EXPECT_EQ(GetFocus(), viewer);
 

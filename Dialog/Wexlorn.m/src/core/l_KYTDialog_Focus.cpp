@@ -60,7 +60,9 @@ void l_KYTDialog::FillFocusList(bool logicalVisibility) {
     CWnd* tabStop = child->IsBuilt() && !child->IsAnyOf(Kind::Window, Kind::Menu) ? child->GetTabstopCWnd() : nullptr;
     if (!tabStop) continue;
     const DWORD style = tabStop->GetStyle();
-    if ((style & WS_DISABLED) || !(logicalVisibility ? child->IsShown() : (style & WS_VISIBLE) != 0)) continue;
+    // Logically, only a widget told to hide is hidden: one neither shown nor hidden still counts.
+    const bool hidden = logicalVisibility ? child->GetVisibility() == KYTDlgHide : (style & WS_VISIBLE) == 0;
+    if ((style & WS_DISABLED) || hidden) continue;
 
     if (TakesTabStop(*child, *tabStop, logicalVisibility)) {
       lstFocus.insertTail(tabStop);
@@ -103,7 +105,7 @@ void l_KYTDialog::MakeCtrlWithFocusVisible(CWnd* focus) const {
   if (!container || !GetWindowPlacement(focus->GetSafeHwnd(), &placement)) return;
 
   const CRect rect = focus->GetWindowRect();
-  // TODO(controls): the edit window of a spinner stands for the spinner here.
+  // TODO(editors): the edit window of a spinner stands for the spinner here.
   if (WindowFromPoint(rect.CenterPoint()) == focus->GetSafeHwnd()) return;
   container->ScrollIntoView(rect);
 }

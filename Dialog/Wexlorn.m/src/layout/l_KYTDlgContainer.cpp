@@ -253,9 +253,12 @@ void l_KYTDlgContainer::update(std::uint64_t forced) {
   if (TakeChange(Change::ScrollGeometry)) ApplyScrollGeometry();
   if (TakeChange(Change::ContentPosition)) PlaceContent();
 
+  // What was asked meanwhile waits for the next pass: the base would drop it.
+  std::uint64_t raised = GetUpdateState() & Change::ScrollGeometry;
+  ClearUpdateStateFlag(raised);
   l_KYTDlgBox::update(forced & ~(Change::ScrollGeometry | Change::ContentPosition));
-  // What was asked meanwhile waits for the next pass, which the base would drop.
-  if (const std::uint64_t raised = GetUpdateState() & Change::ScrollGeometry) RequestChange(raised);
+  raised |= GetUpdateState() & Change::ScrollGeometry;
+  if (raised) RequestChange(raised);
 }
 
 void l_KYTDlgContainer::FindContent() {

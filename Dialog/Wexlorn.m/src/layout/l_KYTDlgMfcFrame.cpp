@@ -193,12 +193,14 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
   if (!IsWindowMarkedTransparent(GetSafeHwnd())) graphics.FillRect(rect, GetSysColor(COLOR_BTNFACE));
 
   const bool sensitive = GetLetter() && GetLetter()->IsGloballySensitive();
+  int titleHeight = 0;
   if (IsTitled()) {
     const int a = ToPixels(3) + 2;
     const int b = IsNewFrameLayout() ? ToPixels(8) + 2 : a;
     const int c = ToPixels(3);
     const KYTUnicodeString title(GetWindowText().c_str());
     const SIZE measured = graphics.MeasureText(title, DLG_FONT_DIALOG, 0, DLG_PREFIXMODE_NONE);
+    titleHeight = measured.cy;
     const int room = std::max(0, rect.Width() - 2 * c - b - a);
     const CRect text(rect.left + c + a, rect.top, rect.left + c + a + std::min<int>(measured.cx, room),
                      rect.top + measured.cy);
@@ -207,10 +209,24 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
     const Gdiplus::Rect gap(text.left - c, text.top, text.Width() + 2 * c, text.Height());
     graphics.SetClip(gap, Gdiplus::CombineModeExclude);
   }
-  if (HasBorder()) {
+  if (HasBorder() && IsNewFrameLayout()) {
     CRect border = rect;
     if (IsTitled()) border.top += LowerCaseMiddle();
     graphics.DrawFrameRect(border, true);
+  } else if (HasBorder()) {
+    // The older look etches the border: a light band, and a shadow half a pixel up and to the left of it.
+    const int top = titleHeight / 2;
+    const auto pen = [](int colour, float width) {
+      Gdiplus::Color opaque;
+      opaque.SetFromCOLORREF(GetSysColor(colour));
+      return Gdiplus::Pen(opaque, width);
+    };
+    const Gdiplus::RectF etched(static_cast<float>(rect.left + 1), static_cast<float>(rect.top + top),
+                                static_cast<float>(rect.Width() - 2), static_cast<float>(rect.Height() - top - 2));
+    const Gdiplus::Pen light = pen(COLOR_BTNHIGHLIGHT, 2);
+    graphics.DrawRectangle(&light, etched);
+    const Gdiplus::Pen shadow = pen(COLOR_BTNSHADOW, 1);
+    graphics.DrawRectangle(&shadow, etched.X - 0.5F, etched.Y - 0.5F, etched.Width, etched.Height);
   }
   graphics.ResetClip();
   return true;

@@ -93,7 +93,6 @@ CRect l_KYTDlgMfcTabContainer::PageRect(int index) const {
 
 void l_KYTDlgMfcTabContainer::AddPage(l_KYTDlgMfcTabPage* page) {
   _pages.push_back(page);
-  _lastAdded = page;
   _strip->SetContainer(this);
   _strip->AddItem(page->name);
   if (_current == -1) _current = 0;
@@ -105,7 +104,6 @@ void l_KYTDlgMfcTabContainer::RemovePage(l_KYTDlgMfcTabPage* page) {
   if (index < 0) return;
   const bool wasCurrent = index == _current;
   _pages.erase(_pages.begin() + index);
-  if (_lastAdded == page) _lastAdded = nullptr;
   _strip->RemoveItem(index);
   if (_current > index) {
     --_current;
@@ -222,12 +220,13 @@ void l_KYTDlgMfcTabContainer::RecalcLayout() {
 }
 
 void l_KYTDlgMfcTabContainer::ReorderPages(const std::vector<int>& order) {
+  // Only pages whose windows are all made can be put in another order.
+  if (_pages.empty() || order.size() != _pages.size()) return;
   const l_KYTDlgMfcTabPage* current = GetPage(_strip->GetCurSel());
   std::vector<l_KYTDlgMfcTabPage*> pages;
   for (const int old : order) pages.push_back(_pages[old]);
   _pages = std::move(pages);
   _strip->ReorderItems(order);
-  if (!_lastAdded) return;
   // The page that showed keeps showing; the letter's selection follows in its update.
   if (const int index = IndexOf(current); index >= 0) {
     _current = index;

@@ -70,7 +70,8 @@ void l_KYTDlgTabContainer::removePage(l_KYTDlgTabPage* page) {
   if (index == kNoPage) return;
   _pages.erase(_pages.begin() + index);
   if (_selected > index) --_selected;
-  if (_pages.empty()) _selected = kNoPage;
+  // The last page gone, its neighbour before it takes its place; with no page left nothing is selected.
+  _selected = std::min(_selected, GetPageCount() - 1);
 }
 
 void l_KYTDlgTabContainer::Build() {

@@ -6,7 +6,7 @@
 
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
-#include "platform/system/KYTSysPreferenceRepository.h"
+#include "platform/system/KYTSettingRepository.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -143,6 +143,9 @@ class Translation {
   std::optional<BOOL> Run();
 
  private:
+  void PreSelectUnderCursor();
+  void FocusForeignViewUnderCursor();
+  void Redirect(HWND window);
   static bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
   bool IsOneKey() const;
   bool SwallowsRepeat(bool oneKey);
@@ -155,9 +158,6 @@ class Translation {
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
   void StartDeveloperTool(HWND target) const;
-  void PreselectUnderCursor();
-  void FocusBlackBoxUnderCursor();
-  void Redirect(HWND window);
 
   CFrameWnd& _frame;
   l_KYTDlgDocument& _document;
@@ -189,17 +189,49 @@ void Translation::KeepHistory(bool oneKey) {
   if (IsKeyUp(message) && oneKey) history.clear();
 }
 
+void Translation::Redirect(HWND window) {
+  ::SetFocus(window);
+  _message.hwnd = window;
+}
+
+// With the setting on, an arrow key goes to the foreign window under the cursor, which has it navigate at once.
+void Translation::PreSelectUnderCursor() {
+  if (_message.message != WM_KEYDOWN || !IsArrowKey(_message.wParam) || IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return;
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const HWND under = WindowFromPoint(cursor);
+  if (!under || under == _message.hwnd || !IsWindowEnabled(under)) return;
+  if (!CWnd::FromHandleAs<l_KYTDlgMfcBlackBox>(GetParent(under))) return;
+  KYTSettingRepository* repository = KYTSettingRepository::GetRepository("VisualizationRepository");
+  int started = 0;
+  if (repository) repository->ReadSetting("PreSelNavigatorStartedByArrowKeys", &started);
+  if (started != 0) Redirect(under);
+}
+
+// Ctrl+F11 hands the keyboard to the foreign window of the view under the cursor.
+void Translation::FocusForeignViewUnderCursor() {
+  if (_message.wParam != VK_F11 || !IsHeld(VK_CONTROL)) return;
+  CPoint cursor;
+  if (!GetCursorPos(&cursor)) return;
+  l_KYTDlgList found;
+  _document.FindDlgUnderCursor(cursor, found);
+  for (const l_KYTDialog* letter : found.As<l_KYTDialog>()) {
+    if (!letter->IsAKindOf(Kind::ForeignView)) continue;
+    if (const HWND child = letter->GetHwnd() ? ::GetWindow(letter->GetHwnd(), GW_CHILD) : nullptr) Redirect(child);
+    return;
+  }
+}
+
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
   if (!_message.hwnd) return FALSE;
+  PreSelectUnderCursor();
   const UINT message = _message.message;
-  if (message == WM_KEYDOWN && IsArrowKey(_message.wParam) && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU))
-    PreselectUnderCursor();
   if (message == WM_KEYDOWN) {
     if (_message.wParam == VK_ESCAPE) l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd::FromHandle(_message.hwnd));
     if (LOWORD(_message.lParam) >= kFirstRepeat) return FALSE;
     if (SwallowsRepeat(oneKey)) return FALSE;
-    if (_message.wParam == VK_F11 && IsHeld(VK_CONTROL)) FocusBlackBoxUnderCursor();
+    FocusForeignViewUnderCursor();
   }
   KeepHistory(oneKey);
   const HWND target = _message.hwnd;
@@ -372,39 +404,6 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;
   return std::nullopt;
-}
-
-/// The key goes on to `window`, which takes the focus.
-void Translation::Redirect(HWND window) {
-  SetFocus(window);
-  _message.hwnd = window;
-}
-
-/// An arrow key starts the navigation of the viewer under the cursor, when the user's settings ask for it.
-void Translation::PreselectUnderCursor() {
-  CPoint cursor;
-  if (!GetCursorPos(&cursor)) return;
-  const HWND under = WindowFromPoint(cursor);
-  if (!under || under == _message.hwnd || !IsWindowEnabled(under)) return;
-  if (!CWnd::FromHandleAs<l_KYTDlgMfcBlackBox>(GetParent(under))) return;
-  const KYTSysPreferenceRepository* settings =
-      KYTSysPreferenceRepository::GetPreferenceRepository("VisualizationRepository");
-  int started = 0;
-  if (!settings || settings->ReadPreference("PreSelNavigatorStartedByArrowKeys", &started) < 1 || started == 0) return;
-  Redirect(under);
-}
-
-/// Ctrl+F11 gives the keyboard to the window inside the black box under the cursor.
-void Translation::FocusBlackBoxUnderCursor() {
-  CPoint cursor;
-  if (!GetCursorPos(&cursor)) return;
-  l_KYTDlgList found;
-  _document.FindDlgUnderCursor(cursor, found);
-  for (const l_KYTDialog* each : found.Snapshot<l_KYTDialog>()) {
-    if (!each->IsAKindOf(Kind::BlackBox)) continue;
-    if (const HWND inside = each->GetHwnd() ? GetWindow(each->GetHwnd(), GW_CHILD) : nullptr) Redirect(inside);
-    return;
-  }
 }
 
 /// Ctrl+J, the test tools' hot key. They are no part of the library, and may be missing.

@@ -673,7 +673,7 @@ class WEXLORN_API l_KYTDialog {
   virtual void EnableNativeItem(unsigned /*id*/, bool /*enabled*/) {}
   // TODO(menus): the status bar overrides this.
   virtual void SetEasyWarningButtonSensitivity(unsigned long /*sensitivity*/) {}
-  // TODO(controls): the radio button overrides this and UncheckRadio.
+  /// The radio button overrides both.
   // TODO(menus): so does the radio item.
   virtual bool IsCheckedRadio() const { return false; }
   virtual void UncheckRadio(bool /*notify*/) {}

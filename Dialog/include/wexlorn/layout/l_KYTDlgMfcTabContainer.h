@@ -77,7 +77,6 @@ class WEXLORN_API l_KYTDlgMfcTabContainer : public l_KYTDlgMfcCommonClass<CWnd> 
   int _marginX = 2;
   int _marginY = 2;
   int _current = -1;
-  l_KYTDlgMfcTabPage* _lastAdded = nullptr;
   std::vector<l_KYTDlgMfcTabPage*> _pages;
   std::unique_ptr<l_KYTDlgMfcTabControl> _strip;
 };

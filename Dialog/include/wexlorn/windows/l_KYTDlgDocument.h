@@ -9,6 +9,8 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
+class l_KYTDlgMfcFrame;
+
 class KYTDlgDocument;
 class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
