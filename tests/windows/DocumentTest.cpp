@@ -350,6 +350,19 @@ TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) 
   EXPECT_EQ(log.Count("KYTDlgEscapeNotification"), 1);
 }
 
+TEST_F(DocumentTest, TheRoundCornersOfAButtonShowTheMainWindowsFace) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* button = new KYTDlgPushButton(document, "Button");
+  button->SetTitle("A button on the main window");
+  button->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  Show(*document);
+  RECT client{};
+  GetClientRect(HandleOf(*button), &client);
+  for (const POINT corner : {POINT{0, 0}, POINT{0, client.bottom - 1}, POINT{client.right - 1, client.bottom - 1}}) {
+    EXPECT_NE(PixelAt(Place(*button, corner)), RGB(0, 0, 0)) << corner.x << " " << corner.y;
+  }
+}
+
 TEST_F(DocumentTest, TheMainWindowInFullScreenStaysVisible) {
   KYTDlgDocument* document = Open("Main");
   document->SetFullScreen(1);

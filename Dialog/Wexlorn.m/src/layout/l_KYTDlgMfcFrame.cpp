@@ -71,7 +71,10 @@ BOOL l_KYTDlgMfcFrame::Create(const KYTUnicodeString& title, CWnd* parent, UINT 
   if (l_KYTDlgVersioning::IsNoFlickeringActivated()) style |= WS_CLIPCHILDREN;
   if (!CWnd::Create(className, title.c_str(), style, CRect(), parent, id)) return FALSE;
   const l_KYTDialog* father = GetLetter() ? GetLetter()->GetParent() : nullptr;
-  if (!(father && father->IsAKindOf(Kind::DrawingArea))) MarkWindowTransparent(GetSafeHwnd(), true);
+  // The client area of a document lies on the bare frame, which paints nothing that could show through.
+  const bool isDocumentClient = GetLetter() && GetLetter()->IsAKindOf(Kind::Document);
+  if (!isDocumentClient && !(father && father->IsAKindOf(Kind::DrawingArea)))
+    MarkWindowTransparent(GetSafeHwnd(), true);
   return TRUE;
 }
 
@@ -190,7 +193,9 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
   const int inset = ToPixels(2);
   CRect rect = GetClientRect();
   rect.DeflateRect(inset, inset);
-  if (!IsWindowMarkedTransparent(GetSafeHwnd())) graphics.FillRect(rect, GetSysColor(COLOR_BTNFACE));
+  // Without a border, nothing else covers the margin.
+  if (!IsWindowMarkedTransparent(GetSafeHwnd()))
+    graphics.FillRect((_style & KYTDlgFraNoFrame) ? GetClientRect() : rect, GetSysColor(COLOR_BTNFACE));
 
   const bool sensitive = GetLetter() && GetLetter()->IsGloballySensitive();
   int titleHeight = 0;
