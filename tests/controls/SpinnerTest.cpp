@@ -61,7 +61,8 @@ class SpinnerTest : public ApplicationTest {
   }
 
   void WaitForText(const KYTDlgSpinner& spinner, const std::wstring& text) {
-    EXPECT_TRUE(WaitUntil([&] { return FieldText(spinner) == text; })) << KYTUnicodeString(FieldText(spinner).c_str()).ConvertToChar();
+    EXPECT_TRUE(WaitUntil([&] { return FieldText(spinner) == text; }))
+        << KYTUnicodeString(FieldText(spinner).c_str()).ConvertToChar();
   }
 
   KYTDlgDialog* dialog = nullptr;
@@ -72,8 +73,7 @@ TEST_F(SpinnerTest, FiveUpsOnADoubleSpinnerStopAtTheMaximumAndNotifyFourTimes) {
   auto* spinner = Make(KYTDlgSpnDoublePrecision);
   spinner->SetMinMaxStep(0, 1, 0.3);
   std::vector<double> values;
-  dialog->AddCallback(spinner, spinner->GetSpinnerModifyNotification(),
-                      [&] { values.push_back(spinner->GetValue()); });
+  dialog->AddCallback(spinner, spinner->GetSpinnerModifyNotification(), [&] { values.push_back(spinner->GetValue()); });
   Show(*dialog);
   for (int click = 0; click < 5; ++click) mouse.Click(Arrow(*spinner, true));
   EXPECT_THAT(values, ElementsAre(DoubleEq(0.3), DoubleEq(0.6), DoubleEq(0.9), 1.0));
@@ -156,10 +156,9 @@ TEST_F(SpinnerTest, OnlyAFormatWithOneFloatingConversionIsUsed) {
     const char* format;
     const wchar_t* shown;
   } cases[] = {
-      {"%.2f", L"0.50"},       {"%+08.3e", L"+5.000e-01"}, {"about %g%%", L"about 0.5%"},
-      {"%s", L"0.500000"},     {"%d", L"0.500000"},        {"%f %f", L"0.500000"},
-      {"%n%f", L"0.500000"},   {"%Lf", L"0.500000"},       {"%*f", L"0.500000"},
-      {"%100f", L"0.500000"},  {"no number", L"0.500000"}, {"%", L"0.500000"},
+      {"%.2f", L"0.50"},    {"%+08.3e", L"+5.000e-01"}, {"about %g%%", L"about 0.5%"}, {"%s", L"0.500000"},
+      {"%d", L"0.500000"},  {"%f %f", L"0.500000"},     {"%n%f", L"0.500000"},         {"%Lf", L"0.500000"},
+      {"%*f", L"0.500000"}, {"%100f", L"0.500000"},     {"no number", L"0.500000"},    {"%", L"0.500000"},
   };
   for (const auto& [format, shown] : cases) {
     spinner->SetFormat(format);

@@ -36,7 +36,8 @@ void KYTDlgSpinner::GetRange(float& minimum, float& maximum, int& steps) const {
   steps = 0;
   float count = 0;
   GetRange(minimum, maximum, count);
-  steps = static_cast<int>(count + 0.5F);
+  // The number of steps is never negative, so this rounds half up.
+  steps = static_cast<int>(std::lround(count));
 }
 
 float KYTDlgSpinner::SetCurrentValue(float value, int notify) {

@@ -344,9 +344,11 @@ void l_KYTDlgMfcSpinner::DrawArrow(HDC dc, bool up) const {
   const int shift = pressed ? 1 : 0;
   std::array<POINT, 3> points{};
   if (up) {
-    points = {{{centre, quarter - 2 * half / 3}, {centre - half, quarter + half / 3}, {centre + half, quarter + half / 3}}};
+    points = {
+        {{centre, quarter - 2 * half / 3}, {centre - half, quarter + half / 3}, {centre + half, quarter + half / 3}}};
   } else {
-    points = {{{centre, lower + half / 3}, {centre - half, lower - 2 * half / 3}, {centre + half, lower - 2 * half / 3}}};
+    points = {
+        {{centre, lower + half / 3}, {centre - half, lower - 2 * half / 3}, {centre + half, lower - 2 * half / 3}}};
   }
   for (POINT& point : points) {
     point.x += shift;

@@ -401,7 +401,8 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
     if (!IsFunctionKey(key)) return std::nullopt;
   }
   const bool keepsArrows = IsComboBoxWindow(target) || IsListBoxWindow(target) || IsListViewWindow(target) ||
-                           CWnd::FromHandleAs<l_KYTDlgMfcSpinner>(target) || CWnd::FromHandleAs<l_KYTDlgMfcSlider>(target);
+                           CWnd::FromHandleAs<l_KYTDlgMfcSpinner>(target) ||
+                           CWnd::FromHandleAs<l_KYTDlgMfcSlider>(target);
   if (IsArrowKey(key) && keepsArrows) return std::nullopt;
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;
