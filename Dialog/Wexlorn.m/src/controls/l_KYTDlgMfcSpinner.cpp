@@ -24,6 +24,8 @@ constexpr UINT kRepeat = 50;
 constexpr CSize kFieldMargins(4, 7);
 /// Between the field's right end and a text that it shows whole.
 constexpr int kTextRoom = 4;
+/// The fill of an arrow that has only its outline.
+constexpr COLORREF kHollow = CLR_INVALID;
 /// Half the base of an arrow, and its height less one, in 96-DPI units.
 constexpr int kArrowHalf = 3;
 
@@ -285,8 +287,12 @@ void l_KYTDlgMfcSpinner::DefaultPaint() {
 }
 
 bool l_KYTDlgMfcSpinner::PrintHook(HDC dc) {
-  Draw(dc);
+  DrawFlat(dc);
   return true;
+}
+
+bool l_KYTDlgMfcSpinner::IsShownPressed(bool up) const {
+  return (_state & (up ? kUpPressed : kDownPressed)) && !(_state & kPointerAway);
 }
 
 void l_KYTDlgMfcSpinner::Draw(HDC dc) const {
@@ -302,11 +308,39 @@ void l_KYTDlgMfcSpinner::Draw(HDC dc) const {
     MoveToEx(dc, square.left, middle, nullptr);
     LineTo(dc, square.right, middle);
   }
-  const bool away = (_state & kPointerAway) != 0;
-  DrawHalf(dc, UpHalf(), (_state & kUpPressed) && !away);
-  DrawHalf(dc, DownHalf(), (_state & kDownPressed) && !away);
-  DrawArrow(dc, true);
-  DrawArrow(dc, false);
+  DrawHalf(dc, UpHalf(), IsShownPressed(true));
+  DrawHalf(dc, DownHalf(), IsShownPressed(false));
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+  for (const bool up : {true, false}) {
+    if (IsDisabled()) {
+      // Engraved: a light copy below and to the right, under a grey outline.
+      DrawArrow(dc, up, kHollow, RGB(255, 255, 255), 1);
+      DrawArrow(dc, up, kHollow, GetSysColor(COLOR_BTNSHADOW), 0);
+    } else {
+      DrawArrow(dc, up, (up ? _upEnabled : _downEnabled) ? ink : RGB(255, 255, 255), ink, IsShownPressed(up) ? 1 : 0);
+    }
+  }
+}
+
+// One quiet square: a hairline between the field and the halves, and the pressed half in the selection colour.
+void l_KYTDlgMfcSpinner::DrawFlat(HDC dc) const {
+  const CRect square = ArrowSquare();
+  for (const bool up : {true, false}) {
+    const CRect half = up ? UpHalf() : DownHalf();
+    const bool pressed = IsShownPressed(up) && !IsDisabled();
+    const UniqueBrush face(CreateSolidBrush(GetSysColor(pressed ? COLOR_HIGHLIGHT : COLOR_BTNFACE)));
+    FillRect(dc, &half, face.Get());
+    const bool enabled = !IsDisabled() && (up ? _upEnabled : _downEnabled);
+    const COLORREF ink = GetSysColor(pressed ? COLOR_HIGHLIGHTTEXT : enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    DrawArrow(dc, up, ink, ink, 0);
+  }
+  const UniquePen line(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+  const SelectedObject pen(dc, line.Get());
+  MoveToEx(dc, square.left, square.top, nullptr);
+  LineTo(dc, square.left, square.bottom);
+  const int middle = square.top + square.Height() / 2;
+  MoveToEx(dc, square.left, middle, nullptr);
+  LineTo(dc, square.right, middle);
 }
 
 // Inside the frame: raised, lit from the top left, or sunken while pressed.
@@ -333,15 +367,14 @@ void l_KYTDlgMfcSpinner::DrawHalf(HDC dc, const CRect& half, bool sunken) const 
   }
 }
 
-void l_KYTDlgMfcSpinner::DrawArrow(HDC dc, bool up) const {
+// Without fill for `kHollow`; `shift` moves it down and to the right.
+void l_KYTDlgMfcSpinner::DrawArrow(HDC dc, bool up, COLORREF fill, COLORREF outline, int shift) const {
   const CRect square = ArrowSquare();
   const int h = square.Height();
   const int half = ToPixels(kArrowHalf);
   const int centre = square.left + h / 2;
   const int quarter = h / 4;
   const int lower = h / 2 + h / 4;
-  const bool pressed = (_state & (up ? kUpPressed : kDownPressed)) && !(_state & kPointerAway);
-  const int shift = pressed ? 1 : 0;
   std::array<POINT, 3> points{};
   if (up) {
     points = {
@@ -354,27 +387,10 @@ void l_KYTDlgMfcSpinner::DrawArrow(HDC dc, bool up) const {
     point.x += shift;
     point.y += shift + square.top;
   }
-
-  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
-  if (IsDisabled()) {
-    // Engraved: a light copy below and to the right, under a grey outline.
-    const UniquePen light(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
-    const UniquePen grey(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-    const SelectedObject hollow(dc, GetStockObject(HOLLOW_BRUSH));
-    std::array<POINT, 3> below = points;
-    for (POINT& point : below) ++point.x, ++point.y;
-    {
-      const SelectedObject pen(dc, light.Get());
-      Polygon(dc, below.data(), static_cast<int>(below.size()));
-    }
-    const SelectedObject pen(dc, grey.Get());
-    Polygon(dc, points.data(), static_cast<int>(points.size()));
-    return;
-  }
-  const bool enabled = up ? _upEnabled : _downEnabled;
-  const UniquePen outline(CreatePen(PS_SOLID, 1, ink));
-  const UniqueBrush fill(CreateSolidBrush(enabled ? ink : RGB(255, 255, 255)));
-  const SelectedObject pen(dc, outline.Get());
-  const SelectedObject brush(dc, fill.Get());
+  const UniquePen pen(CreatePen(PS_SOLID, 1, outline));
+  const UniqueBrush brush(fill == kHollow ? nullptr : CreateSolidBrush(fill));
+  const SelectedObject selectedPen(dc, pen.Get());
+  const SelectedObject selectedBrush(dc,
+                                     brush.Get() ? static_cast<HGDIOBJ>(brush.Get()) : GetStockObject(HOLLOW_BRUSH));
   Polygon(dc, points.data(), static_cast<int>(points.size()));
 }

@@ -88,9 +88,12 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   void EndPress();
   void PutTextInField();
   void SetFieldEnabled(bool enabled);
+  bool IsShownPressed(bool up) const;
+  /// With relief on the older image path, flat on the newer one.
   void Draw(HDC dc) const;
+  void DrawFlat(HDC dc) const;
   void DrawHalf(HDC dc, const CRect& half, bool sunken) const;
-  void DrawArrow(HDC dc, bool up) const;
+  void DrawArrow(HDC dc, bool up, COLORREF fill, COLORREF outline, int shift) const;
 
   std::unique_ptr<l_KYTDlgMfcSpinnerEdit> _edit;
   bool _upEnabled = true;
