@@ -367,6 +367,32 @@ TEST_F(SpinnerTest, TheFieldOfAnEditableSpinnerIsItsTabStopAndItsPowerInput) {
   EXPECT_EQ(KYTDialogProtected::GetInputText(editable), KYTUnicodeString("0.000000"));
 }
 
+TEST_F(SpinnerTest, TheArrowKeysOfASpinnerOrASliderNeverReachTheMainWindowsEarlyCallback) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* spinner = new KYTDlgSpinner(document, "Spinner");
+  auto* slider = new KYTDlgSlider(document, "Slider");
+  auto* button = new KYTDlgPushButton(document, "Button");
+  spinner->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
+  slider->SetGridConstraints(1, 0, 1, 1, KYTDlgGridLeft);
+  button->SetGridConstraints(2, 0, 1, 1, KYTDlgGridLeft);
+  int early = 0;
+  KYTEventSubscriber host;
+  host.AddCallback(document, document->GetKeyboardEarlyNotification(), [&] { ++early; });
+  Show(*document);
+
+  SetFocus(HandleOf(*spinner));
+  keyboard.Press(VK_UP);
+  SetFocus(HandleOf(*slider));
+  keyboard.Press(VK_RIGHT);
+  EXPECT_EQ(early, 0);
+  EXPECT_EQ(spinner->GetCurrentValue(), 1);
+  EXPECT_EQ(slider->GetCurrentValue(), 10);
+  SetFocus(HandleOf(*button));
+  keyboard.Press(VK_UP);
+  EXPECT_GT(early, 0);
+  delete document;
+}
+
 void StepUpTwice() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);

@@ -196,6 +196,8 @@ void l_KYTDlgMfcSpinner::OnEnable(BOOL enable) {
 // ---- Mouse and keys
 
 void l_KYTDlgMfcSpinner::OnLButtonDown(UINT, CPoint point) {
+  // A disabled spinner takes no focus, as a disabled window would not.
+  if (IsDisabled()) return;
   const Watch alive(this);
   SetFocus();
   if (!alive || !ArrowSquare().PtInRect(point)) return;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
@@ -174,19 +175,17 @@ void l_KYTDlgSpinner::SetCurrentText(const KYTUnicodeString& text, bool notify) 
 }
 
 void l_KYTDlgSpinner::SetButtonUpSensitivity(unsigned sensitivity) {
-  if (!IsUserIncrementMode() || !(sensitivity & (KYTDlgEnable | KYTDlgDisable))) return;
-  const unsigned stored = (sensitivity & KYTDlgEnable) ? KYTDlgEnable : KYTDlgDisable;
-  if (stored == _upSensitivity) return;
-  _upSensitivity = stored;
-  RequestChange(Change::UpArrow);
+  if (StoreArrowSensitivity(sensitivity, _upSensitivity)) RequestChange(Change::UpArrow);
 }
 
 void l_KYTDlgSpinner::SetButtonDownSensitivity(unsigned sensitivity) {
-  if (!IsUserIncrementMode() || !(sensitivity & (KYTDlgEnable | KYTDlgDisable))) return;
-  const unsigned stored = (sensitivity & KYTDlgEnable) ? KYTDlgEnable : KYTDlgDisable;
-  if (stored == _downSensitivity) return;
-  _downSensitivity = stored;
-  RequestChange(Change::DownArrow);
+  if (StoreArrowSensitivity(sensitivity, _downSensitivity)) RequestChange(Change::DownArrow);
+}
+
+bool l_KYTDlgSpinner::StoreArrowSensitivity(unsigned given, unsigned& stored) const {
+  if (!IsUserIncrementMode() || !(given & (KYTDlgEnable | KYTDlgDisable))) return false;
+  const unsigned taken = (given & KYTDlgEnable) ? KYTDlgEnable : KYTDlgDisable;
+  return std::exchange(stored, taken) != taken;
 }
 
 void l_KYTDlgSpinner::SetVisibleTextWidth(int characters) {

@@ -115,6 +115,8 @@ class WEXLORN_API l_KYTDlgSpinner : public l_KYTDlgControl {
   l_KYTDlgMfcSpinner* Spinner() const;
   /// Editable, shown and enabled: what takes part in the power input.
   bool IsInputField() const;
+  /// Stores an arrow's sensitivity of the user-increment mode, and tells whether it changed.
+  bool StoreArrowSensitivity(unsigned given, unsigned& stored) const;
 
   void Step(bool up);
   bool StepDouble(bool up);
