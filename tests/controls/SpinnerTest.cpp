@@ -4,6 +4,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/core/KYTDialogProtected.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -361,9 +362,21 @@ TEST_F(SpinnerTest, UserIncrementArrowsOnlyReportTheirPresses) {
 TEST_F(SpinnerTest, TheFieldOfAnEditableSpinnerIsItsTabStopAndItsPowerInput) {
   auto* editable = Make(KYTDlgSpnEntry);
   auto* fixed = Make(0);
+  fixed->SetVisibleTextWidth(9);
   Show(*dialog);
   EXPECT_TRUE(GetWindowLongW(FieldOf(*editable), GWL_STYLE) & WS_TABSTOP);
   EXPECT_TRUE(GetWindowLongW(FieldOf(*fixed), GWL_STYLE) & ES_READONLY);
+  // Each character of the width is an average one of the dialog font; the arrows are as wide as the field is high.
+  const auto width = [](const KYTDlgSpinner& spinner) {
+    RECT field{};
+    GetClientRect(FieldOf(spinner), &field);
+    return field.right;
+  };
+  const int average = l_KYTDialog::GetTextMetricsW(l_KYTDialog::hFont).cx;
+  EXPECT_EQ(width(*fixed) - width(*editable), 4 * average);
+  RECT client{};
+  GetClientRect(HandleOf(*fixed), &client);
+  EXPECT_EQ(client.right - width(*fixed), client.bottom);
   EXPECT_EQ(KYTDialogProtected::GetInputText(editable), KYTUnicodeString("0.000000"));
 }
 
