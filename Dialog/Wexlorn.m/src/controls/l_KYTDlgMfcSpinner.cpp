@@ -14,6 +14,8 @@ namespace {
 
 constexpr UINT kClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
 constexpr DWORD kExtendedStyle = WS_EX_CLIENTEDGE;
+/// Until the field is measured.
+constexpr CSize kFirstSize(25, 25);
 
 constexpr UINT_PTR kDelayTimer = 500;
 constexpr UINT_PTR kRepeatTimer = 501;
@@ -47,7 +49,6 @@ l_KYTDlgMfcSpinner::l_KYTDlgMfcSpinner(l_KYTDlgSpinner* letter) : l_KYTDlgMfcCom
 // The field is a child: it goes first, while the arrows window still exists.
 l_KYTDlgMfcSpinner::~l_KYTDlgMfcSpinner() {
   _edit.reset();
-  ForgetLetter();
 }
 
 BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UINT id) {
@@ -55,8 +56,8 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
   _flags = flags & (kArrowsAbove | kEditable);
   const wchar_t* className = GetWindowClassName(kClassStyle, LoadCursorW(nullptr, IDC_ARROW));
   if (!className) return FALSE;
-  if (!CreateEx(kExtendedStyle, className, L"SpinnerArrows", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 25, 25), parent,
-                id)) {
+  if (!CreateEx(kExtendedStyle, className, L"SpinnerArrows", WS_CHILD | WS_CLIPCHILDREN, CRect(CPoint(), kFirstSize),
+                parent, id)) {
     return FALSE;
   }
   _edit = std::make_unique<l_KYTDlgMfcSpinnerEdit>(*this);
@@ -70,8 +71,8 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
 
 void l_KYTDlgMfcSpinner::SetWidthInCharacters(int characters) {
   const CSize metrics = l_KYTDialog::GetTextMetricsW(l_KYTDialog::hFont);
-  _field = CSize(characters * metrics.cx + kFieldMargins.cx, metrics.cy + kFieldMargins.cy);
-  CRect outer(0, 0, _field.cx + _field.cy, _field.cy);
+  const CSize field(characters * metrics.cx + kFieldMargins.cx, metrics.cy + kFieldMargins.cy);
+  CRect outer(0, 0, field.cx + field.cy, field.cy);
   AdjustWindowRectEx(&outer, WS_CHILD, FALSE, kExtendedStyle);
   _size = outer.Size();
   if (GetSafeHwnd()) SetWindowPos(nullptr, 0, 0, _size.cx, _size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -104,7 +104,6 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   unsigned _flags = 0;
   KYTUnicodeString _text;
   KYTUnicodeString _previousText;
-  CSize _field;
   CSize _size;
   unsigned short _state = 0;
 };
