@@ -433,5 +433,33 @@ TEST(SpinnerReplay, CapturedStepsReplayInASecondProcess) {
                     Not(HasSubstr("RECORD ERROR"))));
 }
 
+void TypeAWord() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* spinner = new KYTDlgSpinner(dialog, "Words", KYTDlgSpnUserIncrement | KYTDlgSpnEntry);
+  new KYTDlgPushButton(dialog, "Other");
+  int modified = 0;
+  dialog->AddCallback(spinner, spinner->GetSpinnerModifyNotification(), [&] { ++modified; });
+  dialog->SetVisibility(KYTDlgShow);
+  if (spinner->IsCapture()) {
+    Show(*dialog);
+    mouse.Click(Place(FieldOf(*spinner)));
+    SendMessageW(FieldOf(*spinner), EM_SETSEL, 0, -1);
+    keyboard.Type(L"Large");
+    keyboard.Press(VK_RETURN);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return modified == 1; }));
+  EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("Large"));
+  EXPECT_TRUE(WaitUntil([&] { return FieldText(*spinner) == L"Large"; }));
+}
+
+TEST(SpinnerReplay, ACapturedTypedTextReplaysWithItsText) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, TypeAWord);
+  const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = watched}, TypeAWord).output,
+              AllOf(HasSubstr("_text= Large"), HasSubstr("update= -1"), Not(HasSubstr("RECORD ERROR"))));
+}
+
 }  // namespace
 }  // namespace wexlorn::test
