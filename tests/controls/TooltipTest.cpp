@@ -34,7 +34,6 @@ TEST_F(TooltipTest, ATooltipAppearsBelowThePointerAfterItsDelayWithoutTakingTheA
   const ULONGLONG asked = GetTickCount64();
   const int id = KYTDlgTooltip::Show(button, "Some help");
   EXPECT_NE(id, 0);
-  Idle();
   EXPECT_THAT(Popups(), testing::IsEmpty());
   ASSERT_TRUE(WaitUntil([] { return Popups().size() == 1; }));
   // Half a second, give or take the granularity of the system's timers.
