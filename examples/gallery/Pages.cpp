@@ -170,7 +170,7 @@ void FillSpinners(KYTDlgDialog& page) {
   length->SetValue(0.0254);
   KYTDlgSpinner* angle = row(3, "A disabled angle", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
   angle->SetUnit(KYTDlgControl::Degree);
-  angle->SetVisibleTextWidth(8);
+  angle->SetVisibleTextWidth(11);
   angle->SetMinMaxStep(0, 3.14159, 0.1);
   angle->SetValue(0.5);
   angle->SetSensitivity(KYTDlgDisable);
