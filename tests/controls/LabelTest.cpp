@@ -69,26 +69,6 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
-/// The columns of the widget's window in which it shows dark ink, from the first to the one after the last.
-std::pair<int, int> ColumnsOfInk(const KYTDialog& widget) {
-  constexpr int kDark = 128;
-  const HWND window = HandleOf(widget);
-  UpdateWindow(window);
-  const HDC dc = GetDC(window);
-  RECT client{};
-  GetClientRect(window, &client);
-  std::pair<int, int> ink(client.right, 0);
-  for (int y = 0; y < client.bottom; ++y) {
-    for (int x = 0; x < client.right; ++x) {
-      if (GetGValue(GetPixel(dc, x, y)) >= kDark) continue;
-      ink.first = std::min(ink.first, x);
-      ink.second = std::max(ink.second, x + 1);
-    }
-  }
-  ReleaseDC(window, dc);
-  return ink;
-}
-
 TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
   RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
   constexpr int kMargin = 3;  // Two units at one and a half times, rounded up.
@@ -103,7 +83,7 @@ TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeThe
 
   const CRect place = CWnd::FromHandle(HandleOf(*label))->GetWindowRect();
   const CRect next = CWnd::FromHandle(HandleOf(*spinner))->GetWindowRect();
-  const auto [first, end] = ColumnsOfInk(*label);
+  const auto [first, end] = ColumnsOfInk(HandleOf(*label));
   EXPECT_GE(first, kMargin);
   EXPECT_GT(end, place.Width() / 2);
   EXPECT_LE(end + kMargin, place.Width());
