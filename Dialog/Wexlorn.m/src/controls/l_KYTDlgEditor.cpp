@@ -212,7 +212,6 @@ bool l_KYTDlgEditor::Validate() {
   _validating = false;
   if (_input) CallTextCallback(_input, _inputData, WithoutCR(_shown));
   SelectionChanged();
-  RecordEntry();
   return true;
 }
 
@@ -540,7 +539,7 @@ void l_KYTDlgEditor::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list) {
 void l_KYTDlgEditor::BuildPowerInputFieldList(l_KYTDlgList& fields, int linked) {
   if (!(HasStyle(KYTDlgPowerInputLink) || linked)) return;
   if (!IsShown() || !HasStyle(KYTDlgEnable) || IsMultiLine() || IsReadOnly() || IsPassword()) return;
-  fields += this;
+  fields.insertTail(this);
 }
 
 void l_KYTDlgEditor::SetInputText(const KYTUnicodeString& text) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "wexlorn/controls/l_KYTDlgEditor.h"
+#include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 using namespace wexlorn;
@@ -27,8 +29,21 @@ std::pair<int, int> RowAndLeft(HWND window) {
 
 bool FilterEditorControlKey(HWND window, UINT key, BOOL& result) {
   if (window && !IsAmong(key, "CKNSVX") && !IsAmong(key, "AFGHYZ")) return false;
-  // TODO(editors): in the library's editors, A selects all and F, G, H, Y and Z notify; the result is then TRUE.
   result = FALSE;
+  const CWnd* object = window ? CWnd::FromHandlePermanent(window) : nullptr;
+  if (!IsAmong(key, "AFGHYZ") || !dynamic_cast<const EditorWindow*>(object)) return true;
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  if (letter && letter->IsAKindOf(Kind::Editor)) {
+    auto* editor = static_cast<l_KYTDlgEditor*>(letter);
+    const l_KYTDialog::Hold hold(editor);
+    if (key == 'A' && !editor->IsReadOnly()) {
+      editor->SetSelectionAll();
+      editor->SelectionChanged();
+    } else if (key != 'A') {
+      editor->Advise(editor->GetKeyboardCtrlNotification(static_cast<char>(key)));
+    }
+  }
+  result = TRUE;
   return true;
 }
 
