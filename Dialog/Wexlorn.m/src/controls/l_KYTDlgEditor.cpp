@@ -124,7 +124,7 @@ KYTUnicodeString l_KYTDlgEditor::FormatStringForWindows(const KYTUnicodeString& 
 
 void l_KYTDlgEditor::SetText(const KYTUnicodeString& text, bool notify) {
   if (HasStyle(KYTDlgEdtDouble) && !text.IsEmpty()) return;
-  _committed = FormatStringForWindows(text);
+  SetCommitted(FormatStringForWindows(text));
   if (_callbackDepth > 0) _setInsideCallback = true;
   RequestText();
   if (notify) Advise(GetEditModifyNotification());
@@ -172,7 +172,7 @@ float l_KYTDlgEditor::GetFloatValue() const {
 void l_KYTDlgEditor::WriteDouble() {
   const bool integer = HasStyle(KYTDlgEdtInteger);
   const std::string format = integer ? std::string("%d %s") : GetFormat();
-  _committed = KYTUnicodeString(WriteStringValue(_value, GetUnit(), format.c_str(), integer ? 1 : 0));
+  SetCommitted(KYTUnicodeString(WriteStringValue(_value, GetUnit(), format.c_str(), integer ? 1 : 0)));
   RequestText();
 }
 
@@ -262,7 +262,7 @@ bool l_KYTDlgEditor::Commit(int code) {
     if (!CommitDouble(forced)) return true;
   } else if (!CheckUpdateStateFlag(Change::Text)) {
     // A text that the application set and the window does not show yet wins over the window's.
-    _committed = _shown;
+    SetCommitted(_shown);
   }
   RecordEntry();
   const Hold hold(this);
@@ -275,7 +275,7 @@ bool l_KYTDlgEditor::CommitDouble(bool forced) {
   const double former = _value;
   if (_shown.IsEmpty()) {
     _value = 0;
-    _committed = KYTUnicodeString();
+    SetCommitted(KYTUnicodeString());
     RequestText();
   } else {
     double parsed = 0;
@@ -589,7 +589,7 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     RestorePayload(*this, stream, text);
     ChangeReplayString(text, "KYTDlgEditor", GetName(), true);
     // TODO(boxes): l_KYTDlgFile::UpdateReplayPath, for a field that holds a file path.
-    _committed = FormatStringForWindows(text);
+    SetCommitted(FormatStringForWindows(text));
     if (HasStyle(KYTDlgEdtDouble)) {
       double value = 0;
       if (IsDouble(_committed.ConvertToChar(), &value, GetUnit())) _value = value;

@@ -22,10 +22,6 @@ constexpr int kTabColumns = 8;
 /// Of a line, at most this many characters are measured.
 constexpr int kMostMeasuredCharacters = 1023;
 
-int CountOf(std::wstring_view text, wchar_t character) {
-  return static_cast<int>(std::ranges::count(text, character));
-}
-
 /// Where line `number` starts, after the `number`-th line feed; npos when the text has fewer.
 std::size_t LineStart(std::wstring_view text, int number) {
   std::size_t start = 0;
@@ -53,12 +49,36 @@ int ScreenPixelsPerInch() {
 
 // Lines
 
+void l_KYTDlgEditor::SetCommitted(const KYTUnicodeString& text) {
+  _committed = text;
+  _feeds.clear();
+  _indexed = 0;
+}
+
+void l_KYTDlgEditor::AppendCommitted(std::wstring_view tail) {
+  _committed.Append(KYTUnicodeString(tail));
+}
+
+int l_KYTDlgEditor::FeedCount() const {
+  IndexLines();
+  return static_cast<int>(_feeds.size());
+}
+
+void l_KYTDlgEditor::IndexLines() const {
+  const std::wstring_view text = _committed.View();
+  for (auto i = static_cast<std::size_t>(_indexed); i < text.size(); ++i) {
+    if (text[i] == L'\n') _feeds.push_back(static_cast<int>(i));
+  }
+  _indexed = static_cast<int>(text.size());
+}
+
 int l_KYTDlgEditor::GetLineCount() const {
   if (_explicitLineCount != 0) return _explicitLineCount;
   const std::wstring_view text = _committed.View();
   if (text.empty()) return 0;
   if (!IsMultiLine()) return 1;
-  return CountOf(text, L'\n') + (text.back() == L'\n' ? 0 : 1);
+  IndexLines();
+  return static_cast<int>(_feeds.size()) + (text.back() == L'\n' ? 0 : 1);
 }
 
 void l_KYTDlgEditor::SetLineCount(int count) {
@@ -70,14 +90,14 @@ void l_KYTDlgEditor::GetLine(KYTUnicodeString& line, int number) const {
     line = _committed;
     return;
   }
+  IndexLines();
   const std::wstring_view text = _committed.View();
-  const std::size_t start = number < 0 ? std::wstring_view::npos : LineStart(text, number);
-  if (start == std::wstring_view::npos) {
+  if (number < 0 || number > static_cast<int>(_feeds.size())) {
     line = KYTUnicodeString();
     return;
   }
-  std::size_t end = text.find(L'\n', start);
-  if (end == std::wstring_view::npos) end = text.size();
+  const std::size_t start = number == 0 ? 0 : static_cast<std::size_t>(_feeds[number - 1]) + 1;
+  std::size_t end = number < static_cast<int>(_feeds.size()) ? static_cast<std::size_t>(_feeds[number]) : text.size();
   if (end > start && text[end - 1] == L'\r') --end;
   line = KYTUnicodeString(text.substr(start, end - start));
 }
@@ -86,18 +106,16 @@ int l_KYTDlgEditor::SetLine(const KYTUnicodeString& text, int number) {
   if (HasStyle(KYTDlgEdtDouble)) return 1;
   const KYTUnicodeString line = FormatStringForWindows(text);
   if (!IsMultiLine()) {
-    _committed = line;
+    SetCommitted(line);
+  } else if (_committed.IsEmpty() && number == -1) {
+    SetCommitted(line);
+  } else if (number == -1 || _committed.IsEmpty() || (number > 0 && FeedCount() < number)) {
+    AppendCommitted(kBreak);
+    AppendCommitted(line.View());
   } else {
     std::wstring committed(_committed.View());
-    const std::size_t start = number > 0 ? LineStart(committed, number) : 0;
-    if (committed.empty() && number == -1) {
-      committed = line.View();
-    } else if (number == -1 || committed.empty() || (number > 0 && start == std::wstring::npos)) {
-      committed.append(kBreak).append(line.View());
-    } else {
-      committed.insert(start, std::wstring(line.View()).append(kBreak));
-    }
-    _committed = KYTUnicodeString(committed);
+    committed.insert(number > 0 ? LineStart(committed, number) : 0, std::wstring(line.View()).append(kBreak));
+    SetCommitted(KYTUnicodeString(committed));
   }
   RequestText();
   return GetLineCount();
@@ -110,7 +128,7 @@ int l_KYTDlgEditor::SetLines(const KYTUnicodeString* lines, int count, int appen
     if (append >= 1 || i > 0) committed.append(kBreak);
     committed.append(FormatStringForWindows(lines[i]).View());
   }
-  _committed = KYTUnicodeString(committed);
+  SetCommitted(KYTUnicodeString(committed));
   RequestText();
   return count;
 }
@@ -120,7 +138,7 @@ void l_KYTDlgEditor::ClearLine(int number) {
   if (IsMultiLine() && _explicitLineCount != 0) --_explicitLineCount;
   if (!IsMultiLine() || number == -1) {
     if (number == -1) _explicitLineCount = 0;
-    _committed = KYTUnicodeString();
+    SetCommitted(KYTUnicodeString());
     RequestText();
     return;
   }
@@ -134,7 +152,7 @@ void l_KYTDlgEditor::ClearLine(int number) {
     committed.erase(start);
     while (!committed.empty() && (committed.back() == L'\n' || committed.back() == L'\r')) committed.pop_back();
   }
-  _committed = KYTUnicodeString(committed);
+  SetCommitted(KYTUnicodeString(committed));
   RequestText();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wexlorn/Api.h"
@@ -209,6 +210,13 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
 
   static constexpr int kMostCallbackDepth = 3;
 
+  /// Every change of the committed text goes through these two, which keep the index of its lines.
+  void SetCommitted(const KYTUnicodeString& text);
+  void AppendCommitted(std::wstring_view tail);
+  /// Brings the positions of the line feeds up to the end of the committed text.
+  void IndexLines() const;
+  int FeedCount() const;
+
   bool IsValueEditor() const { return HasStyle(KYTDlgEdtInteger | KYTDlgEdtFloat | KYTDlgEdtDouble); }
   bool IsBuiltWithWindow() const { return IsBuilt() && Window(); }
   /// Runs the pending changes now, as the getters of the window's state need.
@@ -254,6 +262,10 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   int _textLines = 0;
   int _explicitLineCount = 0;
   KYTUnicodeString _committed;
+  /// The positions of the line feeds of the committed text, up to `_indexed` characters, so that appending a line and
+  /// reading one take a time that does not grow with the text.
+  mutable std::vector<int> _feeds;
+  mutable int _indexed = 0;
   KYTUnicodeString _shown;
   KYTUnicodeString _withoutCR;
   TextCallback _verify = nullptr;
