@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/wnd/SelectedObject.h"
 #include "wexlorn/controls/EntryHistory.h"
 #include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -715,6 +716,19 @@ void l_KYTDlgEditor::ApplyTextSize() {
   }
 }
 
+int l_KYTDlgEditor::WindowLineHeight() const {
+  const HWND window = GetHwnd();
+  if (!window) return 0;
+  const HDC dc = GetDC(window);
+  TEXTMETRICW metrics{};
+  {
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    ::GetTextMetricsW(dc, &metrics);
+  }
+  ReleaseDC(window, dc);
+  return metrics.tmHeight;
+}
+
 bool l_KYTDlgEditor::IsPlacedByHost() const {
   const l_KYTDialog* father = GetParent();
   return father && father->IsAKindOf(Kind::Dialog) && (father->GetStyle() & kHostPlacedDialog) == kHostPlacedDialog &&
@@ -725,18 +739,27 @@ CSize l_KYTDlgEditor::SizeForText() const {
   const int characterWidth = m_dwEditorCharacterWidth;
   const int characterHeight = m_dwEditorCharacterHeight;
   const bool keepsWidth = GetName() == KYTString("InCellTextEditor") && GetRectWidth() > 0;
+  CSize size;
   if (l_KYTDlgVersioning::IsNewEditorLayoutActivated()) {
     CRect rect(0, 0, _visibleWidth * characterWidth, _visibleHeight * characterHeight);
     const DWORD style = NativeStyle();
     AdjustWindowRectEx(&rect, style, FALSE, WS_EX_CLIENTEDGE);
     if (style & WS_VSCROLL) rect.right += GetSystemMetrics(SM_CXVSCROLL);
     if (style & WS_HSCROLL) rect.bottom += GetSystemMetrics(SM_CYHSCROLL);
-    return {keepsWidth ? GetRectWidth() : rect.Width(), rect.Height()};
+    size = {rect.Width(), rect.Height()};
+  } else {
+    const int margin = _firstUpdate ? 4 : 16;
+    const int heightMargin = GetName() == KYTString("pEditor") ? 10 : 5;
+    size = {_visibleWidth * characterWidth + margin, _visibleHeight * characterHeight + heightMargin};
   }
-  const int margin = _firstUpdate ? 4 : 16;
-  const int heightMargin = GetName() == KYTString("pEditor") ? 10 : 5;
-  return {keepsWidth ? GetRectWidth() : _visibleWidth * characterWidth + margin,
-          _visibleHeight * characterHeight + heightMargin};
+  // A multi-line edit control shows only whole lines within its frame and a pixel above and below them, so the lines
+  // asked for fit whatever the font.
+  if (IsMultiLine()) {
+    const int frame = 2 * GetSystemMetrics(SM_CYEDGE) + 2;
+    size.cy = std::max<LONG>(size.cy, _visibleHeight * std::max(characterHeight, WindowLineHeight()) + frame);
+  }
+  if (keepsWidth) size.cx = GetRectWidth();
+  return size;
 }
 
 void l_KYTDlgEditor::ApplyScrollBars() {

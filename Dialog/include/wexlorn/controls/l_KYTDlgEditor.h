@@ -248,6 +248,8 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   CSize SizeForText() const;
   /// The host of a dialog box laid out to the pixel gave the editor its size.
   bool IsPlacedByHost() const;
+  /// The height of a line of the window's font; 0 without window.
+  int WindowLineHeight() const;
   void LeaveFocusThieves();
   DWORD NativeStyle() const;
   void MakeNativeWindow();

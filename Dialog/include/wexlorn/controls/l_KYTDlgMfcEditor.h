@@ -98,6 +98,10 @@ class EditorWindowOf : public l_KYTDlgMfcCommonClass<Base>, public EditorWindow 
   }
   void OnLButtonDown(UINT keys, CPoint point) override;
   HBRUSH CtlColor(CDC* dc, UINT) override { return ColourFor(dc); }
+  // The control paints itself in every look.
+  void OnPaint() override { Base::OnPaint(); }
+  BOOL OnEraseBkgnd(CDC* dc) override { return Base::OnEraseBkgnd(dc); }
+  LRESULT OnPrint(CDC* dc, UINT flags) override { return Base::OnPrint(dc, flags); }
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override {
     return wexlorn::RenameWindowClass(creation, this->GetRuntimeClassName(), this->GetLetter());
   }
