@@ -168,8 +168,9 @@ void FillEditors(KYTDlgDialog& page) {
   editor("Part number", KYTDlgEdtReadOnly)->SetText("KX-2041-B");
   KYTDlgEditor* notes = editor("Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
   notes->SetVisibleTextHeight(3);
-  notes->SetText("Cut from 6 mm plate.\nDeburr every edge before welding, and check the hole spacing against the "
-                 "drawing.");
+  notes->SetText(
+      "Cut from 6 mm plate.\nDeburr every edge before welding, and check the hole spacing against the "
+      "drawing.");
   KYTDlgEditor* rich = editor("Rich text", KYTDlgEdtMultiline | KYTDlgEdtRichText);
   rich->SetVisibleTextHeight(3);
   rich->SetText("Warning: the weld is load-bearing.\nInspect after cooling.");

@@ -374,7 +374,10 @@ TEST(VirtualEditor, TheStateWordComesFromTheStyleAndTheRectangleStays) {
   const struct {
     int style;
     unsigned state;
-  } cases[] = {{KYTDlgShow | KYTDlgEnable, 2}, {KYTDlgEnable, 8}, {KYTDlgDisable, 16}, {KYTDlgShow | KYTDlgHide, 6},
+  } cases[] = {{KYTDlgShow | KYTDlgEnable, 2},
+               {KYTDlgEnable, 8},
+               {KYTDlgDisable, 16},
+               {KYTDlgShow | KYTDlgHide, 6},
                {KYTDlgShow | KYTDlgDisable, 18}};
   for (const auto& [style, state] : cases) EXPECT_EQ(KYTDlgVirtualEditor(nullptr, "Field", style).GetState(), state);
 

@@ -279,8 +279,8 @@ void KYTDlgEditorProtected::SetLineCount(KYTDlgEditor* editor, int count) {
   if (l_KYTDlgEditor* found = EditorLetter(editor)) found->SetLineCount(count);
 }
 
-void KYTDlgEditorProtected::GetTextImage(KYTDlgEditor* editor, RectangleDefinition definition, int& width,
-                                         int& height, unsigned char*& pixels) {
+void KYTDlgEditorProtected::GetTextImage(KYTDlgEditor* editor, RectangleDefinition definition, int& width, int& height,
+                                         unsigned char*& pixels) {
   width = 0;
   height = 0;
   pixels = nullptr;

@@ -22,7 +22,8 @@ constexpr KYTULONG64 kTypeBits = KYTDlgEdtInteger | KYTDlgEdtFloat | KYTDlgEdtAl
                                  KYTDlgEdtAlphanumerical | KYTDlgEdtDouble;
 constexpr KYTULONG64 kMultiLineBits = KYTDlgEdtMultiline | KYTDlgEdtWrap | KYTDlgEdtNoScrollBar | KYTDlgEdtNoCR;
 constexpr KYTULONG64 kAlwaysKept = KYTDlgEdtReadOnly | KYTDlgEdtStealFocus | KYTDlgEdtRichText;
-constexpr KYTULONG64 kEditorBits = kTypeBits | kMultiLineBits | kAlwaysKept | KYTDlgEdtPassword | KYTDlgEdtNoHistoryKeys;
+constexpr KYTULONG64 kEditorBits =
+    kTypeBits | kMultiLineBits | kAlwaysKept | KYTDlgEdtPassword | KYTDlgEdtNoHistoryKeys;
 
 /// A dialog box that its host lays out to the pixel keeps the size that it gave to its editors.
 constexpr KYTULONG64 kHostPlacedDialog = KYTDlgWndNoDecoration | KYTDlgWndNoButton;
@@ -87,6 +88,16 @@ l_KYTDlgEditor::l_KYTDlgEditor(l_KYTDialog* father, const KYTString& name, KYTDi
 l_KYTDlgEditor::~l_KYTDlgEditor() {
   if (!IsReadOnly() && !IsMultiLine()) ModifyPowerInput();
   LeaveFocusThieves();
+}
+
+bool l_KYTDlgEditor::IsEditorWindow(HWND window) {
+  return window && dynamic_cast<const EditorWindow*>(CWnd::FromHandlePermanent(window));
+}
+
+l_KYTDlgEditor* l_KYTDlgEditor::OfWindow(HWND window) {
+  if (!IsEditorWindow(window)) return nullptr;
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  return letter && letter->IsAKindOf(Kind::Editor) ? static_cast<l_KYTDlgEditor*>(letter) : nullptr;
 }
 
 EditorWindow* l_KYTDlgEditor::Window() const {
@@ -648,8 +659,8 @@ void l_KYTDlgEditor::update(std::uint64_t forced) {
   if (TakeChange(Change::ScrollBars)) ApplyScrollBars();
   ClearUpdateStateFlag(Change::FirstColumn);
   if (TakeChange(Change::FirstLine)) ApplyFirstLine();
-  if (TakeChange(Change::Colour)) Window()->SetColors(GetRValue(_background), GetGValue(_background),
-                                                      GetBValue(_background));
+  if (TakeChange(Change::Colour))
+    Window()->SetColors(GetRValue(_background), GetGValue(_background), GetBValue(_background));
   if (TakeChange(Change::ReadOnly)) ApplyReadOnly();
   if (TakeChange(Change::Focus)) Window()->Edit().SetFocus();
   l_KYTDlgControl::update(forced);

@@ -159,7 +159,7 @@ void l_KYTDlgEditor::ClearLine(int number) {
 // Selection
 
 void l_KYTDlgEditor::TranslatePositionsFromRichEditRefToInternalRef(const KYTUnicodeString& text, int richStart,
-                                                                     int richEnd, int& start, int& end) {
+                                                                    int richEnd, int& start, int& end) {
   // A rich edit counts each CR LF as one position: each break before the position adds one back.
   const std::wstring_view view = text.View();
   const auto translate = [view](int rich) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "wexlorn/controls/l_KYTDlgEditor.h"
-#include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 using namespace wexlorn;
@@ -30,11 +29,8 @@ std::pair<int, int> RowAndLeft(HWND window) {
 bool FilterEditorControlKey(HWND window, UINT key, BOOL& result) {
   if (window && !IsAmong(key, "CKNSVX") && !IsAmong(key, "AFGHYZ")) return false;
   result = FALSE;
-  const CWnd* object = window ? CWnd::FromHandlePermanent(window) : nullptr;
-  if (!IsAmong(key, "AFGHYZ") || !dynamic_cast<const EditorWindow*>(object)) return true;
-  l_KYTDialog* letter = LetterLink::LetterOf(window);
-  if (letter && letter->IsAKindOf(Kind::Editor)) {
-    auto* editor = static_cast<l_KYTDlgEditor*>(letter);
+  if (!IsAmong(key, "AFGHYZ") || !l_KYTDlgEditor::IsEditorWindow(window)) return true;
+  if (l_KYTDlgEditor* editor = l_KYTDlgEditor::OfWindow(window)) {
     const l_KYTDialog::Hold hold(editor);
     if (key == 'A' && !editor->IsReadOnly()) {
       editor->SetSelectionAll();

@@ -18,8 +18,8 @@ class EntryHistory;
 class EditorWindow;
 }  // namespace wexlorn
 
-/// The letter of an editor: its committed and shown texts, the checks of what is typed, the commit, the value in a unit,
-/// the history of entries and the text model of its lines and selection.
+/// The letter of an editor: its committed and shown texts, the checks of what is typed, the commit, the value in a
+/// unit, the history of entries and the text model of its lines and selection.
 ///
 /// The committed text is the value that the application sees; the shown text is the last window text that passed the
 /// checks. A commit makes the first the second.
@@ -60,6 +60,11 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
 
   l_KYTDlgEditor(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style);
   ~l_KYTDlgEditor() override;
+
+  /// The editor behind one of the library's editor windows; null for any other window.
+  static l_KYTDlgEditor* OfWindow(HWND window);
+  /// Whether the window is an editor window of the library, an editor's or another widget's.
+  static bool IsEditorWindow(HWND window);
 
   /// The style bits that a creation style gives an editor: a consistent subset.
   static KYTULONG64 FilterCreationStyle(KYTULONG64 style);
