@@ -4,6 +4,7 @@
 
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kModify = "KYTDlgEditModifyNotification";
 constexpr const char* kModifyExt = "KYTDlgEditModifyExtNotification";
@@ -368,6 +370,33 @@ void WalkUpTheEntries() {
 TEST(EditorAcrossRuns, UpOffersTheCommittedEntriesNewestFirstButNoPassword) {
   RunInChild({}, CommitThreeEntries);
   EXPECT_THAT(RunInChild({}, WalkUpTheEntries).output, HasSubstr("[c][b][a][][][]"));
+}
+
+void TypeAPassword() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* secret = new KYTDlgEditor(dialog, "Secret", KYTDlgEdtPassword);
+  int modified = 0;
+  dialog->AddCallback(secret, secret->GetEditModifyNotification(), [&] { ++modified; });
+  dialog->SetVisibility(KYTDlgShow);
+  if (secret->IsCapture()) {
+    Show(*dialog);
+    mouse.Click(Place(*secret));
+    keyboard.Type(L"hunter2");
+    keyboard.Press(VK_RETURN);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return modified > 0; }));
+  EXPECT_EQ(Text(*secret), "hunter2");
+}
+
+TEST(EditorReplay, APasswordIsTypedAgainButNeverPrinted) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, TypeAPassword);
+  const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  const std::string output = RunInChild({.variables = watched}, TypeAPassword).output;
+  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Secret"));
+  EXPECT_THAT(output, HasSubstr("********"));
+  EXPECT_THAT(output, Not(HasSubstr("hunter2")));
 }
 
 TEST(VirtualEditor, TheStateWordComesFromTheStyleAndTheRectangleStays) {
