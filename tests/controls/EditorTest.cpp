@@ -331,6 +331,28 @@ TEST_F(EditorTest, ARecalledNumberIsReportedByTheNextCommitWhateverTheType) {
   EXPECT_DOUBLE_EQ(length->GetValue(), 0.01);
 }
 
+/// The host of a field that it paints in its own colour.
+class ColouredEditor : public KYTDlgEditor {
+ public:
+  using KYTDlgEditor::KYTDlgEditor;
+  using KYTDlgEditor::SetColor;
+};
+
+TEST_F(EditorTest, ADarkBackgroundTakesWhiteText) {
+  auto* dark = new ColouredEditor(dialog, "Dark");
+  dark->SetText("MMMM");
+  dark->SetColor(20, 20, 60);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*dark), &client);
+  EXPECT_EQ(PixelAt(Place(*dark, POINT{client.right - 3, client.bottom / 2})), RGB(20, 20, 60));
+  bool white = false;
+  for (int x = 1; x < client.right / 2 && !white; ++x) {
+    white = PixelAt(Place(*dark, POINT{x, client.bottom / 2})) == RGB(255, 255, 255);
+  }
+  EXPECT_TRUE(white) << "the letters are white";
+}
+
 void CommitThreeEntries() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
