@@ -353,6 +353,19 @@ TEST_F(EditorTest, ADarkBackgroundTakesWhiteText) {
   EXPECT_TRUE(white) << "the letters are white";
 }
 
+TEST_F(EditorTest, AFieldThatStealsTheFocusTakesWhatIsTypedElsewhereInTheMainWindow) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  auto* button = new KYTDlgPushButton(document, "Other");
+  auto* find = new KYTDlgEditor(document, "Find", KYTDlgEdtStealFocus);
+  KYTDlgDocumentProtected::SetFocusTheftActive(document, true);
+  Show(*document);
+  SetFocus(HandleOf(*button));
+  keyboard.Type(L"x");
+  EXPECT_EQ(GetFocus(), HandleOf(*find));
+  EXPECT_EQ(Shown(*find), "x");
+  KYTDlgDocumentProtected::SetFocusTheftActive(document, false);
+}
+
 void CommitThreeEntries() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);

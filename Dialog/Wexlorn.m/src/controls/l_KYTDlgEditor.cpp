@@ -9,6 +9,7 @@
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/controls/EntryHistory.h"
 #include "wexlorn/controls/l_KYTDlgMfcEditor.h"
+#include "wexlorn/core/Accelerator.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
@@ -41,15 +42,6 @@ bool IsRecorded(const KYTNotification* notification) {
 bool IsSingleBit(KYTULONG64 bits) {
   return bits != 0 && (bits & (bits - 1)) == 0;
 }
-
-/// Converts an accelerator code's modifiers to the form of `IsKeystrokeToSteal`.
-constexpr unsigned long kStealExtended = 0x80000000;
-constexpr unsigned long kStealAlt = 0x40000000;
-constexpr unsigned long kStealCtrl = 0x20000000;
-constexpr unsigned long kStealShift = 0x10000000;
-constexpr unsigned long kAcceleratorShift = 0x20000000;
-constexpr unsigned long kAcceleratorCtrl = 0x40000000;
-constexpr unsigned long kAcceleratorAlt = 0x80000000;
 
 }  // namespace
 
@@ -415,25 +407,27 @@ KYTNotification* l_KYTDlgEditor::GetKeyboardCtrlNotification(char letter) const 
 
 void l_KYTDlgEditor::SetAdditionalKeystrokesToGetFocus(const unsigned long* keys, int count) {
   _stealKeys.clear();
+  constexpr unsigned long kModifiers =
+      WindowsLikeAccelerator::Shift | WindowsLikeAccelerator::Ctrl | WindowsLikeAccelerator::Alt;
   for (int i = 0; keys && i < count; ++i) {
     unsigned long windowsCode = 0;
-    const unsigned long code = keys[i];
-    if (AcceleratorToWindowsLikeAccelerator(code & 0xFFFF, windowsCode) < 0) continue;
-    const unsigned long virtualKey = windowsCode & 0xFFFF;
+    if (AcceleratorToWindowsLikeAccelerator(keys[i], windowsCode) < 0) continue;
+    unsigned long virtualKey = windowsCode & 0xFFFF;
+    // A key that the table knows as a character is pressed as the layout types it.
+    if (windowsCode & WindowsLikeAccelerator::Character) {
+      const SHORT scanned = VkKeyScanW(static_cast<wchar_t>(virtualKey));
+      virtualKey = scanned == -1 ? 0xFFFF : static_cast<unsigned long>(scanned & 0xFF);
+    }
     if (virtualKey == 0xFFFF) continue;
-    unsigned long key = virtualKey | (windowsCode & kStealExtended);
-    if (code & kAcceleratorAlt) key |= kStealAlt;
-    if (code & kAcceleratorCtrl) key |= kStealCtrl;
-    if (code & kAcceleratorShift) key |= kStealShift;
-    _stealKeys.push_back(key);
+    _stealKeys.push_back(virtualKey | (windowsCode & kModifiers));
   }
 }
 
 bool l_KYTDlgEditor::IsKeystrokeToSteal(UINT key, UINT flags) const {
   unsigned long code = key;
-  if (flags & 4) code |= kStealShift;
-  if (flags & 8) code |= kStealCtrl;
-  if (GetKeyState(VK_MENU) < 0) code |= kStealAlt;
+  if (flags & 4) code |= WindowsLikeAccelerator::Shift;
+  if (flags & 8) code |= WindowsLikeAccelerator::Ctrl;
+  if (GetKeyState(VK_MENU) < 0) code |= WindowsLikeAccelerator::Alt;
   return std::ranges::find(_stealKeys, code) != _stealKeys.end();
 }
 
