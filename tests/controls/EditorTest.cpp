@@ -331,6 +331,46 @@ TEST_F(EditorTest, ARecalledNumberIsReportedByTheNextCommitWhateverTheType) {
   EXPECT_DOUBLE_EQ(length->GetValue(), 0.01);
 }
 
+TEST_F(EditorTest, AReadOnlyFieldTakesNoTypingAndNeverCommits) {
+  KYTDlgEditor* part = Make("Part", KYTDlgEdtReadOnly);
+  KYTDlgEditor* other = Make("Other");
+  part->SetText("KX-1");
+  Focus(*part);
+  NotificationLog log(*part);
+  keyboard.Type(L"9");
+  mouse.Click(Place(*other));
+  EXPECT_EQ(Shown(*part), "KX-1");
+  EXPECT_THAT(EditorReports(log), ElementsAre(kFocusOut));
+  EXPECT_FALSE(GetWindowLongW(HandleOf(*part), GWL_STYLE) & WS_TABSTOP);
+
+  part->SetReadOnly(0);
+  Idle();
+  EXPECT_TRUE(GetWindowLongW(HandleOf(*part), GWL_STYLE) & WS_TABSTOP);
+}
+
+TEST_F(EditorTest, TheTextImageIsInkOnATransparentGround) {
+  KYTDlgEditor* label = Make("Label");
+  label->SetText("W");
+  int width = 0;
+  int height = 0;
+  unsigned char* pixels = nullptr;
+  KYTDlgEditorProtected::GetTextImage(label, KYTDlgEditorProtected::TextRectangle, width, height, pixels);
+  ASSERT_NE(pixels, nullptr);
+  int opaque = 0;
+  int clear = 0;
+  for (int i = 0; i < width * height; ++i) {
+    opaque += pixels[4 * i + 3] == 255;
+    clear += pixels[4 * i + 3] == 0;
+  }
+  delete[] pixels;
+  EXPECT_GT(opaque, 0);
+  EXPECT_GT(clear, opaque);
+
+  KYTDlgEditor* empty = Make("Empty");
+  KYTDlgEditorProtected::GetTextImage(empty, KYTDlgEditorProtected::TextRectangle, width, height, pixels);
+  EXPECT_EQ(pixels, nullptr);
+}
+
 /// The host of a field that it paints in its own colour.
 class ColouredEditor : public KYTDlgEditor {
  public:
