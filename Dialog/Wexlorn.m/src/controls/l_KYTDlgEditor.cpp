@@ -48,15 +48,6 @@ bool IsSingleBit(KYTULONG64 bits) {
 std::vector<HWND> l_KYTDlgEditor::_focusThieves;
 HWND l_KYTDlgEditor::_focusBeforeTheft = nullptr;
 
-/// Verify and input callbacks that call back into the editor nest at most three deep.
-struct l_KYTDlgEditor::CallbackDepthScope {
-  explicit CallbackDepthScope(int& depth) : _depth(depth) { ++_depth; }
-  ~CallbackDepthScope() { --_depth; }
-  CallbackDepthScope(const CallbackDepthScope&) = delete;
-  CallbackDepthScope& operator=(const CallbackDepthScope&) = delete;
-  int& _depth;
-};
-
 KYTULONG64 l_KYTDlgEditor::FilterCreationStyle(KYTULONG64 style) {
   KYTULONG64 kept = style & kAlwaysKept;
   if (style & KYTDlgEdtMultiline) return kept | (style & kMultiLineBits);
@@ -247,8 +238,9 @@ void l_KYTDlgEditor::Refuse() {
 }
 
 int l_KYTDlgEditor::CallTextCallback(TextCallback callback, void* data, const KYTUnicodeString& text) {
+  // Verify and input callbacks that call back into the editor nest at most three deep.
   if (_callbackDepth >= kMostCallbackDepth) return 1;
-  const CallbackDepthScope depth(_callbackDepth);
+  const ScopedCount depth(_callbackDepth);
   return callback(text, data);
 }
 

@@ -211,8 +211,6 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void update(std::uint64_t forced) override;
 
  private:
-  struct CallbackDepthScope;
-
   static constexpr int kMostCallbackDepth = 3;
 
   /// Every change of the committed text goes through these two, which keep the index of its lines.
@@ -222,7 +220,6 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void IndexLines() const;
   int FeedCount() const;
 
-  bool IsValueEditor() const { return HasStyle(KYTDlgEdtInteger | KYTDlgEdtFloat | KYTDlgEdtDouble); }
   bool IsBuiltWithWindow() const { return IsBuilt() && Window(); }
   /// Runs the pending changes now, as the getters of the window's state need.
   void RunPendingUpdate();
