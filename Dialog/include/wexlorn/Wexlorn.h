@@ -6,6 +6,7 @@
 #include "platform/system/KYTMsgCatalog.h"
 #include "platform/system/KYTRscCatalog.h"
 #include "wexlorn/application/KYTDlgClipboard.h"
+#include "wexlorn/application/KYTDlgDragDataObject.h"
 #include "wexlorn/application/KYTDlgDevice.h"
 #include "wexlorn/application/KYTDlgSession.h"
 #include "wexlorn/application/KYTDlgTimer.h"
