@@ -100,7 +100,8 @@ class COleDataSource::Offer final : public wexlorn::ComObject<IDataObject> {
   };
 
   Entry* Find(const FORMATETC& format) {
-    const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return IsSameFormat(entry.format, format); });
+    const auto found =
+        std::ranges::find_if(_entries, [&](const Entry& entry) { return IsSameFormat(entry.format, format); });
     return found == _entries.end() ? nullptr : &*found;
   }
 

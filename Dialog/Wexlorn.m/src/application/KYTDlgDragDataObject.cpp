@@ -29,9 +29,9 @@ constexpr wchar_t kDefaultTextFormat[] = L"CF_UNICODETEXT";
 constexpr LONG kAllOfTheData = -1;
 
 constexpr std::array<const char*, 18> kFormatNames = {
-    "CF_TEXT",    "CF_BITMAP", "CF_METAFILEPICT", "CF_SYLK",        "CF_DIF",   "CF_TIFF",
-    "CF_OEMTEXT", "CF_DIB",    "CF_PALETTE",      "CF_PENDATA",     "CF_RIFF",  "CF_WAVE",
-    "CF_UNICODETEXT", "CF_ENHMETAFILE", "CF_HDROP", "CF_LOCALE", "CF_DIBV5", "CF_MAX"};
+    "CF_TEXT",        "CF_BITMAP",      "CF_METAFILEPICT", "CF_SYLK",    "CF_DIF",   "CF_TIFF",
+    "CF_OEMTEXT",     "CF_DIB",         "CF_PALETTE",      "CF_PENDATA", "CF_RIFF",  "CF_WAVE",
+    "CF_UNICODETEXT", "CF_ENHMETAFILE", "CF_HDROP",        "CF_LOCALE",  "CF_DIBV5", "CF_MAX"};
 
 KYTUnicodeString OrDefault(const KYTUnicodeString& format) {
   return format.IsEmpty() ? KYTUnicodeString(kDefaultTextFormat) : format;

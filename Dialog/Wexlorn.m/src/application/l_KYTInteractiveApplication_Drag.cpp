@@ -218,8 +218,8 @@ unsigned long l_KYTInteractiveApplication::OnDragEnter(l_KYTDialog* target, COle
   return _drag.dropEffect;
 }
 
-unsigned long l_KYTInteractiveApplication::OnDragOver(l_KYTDialog* target, COleDataObject* data,
-                                                      unsigned long keyState, CPoint point) {
+unsigned long l_KYTInteractiveApplication::OnDragOver(l_KYTDialog* target, COleDataObject* data, unsigned long keyState,
+                                                      CPoint point) {
   if (!FollowDrag(target, data, point)) return DROPEFFECT_NONE;
   _drag.keyState = keyState;
   _drag.dropEffect = 0;
