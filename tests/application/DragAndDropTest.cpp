@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
 constexpr long kDone = 0;
 constexpr long kBadArgument = static_cast<long>(0x80004005);
 constexpr long kFailed = static_cast<long>(0x80004001);
+/// What the other program answers when no target took its drop.
+constexpr DWORD kRefused = 5;
 
 constexpr const char* kButton = "KYTDlgDragButtonNotification";
 constexpr const char* kStart = "KYTDlgStartDragNotification";
@@ -139,6 +143,10 @@ class DragAndDropTest : public ApplicationTest {
 };
 
 TEST_F(DragAndDropTest, AMouseDragBetweenTwoButtonsCarriesItsDataToTheDrop) {
+  int questions = 0;
+  int feedbacks = 0;
+  application->AddCallback(application.get(), "KYTDlgQueryContinueDragNotification", [&] { ++questions; });
+  application->AddCallback(application.get(), "KYTDlgDragGiveFeedbackNotification", [&] { ++feedbacks; });
   DragOverTheTarget([] { mouse.Release(); });
 
   EXPECT_THAT(Steps(log->Take()), ElementsAre(kButton, kStart, kEnter, kOver, kLeave, kEnter, kOver, kDrop, kEnd,
@@ -149,21 +157,29 @@ TEST_F(DragAndDropTest, AMouseDragBetweenTwoButtonsCarriesItsDataToTheDrop) {
   EXPECT_EQ(ended.target, to);
   EXPECT_EQ(ended.dropEffect, DWORD{DROPEFFECT_COPY});
   EXPECT_EQ(ended.allowedEffects, DWORD{DROPEFFECT_COPY | DROPEFFECT_MOVE});
+  EXPECT_GT(questions, 0);
+  EXPECT_GT(feedbacks, 0);
   Idle();
   EXPECT_EQ(application->GetDragDataObject(), nullptr);
 }
 
-TEST_F(DragAndDropTest, EscapeCancelsTheDragWithoutADrop) {
-  DragOverTheTarget([] { keyboard.Press(VK_ESCAPE); });
-  mouse.Release();
+TEST_F(DragAndDropTest, EscapeOrTheApplicationCancelsTheDragWithoutADrop) {
+  const std::function<void()> cancels[] = {[] { keyboard.Press(VK_ESCAPE); }, [this] { application->CancelDrag(); }};
+  for (const std::function<void()>& cancel : cancels) {
+    oversOnSource = oversOnTarget = 0;
+    DragOverTheTarget(cancel);
+    mouse.Release();
+    Idle();
 
-  const std::vector<std::string> steps = Steps(log->Take());
-  EXPECT_THAT(steps, Not(Contains(kDrop)));
-  EXPECT_THAT(std::vector(steps.end() - 3, steps.end()),
-              ElementsAre(kLeave, kCancel, KYTInteractiveApplication::DRAGEND()));
-  EXPECT_EQ(ended.source, from);
-  EXPECT_EQ(ended.dropEffect, DWORD{DROPEFFECT_NONE});
-  EXPECT_TRUE(received.IsEmpty());
+    const std::vector<std::string> steps = Steps(log->Take());
+    EXPECT_THAT(steps, Not(Contains(kDrop)));
+    ASSERT_GE(steps.size(), 3U);
+    EXPECT_THAT(std::vector(steps.end() - 3, steps.end()),
+                ElementsAre(kLeave, kCancel, KYTInteractiveApplication::DRAGEND()));
+    EXPECT_EQ(ended.source, from);
+    EXPECT_EQ(ended.dropEffect, DWORD{DROPEFFECT_NONE});
+    EXPECT_TRUE(received.IsEmpty());
+  }
 }
 
 TEST_F(DragAndDropTest, NoDragStartsWhileDraggingIsNotAvailable) {
@@ -204,6 +220,25 @@ TEST_F(DragAndDropTest, ADragFromAnotherProgramIsAnnouncedOnceThoughItCrossesWid
   leaves += std::ranges::count(log->Take(), std::string(KYTInteractiveApplication::DRAGLEAVE()));
   EXPECT_EQ(leaves, 1U);
   EXPECT_EQ(application->GetDragDataObject(), nullptr);
+}
+
+TEST_F(DragAndDropTest, ADisabledWidgetTakesNoDrop) {
+  to->SetSensitivity(KYTDlgDisable);
+  Idle();
+  EXPECT_EQ(DragFromAnotherProgram("text", {*from, *to}, {kText}), kRefused);
+  EXPECT_EQ(oversOnTarget, 0);
+  EXPECT_TRUE(received.IsEmpty());
+}
+
+TEST_F(DragAndDropTest, TheTraceShowsWhatComesInFromAnotherProgram) {
+  RUN_WITH_VARIABLES({"KYTDlgDragTraces", "1"});
+  CapturedOutput output;
+  EXPECT_EQ(DragFromAnotherProgram("text", {*to}, {kText}), 0U);
+  const std::string trace = output.Take();
+  EXPECT_THAT(trace, HasSubstr("l_KYTDlgDropTarget::OnDragEnter static count=0 Window handle="));
+  EXPECT_THAT(trace, HasSubstr(" Format=CF_UNICODETEXT\n\r"));
+  EXPECT_THAT(trace, HasSubstr("l_KYTDlgDropTarget::OnDragEnter CF_UNICODETEXT format found\n\r"));
+  EXPECT_THAT(trace, HasSubstr("  string contents in hex=0047007200FC00DF0065002C00204E16754C0000\n\r"));
 }
 
 // Other programs' data

@@ -3,7 +3,8 @@
 //     DragSource text|files X Y [X Y ...] -- ITEM...
 //
 // It presses the mouse in a window of its own and drags through the screen points. At each point it waits until the
-// target under it has answered, and at the last one until that target accepts the drop; then it releases the button.
+// target under it has answered, and at the last one until that target accepts the drop, or has refused it again and
+// again; then it releases the button.
 // `text` offers the one item as CF_UNICODETEXT without a terminating null character; `files` offers the items as a
 // shell list of files. The exit code tells how it went.
 
@@ -24,6 +25,7 @@ enum Exit : int { kDropped = 0, kBadArguments = 2, kNoOle = 3, kNoWindow = 4, kN
 constexpr UINT_PTR kStepTimer = 1;
 constexpr UINT kStepPeriod = 20;
 constexpr int kHopsPerLeg = 3;
+constexpr int kRefusals = 10;
 constexpr ULONGLONG kPatience = 20000;
 constexpr LONG kAbsoluteRange = 0x10000;
 constexpr int kWindowSize = 80;
@@ -126,7 +128,8 @@ class Route final : public IDropSource {
     }
     if (_answers == _answersBefore) return;  // The target has not seen the last move yet.
     if (_hop < static_cast<int>(_points.size()) * kHopsPerLeg) return MoveOn();
-    if (_effect != DROPEFFECT_NONE) LetGo();
+    // A target that keeps refusing will not take the drop, which is then left to fail.
+    if (_effect != DROPEFFECT_NONE || _answers - _answersBefore >= kRefusals) LetGo();
   }
 
   /// Puts the mouse where the route starts.
