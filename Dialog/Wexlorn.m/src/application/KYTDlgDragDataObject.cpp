@@ -9,6 +9,7 @@
 #include <span>
 
 #include "application/DragData.h"
+#include "application/LockedBlock.h"
 #include "core/LoadTime.h"
 #include "platform/introspection/WatcherMode.h"
 #include "platform/wnd/COleDataObject.h"
@@ -36,27 +37,6 @@ constexpr std::array<const char*, 18> kFormatNames = {
 KYTUnicodeString OrDefault(const KYTUnicodeString& format) {
   return format.IsEmpty() ? KYTUnicodeString(kDefaultTextFormat) : format;
 }
-
-/// A global block that is unlocked at the end of a scope.
-class LockedBlock {
- public:
-  explicit LockedBlock(HGLOBAL block) : _block(block), _data(block ? GlobalLock(block) : nullptr) {}
-  LockedBlock(const LockedBlock&) = delete;
-  LockedBlock& operator=(const LockedBlock&) = delete;
-  ~LockedBlock() {
-    if (_data) GlobalUnlock(_block);
-  }
-
-  /// Empty when the block could not be locked.
-  std::span<const std::byte> Bytes() const {
-    return _data ? std::span(static_cast<const std::byte*>(_data), GlobalSize(_block)) : std::span<const std::byte>();
-  }
-  void* Data() const { return _data; }
-
- private:
-  HGLOBAL _block;
-  void* _data;
-};
 
 template <typename Character>
 std::basic_string_view<Character> TextIn(std::span<const std::byte> bytes) {
