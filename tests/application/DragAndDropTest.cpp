@@ -100,7 +100,13 @@ class DragAndDropTest : public ApplicationTest {
       KYTGetStringFromDataObject(data, received);
       KYTDlgDragDataObject(data).GetDragString(receivedAsUtf16);
       KYTGetFilesFromDataObject(data, files);
+      POINTL point{};
+      unsigned long keys = 0;
+      application->GetDragState(&sourceAtDrop, &targetAtDrop, point, keys);
+      if (effectChosenAtDrop != DROPEFFECT_NONE) application->SetDropEffect(effectChosenAtDrop);
     });
+    dialog->AddCallback(from, from->GetStartDragNotification(),
+                        [this](KYTNotification* sent) { started = dynamic_cast<DragData&>(*sent); });
     for (KYTDlgPushButton* button : {from, to}) {
       for (const KYTNotification* end : std::initializer_list<const KYTNotification*>{
                button->GetEndDropNotification(), button->GetCancelDragNotification()}) {
@@ -139,6 +145,10 @@ class DragAndDropTest : public ApplicationTest {
   KYTUnicodeString received;
   KYTUnicodeString receivedAsUtf16;
   KYTListValKYTUnicodeString files;
+  KYTDialog* sourceAtDrop = nullptr;
+  KYTDialog* targetAtDrop = nullptr;
+  unsigned long effectChosenAtDrop = DROPEFFECT_NONE;
+  DragData started;
   DragData ended;
 };
 
@@ -147,15 +157,19 @@ TEST_F(DragAndDropTest, AMouseDragBetweenTwoButtonsCarriesItsDataToTheDrop) {
   int feedbacks = 0;
   application->AddCallback(application.get(), "KYTDlgQueryContinueDragNotification", [&] { ++questions; });
   application->AddCallback(application.get(), "KYTDlgDragGiveFeedbackNotification", [&] { ++feedbacks; });
+  effectChosenAtDrop = DROPEFFECT_MOVE;
   DragOverTheTarget([] { mouse.Release(); });
 
   EXPECT_THAT(Steps(log->Take()), ElementsAre(kButton, kStart, kEnter, kOver, kLeave, kEnter, kOver, kDrop, kEnd,
                                               KYTInteractiveApplication::DRAGEND()));
   EXPECT_EQ(received, KYTUnicodeString(kText));
   EXPECT_EQ(receivedAsUtf16, received);
+  EXPECT_EQ(sourceAtDrop, from);
+  EXPECT_EQ(targetAtDrop, to);
   EXPECT_EQ(ended.source, from);
   EXPECT_EQ(ended.target, to);
-  EXPECT_EQ(ended.dropEffect, DWORD{DROPEFFECT_COPY});
+  // The drop's callback has the last word on what was done, whatever OLE reports.
+  EXPECT_EQ(ended.dropEffect, DWORD{DROPEFFECT_MOVE});
   EXPECT_EQ(ended.allowedEffects, DWORD{DROPEFFECT_COPY | DROPEFFECT_MOVE});
   EXPECT_GT(questions, 0);
   EXPECT_GT(feedbacks, 0);
@@ -182,7 +196,7 @@ TEST_F(DragAndDropTest, EscapeOrTheApplicationCancelsTheDragWithoutADrop) {
   }
 }
 
-TEST_F(DragAndDropTest, NoDragStartsWhileDraggingIsNotAvailable) {
+TEST_F(DragAndDropTest, NoDragStartsWhileDraggingIsNotAvailableNorBeforeAButtonIsDown) {
   application->SetDragAvailability(0);
   mouse.Drag(*from, *to);
   KYTDialog* source = nullptr;
@@ -191,6 +205,13 @@ TEST_F(DragAndDropTest, NoDragStartsWhileDraggingIsNotAvailable) {
   unsigned long keys = 0;
   EXPECT_EQ(application->GetDragState(&source, &target, point, keys), 0);
   EXPECT_THAT(log->Take(), ElementsAre(kButton));
+
+  // Once it is, a drag asked for without a button down waits for one.
+  application->SetDragAvailability(1);
+  application->StartDrag(offer.GetDataObject(), DROPEFFECT_COPY);
+  Idle();
+  EXPECT_EQ(application->GetDragState(&source, &target, point, keys), 1);
+  EXPECT_THAT(log->Take(), IsEmpty());
 }
 
 TEST_F(DragAndDropTest, TextFromAnotherProgramArrivesWholeThoughItHasNoTerminator) {
