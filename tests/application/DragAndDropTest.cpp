@@ -26,6 +26,7 @@ constexpr long kBadArgument = static_cast<long>(0x80004005);
 constexpr long kFailed = static_cast<long>(0x80004001);
 /// What the other program answers when no target took its drop.
 constexpr DWORD kRefused = 5;
+constexpr int kRunning = 2;
 
 constexpr const char* kButton = "KYTDlgDragButtonNotification";
 constexpr const char* kStart = "KYTDlgStartDragNotification";
@@ -121,13 +122,22 @@ class DragAndDropTest : public ApplicationTest {
     log->WatchEvent(*application, KYTInteractiveApplication::DRAGEND());
   }
 
+  bool IsDragRunning() const {
+    POINTL point{};
+    unsigned long keys = 0;
+    return application->GetDragState(nullptr, nullptr, point, keys) == kRunning;
+  }
+
   /// Drags from the source over the target, where `finish` ends the drag once the target has seen it.
   void DragOverTheTarget(const std::function<void()>& finish) {
     RECT button{};
     GetClientRect(HandleOf(*from), &button);
     const POINT middle{button.right / 2, button.bottom / 2};
     ModalDriver driver;
-    driver.Then([this, middle] { mouse.MoveTo({HandleOf(*from), {middle.x + 17, middle.y}}); })
+    // The driver's timer may fire before the drag runs, while the press is handled.
+    driver
+        .When([this] { return IsDragRunning(); },
+              [this, middle] { mouse.MoveTo({HandleOf(*from), {middle.x + 17, middle.y}}); })
         .When([this] { return oversOnSource > 0; }, [this] { mouse.MoveTo(*to); })
         .When([this] { return oversOnTarget > 0; }, finish);
     mouse.Press(*from);
@@ -187,7 +197,7 @@ TEST_F(DragAndDropTest, EscapeOrTheApplicationCancelsTheDragWithoutADrop) {
 
     const std::vector<std::string> steps = Steps(log->Take());
     EXPECT_THAT(steps, Not(Contains(kDrop)));
-    ASSERT_GE(steps.size(), 3U);
+    ASSERT_GE(steps.size(), 3U) << testing::PrintToString(steps);
     EXPECT_THAT(std::vector(steps.end() - 3, steps.end()),
                 ElementsAre(kLeave, kCancel, KYTInteractiveApplication::DRAGEND()));
     EXPECT_EQ(ended.source, from);
