@@ -167,11 +167,11 @@ void l_KYTInteractiveApplication::OnIdleDrag() {
   _drag.data.Reset();
 }
 
-// A drag that left the application is over once the user is back in it.
+// A drag that left the application is over once the user is back in it. Where the user never left, an idle time can
+// come between two widgets of the drag's way, so the drag stays announced until a drop or another drag.
 void l_KYTInteractiveApplication::PublishDragLeave() {
   if (!_drag.leavePending || sInDragLoop || !GetFocus()) return;
   _drag.leavePending = false;
-  _drag.announced.Reset();
   PublishDragEvent(KYTInteractiveApplication::DRAGLEAVE());
 }
 
