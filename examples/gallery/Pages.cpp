@@ -1,5 +1,7 @@
 #include "Pages.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace gallery {
@@ -141,6 +143,52 @@ void FillValues(KYTDlgDialog& page) {
   page.AddCallback(hint, hint->GetPushBActivateNotification(),
                    [hint] { KYTDlgTooltip::Show(hint, "A tooltip of the host's own, until the next click"); });
   page.SetGridColumnResizable(0, 1);
+}
+
+void FillSpinners(KYTDlgDialog& page) {
+  const auto row = [&page](short at, const char* title, KYTULONG64 style) {
+    auto* label = new KYTDlgLabel(&page, "Label");
+    label->SetTitle(title);
+    label->SetGridConstraints(at, 0, 1, 1, KYTDlgGridLeft);
+    auto* spinner = new KYTDlgSpinner(&page, "Spinner", style);
+    spinner->SetGridConstraints(at, 1, 1, 1, KYTDlgGridLeft);
+    return spinner;
+  };
+  KYTDlgSpinner* steps = row(0, "A range in tenths", 0);
+  steps->SetRange(0, 1, 10);
+  steps->SetFormat("%.1f");
+  steps->SetCurrentValue(0.3F);
+  KYTDlgSpinner* typed = row(1, "A range to type in", KYTDlgSpnEntry);
+  typed->SetRange(0, 100, 100);
+  typed->SetFormat("%.0f %%");
+  typed->SetCurrentValue(25);
+
+  KYTDlgSpinner* length = row(2, "A length in millimetres", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  length->SetUnit(KYTDlgControl::Millimeter);
+  length->SetVisibleTextWidth(8);
+  length->SetMinMaxStep(0, 0.1, 0.0005);
+  length->SetValue(0.0254);
+  KYTDlgSpinner* angle = row(3, "A disabled angle", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  angle->SetUnit(KYTDlgControl::Degree);
+  angle->SetVisibleTextWidth(8);
+  angle->SetMinMaxStep(0, 3.14159, 0.1);
+  angle->SetValue(0.5);
+  angle->SetSensitivity(KYTDlgDisable);
+
+  // The host owns the text, and the arrows walk through its sizes.
+  static constexpr std::array kSizes = {"Small", "Medium", "Large", "Huge"};
+  KYTDlgSpinner* size = row(4, "Words that the host chooses", KYTDlgSpnUserIncrement);
+  size->SetVisibleTextWidth(8);
+  size->SetCurrentText(kSizes[1]);
+  const auto show = [size](std::size_t index) {
+    size->SetCurrentText(kSizes[index]);
+    size->SetButtonDownSensitivity(index > 0 ? KYTDlgEnable : KYTDlgDisable);
+    size->SetButtonUpSensitivity(index + 1 < kSizes.size() ? KYTDlgEnable : KYTDlgDisable);
+  };
+  const auto index = std::make_shared<std::size_t>(1);
+  page.AddCallback(size, size->GetSpinnerBtnUpNotification(), [=] { show(++*index); });
+  page.AddCallback(size, size->GetSpinnerBtnDownNotification(), [=] { show(--*index); });
+  page.SetGridColumnResizable(1, 1);
 }
 
 void FillFrames(KYTDlgDialog& page) {

@@ -19,6 +19,7 @@
 #include "wexlorn/controls/KYTDlgScrollBar.h"
 #include "wexlorn/controls/KYTDlgSeparator.h"
 #include "wexlorn/controls/KYTDlgSlider.h"
+#include "wexlorn/controls/KYTDlgSpinner.h"
 #include "wexlorn/controls/KYTDlgTooltip.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/KYTDialogProtected.h"

@@ -10,6 +10,8 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgMfcSlider.h"
+#include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -398,8 +400,9 @@ std::optional<BOOL> Translation::DispatchEarly(HWND target) {
   if (IsEditLikeWindow(target) || IsListBoxWindow(target) || IsComboBoxWindow(target)) {
     if (!IsFunctionKey(key)) return std::nullopt;
   }
-  // TODO(editors): nor in spinners and sliders.
-  const bool keepsArrows = IsComboBoxWindow(target) || IsListBoxWindow(target) || IsListViewWindow(target);
+  const bool keepsArrows = IsComboBoxWindow(target) || IsListBoxWindow(target) || IsListViewWindow(target) ||
+                           CWnd::FromHandleAs<l_KYTDlgMfcSpinner>(target) ||
+                           CWnd::FromHandleAs<l_KYTDlgMfcSlider>(target);
   if (IsArrowKey(key) && keepsArrows) return std::nullopt;
   if (key == VK_ESCAPE || key == VK_F1) return std::nullopt;
   if (_document.GetKeyboardAcceleratorsActivation() && DispatchKeyboardEarly(_message, _document)) return TRUE;

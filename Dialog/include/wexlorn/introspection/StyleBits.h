@@ -113,6 +113,8 @@ inline constexpr KYTULONG64 KYTDlgSldNoValue = 0x100000;
 // Spinners.
 inline constexpr KYTULONG64 KYTDlgSpnEntry = 0x40000;
 inline constexpr KYTULONG64 KYTDlgSpnUserIncrement = 0x80000;
+/// A double value shown in the control's unit. Only the constructor takes it: no style name carries it.
+inline constexpr KYTULONG64 KYTDlgSpnDoublePrecision = 0x20000;
 
 // Splitters.
 inline constexpr KYTULONG64 KYTDlgSplResizeFirstPane = 0x100000;
