@@ -127,8 +127,7 @@ void l_KYTDlgMfcSpinner::PutTextInField() {
   _edit->SetWindowText(_text.c_str());
   const CRect client = GetClientRect();
   if (l_KYTDialog::SizeOfText(_text, l_KYTDialog::hFont).cx <= client.Width() - client.Height() - kTextRoom) {
-    _edit->SendMessage(EM_SETSEL, 0, -1);
-    _edit->SendMessage(EM_SCROLLCARET);
+    _edit->SetSel(0, -1);
   }
   --writing;
 }
@@ -139,11 +138,7 @@ BOOL l_KYTDlgMfcSpinner::OnCommand(WPARAM wParam, LPARAM) {
     case EN_CHANGE: {
       _modified = true;
       _previousText = _text;
-      const int length = GetWindowTextLengthW(_edit->GetSafeHwnd());
-      std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
-      ::GetWindowTextW(_edit->GetSafeHwnd(), typed.data(), length + 1);
-      typed.resize(static_cast<std::size_t>(length));
-      _text = KYTUnicodeString(typed.c_str());
+      _text = KYTUnicodeString(_edit->GetWindowText().c_str());
       SendCode(l_KYTDlgSpinner::kTextChanged);
       break;
     }
