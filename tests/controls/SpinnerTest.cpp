@@ -359,6 +359,19 @@ TEST_F(SpinnerTest, UserIncrementArrowsOnlyReportTheirPresses) {
   EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("Large"));
 }
 
+TEST_F(SpinnerTest, ThePowerInputTakesTheTypedTextOnceAndLeavingTheFieldThenTakesNothing) {
+  auto* spinner = Make(KYTDlgSpnUserIncrement | KYTDlgSpnEntry);
+  NotificationLog log(*spinner);
+  Show(*dialog);
+  Focus(*spinner);
+  keyboard.Type(L"Large");
+  static_cast<l_KYTDialog&>(*spinner->GetLetterObject()).ActivateInput(nullptr);
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("Large"));
+  SetFocus(HandleOf(*other));
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 TEST_F(SpinnerTest, TheFieldOfAnEditableSpinnerIsItsTabStopAndItsPowerInput) {
   auto* editable = Make(KYTDlgSpnEntry);
   auto* fixed = Make(0);
