@@ -311,6 +311,23 @@ TEST_F(SpinnerTest, ADoubleSpinnerRefusesWhatIsNoNumberWhileItIsTyped) {
   WaitForText(*spinner, L"1000 mm");
 }
 
+TEST_F(SpinnerTest, ADoubleSpinnerOfAMagnitudeFollowsTheApplicationsUnitSilently) {
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Millimeter);
+  auto* spinner = Make(KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  spinner->SetMagnitude(KYTDlgControl::Length);
+  spinner->SetMinMaxStep(0, 1, 0.0254);
+  spinner->SetValue(0.0254);
+  NotificationLog log(*spinner);
+  Show(*dialog);
+  WaitForText(*spinner, L"25.4 mm");
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Inch);
+  WaitForText(*spinner, L"1 in");
+  mouse.Click(Arrow(*spinner, true));
+  WaitForText(*spinner, L"2 in");
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 0.0508);
+}
+
 TEST_F(SpinnerTest, AnUndefinedDoubleSpinnerShowsNothingAndKeepsAnEmptyField) {
   auto* spinner = Make(KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
   spinner->SetValue(4);
