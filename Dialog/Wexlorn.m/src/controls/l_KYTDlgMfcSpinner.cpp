@@ -311,9 +311,9 @@ void l_KYTDlgMfcSpinner::Draw(HDC dc) const {
   const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
   for (const bool up : {true, false}) {
     if (IsDisabled()) {
-      // Engraved: a light copy below and to the right, under a grey outline.
+      // Engraved: a light copy below and to the right, under an outline in the arrows' colour.
       DrawArrow(dc, up, kHollow, RGB(255, 255, 255), 1);
-      DrawArrow(dc, up, kHollow, GetSysColor(COLOR_BTNSHADOW), 0);
+      DrawArrow(dc, up, kHollow, ink, 0);
     } else {
       DrawArrow(dc, up, (up ? _upEnabled : _downEnabled) ? ink : RGB(255, 255, 255), ink, IsShownPressed(up) ? 1 : 0);
     }
