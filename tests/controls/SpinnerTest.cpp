@@ -84,6 +84,14 @@ TEST_F(SpinnerTest, FiveUpsOnADoubleSpinnerStopAtTheMaximumAndNotifyFourTimes) {
   for (int press = 0; press < 5; ++press) keyboard.Press(VK_DOWN);
   EXPECT_THAT(values, ElementsAre(DoubleEq(0.7), DoubleEq(0.4), DoubleEq(0.1), 0.0));
   WaitForText(*spinner, L"0");
+
+  // Steps that come back to zero by rounding land on it exactly.
+  spinner->SetMinMaxStep(-1, 1, 0.1);
+  spinner->SetValue(0.3);
+  WaitForText(*spinner, L"0.3");
+  for (int press = 0; press < 3; ++press) keyboard.Press(VK_DOWN);
+  EXPECT_EQ(spinner->GetValue(), 0);
+  WaitForText(*spinner, L"0");
 }
 
 TEST_F(SpinnerTest, RangeStepsAreAPartOfTheRangeAndAStepAtABoundDoesNothing) {
