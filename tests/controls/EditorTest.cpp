@@ -275,6 +275,21 @@ TEST_F(EditorTest, ARichEditorShowsTheBarThatALineWiderThanItNeeds) {
   EXPECT_EQ(LetterOf(*rich).GetScrollBarNeeds() & l_KYTDlgEditor::kNoHorizontalBarNeeded, 0);
 }
 
+TEST_F(EditorTest, ARichEditorIsAsTallAsAPlainOneOfAsManyLines) {
+  KYTDlgEditor* notes = Make("Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  KYTDlgEditor* rich = Make("Rich", KYTDlgEdtMultiline | KYTDlgEdtWrap | KYTDlgEdtRichText);
+  notes->SetVisibleTextHeight(3);
+  rich->SetVisibleTextHeight(3);
+  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  rich->SetGridConstraints(1, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  Show(*dialog);
+  RECT plain{};
+  RECT fancy{};
+  GetWindowRect(HandleOf(*notes), &plain);
+  GetWindowRect(HandleOf(*rich), &fancy);
+  EXPECT_EQ(fancy.bottom - fancy.top, plain.bottom - plain.top);
+}
+
 TEST_F(EditorTest, ARichEditorChecksWhatIsTypedAsItChanges) {
   KYTDlgEditor* rich = Make("Rich", KYTDlgEdtRichText);
   rich->SetVerifyCallback([](const KYTUnicodeString& text, void*) { return text.SearchSubString("!") < 0 ? 1 : 0; },

@@ -718,8 +718,10 @@ int l_KYTDlgEditor::WindowLineHeight() const {
   if (!window) return 0;
   const HDC dc = GetDC(window);
   TEXTMETRICW metrics{};
+  // A rich edit may not answer which font it was given: it is the editors' font.
+  auto* given = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
   {
-    const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    const SelectedObject font(dc, given ? given : hFont);
     ::GetTextMetricsW(dc, &metrics);
   }
   ReleaseDC(window, dc);
