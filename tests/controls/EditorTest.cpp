@@ -290,6 +290,25 @@ TEST_F(EditorTest, ARichEditorIsAsTallAsAPlainOneOfAsManyLines) {
   EXPECT_EQ(fancy.bottom - fancy.top, plain.bottom - plain.top);
 }
 
+TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
+  auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  auto* tall = new KYTDlgEditor(grid, "Tall", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  notes->SetVisibleTextHeight(2);
+  tall->SetVisibleTextHeight(10);
+  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  tall->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  notes->SetText("a\nb\nc\nd");
+  Show(*grid);
+  const auto bar = [](const KYTDlgEditor& editor) {
+    return (GetWindowLongW(HandleOf(editor), GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return !bar(*notes); })) << "the four lines fit";
+
+  notes->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+  EXPECT_TRUE(WaitUntil([&] { return bar(*notes); })) << "twelve lines do not";
+}
+
 TEST_F(EditorTest, ARichEditorChecksWhatIsTypedAsItChanges) {
   KYTDlgEditor* rich = Make("Rich", KYTDlgEdtRichText);
   rich->SetVerifyCallback([](const KYTUnicodeString& text, void*) { return text.SearchSubString("!") < 0 ? 1 : 0; },

@@ -345,9 +345,13 @@ void l_KYTDlgEditor::RefreshScrollBarNeeds(bool afterResize) {
     widest = std::max<int>(widest, SizeOfText(KYTUnicodeString(text), hFont).cx);
   }
   const CRect formatting = edit.GetRect();
+  // The lines shown are those that the window has room for once the layout has placed it, which may be more than
+  // were asked for.
+  const int lineHeight = WindowLineHeight();
+  const int shown = lineHeight > 0 ? std::max<int>(1, formatting.Height() / lineHeight) : _visibleHeight;
   int needs = 0;
   if (formatting.Width() > widest) needs |= kNoHorizontalBarNeeded;
-  if (_textLines <= _visibleHeight && (_textLines < _visibleHeight - 3 || (needs & kNoHorizontalBarNeeded))) {
+  if (_textLines <= shown && (_textLines < shown - 3 || (needs & kNoHorizontalBarNeeded))) {
     needs |= kNoVerticalBarNeeded;
   }
   if (needs == _scrollBarNeeds) return;
