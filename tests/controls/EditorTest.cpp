@@ -382,6 +382,15 @@ TEST_F(EditorTest, AReadOnlyFieldTakesNoTypingAndNeverCommits) {
   part->SetReadOnly(0);
   Idle();
   EXPECT_TRUE(GetWindowLongW(HandleOf(*part), GWL_STYLE) & WS_TABSTOP);
+
+  mouse.Click(Place(*part));
+  for (const wchar_t* text : {L"KX-2", L"KX-3"}) {
+    keyboard.Press({VK_CONTROL, 'A'});
+    keyboard.Type(text);
+    keyboard.Press(VK_RETURN);
+  }
+  keyboard.Press(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return Shown(*part) == "KX-2"; })) << "a field made writable keeps its entries";
 }
 
 TEST_F(EditorTest, TheTextImageIsInkOnATransparentGround) {

@@ -795,6 +795,7 @@ void l_KYTDlgEditor::SelectionChanged() {
 void l_KYTDlgEditor::SetReadOnly(bool readOnly) {
   if (readOnly == IsReadOnly()) return;
   ReplaceStyle(KYTDlgEdtReadOnly, readOnly ? KYTDlgEdtReadOnly : 0);
+  if (_history) _history->SetKept(!readOnly && !IsPassword());
   RequestChange(Change::ReadOnly);
 }
 
