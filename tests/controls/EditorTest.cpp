@@ -335,6 +335,19 @@ TEST_F(EditorTest, TheCharacterLimitReachesTheControlAtBuildAndOnEachChange) {
   EXPECT_EQ(Shown(*code), "12345");
 }
 
+TEST_F(EditorTest, AVeryLongLineIsDrawnUnsmoothed) {
+  KYTDlgEditor* line = Make("Line");
+  Show(*dialog);
+  const auto font = [&] { return reinterpret_cast<HFONT>(SendMessageW(HandleOf(*line), WM_GETFONT, 0, 0)); };
+  line->SetText(std::string(1000, 'W').c_str());
+  Idle();
+  EXPECT_EQ(font(), l_KYTDialog::hFont);
+  line->SetText(std::string(5000, 'W').c_str());
+  Idle();
+  EXPECT_EQ(font(), l_KYTDialog::hFontFAT);
+  EXPECT_NE(l_KYTDialog::hFontFAT, l_KYTDialog::hFont);
+}
+
 TEST_F(EditorTest, APasswordStaysOutOfThePowerInputField) {
   KYTDlgEditor* name = Make("Name", KYTDlgPowerInputLink);
   KYTDlgEditor* secret = Make("Secret", KYTDlgEdtPassword | KYTDlgPowerInputLink);

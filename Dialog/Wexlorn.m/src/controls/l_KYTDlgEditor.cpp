@@ -671,6 +671,13 @@ void l_KYTDlgEditor::ApplySensitivityAndText() {
 
 void l_KYTDlgEditor::ApplyText() {
   EditorWindow& window = *Window();
+  // An edit field draws smoothed letters wrongly far past its left edge, so a very long line is drawn unsmoothed.
+  constexpr int kLongLine = 1024;
+  constexpr int kWidestSmoothedLine = 32000;
+  if (!IsMultiLine() && !window.IsRich() && _committed.GetLengthInChar() > kLongLine &&
+      SizeOfText(_committed, hFont).cx > kWidestSmoothedLine) {
+    window.Edit().SetFont(hFontFAT, FALSE);
+  }
   // Compared with the window and not with the shown text, which a commit has made equal to the committed one before
   // the window shows it.
   const bool differs = KYTUnicodeString(window.GetText()) != _committed;
