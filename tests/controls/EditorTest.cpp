@@ -190,8 +190,10 @@ TEST_F(EditorTest, LinesAreReadWrittenAndClearedWithTheirBreaks) {
     const char* text;
     int number;
     const char* cleared;
-  } clears[] = {{"ab\r\ncd\r\nef", 1, "ab\r\nef"}, {"ab\r\ncd\r\nef", 2, "ab\r\ncd"}, {"ab\r\ncd", 7, "ab\r\ncd"},
-                  {"ab\r\n\r\ncd", 2, "ab\r\n"}};
+  } clears[] = {{"ab\r\ncd\r\nef", 1, "ab\r\nef"},
+                {"ab\r\ncd\r\nef", 2, "ab\r\ncd"},
+                {"ab\r\ncd", 7, "ab\r\ncd"},
+                {"ab\r\n\r\ncd", 2, "ab\r\n"}};
   for (const auto& [text, number, cleared] : clears) {
     with(text).ClearLine(number);
     EXPECT_EQ(Text(*notes), cleared) << text << " " << number;
@@ -201,8 +203,8 @@ TEST_F(EditorTest, LinesAreReadWrittenAndClearedWithTheirBreaks) {
     const char* text;
     int number;
     const char* result;
-  } sets[] = {{"x", 0, "t\r\nx"}, {"x", -1, "x\r\nt"}, {"ab\r\ncd", 1, "ab\r\nt\r\ncd"}, {"x", 9, "x\r\nt"},
-              {"", 0, "t"}, {"", 2, "t"}};
+  } sets[] = {{"x", 0, "t\r\nx"}, {"x", -1, "x\r\nt"}, {"ab\r\ncd", 1, "ab\r\nt\r\ncd"},
+              {"x", 9, "x\r\nt"}, {"", 0, "t"},        {"", 2, "t"}};
   for (const auto& [text, number, result] : sets) {
     with(text).SetLine("t", number);
     EXPECT_EQ(Text(*notes), result) << text << " " << number;
