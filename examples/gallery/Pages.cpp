@@ -66,9 +66,12 @@ void FillLabels(KYTDlgDialog& page) {
   add(2, 0, "Framed", KYTDlgLabFramed);
   add(2, 2, "Disabled", KYTDlgLabCenter)->SetSensitivity(KYTDlgDisable);
   add(2, 4, "An icon")->SetIconName("I_LookCheckItem");
-  // A long text widens the columns, so that the alignments show.
-  add(3, 0, "A long label across the whole page, which gives the columns above some room", KYTDlgLabCenter)
-      ->SetGridConstraints(3, 0, 5, 1, KYTDlgGrid4Sides);
+  // A cell that spans columns widens only the last of them, so two long texts give the centred and the right column
+  // room in which their alignments show.
+  add(3, 0, "A long label across the first three columns", KYTDlgLabCenter)
+      ->SetGridConstraints(3, 0, 3, 1, KYTDlgGrid4Sides);
+  add(4, 2, "and one across the last three, which give them room", KYTDlgLabCenter)
+      ->SetGridConstraints(4, 2, 3, 1, KYTDlgGrid4Sides);
   for (short column : {1, 3}) {
     auto* line = new KYTDlgSeparator(&page, "Line", KYTDlgCtrVertical);
     line->SetGridConstraints(0, column, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
@@ -170,7 +173,7 @@ void FillSpinners(KYTDlgDialog& page) {
   length->SetValue(0.0254);
   KYTDlgSpinner* angle = row(3, "A disabled angle", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
   angle->SetUnit(KYTDlgControl::Degree);
-  angle->SetVisibleTextWidth(8);
+  angle->SetVisibleTextWidth(11);
   angle->SetMinMaxStep(0, 3.14159, 0.1);
   angle->SetValue(0.5);
   angle->SetSensitivity(KYTDlgDisable);

@@ -359,6 +359,21 @@ TEST_F(SpinnerTest, UserIncrementArrowsOnlyReportTheirPresses) {
   EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("Large"));
 }
 
+TEST_F(SpinnerTest, TheFieldsTextStandsClearOfBothItsEnds) {
+  constexpr int kMargin = 2;
+  KYTDlgSpinner* spinner = Make(KYTDlgSpnUserIncrement);
+  spinner->SetVisibleTextWidth(4);
+  spinner->SetCurrentText("WWWW");
+  Show(*dialog);
+
+  RECT field{};
+  GetClientRect(FieldOf(*spinner), &field);
+  const auto [first, end] = ColumnsOfInk(FieldOf(*spinner));
+  EXPECT_GE(first, kMargin);
+  EXPECT_GT(end, first);
+  EXPECT_LE(end + kMargin, field.right);
+}
+
 TEST_F(SpinnerTest, TheFieldOfAnEditableSpinnerIsItsTabStopAndItsPowerInput) {
   auto* editable = Make(KYTDlgSpnEntry);
   auto* fixed = Make(0);

@@ -7,6 +7,7 @@
 #include "platform/system/KYTRscCatalog.h"
 #include "wexlorn/application/KYTDlgClipboard.h"
 #include "wexlorn/application/KYTDlgDevice.h"
+#include "wexlorn/application/KYTDlgDragDataObject.h"
 #include "wexlorn/application/KYTDlgSession.h"
 #include "wexlorn/application/KYTDlgTimer.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"

@@ -64,6 +64,9 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
   const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (IsEditable() ? WS_TABSTOP : ES_READONLY);
   if (!_edit->Create(style, CRect(0, 0, 1, 1), id)) return FALSE;
   _edit->SetFont(l_KYTDialog::hFont, FALSE);
+  // The field's width holds these margins, which the edit control would otherwise take from its font, or not at all.
+  constexpr int kSideMargin = kFieldMargins.cx / 2;
+  _edit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kSideMargin, kSideMargin));
   SetWidthInCharacters(characters);
   PutTextInField();
   return TRUE;
