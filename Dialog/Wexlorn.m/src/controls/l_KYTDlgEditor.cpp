@@ -260,7 +260,7 @@ bool l_KYTDlgEditor::Commit(int code) {
     // A text that the application set and the window does not show yet wins over the window's.
     SetCommitted(_shown);
   }
-  RecordEntry();
+  UpdateStack();
   const Hold hold(this);
   if (code == kEnter) Advise(GetEditModifyExtNotification());
   Advise(GetEditModifyNotification());
@@ -303,21 +303,21 @@ bool l_KYTDlgEditor::IsKeptHistory() const {
   return _history && !IsMultiLine() && !IsReadOnly() && !IsPassword();
 }
 
-void l_KYTDlgEditor::RecordEntry() {
+void l_KYTDlgEditor::UpdateStack() {
   if (IsKeptHistory()) _history->Record(_committed);
 }
 
 void l_KYTDlgEditor::StackUpAction() {
   if (!IsKeptHistory()) return;
-  if (const std::optional<KYTUnicodeString> entry = _history->Up()) ShowEntry(*entry);
+  if (const std::optional<KYTUnicodeString> entry = _history->Up()) UpdateEditor(*entry);
 }
 
 void l_KYTDlgEditor::StackDownAction() {
   if (!IsKeptHistory()) return;
-  if (const std::optional<KYTUnicodeString> entry = _history->Down()) ShowEntry(*entry);
+  if (const std::optional<KYTUnicodeString> entry = _history->Down()) UpdateEditor(*entry);
 }
 
-void l_KYTDlgEditor::ShowEntry(const KYTUnicodeString& entry) {
+void l_KYTDlgEditor::UpdateEditor(const KYTUnicodeString& entry) {
   const char* text = entry.ConvertToChar();
   if (HasStyle(KYTDlgEdtInteger)) {
     int value = 0;

@@ -100,7 +100,7 @@ void EditorWindow::BeforeMessage(UINT message) {
   if (IsEditingMessage(message)) editor->NoteSelectionBeforeEdit();
   if ((message == WM_KEYDOWN || message == WM_KEYUP || message == WM_MOUSEMOVE) &&
       ::GetFocus() == Edit().GetSafeHwnd()) {
-    editor->RequestChange(l_KYTDlgEditor::Change::SelectionCheck);
+    editor->OnSelectionChange();
   }
 }
 
