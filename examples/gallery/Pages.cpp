@@ -1,5 +1,7 @@
 #include "Pages.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace gallery {
@@ -64,9 +66,12 @@ void FillLabels(KYTDlgDialog& page) {
   add(2, 0, "Framed", KYTDlgLabFramed);
   add(2, 2, "Disabled", KYTDlgLabCenter)->SetSensitivity(KYTDlgDisable);
   add(2, 4, "An icon")->SetIconName("I_LookCheckItem");
-  // A long text widens the columns, so that the alignments show.
-  add(3, 0, "A long label across the whole page, which gives the columns above some room", KYTDlgLabCenter)
-      ->SetGridConstraints(3, 0, 5, 1, KYTDlgGrid4Sides);
+  // A cell that spans columns widens only the last of them, so two long texts give the centred and the right column
+  // room in which their alignments show.
+  add(3, 0, "A long label across the first three columns", KYTDlgLabCenter)
+      ->SetGridConstraints(3, 0, 3, 1, KYTDlgGrid4Sides);
+  add(4, 2, "and one across the last three, which give them room", KYTDlgLabCenter)
+      ->SetGridConstraints(4, 2, 3, 1, KYTDlgGrid4Sides);
   for (short column : {1, 3}) {
     auto* line = new KYTDlgSeparator(&page, "Line", KYTDlgCtrVertical);
     line->SetGridConstraints(0, column, 1, 3, KYTDlgGridTop | KYTDlgGridBottom);
@@ -141,6 +146,87 @@ void FillValues(KYTDlgDialog& page) {
   page.AddCallback(hint, hint->GetPushBActivateNotification(),
                    [hint] { KYTDlgTooltip::Show(hint, "A tooltip of the host's own, until the next click"); });
   page.SetGridColumnResizable(0, 1);
+}
+
+void FillSpinners(KYTDlgDialog& page) {
+  const auto row = [&page](short at, const char* title, KYTULONG64 style) {
+    auto* label = new KYTDlgLabel(&page, "Label");
+    label->SetTitle(title);
+    label->SetGridConstraints(at, 0, 1, 1, KYTDlgGridLeft);
+    auto* spinner = new KYTDlgSpinner(&page, "Spinner", style);
+    spinner->SetGridConstraints(at, 1, 1, 1, KYTDlgGridLeft);
+    return spinner;
+  };
+  KYTDlgSpinner* steps = row(0, "A range in tenths", 0);
+  steps->SetRange(0, 1, 10);
+  steps->SetFormat("%.1f");
+  steps->SetCurrentValue(0.3F);
+  KYTDlgSpinner* typed = row(1, "A range to type in", KYTDlgSpnEntry);
+  typed->SetRange(0, 100, 100);
+  typed->SetFormat("%.0f %%");
+  typed->SetCurrentValue(25);
+
+  KYTDlgSpinner* length = row(2, "A length in millimetres", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  length->SetUnit(KYTDlgControl::Millimeter);
+  length->SetVisibleTextWidth(8);
+  length->SetMinMaxStep(0, 0.1, 0.0005);
+  length->SetValue(0.0254);
+  KYTDlgSpinner* angle = row(3, "A disabled angle", KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  angle->SetUnit(KYTDlgControl::Degree);
+  angle->SetVisibleTextWidth(11);
+  angle->SetMinMaxStep(0, 3.14159, 0.1);
+  angle->SetValue(0.5);
+  angle->SetSensitivity(KYTDlgDisable);
+
+  // The host owns the text, and the arrows walk through its sizes.
+  static constexpr std::array kSizes = {"Small", "Medium", "Large", "Huge"};
+  KYTDlgSpinner* size = row(4, "Words that the host chooses", KYTDlgSpnUserIncrement);
+  size->SetVisibleTextWidth(8);
+  size->SetCurrentText(kSizes[1]);
+  const auto show = [size](std::size_t index) {
+    size->SetCurrentText(kSizes[index]);
+    size->SetButtonDownSensitivity(index > 0 ? KYTDlgEnable : KYTDlgDisable);
+    size->SetButtonUpSensitivity(index + 1 < kSizes.size() ? KYTDlgEnable : KYTDlgDisable);
+  };
+  const auto index = std::make_shared<std::size_t>(1);
+  page.AddCallback(size, size->GetSpinnerBtnUpNotification(), [=] { show(++*index); });
+  page.AddCallback(size, size->GetSpinnerBtnDownNotification(), [=] { show(--*index); });
+  page.SetGridColumnResizable(1, 1);
+}
+
+void FillEditors(KYTDlgDialog& page) {
+  short row = 0;
+  const auto editor = [&page, &row](const char* title, KYTULONG64 style) {
+    auto* label = new KYTDlgLabel(&page, "Label");
+    label->SetTitle(title);
+    label->SetGridConstraints(row, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+    auto* field = new KYTDlgEditor(&page, title, style);
+    field->SetGridConstraints(row, 1, 1, 1, KYTDlgGrid4Sides);
+    field->SetVisibleTextWidth(24);
+    ++row;
+    return field;
+  };
+  editor("Name", 0)->SetText("Bracket, left");
+  editor("Password", KYTDlgEdtPassword)->SetText("secret");
+  KYTDlgEditor* length = editor("Length", KYTDlgEdtDouble);
+  length->SetMagnitude(KYTDlgControl::Length);
+  length->SetValue(0.0254);
+  KYTDlgEditor* angle = editor("Angle", KYTDlgEdtDouble);
+  angle->SetMagnitude(KYTDlgControl::Angle);
+  angle->SetValue(0.5);
+  editor("Count", KYTDlgEdtInteger)->SetIntegerValue(12);
+  editor("Ratio", KYTDlgEdtFloat)->SetFloatValue(0.75F);
+  editor("Part number", KYTDlgEdtReadOnly)->SetText("KX-2041-B");
+  KYTDlgEditor* notes = editor("Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  notes->SetVisibleTextHeight(3);
+  notes->SetText(
+      "Cut from 6 mm plate.\nDeburr every edge before welding, and check the hole spacing against the "
+      "drawing.");
+  KYTDlgEditor* rich = editor("Rich text", KYTDlgEdtMultiline | KYTDlgEdtRichText);
+  rich->SetVisibleTextHeight(3);
+  rich->SetText("Warning: the weld is load-bearing.\nInspect after cooling.");
+  KYTDlgEditorProtected::SetTextColor(rich, 200, 40, 40, 0, 8);
+  page.SetGridColumnResizable(1, 1);
 }
 
 void FillFrames(KYTDlgDialog& page) {

@@ -69,6 +69,28 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
+TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
+  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
+  constexpr int kMargin = 3;  // Two units at one and a half times, rounded up.
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("Words that the host chooses");
+  label->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
+  auto* spinner = new KYTDlgSpinner(dialog, "Spinner", KYTDlgSpnUserIncrement);
+  spinner->SetGridConstraints(0, 1, 1, 1, KYTDlgGridLeft);
+  Show(*dialog);
+
+  const CRect place = CWnd::FromHandle(HandleOf(*label))->GetWindowRect();
+  const CRect next = CWnd::FromHandle(HandleOf(*spinner))->GetWindowRect();
+  const auto [first, end] = ColumnsOfInk(HandleOf(*label));
+  EXPECT_GE(first, kMargin);
+  EXPECT_GT(end, place.Width() / 2);
+  EXPECT_LE(end + kMargin, place.Width());
+  EXPECT_LE(place.right, next.left);
+  delete dialog;
+}
+
 TEST_F(LabelTest, ADisabledLabelDrawsItsTextInTheGreyOfDisabledText) {
   auto* label = new KYTDlgLabel(dialog, "Label");
   label->SetTitle("IIII HHHH llll");

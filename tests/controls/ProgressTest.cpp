@@ -159,6 +159,22 @@ TEST_F(ProgressTest, SetPosPaintsAtOnceWithoutAnIdlePass) {
   }
 }
 
+TEST_F(ProgressTest, AFallingBarLeavesNoColumnOfItsEarlierPosition) {
+  Show(*dialog);
+  const HWND window = HandleOf(*bar);
+  RECT client{};
+  GetClientRect(window, &client);
+  const int y = client.bottom / 2;
+  const int boundary = l_KYTDlgMfcProgress::Boundary(client.right, 0, 100, 50);
+  bar->SetPos(100);
+  EXPECT_EQ(PaintedPixel(window, {boundary, y}), l_KYTDlgMfcProgress::kDoneColour);
+  bar->SetPos(50);
+  EXPECT_EQ(PaintedPixel(window, {boundary - 1, y}), l_KYTDlgMfcProgress::kDoneColour);
+  EXPECT_EQ(PaintedPixel(window, {boundary, y}), l_KYTDlgMfcProgress::kToDoColour);
+  bar->SetPos(0);
+  EXPECT_EQ(PaintedPixel(window, {0, y}), l_KYTDlgMfcProgress::kToDoColour);
+}
+
 TEST_F(ProgressTest, OneBarShowsItsProgressOnTheTaskBarUntilItReachesAnEnd) {
   const DWORD factory = TaskBarListFactory::Register();
   auto* second = new KYTDlgProgress(dialog, "Second");

@@ -152,5 +152,35 @@ TEST(ScrollBarReplay, CapturedClicksReplayInASecondProcess) {
                     HasSubstr("_currentValue= 3"), Not(HasSubstr("RECORD ERROR"))));
 }
 
+/// Drags the thumb to 30 and then 40, where it is let go, and prints what the application heard.
+void DragTheThumb() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* bar = new KYTDlgScrollBar(dialog, "Bar");
+  std::string heard;
+  dialog->AddCallback(bar, bar->GetScrollBarDragNotification(),
+                      [&] { heard += "drag " + std::to_string(bar->GetScrollPos()) + ", "; });
+  dialog->AddCallback(bar, bar->GetScrollBarModifyNotification(),
+                      [&] { heard += "modify " + std::to_string(bar->GetScrollPos()); });
+  dialog->SetVisibility(KYTDlgShow);
+  if (bar->IsCapture()) {
+    Show(*dialog);
+    for (const auto& [code, position] : {std::pair{SB_THUMBTRACK, 30}, {SB_THUMBTRACK, 40}, {SB_THUMBPOSITION, 40}}) {
+      SendMessageW(HandleOf(*dialog), WM_HSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(HandleOf(*bar)));
+    }
+  }
+  ASSERT_TRUE(WaitUntil([&] { return heard.find("modify") != std::string::npos; }));
+  std::printf("[%s]", heard.c_str());
+}
+
+TEST(ScrollBarReplay, AReplayedDragMovesTheBarAndSendsTheDragAgain) {
+  const std::string record = (TempFolder() / "record").string();
+  const std::string story = "[drag 30, drag 40, modify 40]";
+  EXPECT_THAT(RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, DragTheThumb).output, HasSubstr(story));
+  EXPECT_THAT(
+      RunInChild({.variables = {{"KYTRECORDREPLAY", record}, {"KYTRECORDREPLAYTIMER", "1"}}}, DragTheThumb).output,
+      AllOf(HasSubstr(story), Not(HasSubstr("RECORD ERROR"))));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -29,11 +29,15 @@ class TooltipTest : public ApplicationTest {
   KYTDlgPushButton* button = nullptr;
 };
 
-TEST_F(TooltipTest, ATooltipAppearsBelowThePointerWithoutTakingTheActivation) {
+TEST_F(TooltipTest, ATooltipAppearsBelowThePointerAfterItsDelayWithoutTakingTheActivation) {
   const HWND active = GetActiveWindow();
+  const ULONGLONG asked = GetTickCount64();
   const int id = KYTDlgTooltip::Show(button, "Some help");
   EXPECT_NE(id, 0);
+  EXPECT_THAT(Popups(), testing::IsEmpty());
   ASSERT_TRUE(WaitUntil([] { return Popups().size() == 1; }));
+  // Half a second, give or take the granularity of the system's timers.
+  EXPECT_GE(GetTickCount64() - asked, 450U);
 
   POINT pointer{};
   GetCursorPos(&pointer);

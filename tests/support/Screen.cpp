@@ -1,5 +1,7 @@
 #include "tests/support/Screen.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/ModalDriver.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr UINT_PTR kFirstGdiHandle = 32;
 constexpr UINT_PTR kLastGdiHandle = 0xFFFF;
+/// Below this in green, a pixel is ink on any of the light faces of the look.
+constexpr int kDark = 128;
 
 POINT MiddleOf(HWND window) {
   RECT client{};
@@ -40,6 +44,29 @@ COLORREF PixelAt(const Place& place) {
 }
 
 // Wine's GetGuiResources always answers 0, but it accepts a handle's index in place of the handle.
+std::pair<int, int> ColumnsOfInk(HWND window) {
+  PumpMessages();
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{};
+  ClientToScreen(window, &origin);
+  // Read as PixelAt reads, from the top-level window, which Wine has painted.
+  const HWND root = GetAncestor(window, GA_ROOT);
+  RECT frame{};
+  GetWindowRect(root, &frame);
+  const HDC dc = GetDCEx(root, nullptr, DCX_WINDOW | DCX_CACHE);
+  std::pair<int, int> ink(client.right, 0);
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      if (GetGValue(GetPixel(dc, origin.x - frame.left + x, origin.y - frame.top + y)) >= kDark) continue;
+      ink.first = std::min<int>(ink.first, x);
+      ink.second = std::max<int>(ink.second, x + 1);
+    }
+  }
+  ReleaseDC(root, dc);
+  return ink;
+}
+
 int LiveGdiObjects() {
   int count = 0;
   for (UINT_PTR index = kFirstGdiHandle; index <= kLastGdiHandle; ++index) {

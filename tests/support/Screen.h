@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/Win32.h"
 
 namespace wexlorn::test {
@@ -25,6 +27,10 @@ class Place {
 
 /// The colour that the user sees at `place`, once pending painting is done.
 COLORREF PixelAt(const Place& place);
+
+/// The columns of a window's client area in which the user sees dark ink (text, lines), from the first to the one after
+/// the last; (width, 0) when there is none.
+std::pair<int, int> ColumnsOfInk(HWND window);
 
 /// How many GDI objects are alive. Compare two counts to find a leak, after a first round that fills caches.
 int LiveGdiObjects();

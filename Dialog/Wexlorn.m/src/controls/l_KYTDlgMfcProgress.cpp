@@ -1,5 +1,6 @@
 #include "wexlorn/controls/l_KYTDlgMfcProgress.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/wnd/CPaintDC.h"
@@ -26,7 +27,8 @@ bool l_KYTDlgMfcProgress::PrintHook(HDC dc) {
   return true;
 }
 
-// The column at the boundary is left as it was.
+// Every column is painted, the one at the boundary in the colour of what is left to do: the window is not erased, so a
+// column left out would show whatever was there before, such as the done colour of a higher position.
 void l_KYTDlgMfcProgress::Paint(HDC dc) const {
   int low = 0;
   int high = 0;
@@ -38,5 +40,6 @@ void l_KYTDlgMfcProgress::Paint(HDC dc) const {
     FillRect(dc, &rect, brush.Get());
   };
   if (x > client.left) fill(CRect(client.left, client.top, x, client.bottom), kDoneColour);
-  if (x + 1 < client.right) fill(CRect(x + 1, client.top, client.right, client.bottom), kToDoColour);
+  if (x < client.right)
+    fill(CRect(std::max<LONG>(x, client.left), client.top, client.right, client.bottom), kToDoColour);
 }

@@ -5,7 +5,6 @@
 
 #include "wexlorn/controls/l_KYTDlgMfcScrollBar.h"
 #include "wexlorn/introspection/KYTDlgSYPInterval.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/Payload.h"
 
 using namespace wexlorn;
@@ -94,7 +93,6 @@ void l_KYTDlgScrollBar::Build() {
 
 void l_KYTDlgScrollBar::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
-  const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::Scrolling) && Bar()) ShowScrolling();
   // A scroll bar shows no title.
   ClearUpdateStateFlag(Change::Title);

@@ -111,7 +111,9 @@ void l_KYTDlgTooltip::OnTimeOutCB(KYTCommand*, int id, void*) {
     if (!tooltip.windowClass) return;
   }
 
-  const CSize text = l_KYTDialog::SizeOfText(tooltip.text, DLG_FONT_TOOLTIP);
+  // Measured as it is drawn, so that the last letters are not cut.
+  const CSize text = l_KYTDlgGdiplusGraphics().MeasureText(tooltip.text, DLG_FONT_TOOLTIP, USER_DEFAULT_SCREEN_DPI,
+                                                           DLG_PREFIXMODE_NONE);
   CRect frame(CPoint(), text + CSize(2 * Margin().cx, 2 * Margin().cy));
   AdjustWindowRect(&frame, kStyle, FALSE);
   int width = frame.Width();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/controls/l_KYTDlgMfcSpinnerEdit.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -104,8 +105,14 @@ void l_KYTDialog::MakeCtrlWithFocusVisible(CWnd* focus) const {
   placement.length = sizeof(WINDOWPLACEMENT);
   if (!container || !GetWindowPlacement(focus->GetSafeHwnd(), &placement)) return;
 
-  const CRect rect = focus->GetWindowRect();
-  // TODO(editors): the edit window of a spinner stands for the spinner here.
-  if (WindowFromPoint(rect.CenterPoint()) == focus->GetSafeHwnd()) return;
+  // The field of a spinner lies inside the spinner's window, which stands for it.
+  const auto standIn = [](HWND window) {
+    const bool isField = CWnd::FromHandleAs<l_KYTDlgMfcSpinnerEdit>(window) != nullptr;
+    return isField ? ::GetParent(window) : window;
+  };
+  const HWND shown = standIn(focus->GetSafeHwnd());
+  CRect rect;
+  ::GetWindowRect(shown, &rect);
+  if (standIn(WindowFromPoint(rect.CenterPoint())) == shown) return;
   container->ScrollIntoView(rect);
 }

@@ -13,7 +13,7 @@ class WEXLORN_API l_KYTDlgMfcProgress : public l_KYTDlgMfcCommonClass<CProgressC
   static constexpr COLORREF kDoneColour = RGB(6, 176, 37);
   static constexpr COLORREF kToDoColour = RGB(230, 230, 230);
 
-  /// The column at which the done part ends, in a client area `width` pixels wide.
+  /// The first column past the done part, in a client area `width` pixels wide.
   static int Boundary(int width, int low, int high, int position);
 
  protected:

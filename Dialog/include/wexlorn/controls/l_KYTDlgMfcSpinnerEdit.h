@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/wnd/CWnd.h"
+#include "wexlorn/Api.h"
+
+class l_KYTDlgMfcSpinner;
+
+/// The edit field of a spinner, a child of its arrows window. Up and Down step the spinner from here too, and Enter
+/// and Tab take the typed text.
+class WEXLORN_API l_KYTDlgMfcSpinnerEdit : public CWnd {
+ public:
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSpinnerEdit, CWnd)
+
+  explicit l_KYTDlgMfcSpinnerEdit(l_KYTDlgMfcSpinner& arrows) : _arrows(arrows) {}
+
+  BOOL Create(DWORD style, const CRect& rect, UINT id);
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
+  void OnKeyUp(UINT key, UINT repeats, UINT flags) override;
+  void OnMouseMove(UINT keys, CPoint point) override;
+  void OnSetFocus(HWND previous) override;
+
+ private:
+  l_KYTDlgMfcSpinner& _arrows;
+};
