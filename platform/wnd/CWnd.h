@@ -52,7 +52,8 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
     /// True once a native window was attached, even if its creation then failed.
     bool HasAttached() const { return _attached; }
 
-    /// DefWindowProcW for window classes, except that it hands a new window to the waiting scope without a hook.
+    /// The procedure of the classes that AfxRegisterClass registers. It hands a new window to the waiting scope without
+    /// a hook, and otherwise runs the procedure that the class was registered with.
     static LRESULT CALLBACK ClassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
    private:

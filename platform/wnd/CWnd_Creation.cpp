@@ -31,6 +31,12 @@ WNDPROC ReplaceProcedure(HWND handle, WNDPROC procedure) {
   return reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
+/// What the windows of a class registered through AfxRegisterClass run when no object has them.
+WNDPROC OwnProcedure(HWND handle) {
+  const WNDPROC procedure = AfxGetClassProcedure(handle);
+  return procedure ? procedure : ::DefWindowProcW;
+}
+
 }  // namespace
 
 CWnd::CreationScope::CreationScope(CWnd& window, const CREATESTRUCTW* creation)
@@ -66,7 +72,7 @@ LRESULT CALLBACK CWnd::CreationScope::OnHook(int code, WPARAM wParam, LPARAM lPa
 LRESULT CALLBACK CWnd::CreationScope::ClassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool mayBeFirst = message == WM_GETMINMAXINFO || message == WM_NCCREATE;
   CreationScope* scope = mayBeFirst ? Waiting() : nullptr;
-  if (!scope || scope->_hook) return ::DefWindowProcW(handle, message, wParam, lParam);
+  if (!scope || scope->_hook) return ::CallWindowProcW(OwnProcedure(handle), handle, message, wParam, lParam);
   scope->Attach(handle);
   return Dispatch(handle, message, wParam, lParam);
 }
@@ -149,7 +155,7 @@ void CWnd::Bind(HWND handle, Bond bond) {
   // After an earlier object our procedure may still be in the window's chain, and it must not enter it twice.
   _classProcedure = bond == Bond::Subclassed ? map.Find(handle).classProcedure : nullptr;
   if (!_classProcedure) _classProcedure = ReplaceProcedure(handle, Dispatch);
-  if (_classProcedure == CreationScope::ClassProcedure) _classProcedure = ::DefWindowProcW;
+  if (_classProcedure == CreationScope::ClassProcedure) _classProcedure = OwnProcedure(handle);
   _handle = handle;
   _bond = bond;
   map.Set(handle, this, _classProcedure);

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/wnd/CWnd.h"
 
@@ -14,6 +17,18 @@ struct GeneratedClasses {
   std::mutex lock;
   std::map<std::tuple<UINT, HCURSOR, HBRUSH, HICON>, std::wstring> names;
 };
+
+/// The procedures of the classes registered through AfxRegisterClass, other than DefWindowProcW.
+struct ClassProcedures {
+  std::shared_mutex lock;
+  std::unordered_map<ATOM, WNDPROC> byAtom;
+};
+
+ClassProcedures& Procedures() {
+  // Never freed, like the classes: windows may be created while other modules shut down.
+  static auto& procedures = *new ClassProcedures;
+  return procedures;
+}
 
 std::wstring NameAfterAttributes(const WNDCLASSW& windowClass) {
   std::wostringstream name;
@@ -30,8 +45,23 @@ HINSTANCE AfxGetInstanceHandle() {
 
 BOOL AfxRegisterClass(const WNDCLASSW* windowClass) {
   WNDCLASSW registered = *windowClass;
-  if (registered.lpfnWndProc == ::DefWindowProcW) registered.lpfnWndProc = CWnd::CreationScope::ClassProcedure;
-  return ::RegisterClassW(&registered) || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  const WNDPROC procedure = std::exchange(registered.lpfnWndProc, CWnd::CreationScope::ClassProcedure);
+  const ATOM atom = ::RegisterClassW(&registered);
+  if (!atom) return ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  if (procedure != ::DefWindowProcW && procedure != CWnd::CreationScope::ClassProcedure) {
+    ClassProcedures& procedures = Procedures();
+    const std::unique_lock guard(procedures.lock);
+    procedures.byAtom[atom] = procedure;
+  }
+  return TRUE;
+}
+
+WNDPROC AfxGetClassProcedure(HWND window) {
+  const auto atom = static_cast<ATOM>(::GetClassWord(window, GCW_ATOM));
+  ClassProcedures& procedures = Procedures();
+  const std::shared_lock guard(procedures.lock);
+  const auto known = procedures.byAtom.find(atom);
+  return known != procedures.byAtom.end() ? known->second : nullptr;
 }
 
 const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {

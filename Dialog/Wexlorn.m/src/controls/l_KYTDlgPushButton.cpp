@@ -62,20 +62,19 @@ void l_KYTDlgPushButton::SetSYPColor(const KYTDlgSYPColor* colour) {
 void l_KYTDlgPushButton::Build() {
   if (!BeginBuild()) return;
   auto& button = MakeWindow<l_KYTDlgMfcPushButton>(this);
-  // The window starts with its title and size, which spares it a new text and a resize.
+  // The window starts with its title, size and visibility, which spares it a new text, a resize and a show.
   SizeToTitle();
   const bool titled = CheckUpdateStateFlag(Change::Title);
   const KYTUnicodeString text = titled ? _title : GetName();
-  if (!button.Create(text.c_str(), WindowStyle(), CRect(0, 0, _rect.dx, _rect.dy), GetParent()->GetCWnd(), GetID())) {
-    return;
-  }
+  const DWORD style = WindowStyle() | (IsShown() ? WS_VISIBLE : 0);
+  if (!button.Create(text.c_str(), style, CRect(0, 0, _rect.dx, _rect.dy), GetParent()->GetCWnd(), GetID())) return;
   if (titled) ClearUpdateStateFlag(Change::Title);
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(GetHwnd(), true);
   button.SetFont(hFont, FALSE);
   button.SetRepetitive(HasStyle(KYTDlgPusRepetitive));
   button.SetFaceColor(_colour);
   MakeDropTarget();
-  SetUpdateStateFlag(Change::Visibility | Change::Size);
+  SetUpdateStateFlag(Change::Size);
   update(0);
 }
 

@@ -39,13 +39,19 @@ bool l_KYTDlgMfcPreCreateWindow(CREATESTRUCTW& creation, const char* nativeClass
 }
 
 bool wexlorn::RenameWindowClass(CREATESTRUCTW& creation, const char* nativeClassName, const l_KYTDialog* letter) {
-  WNDCLASSW windowClass{};
-  if (!GetClassInfoW(AfxGetInstanceHandle(), creation.lpszClass, &windowClass)) return false;
-  windowClass.style &= ~CS_GLOBALCLASS;
-  windowClass.hInstance = AfxGetInstanceHandle();
-  windowClass.lpszClassName = WindowClassName(letter, nativeClassName);
-  if (!AfxRegisterClass(&windowClass)) return false;
-  creation.lpszClass = windowClass.lpszClassName;
+  // A second registration would only be refused, after a round trip to the system for each window.
+  static auto& registered = *new std::set<const wchar_t*>;
+  const wchar_t* name = WindowClassName(letter, nativeClassName);
+  if (!registered.contains(name)) {
+    WNDCLASSW windowClass{};
+    if (!GetClassInfoW(AfxGetInstanceHandle(), creation.lpszClass, &windowClass)) return false;
+    windowClass.style &= ~CS_GLOBALCLASS;
+    windowClass.hInstance = AfxGetInstanceHandle();
+    windowClass.lpszClassName = name;
+    if (!AfxRegisterClass(&windowClass)) return false;
+    registered.insert(name);
+  }
+  creation.lpszClass = name;
   return true;
 }
 
