@@ -191,6 +191,41 @@ void FillSpinners(KYTDlgDialog& page) {
   page.SetGridColumnResizable(1, 1);
 }
 
+void FillEditors(KYTDlgDialog& page) {
+  short row = 0;
+  const auto editor = [&page, &row](const char* title, KYTULONG64 style) {
+    auto* label = new KYTDlgLabel(&page, "Label");
+    label->SetTitle(title);
+    label->SetGridConstraints(row, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+    auto* field = new KYTDlgEditor(&page, title, style);
+    field->SetGridConstraints(row, 1, 1, 1, KYTDlgGrid4Sides);
+    field->SetVisibleTextWidth(24);
+    ++row;
+    return field;
+  };
+  editor("Name", 0)->SetText("Bracket, left");
+  editor("Password", KYTDlgEdtPassword)->SetText("secret");
+  KYTDlgEditor* length = editor("Length", KYTDlgEdtDouble);
+  length->SetMagnitude(KYTDlgControl::Length);
+  length->SetValue(0.0254);
+  KYTDlgEditor* angle = editor("Angle", KYTDlgEdtDouble);
+  angle->SetMagnitude(KYTDlgControl::Angle);
+  angle->SetValue(0.5);
+  editor("Count", KYTDlgEdtInteger)->SetIntegerValue(12);
+  editor("Ratio", KYTDlgEdtFloat)->SetFloatValue(0.75F);
+  editor("Part number", KYTDlgEdtReadOnly)->SetText("KX-2041-B");
+  KYTDlgEditor* notes = editor("Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  notes->SetVisibleTextHeight(3);
+  notes->SetText(
+      "Cut from 6 mm plate.\nDeburr every edge before welding, and check the hole spacing against the "
+      "drawing.");
+  KYTDlgEditor* rich = editor("Rich text", KYTDlgEdtMultiline | KYTDlgEdtRichText);
+  rich->SetVisibleTextHeight(3);
+  rich->SetText("Warning: the weld is load-bearing.\nInspect after cooling.");
+  KYTDlgEditorProtected::SetTextColor(rich, 200, 40, 40, 0, 8);
+  page.SetGridColumnResizable(1, 1);
+}
+
 void FillFrames(KYTDlgDialog& page) {
   auto* titled = new KYTDlgFrame(&page, "Titled", KYTDlgGridLayout);
   titled->SetTitle("Options");

@@ -20,6 +20,7 @@ void FillLabels(KYTDlgDialog& page);
 void FillChoices(KYTDlgDialog& page);
 void FillValues(KYTDlgDialog& page);
 void FillSpinners(KYTDlgDialog& page);
+void FillEditors(KYTDlgDialog& page);
 void FillFrames(KYTDlgDialog& page);
 void FillTabs(KYTDlgDialog& page);
 void FillScrolling(KYTDlgDialog& page);
@@ -34,6 +35,7 @@ inline constexpr std::array kPages = {
     Page{"Choices", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillChoices},
     Page{"Values", KYTDlgGridLayout | KYTDlgWndBtnClose, FillValues},
     Page{"Spinners", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSpinners},
+    Page{"Editors", KYTDlgGridLayout | KYTDlgWndBtnOKCancel, FillEditors},
     Page{"Frames", KYTDlgGridLayout | KYTDlgWndBtnClose, FillFrames},
     Page{"Tabs", KYTDlgGridLayout | KYTDlgWndBtnClose, FillTabs},
     Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},

@@ -337,6 +337,27 @@ TEST_F(DialogTest, CtrlJHandsThePanelToTheChecker) {
   EXPECT_THAT(checked, ElementsAre(dialog));
 }
 
+/// Presses Ctrl+J over a dialog box, and answers where the checker that it starts would keep the box's reference.
+void CheckWithCtrlJ(const std::string& expected) {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Panel", KYTDlgWndBtnOKCancel);
+  KYTUnicodeString reference;
+  dialog->AddCallback(dialog, "KYTCustomDialogBoxCheckerNotification", [&](KYTNotification* report) {
+    reference = dynamic_cast<KYTCustomDialogBoxCheckerNotification&>(*report).GetCaptureFile();
+  });
+  Show(*dialog);
+  keyboard.Press({VK_CONTROL, 'J'});
+  EXPECT_EQ(reference, KYTUnicodeString(expected));
+}
+
+TEST(DialogBoxCheckerTest, CtrlJStartsTheCheckerModuleThatTheSwitchChooses) {
+  RunInChild({.variables = {{"CTD_KYTCOMMAND_MODE", "1"}, {"KYTDlgNewDialogBoxChecker", std::nullopt}}}, CheckWithCtrlJ,
+             "DialogBoxChecker/Panel.ref");
+  RunInChild({.variables = {{"CTD_KYTCOMMAND_MODE", "1"}, {"KYTDlgNewDialogBoxChecker", ""}}}, CheckWithCtrlJ,
+             "DialogBoxChecker2/Panel.ref");
+  RunInChild({.variables = {{"CTD_KYTCOMMAND_MODE", std::nullopt}}}, CheckWithCtrlJ, "");
+}
+
 TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
   static constexpr CRect kPlace(150, 120, 600, 440);
   static constexpr auto kOpen = [](RunningApplication& application) {

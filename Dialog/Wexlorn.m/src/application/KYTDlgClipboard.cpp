@@ -5,11 +5,14 @@
 #include <new>
 #include <string_view>
 
+#include "application/LockedBlock.h"
 #include "platform/Win32.h"
 
 #include <shlobj.h>
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
+
+using wexlorn::LockedBlock;
 
 namespace {
 
@@ -44,24 +47,6 @@ class OpenClipboardScope {
 
  private:
   bool _open = false;
-};
-
-/// A global block that is unlocked at the end of a scope.
-class LockedBlock {
- public:
-  explicit LockedBlock(HGLOBAL block) : _block(block), _data(block ? GlobalLock(block) : nullptr) {}
-  LockedBlock(const LockedBlock&) = delete;
-  LockedBlock& operator=(const LockedBlock&) = delete;
-  ~LockedBlock() {
-    if (_data) GlobalUnlock(_block);
-  }
-
-  void* Data() const { return _data; }
-  std::size_t Size() const { return GlobalSize(_block); }
-
- private:
-  HGLOBAL _block;
-  void* _data;
 };
 
 KYTUnicodeString OrDefault(const KYTUnicodeString& format) {

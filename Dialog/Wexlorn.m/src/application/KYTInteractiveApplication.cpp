@@ -227,3 +227,40 @@ void KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(AcceleratorFi
 bool KYTInteractiveApplicationProtected::KYTDlgIsDDEActivated() {
   return IsSwitchSet<"KYTDDEON">();
 }
+
+void KYTInteractiveApplication::StartDrag(IDataObject* data, unsigned long allowedEffects) {
+  if (Letter()) Letter()->StartDrag(data, allowedEffects);
+}
+
+void KYTInteractiveApplication::CancelDrag() {
+  if (Letter()) Letter()->CancelDrag();
+}
+
+int KYTInteractiveApplication::GetDragAvailability() const {
+  return Letter() ? Letter()->GetDragAvailability() : 0;
+}
+
+void KYTInteractiveApplication::SetDragAvailability(int available) {
+  if (Letter()) Letter()->SetDragAvailability(available);
+}
+
+IDataObject* KYTInteractiveApplication::GetDragDataObject() const {
+  return Letter() ? Letter()->GetDragDataObject() : nullptr;
+}
+
+int KYTInteractiveApplication::GetDragState(KYTDialog** source, KYTDialog** target, POINTL& point,
+                                            unsigned long& keyState) const {
+  return Letter() ? Letter()->GetDragState(source, target, point, keyState) : 0;
+}
+
+unsigned long KYTInteractiveApplication::GetDropEffect() const {
+  return Letter() ? Letter()->GetDropEffect() : 0;
+}
+
+void KYTInteractiveApplication::SetDropEffect(unsigned long effect) {
+  if (Letter()) Letter()->SetDropEffect(effect);
+}
+
+void KYTInteractiveApplicationProtected::SetDnDDragSource(l_KYTDialog* source) {
+  if (The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->SetDnDDragSource(source);
+}

@@ -11,6 +11,7 @@
 #include "platform/wnd/WindowClass.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
@@ -331,11 +332,7 @@ bool l_KYTDlgMfcShortHelp::MayShowLongHelp(bool gate) {
   const CWnd* own = m_currentDialog ? m_currentDialog->GetCWnd() : nullptr;
   bool inEditField = false;
   for (HWND window = GetFocus(); window && gate; window = ::GetParent(window)) {
-    // TODO(editors): an edit window is one of the library's editor windows.
-    wchar_t className[16]{};
-    GetClassNameW(window, className, 16);
-    if (KYTUnicodeString(className).Compare("Edit") > 0 || KYTUnicodeString(className).SearchSubString("RichEdit") >= 0)
-      inEditField = true;
+    if (l_KYTDlgEditor::IsEditorWindow(window)) inEditField = true;
     if (own && window == own->GetSafeHwnd() && inEditField) gate = false;
   }
   return gate;

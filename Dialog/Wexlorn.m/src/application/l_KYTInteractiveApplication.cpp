@@ -1,6 +1,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
+#include "wexlorn/application/l_KYTDlgDropSource.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 
 #include <algorithm>
@@ -53,8 +54,6 @@ KYTString l_KYTInteractiveApplication::ResourceFileName;
 bool l_KYTInteractiveApplication::sAContextualMenuIsDisplayed = false;
 bool l_KYTInteractiveApplication::sInDisplayBlocked = false;
 bool l_KYTInteractiveApplication::sMessageBoxDisplayedOnWindows = false;
-bool l_KYTInteractiveApplication::sInDragLoop = false;
-bool l_KYTInteractiveApplication::sDnDTouchMode = false;
 int l_KYTInteractiveApplication::fAutomaticContextualHelp = 0;
 int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
@@ -137,16 +136,14 @@ CWnd* l_KYTInteractiveApplication::GetReparentCWnd() {
 }
 
 void l_KYTInteractiveApplication::AddDestroyObject(l_KYTDialog* letter) {
-  if (letter) _queues.AddDestroyed(*letter);
+  if (!letter) return;
+  _queues.AddDestroyed(*letter);
+  if (_drag.currentSource == letter) _drag.currentSource = nullptr;
+  if (_drag.target == letter) _drag.target = nullptr;
 }
 
 void l_KYTInteractiveApplication::AddObjectToBeZombified(l_KYTDialog* letter) {
   if (letter) _queues.AddZombie(*letter);
-}
-
-void l_KYTInteractiveApplication::SetIsInR5MDrag(bool dragging) {
-  static const bool isWatched = isR5M();
-  if (isWatched) _inWatcherDrag = dragging;
 }
 
 void l_KYTInteractiveApplication::SetDialogBitmapName(int kind, const KYTString& name) {

@@ -51,7 +51,7 @@ int l_KYTInteractiveApplication::m_BusyCursor = 1;
 void l_KYTInteractiveApplication::OnIdle(int) {
   if (!_destroyHappened) KYTNotifier::ExecWorkProcCB();
   OnIdleCleanup();
-  // TODO(desktop): publish a drag's leaving, start a requested drag, and reset the drag state.
+  OnIdleDrag();
 }
 
 void l_KYTInteractiveApplication::OnIdleCleanup() {

@@ -63,7 +63,7 @@ void l_KYTInteractiveApplication::BeginApplication() {
 }
 
 void l_KYTInteractiveApplication::Destroy() {
-  _dragState = DragState::None;
+  _drag.state = DragState::None;
   if (l_KYTDialog::IsCapture()) KYTRecord::GetMain()->EndMode(KYTRecord::kCapture);
   if (l_KYTDialog::IsReplay()) KYTRecord::GetMain()->EndMode(KYTRecord::kReplay);
   _destroyHappened = true;

@@ -128,7 +128,7 @@ void l_KYTMfcInteractiveApplication::StartToolkit() {
   CreateLibraryFonts();
   if (l_KYTDialog::IsReplay() && IsSwitchSet<"KYTRecordResetMouse">()) SetCursorPos(0, 0);
   QuietenMessageFilter();
-  // TODO(desktop): create the drop source.
+  _letter->CreateDropSource();
 
   int count = 0;
   char** arguments = nullptr;
@@ -151,6 +151,7 @@ int l_KYTMfcInteractiveApplication::ExitInstance() {
 
   const int exitCode = _letter->GetAPIObject()->EndApplication();
   if (l_KYTInteractiveApplication::sReturnCode == 0) KYTErrorNormalEnd(0);
+  _letter->DeleteDropSource();
   l_KYTInteractiveApplication::SaveAndForgetRepositories();
   KYTVBAApplication::ExitInstance();
   l_KYTDialog::DeleteGraphicsForNullHDC();

@@ -208,8 +208,10 @@ void l_KYTDlgMfcPushButton::StartDrag() {
   if (!source || !notification) return;
   static_cast<DragData&>(*notification) = {
       .source = source->GetAPIObject(), .target = source->GetAPIObject(), .keyState = MK_LBUTTON};
-  // TODO(desktop): the source is the application's drag source during the delivery.
+  // A callback that starts a drag starts it from this button.
+  if (The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->SetDnDDragSource(source);
   source->Advise(notification);
+  if (The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->SetDnDDragSource(nullptr);
 }
 
 void l_KYTDlgMfcPushButton::OnMouseLeave() {

@@ -22,8 +22,8 @@ void l_KYTDialog::ResetCursor() {
 bool l_KYTDialog::OnSetCursor(CWnd*, UINT, UINT) {
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
   // TODO(menus): the hover highlight of flat buttons.
-  // TODO(desktop): an OLE drag in progress keeps its cursor too.
-  if (The_l_KYTInteractiveApplication && The_l_KYTInteractiveApplication->IsBusyCursorShown()) return true;
+  const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication;
+  if (l_KYTInteractiveApplication::IsInDoDragDrop() || (application && application->IsBusyCursorShown())) return true;
 
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
   // TODO(menus): the hidden cursor.

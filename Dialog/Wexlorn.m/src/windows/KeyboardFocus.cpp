@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 using namespace wexlorn;
@@ -27,8 +28,18 @@ std::pair<int, int> RowAndLeft(HWND window) {
 
 bool FilterEditorControlKey(HWND window, UINT key, BOOL& result) {
   if (window && !IsAmong(key, "CKNSVX") && !IsAmong(key, "AFGHYZ")) return false;
-  // TODO(editors): in the library's editors, A selects all and F, G, H, Y and Z notify; the result is then TRUE.
   result = FALSE;
+  if (!IsAmong(key, "AFGHYZ") || !l_KYTDlgEditor::IsEditorWindow(window)) return true;
+  if (l_KYTDlgEditor* editor = l_KYTDlgEditor::OfWindow(window)) {
+    const l_KYTDialog::Hold hold(editor);
+    if (key == 'A' && !editor->IsReadOnly()) {
+      editor->SetSelectionAll();
+      editor->SelectionChanged();
+    } else if (key != 'A') {
+      editor->Advise(editor->GetKeyboardCtrlNotification(static_cast<char>(key)));
+    }
+  }
+  result = TRUE;
   return true;
 }
 

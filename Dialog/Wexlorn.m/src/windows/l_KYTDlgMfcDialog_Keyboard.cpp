@@ -8,6 +8,7 @@
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
+#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -37,14 +38,61 @@ bool IsEditingKey(WPARAM key) {
          within(VK_NUMPAD0, VK_DIVIDE) || key == VK_CLEAR;
 }
 
-std::optional<BOOL> TranslateInTextField(HWND field, WPARAM key) {
+bool IsCursorKey(WPARAM key) {
+  return key >= VK_PRIOR && key <= VK_DOWN;
+}
+
+/// A cursor key that leaves a field in quick edit mode closes the dialog box as OK does, unless OK is disabled.
+void EndQuickEdit(l_KYTDlgDialog& dialog) {
+  if (const CWnd* ok = dialog.GetButtonWindow(KYTDlgWndOK)) {
+    ok->SendMessage(BM_CLICK);
+  } else {
+    dialog.Advise<KYTDlgWindCloseNotification>();
+  }
+  // TODO(mdi): then the viewer of the active MDI dialog takes the focus and the key.
+}
+
+std::optional<BOOL> TranslateInTextField(l_KYTDlgDialog& dialog, HWND field, WPARAM key) {
   if (IsHeld(VK_CONTROL) && !IsHeld(VK_SHIFT) && !IsHeld(VK_MENU)) {
     BOOL result = FALSE;
     return FilterEditorControlKey(field, static_cast<UINT>(key), result) ? std::optional(result) : std::nullopt;
   }
-  // TODO(editors): an editor's letter may give Enter up, keep Tab, or end a quick edit on a cursor key.
-  const bool keepsEnter = GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE;
-  if (IsEditingKey(key) || (key == VK_RETURN && keepsEnter)) return FALSE;
+  l_KYTDlgEditor* editor = l_KYTDlgEditor::OfWindow(field);
+  const bool multiLine = GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE;
+  const bool keepsEnter = multiLine && !(editor && editor->IsShiftEnterActive() && !IsHeld(VK_SHIFT));
+  const bool keepsTab = multiLine && editor && editor->KeepsTab() && !IsHeld(VK_SHIFT);
+  if (editor && editor->IsQuickEditMode() && IsCursorKey(key)) {
+    const CWnd* ok = dialog.GetButtonWindow(KYTDlgWndOK);
+    if (!(ok && !ok->IsWindowEnabled())) EndQuickEdit(dialog);
+    return FALSE;
+  }
+  if (IsEditingKey(key) || (key == VK_RETURN && keepsEnter) || (key == VK_TAB && keepsTab)) return FALSE;
+  return std::nullopt;
+}
+
+/// The editor's own callbacks for Tab, Escape and Enter, which hear of presses and of releases.
+std::optional<BOOL> CallEditorKeyCallbacks(const MSG& message) {
+  l_KYTDlgEditor* editor = l_KYTDlgEditor::OfWindow(message.hwnd);
+  if (!editor) return std::nullopt;
+  const l_KYTDialog::Hold hold(editor);
+  const bool down = message.message == WM_KEYDOWN;
+  const bool alt = IsHeld(VK_MENU);
+  const bool ctrl = IsHeld(VK_CONTROL);
+  const bool shift = IsHeld(VK_SHIFT);
+  switch (message.wParam) {
+    case VK_TAB:
+      if (down && !alt && !ctrl && editor->CallTabCallback(shift)) return TRUE;
+      break;
+    case VK_ESCAPE:
+      if (!alt && !ctrl && !shift && editor->CallEscapeCallback(down)) return TRUE;
+      break;
+    case VK_RETURN:
+      if (!alt && !ctrl && !shift && (!editor->IsMultiLine() || editor->IsShiftEnterActive())) {
+        editor->CallEnterCallback(down);
+      }
+      break;
+    default: break;
+  }
   return std::nullopt;
 }
 
@@ -59,8 +107,10 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
 
   const l_KYTDialog::Hold hold(dialog);
   // TODO(menus): Shift+F10, and the mouse message for it, open the contextual menu.
-  // TODO(editors): an editor's Escape and Enter callbacks also hear of the key's release.
   if (const std::optional<BOOL> answer = isKeyDown ? TranslateKeyDown(*message) : std::nullopt) return *answer;
+  if (message->message == WM_KEYUP) {
+    if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(*message)) return *answer;
+  }
   if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
@@ -98,9 +148,9 @@ CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
 std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
   const WPARAM key = message.wParam;
   if (IsTextField(message.hwnd)) {
-    if (const std::optional<BOOL> answer = TranslateInTextField(message.hwnd, key)) return answer;
+    if (const std::optional<BOOL> answer = TranslateInTextField(*GetDialog(), message.hwnd, key)) return answer;
   }
-  // TODO(editors): an editor's Tab, Escape and Enter callbacks.
+  if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(message)) return answer;
   if (IsListViewWindow(message.hwnd)) StartRepaintTimer();
   // TODO(lists): Ctrl+A selects every line of a list with multiple selection.
   if (IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
@@ -217,8 +218,9 @@ void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
       _focusToRestore = focus;
     }
   } else if (const HWND back = kIsMDI ? LastFocusedWindow() : _focusToRestore; back && IsWindow(back)) {
-    // TODO(editors): without such a window the MDI frame gives the focus to the latest focus thief.
     ::SetFocus(back);
+  } else if (kIsMDI && !l_KYTDlgEditor::_focusThieves.empty()) {
+    ::SetFocus(l_KYTDlgEditor::_focusThieves.back());
   }
   if (scripting) scripting->AfterOnActivate(state, other, minimized);
 }

@@ -10,6 +10,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcSlider.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
 #include "wexlorn/core/KYTDialog.h"
@@ -157,6 +158,7 @@ class Translation {
   std::optional<BOOL> TranslateTab(HWND target);
   std::optional<BOOL> CycleFields();
   std::optional<BOOL> TranslateEnter();
+  bool StealForField(HWND target);
   std::optional<BOOL> TranslateEscape(bool dialogInFullScreen);
   std::optional<BOOL> DispatchEarly(HWND target);
   void StartDeveloperTool(HWND target) const;
@@ -294,7 +296,8 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
       } else if (key == VK_ESCAPE && !modified) {
         if (const std::optional<BOOL> answer = TranslateEscape(dialogInFullScreen)) return answer;
       }
-      // TODO(editors): a typed key may go to the latest power-input field that asks for it, while focus theft is on.
+      const bool otherKey = key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_SPACE;
+      if (!unhandled && otherKey && StealForField(target)) return FALSE;
       if (!unhandled && !_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
     }
   }
@@ -360,7 +363,9 @@ std::optional<BOOL> Translation::CycleFields() {
   const HWND focus = GetFocus();
   auto current = std::ranges::find(fields, focus);
   if (current == fields.end()) current = std::ranges::find(fields, GetParent(focus));
-  // TODO(editors): without a current field, the latest focus thief is the current one.
+  if (current == fields.end() && !l_KYTDlgEditor::_focusThieves.empty()) {
+    current = std::ranges::find(fields, l_KYTDlgEditor::_focusThieves.back());
+  }
   if (current == fields.end()) current = fields.begin();
   // The sorted list runs from the last field in reading order to the first.
   const auto index = static_cast<std::size_t>(current - fields.begin());
@@ -368,6 +373,24 @@ std::optional<BOOL> Translation::CycleFields() {
   const std::size_t next = IsHeld(VK_SHIFT) ? (index + 1) % count : (index + count - 1) % count;
   SetFocus(fields[next]);
   return TRUE;
+}
+
+// A key typed outside the fields goes to the latest editor that steals the focus, which then has the keyboard.
+bool Translation::StealForField(HWND target) {
+  if (l_KYTDlgEditor::_focusThieves.empty() || !l_KYTDlgDocument::IsFocusTheftActive()) return false;
+  if (IsEditLikeWindow(target) || !CWnd::FromHandlePermanent(target)) return false;
+  const HWND thief = l_KYTDlgEditor::_focusThieves.back();
+  const l_KYTDlgEditor* editor = l_KYTDlgEditor::OfWindow(thief);
+  const WPARAM key = _message.wParam;
+  const UINT modifiers = (IsHeld(VK_SHIFT) ? 4 : 0) | (IsHeld(VK_CONTROL) ? 8 : 0);
+  const bool stolen =
+      ProducesCharacter(key) || (editor && editor->IsKeystrokeToSteal(static_cast<UINT>(key), modifiers));
+  if (!stolen || !IsWindow(thief)) return false;
+  LastFocusedWindow() = target;
+  l_KYTDlgEditor::_focusBeforeTheft = target;
+  _message.hwnd = thief;
+  SetFocus(thief);
+  return true;
 }
 
 std::optional<BOOL> Translation::TranslateEnter() {

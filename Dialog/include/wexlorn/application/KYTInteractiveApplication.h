@@ -8,9 +8,12 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/KYTDlgControl.h"
 
+struct IDataObject;
 struct IDispatch;
+class KYTDialog;
 class KYTDlgSession;
 class KYTDlgWindow;
+class l_KYTDialog;
 class l_KYTInteractiveApplication;
 
 /// The application. A host derives its own, builds its windows in `BeginApplication`, and ends it with `Destroy`.
@@ -67,7 +70,26 @@ class WEXLORN_API KYTInteractiveApplication : public KYTApplication {
 
   /// The end of the Windows session, while the main window is a document; null otherwise.
   KYTDlgSession* GetSession() const;
-  // TODO(desktop): the operations of drag and drop.
+
+  // Drag and drop. Effects are sets of DROPEFFECT_ bits, and key states sets of MK_ bits.
+
+  /// Asks for a drag of `data` (see KYTDlgDragDataObject), which starts once a mouse button is down. A widget's
+  /// callback of its drag-button notification that calls this makes the widget the drag's source. Nothing happens
+  /// while dragging is not available (the default) or another drag is on.
+  void StartDrag(IDataObject* data, unsigned long allowedEffects);
+  /// Ends the running drag as cancelled.
+  void CancelDrag();
+  int GetDragAvailability() const;
+  void SetDragAvailability(int available);
+  /// The data of the drag that is over a widget, during its notifications; no reference is added.
+  IDataObject* GetDragDataObject() const;
+  /// 0 no drag, 1 asked for, 2 running, 3 cancelled. When both pointers are given, also the drag's source and the
+  /// widget under it (null where none), the point in that widget's client coordinates and the key state.
+  int GetDragState(KYTDialog** source, KYTDialog** target, POINTL& point, unsigned long& keyState) const;
+  /// What the widget under a drag accepts. A callback of the enter, over or drop notification sets it; a drag over a
+  /// widget whose callbacks set none is refused there.
+  unsigned long GetDropEffect() const;
+  void SetDropEffect(unsigned long effect);
 
   // The names of the application's events
 
@@ -118,7 +140,8 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
   static void SetToolBarVerticalBackground(KYTInteractiveApplication* application, const KYTString& name);
   static void SetToolBarRightBottomCorner(KYTInteractiveApplication* application, const KYTString& name);
   static void SetDnDTouchMode(bool touch);
-  // TODO(desktop): SetDnDDragSource.
+  /// The widget that the next drag starts from; null forgets it.
+  static void SetDnDDragSource(l_KYTDialog* source);
   /// The main window asks the filter about each key press, with its accelerator code and its window, before it handles
   /// the key; a non-zero answer leaves the key to its window alone. Null removes the filter.
   static void SetWin32AcceleratorFilter(AcceleratorFilter filter);

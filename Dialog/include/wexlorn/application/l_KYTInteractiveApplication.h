@@ -7,16 +7,23 @@
 #include "platform/objects/KYTCallbackManager.h"
 #include "platform/objects/KYTEventSubscriber.h"
 #include "platform/wnd/CWnd.h"
+#include "platform/wnd/ComPtr.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/ControlIds.h"
 #include "wexlorn/application/DestructionQueues.h"
 #include "wexlorn/application/KYTDlgSession.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTMfcInteractiveApplication.h"
+#include "wexlorn/core/WeakLetter.h"
+
+#include <objidl.h>
+#include <oleidl.h>
 
 class KYTSettingRepository;
 class KYTSysPreferenceRepository;
+class COleDataObject;
 class l_KYTDialog;
+class l_KYTDlgDropSource;
 class l_KYTDlgWindow;
 
 /// The letter of the application: the process-wide machinery that every widget's letter calls.
@@ -130,17 +137,61 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   bool IsBusyCursorShown() const { return _mfcApplication.GetWaitCursorCount() > 0; }
   void SetEarlyRemoveBusyCursorMode(bool early) { _removesBusyCursorEarly = early; }
 
-  // Drag and drop
+  // Drag and drop. A drag that the application asks for runs at the next idle time, once a mouse button is down;
+  // every widget's drop target reports the drags over it through the operations below.
 
   enum class DragState { None = 0, Requested = 1, Running = 2, Cancelled = 3 };
-  bool IsDragging() const { return _dragState != DragState::None; }
+  bool IsDragging() const { return _drag.state != DragState::None; }
+  /// Asks for a drag of `data`, which gets a reference of its own; null drags nothing. Nothing happens while dragging
+  /// is not available or another drag is on.
+  void StartDrag(IDataObject* data, unsigned long allowedEffects);
+  /// Ends the running drag as cancelled.
+  void CancelDrag();
+  void SetDragAvailability(int available) { _drag.availability = available != 0; }
+  int GetDragAvailability() const { return _drag.availability; }
+  /// What a target accepts; a callback sets it while the enter, over or drop notification is delivered.
+  void SetDropEffect(unsigned long effect);
+  unsigned long GetDropEffect() const { return _drag.dropEffect; }
+  /// Takes over the caller's reference.
+  void SetDragDataObject(IDataObject* data) { _drag.data = wexlorn::ComPtr<IDataObject>::Adopt(data); }
+  /// No reference is added. Null once the drag is over.
+  IDataObject* GetDragDataObject() const { return _drag.data.Get(); }
+  /// Gives the public objects of the drag's source and of its target when both pointers are given, and answers the
+  /// state.
+  int GetDragState(KYTDialog** source, KYTDialog** target, POINTL& point, unsigned long& keyState) const;
+  void SetCurrentDropDialog(KYTDialog* target);
+  /// The widget that the next drag starts from; widgets name themselves while they offer a drag.
+  void SetDnDDragSource(l_KYTDialog* source);
+  void SetDlgDragSource0(l_KYTDialog* source) { SetDnDDragSource(source); }
+  l_KYTDialog* GetDlgDragSource0() const { return _drag.source; }
+  /// The widget that the running drag comes from.
+  void SetDlgDragSource(l_KYTDialog* source);
+  l_KYTDialog* GetDlgDragSource() const { return _drag.currentSource; }
+  /// The widget under the running drag, or the one that took its drop.
+  void SetDlgDragTarget(l_KYTDialog* target);
+  l_KYTDialog* GetDlgDragTarget() const { return _drag.target; }
+  /// True while a drag is over a window of the library.
   static bool sInDragLoop;
   static void SetInDragLoop(bool inLoop) { sInDragLoop = inLoop; }
   static bool IsInDragLoop() { return sInDragLoop; }
+  /// True while the application's own drag runs in OLE's loop.
+  static bool IsInDoDragDrop() { return sInDoDragDrop; }
   static bool sDnDTouchMode;
   static void SetDnDTouchMode(bool touch) { sDnDTouchMode = touch; }
   void SetIsInR5MDrag(bool dragging);
-  // TODO(desktop): the rest of the drag state, the drop source, and their operations.
+
+  // What the drop target of a widget does, for callers that run an OLE drop target of their own.
+  unsigned long OnDragEnter(l_KYTDialog* target, COleDataObject* data, unsigned long keyState, CPoint point);
+  unsigned long OnDragOver(l_KYTDialog* target, COleDataObject* data, unsigned long keyState, CPoint point);
+  void OnDragLeave(l_KYTDialog* target);
+  int OnDrop(l_KYTDialog* target, COleDataObject* data, unsigned long effect, CPoint point);
+  // What the drop source asks while the application's own drag runs.
+  long QueryContinueDrag(int escapePressed, unsigned long keyState);
+  long GiveFeedback(unsigned long effect);
+
+  void CreateDropSource();
+  /// Also lets go of the drag's data, while OLE still runs.
+  void DeleteDropSource();
 
   // Help and easy warnings
 
@@ -257,6 +308,17 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   std::vector<wexlorn::WeakLetter<l_KYTDlgWindow>> SnapshotWindows() const;
   void UpdateWindows(std::uint64_t forced);
   void RunUpdatePasses();
+  /// The idle pass's part of drag and drop.
+  void OnIdleDrag();
+  void RunRequestedDrag();
+  void EndDrag(HRESULT result);
+  void PublishDragLeave();
+  /// Takes the target and the data of an OLE drag event; false without data.
+  bool FollowDrag(l_KYTDialog* target, COleDataObject* data, CPoint point);
+  bool IsNewDrag(IDataObject* data) const;
+  /// Sends a pooled drag notification from `sender`, filled with the drag's state.
+  void SendDragNotification(KYTNotification* notification, l_KYTDialog* sender);
+  void PublishDragEvent(const char* event);
   void FinishApplication();
   void RefuseCaptureUnderReservedName();
   void SetEasyWarningButtons(unsigned long sensitivity);
@@ -278,8 +340,29 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   bool _destroyHappened = false;
 
   bool _removesBusyCursorEarly = false;
-  DragState _dragState = DragState::None;
-  bool _inWatcherDrag = false;
+
+  struct DragFields {
+    int availability = 0;
+    DragState state = DragState::None;
+    bool leavePending = false;
+    wexlorn::WeakLetter<> source;
+    wexlorn::WeakLetter<> currentSource;
+    wexlorn::WeakLetter<> target;
+    POINTL point{};
+    unsigned long keyState = 0;
+    unsigned long allowedEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    unsigned long dropEffect = 0;
+    wexlorn::ComPtr<IDataObject> data;
+    /// The data of the drag whose entering was published. It is held for its identity, which a proxy of another
+    /// process's data keeps only while it lives, since the idle pass lets go of the drag's data.
+    wexlorn::ComPtr<IUnknown> announced;
+    bool effectSetDuringDrop = false;
+    bool inDrop = false;
+    bool inWatcherDrag = false;
+  };
+  static bool sInDoDragDrop;
+  DragFields _drag;
+  std::unique_ptr<l_KYTDlgDropSource> _dropSource;
 
   KYTListValKYTUnicodeString _easyWarnings;
   bool _lastWarningRepeated = false;

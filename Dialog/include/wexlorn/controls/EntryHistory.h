@@ -13,9 +13,7 @@ namespace wexlorn {
 /// name + ".StackSize" and name + ".Stack"; without it, for the rest of the run. Each editor reads the list when it is
 /// made and writes it after each commit and when it goes, so that of two editors of one name the last one wins.
 ///
-// TODO(editors): the editor letter owns one for each single-line editor, records each commit (UpdateStack), walks it
-// with Up and Down (StackUpAction, StackDownAction), shows the entry (UpdateEditor) so that the next commit notifies
-// whatever the editor's type, and applies the stored zoom to a rich editor at build and keeps it when the window goes.
+/// Each single-line editor owns one; rich multi-line editors keep their zoom here too.
 class WEXLORN_API EntryHistory {
  public:
   static constexpr int kMostEntries = 20;

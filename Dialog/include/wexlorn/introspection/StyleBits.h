@@ -75,6 +75,9 @@ inline constexpr KYTULONG64 KYTDlgEdtReadOnly = 0x4000000;
 inline constexpr KYTULONG64 KYTDlgEdtNoScrollBar = 0x8000000;
 inline constexpr KYTULONG64 KYTDlgEdtStealFocus = 0x10000000;
 inline constexpr KYTULONG64 KYTDlgEdtNoCR = 0x20000000;
+inline constexpr KYTULONG64 KYTDlgEdtDouble = 0x20000;
+inline constexpr KYTULONG64 KYTDlgEdtRichText = 0x40000000;
+inline constexpr KYTULONG64 KYTDlgEdtNoHistoryKeys = 0x4000;
 
 // Frames and tab containers.
 inline constexpr KYTULONG64 KYTDlgFraNoTitle = 0x40000;
