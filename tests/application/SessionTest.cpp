@@ -30,15 +30,16 @@ class SessionTest : public ApplicationTest {
     ApplicationTest::SetUp();
     mainWindow = CreateWindowExW(0, L"STATIC", L"Main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     SetWindowLongPtrW(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowProc));
+    // The session takes the main window's handle when it is made; the temporary object would not last.
     AfxGetApp()->SetMainWnd(CWnd::FromHandle(mainWindow));
     session = std::make_unique<Session>();
+    AfxGetApp()->SetMainWnd(nullptr);
     sessionMessage = session->GetLetter()->GetSessionMessage();
     ASSERT_TRUE(WaitUntil([&] { return (sessionWindow = FindWindowW(nullptr, L"ZELKASessionWnd")) != nullptr; }));
   }
 
   void TearDown() override {
     session.reset();
-    AfxGetApp()->SetMainWnd(nullptr);
     DestroyWindow(mainWindow);
     ApplicationTest::TearDown();
   }
