@@ -87,6 +87,8 @@ TEST_F(ClipboardTest, NothingIsPutWithoutBytes) {
 TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
   EXPECT_EQ(KYTPutFilePathsIntoClipBoard({}), 1);
   ASSERT_EQ(KYTPutFilePathsIntoClipBoard({"a", "bc"}), 0);
+  // Windows takes no data on a clipboard that was emptied without owner.
+  EXPECT_EQ(GetClipboardOwner(), HandleOf(*window));
 
   ASSERT_TRUE(OpenClipboard(nullptr));
   const auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
@@ -103,9 +105,11 @@ TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
 }
 
 TEST_F(ClipboardTest, FilePathsAreNotReportedPutWhileAnotherWindowHoldsTheClipboard) {
-  ASSERT_TRUE(OpenClipboard(HandleOf(*window)));
+  const HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(other));
   EXPECT_EQ(KYTPutFilePathsIntoClipBoard({"a"}), 1);
   CloseClipboard();
+  DestroyWindow(other);
 }
 
 const std::wstring kForeignText = L"Gr\u00FC\u00DFe, \u4E16\u754C \U0001F600";
