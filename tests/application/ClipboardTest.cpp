@@ -30,6 +30,17 @@ class ClipboardTest : public ApplicationTest {
   KYTDlgDialog* window = nullptr;
 };
 
+/// The paths of a shell list of files, as the shell reads them.
+std::vector<std::wstring> PathsOf(HDROP drop) {
+  std::vector<std::wstring> paths;
+  for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
+    std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
+    DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+    paths.push_back(path);
+  }
+  return paths;
+}
+
 std::vector<KYTUnicodeString> Formats() {
   KYTListValKYTUnicodeString names;
   EXPECT_EQ(KYTDlgClipboard::GetAvailableFormats(names), kDone);
@@ -94,12 +105,7 @@ TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
   const auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
   ASSERT_TRUE(drop);
   EXPECT_EQ(GlobalSize(drop), 32U);
-  std::vector<std::wstring> paths;
-  for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
-    std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
-    DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
-    paths.push_back(path);
-  }
+  const std::vector<std::wstring> paths = PathsOf(drop);
   CloseClipboard();
   EXPECT_THAT(paths, ElementsAre(L"a", L"bc"));
 }
@@ -120,12 +126,7 @@ std::wstring ReadWithWin32(UINT format) {
   if (!OpenClipboard(nullptr)) return text;
   if (const HGLOBAL block = GetClipboardData(format); const void* data = block ? GlobalLock(block) : nullptr) {
     if (format == CF_HDROP) {
-      const auto drop = static_cast<HDROP>(block);
-      for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
-        std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
-        DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
-        text += path + L"|";
-      }
+      for (const std::wstring& path : PathsOf(static_cast<HDROP>(block))) text += path + L"|";
     } else {
       text.assign(static_cast<const wchar_t*>(data), wcsnlen(static_cast<const wchar_t*>(data), GlobalSize(block) / 2));
     }
