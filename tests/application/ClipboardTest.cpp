@@ -1,5 +1,7 @@
 #include <shellapi.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/support/ApplicationTest.h"
@@ -27,6 +29,17 @@ class ClipboardTest : public ApplicationTest {
 
   KYTDlgDialog* window = nullptr;
 };
+
+/// The paths of a shell list of files, as the shell reads them.
+std::vector<std::wstring> PathsOf(HDROP drop) {
+  std::vector<std::wstring> paths;
+  for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
+    std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
+    DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+    paths.push_back(path);
+  }
+  return paths;
+}
 
 std::vector<KYTUnicodeString> Formats() {
   KYTListValKYTUnicodeString names;
@@ -85,25 +98,98 @@ TEST_F(ClipboardTest, NothingIsPutWithoutBytes) {
 TEST_F(ClipboardTest, FilePathsBecomeAShellListOfFiles) {
   EXPECT_EQ(KYTPutFilePathsIntoClipBoard({}), 1);
   ASSERT_EQ(KYTPutFilePathsIntoClipBoard({"a", "bc"}), 0);
+  // Windows takes no data on a clipboard that was emptied without owner.
+  EXPECT_EQ(GetClipboardOwner(), HandleOf(*window));
 
   ASSERT_TRUE(OpenClipboard(nullptr));
   const auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
   ASSERT_TRUE(drop);
   EXPECT_EQ(GlobalSize(drop), 32U);
-  std::vector<std::wstring> paths;
-  for (UINT index = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); index < count; ++index) {
-    std::wstring path(DragQueryFileW(drop, index, nullptr, 0), L'\0');
-    DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
-    paths.push_back(path);
-  }
+  const std::vector<std::wstring> paths = PathsOf(drop);
   CloseClipboard();
   EXPECT_THAT(paths, ElementsAre(L"a", L"bc"));
 }
 
 TEST_F(ClipboardTest, FilePathsAreNotReportedPutWhileAnotherWindowHoldsTheClipboard) {
-  ASSERT_TRUE(OpenClipboard(HandleOf(*window)));
+  const HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(other));
   EXPECT_EQ(KYTPutFilePathsIntoClipBoard({"a"}), 1);
   CloseClipboard();
+  DestroyWindow(other);
+}
+
+const std::wstring kForeignText = L"Gr\u00FC\u00DFe, \u4E16\u754C \U0001F600";
+
+/// What another program reads from the clipboard with nothing but Win32.
+std::wstring ReadWithWin32(UINT format) {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (const HGLOBAL block = GetClipboardData(format); const void* data = block ? GlobalLock(block) : nullptr) {
+    if (format == CF_HDROP) {
+      for (const std::wstring& path : PathsOf(static_cast<HDROP>(block))) text += path + L"|";
+    } else {
+      text.assign(static_cast<const wchar_t*>(data), wcsnlen(static_cast<const wchar_t*>(data), GlobalSize(block) / 2));
+    }
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(ClipboardTest, AnotherProgramReadsTheTextAndTheFilesPutHere) {
+  ASSERT_EQ(KYTDlgClipboard::ClearClipboard(), kDone);
+  ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard(KYTUnicodeString(kForeignText)), kDone);
+  RunInChild({}, [] { EXPECT_EQ(ReadWithWin32(CF_UNICODETEXT), kForeignText); });
+
+  ASSERT_EQ(KYTPutFilePathsIntoClipBoard({KYTUnicodeString(std::wstring(L"C:\\donn\u00E9es\\\u4E16.txt")), "b"}), 0);
+  RunInChild({}, [] { EXPECT_EQ(ReadWithWin32(CF_HDROP), L"C:\\donn\u00E9es\\\u4E16.txt|b|"); });
+}
+
+/// Another program puts a text, and two without their end: one of 3 characters, and one of 7 bytes.
+void PutUnendedTexts() {
+  const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const auto put = [](UINT format, const void* bytes, std::size_t size) {
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), bytes, size);
+    GlobalUnlock(block);
+    EXPECT_TRUE(SetClipboardData(format, block));
+  };
+  put(CF_UNICODETEXT, L"abc", 8);
+  put(RegisterClipboardFormatW(L"Wexlorn Unended Text"), L"abc", 6);
+  put(RegisterClipboardFormatW(L"Wexlorn Odd Text"), L"defg", 7);
+  CloseClipboard();
+  // The text lasts as long as its owner, who waits until it has been read.
+  const HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"WexlornClipboardPut");
+  const HANDLE read = OpenEventW(SYNCHRONIZE, FALSE, L"WexlornClipboardRead");
+  SetEvent(ready);
+  WaitForSingleObject(read, INFINITE);
+  DestroyWindow(owner);
+}
+
+TEST_F(ClipboardTest, TextFromAnotherProgramReadsBackEvenWithoutItsEnd) {
+  const Handle put(CreateEventW(nullptr, TRUE, FALSE, L"WexlornClipboardPut"));
+  const Handle read(CreateEventW(nullptr, TRUE, FALSE, L"WexlornClipboardRead"));
+  Child child({}, PutUnendedTexts);
+  ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(put.get(), 0) == WAIT_OBJECT_0; }));
+
+  KYTUnicodeString text = "kept";
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text), kDone);
+  EXPECT_EQ(text, KYTUnicodeString("abc"));
+  text = "kept";
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text, "Wexlorn Unended Text"), kDone);
+  EXPECT_EQ(text, KYTUnicodeString("abc"));
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text, "Wexlorn Odd Text"), kDone);
+  // The last, half character is made whole by the zeros that end the copy.
+  EXPECT_EQ(text, KYTUnicodeString("defg"));
+  unsigned char* data = nullptr;
+  unsigned int size = 0;
+  ASSERT_EQ(KYTDlgClipboard::GetDataFromClipboard(data, size, "Wexlorn Odd Text"), kDone);
+  EXPECT_EQ(size, 7U);
+  ::operator delete(data);
+  SetEvent(read.get());
+  child.Wait();
 }
 
 TEST(ClipboardFormats, StandardNamesHaveFixedNumbersInAnyCase) {

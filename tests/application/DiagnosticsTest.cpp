@@ -57,6 +57,18 @@ TEST(MessageTracing, EveryMessageIsTracedAndANestedOneStandsOneBlankDeeper) {
                     HasSubstr("<= WM_ACTIVATE hwnd: "), Not(HasSubstr("WM_PAINT"))));
   EXPECT_TRUE(std::regex_search(trace, std::regex("\n +=> ")));
   delete dialog;
+
+  // A command is not printed, but what its handling sends stands deeper all the same.
+  const HWND plain = CreateWindowExW(0, L"STATIC", L"Plain", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  SetWindowLongPtrW(plain, GWLP_WNDPROC,
+                    reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+                      if (message == WM_COMMAND) SendMessageW(window, WM_APP, 0, 0);
+                      return DefWindowProcW(window, message, wParam, lParam);
+                    }));
+  output.Take();
+  SendMessageW(plain, WM_COMMAND, 0, 0);
+  EXPECT_THAT(output.Take(), testing::StartsWith(" => 0x8000 hwnd: "));
+  DestroyWindow(plain);
 }
 
 TEST(OverlapDetection, OverlappingButtonsAreReportedOnceInTheProcess) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Probes.h"
@@ -158,6 +159,24 @@ TEST_F(IdleTest, BusyCursorLastsUntilTheDisplayHasCaughtUp) {
   application->SetBusyCursor();
   EXPECT_FALSE(Letter().IsBusyCursorShown());
   ReleaseCapture();
+}
+
+TEST_F(IdleTest, WhileTheHostWorksTheSessionShowsTheWaitCursorWhichGoesAfterwards) {
+  mouse.MoveTo(HandleOf(*widget));
+  ASSERT_TRUE(WaitUntil([&] { return !Letter().IsBusyCursorShown(); }));
+  Letter().SetSession(std::make_unique<KYTDlgSession>());
+  const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  bool shown = false;
+  // The host works without looking at its messages, so only the session's thread can show the cursor.
+  OnHelp(widget, [&] {
+    const ULONGLONG giveUp = GetTickCount64() + 20'000;
+    while (!(shown = GetCursor() == wait) && GetTickCount64() < giveUp) Sleep(1);
+  });
+  widget->GetLetterObject()->Advise<KYTDlgHelpNotification>();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(WaitUntil([&] { return !Letter().IsBusyCursorShown(); }));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  Letter().SetSession(nullptr);
 }
 
 TEST_F(IdleTest, EarlyRemovalDoesNotWaitForTheUpdate) {

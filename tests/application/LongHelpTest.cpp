@@ -38,6 +38,8 @@ TEST_F(LongHelpTest, ARequestedHelpStaysUntilAClickAndAvoidsItsObject) {
   mouse.MoveTo(Place(*button));
   RequestHelp();
   ASSERT_TRUE(Popup());
+  // Its going takes the focus from it, which must not close it a second time.
+  EXPECT_EQ(GetFocus(), Popup());
   RECT popup{};
   RECT object{};
   GetWindowRect(Popup(), &popup);
@@ -89,6 +91,12 @@ TEST_F(LongHelpTest, AnEasyWarningStandsInTheTopRightCornerOfItsWindow) {
   ClientToScreen(HandleOf(*dialog), &corner);
   EXPECT_EQ(popup.right, corner.x - 10);
   EXPECT_EQ(popup.top, corner.y + 10);
+
+  SetFocus(Popup());
+  SetFocus(HandleOf(*button));
+  EXPECT_TRUE(Popup()) << "a warning stays whatever the focus does";
+  mouse.Click(Place(nullptr, POINT{popup.left + 8, popup.top + 8}));
+  EXPECT_FALSE(Popup());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -6,40 +7,55 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 
 namespace wexlorn::test {
 namespace {
 
 using Session = KYTDlgSession;
 
-/// A session whose messages go to a shown dialog box, as they go to the main window of a host.
+UINT sessionMessage = 0;
+int heard = 0;
+
+/// Counts the session's messages, as the main window of a host hears them.
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == sessionMessage && message != 0) ++heard;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+/// A session whose messages go to a main window of the test's own.
 class SessionTest : public ApplicationTest {
  protected:
   void SetUp() override {
     ApplicationTest::SetUp();
-    auto* window = new KYTDlgDialog(application.get(), "Main", KYTDlgWndNoButton);
-    Show(*window);
-    AfxGetApp()->SetMainWnd(CWnd::FromHandle(HandleOf(*window)));
+    mainWindow = CreateWindowExW(0, L"STATIC", L"Main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowProc));
+    // The session takes the main window's handle when it is made; the temporary object would not last.
+    AfxGetApp()->SetMainWnd(CWnd::FromHandle(mainWindow));
     session = std::make_unique<Session>();
+    AfxGetApp()->SetMainWnd(nullptr);
+    sessionMessage = session->GetLetter()->GetSessionMessage();
     ASSERT_TRUE(WaitUntil([&] { return (sessionWindow = FindWindowW(nullptr, L"ZELKASessionWnd")) != nullptr; }));
   }
 
   void TearDown() override {
     session.reset();
-    AfxGetApp()->SetMainWnd(nullptr);
+    DestroyWindow(mainWindow);
     ApplicationTest::TearDown();
   }
 
-  /// Sends a broadcast from another thread, as Windows does, and answers it once the host hears of it.
+  /// Sends a broadcast from another thread, as Windows does, and answers it once the main window hears of it.
   LRESULT Broadcast(UINT message, WPARAM wParam, LPARAM lParam, Session::KYTDlgCompletionStatus answer) {
+    const int before = heard;
     auto result =
         std::async(std::launch::async, [=, this] { return SendMessageW(sessionWindow, message, wParam, lParam); });
-    EXPECT_TRUE(WaitUntil([&] { return session->GetState() != Session::KYTDlgNoSessionEvent; }));
+    EXPECT_TRUE(WaitUntil([&] { return heard > before; }));
     session->Complete(answer);
     return result.get();
   }
 
   std::unique_ptr<Session> session;
+  HWND mainWindow = nullptr;
   HWND sessionWindow = nullptr;
 };
 
@@ -76,6 +92,12 @@ TEST_F(SessionTest, DeletingTheSessionReleasesAWaitingBroadcastAndEndsItsThread)
   EXPECT_FALSE(IsWindow(sessionWindow));
 }
 
+TEST_F(SessionTest, AnAnswerGivenWhileNothingWaitsDoesNotAnswerTheNextQuery) {
+  EXPECT_EQ(Broadcast(WM_POWERBROADCAST, PBT_APMQUERYSUSPEND, 1, Session::KYTDlgAccept), 1);
+  session->Complete(Session::KYTDlgAccept);
+  EXPECT_EQ(Broadcast(WM_QUERYENDSESSION, 0, 0, Session::KYTDlgRefuse), 0);
+}
+
 TEST_F(SessionTest, AnotherRunningApplicationCannotReachTheWaitOfThisOne) {
   EXPECT_EQ(OpenEventW(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE, L"ZELKASyncEvent"), nullptr);
 }
@@ -87,6 +109,59 @@ TEST_F(SessionTest, WithoutAMainWindowABroadcastIsAnsweredAtOnce) {
   ASSERT_TRUE(WaitUntil([&] { return (sessionWindow = FindWindowW(nullptr, L"ZELKASessionWnd")) != nullptr; }));
   EXPECT_EQ(SendMessageW(sessionWindow, WM_QUERYENDSESSION, 0, 0), 0);
   EXPECT_EQ(session->GetState(), Session::KYTDlgQueryEndSession);
+}
+
+/// Sends a query from another thread, as Windows does.
+std::future<LRESULT> QueryEndOfSession() {
+  return std::async(std::launch::async, [] {
+    HWND window = nullptr;
+    while (!(window = FindWindowW(nullptr, L"ZELKASessionWnd"))) Sleep(1);
+    return SendMessageW(window, WM_QUERYENDSESSION, 0, 0);
+  });
+}
+
+/// A host whose main window is a document, so that its start makes the session.
+class SessionHost : public KYTInteractiveApplication {
+ public:
+  SessionHost() : KYTInteractiveApplication(nullptr, "SessionHost") {
+    AddCallback(this, KYTBeginNotification::ClassName(), [this] { onBegun(); });
+  }
+
+  void BeginApplication() override {
+    auto* document = new KYTDlgDocument(this, "Main");
+    AddCallback(document, document->GetSessionNotification(), [this] { onSession(*GetSession()); });
+    document->SetVisibility(KYTDlgShow);
+  }
+
+  int EndApplication() override { return 0; }
+
+  std::function<void()> onBegun;
+  std::function<void(KYTDlgSession&)> onSession;
+};
+
+TEST(SessionOfTheHost, TheHostHearsTheQueryAndItsAnswerDecidesUntilItEnds) {
+  SessionHost host;
+  std::future<LRESULT> answer;
+  int queries = 0;
+  // The session comes once the start is over.
+  host.onBegun = [&] { host.AddTimeOut(0, [&](KYTCommand*, int, void*) { answer = QueryEndOfSession(); }); };
+  host.onSession = [&](KYTDlgSession& session) {
+    EXPECT_EQ(session.GetState(), Session::KYTDlgQueryEndSession);
+    EXPECT_TRUE(session.CanPromptUser());
+    if (++queries == 1) {
+      session.Complete(Session::KYTDlgRefuse);
+      EXPECT_EQ(answer.get(), 0);
+      answer = QueryEndOfSession();
+      return;
+    }
+    // The answer and the end come together: the session's thread still has to wake, and the session goes under it.
+    session.Complete(Session::KYTDlgNoAnswer);
+    host.Destroy();
+  };
+  EXPECT_EQ(RunApplication(), 0);
+  EXPECT_EQ(queries, 2);
+  EXPECT_EQ(answer.get(), 1);
+  EXPECT_FALSE(FindWindowW(nullptr, L"ZELKASessionWnd"));
 }
 
 TEST(SessionDelay, ADelayBelowOneLeavesTheWaitCursorToTheUserInterfaceThread) {

@@ -1,7 +1,10 @@
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 
@@ -99,6 +102,24 @@ TEST_F(ShortHelpTest, ADisabledButtonStillHasItsBubble) {
   Show(*dialog);
   mouse.MoveTo(Place(*close));
   EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"Closes the model"; }));
+}
+
+using ShortHelpInWindowTest = ApplicationTest;
+
+TEST_F(ShortHelpInWindowTest, HoveringShowsTheStatusTextAtOnceAndTheBubbleLaterUntilAKey) {
+  auto* window = new ProbeWindow(*application, "Window");
+  auto* widget = new ProbeWidget(window, "Widget");
+  widget->SetHelp("Writes the model to its file");
+  widget->SetShortHelp("Saves the model");
+  std::vector<std::pair<std::wstring, bool>> statusTexts;
+  window->onStatusText = [&](const KYTUnicodeString& text) { statusTexts.emplace_back(text.c_str(), Bubble()); };
+  Show(*window);
+
+  mouse.MoveTo(HandleOf(*widget));
+  ASSERT_TRUE(WaitUntil([] { return BubbleText() == L"Saves the model"; }));
+  EXPECT_THAT(statusTexts, testing::Contains(std::pair<std::wstring, bool>(L"Writes the model to its file", false)));
+  keyboard.Press(VK_SHIFT);
+  EXPECT_FALSE(Bubble());
 }
 
 TEST_F(ShortHelpTest, IconNamesStandInForTheHelpWhenAsked) {

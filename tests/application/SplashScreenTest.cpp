@@ -39,13 +39,13 @@ TEST(SplashScreenDecision, HelpRegistrationEmbeddingAndBatchLinesShowNone) {
 
 TEST(SplashScreen, TheLargestVariantIsScaledToTheDisplayAndGoesWhenAWindowShows) {
   WriteTempFile("graphics/splashscreens/Start.bmp", PlainBmp(400, 300));
-  WriteTempFile("graphics/splashscreens/Start@2x.bmp", PlainBmp(600, 400));
+  WriteTempFile("graphics/splashscreens/Start@2x.bmp", PlainBmp(800, 600));
   RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"}, {"KYTGraphicPath", (TempFolder() / "graphics").string()});
   RunningApplication application;
   ShowSplashScreenWindow("Start");
   ASSERT_TRUE(FindWindowW(kSplashClass, nullptr));
-  EXPECT_EQ(SplashSize().cx, 450);
-  EXPECT_EQ(SplashSize().cy, 300);
+  EXPECT_EQ(SplashSize().cx, 600);
+  EXPECT_EQ(SplashSize().cy, 450);
   ShowSplashScreenWindow("Start");
   EXPECT_TRUE(DestroySplashScreenWindow());
   EXPECT_FALSE(DestroySplashScreenWindow());

@@ -49,6 +49,9 @@ class ProbeWindow : public KYTDlgWindow {
     if (!KYTDlgBouchon) _letter = new WindowLetter(application.GetLetterObject(), name, this, kind);
   }
 
+  /// Hears each temporary text that a child would show in the status bar.
+  std::function<void(const KYTUnicodeString&)> onStatusText;
+
  private:
   struct WindowLetter : l_KYTDlgWindow {
     WindowLetter(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object, Kind kind)
@@ -65,6 +68,11 @@ class ProbeWindow : public KYTDlgWindow {
     bool OnEvent(int id, int code, HWND window) override {
       l_KYTDialog* owner = GetObjectFromId(id);
       return owner && owner->DispatchEvent(code, window);
+    }
+
+    void SetStatusBarTemporaryText(const KYTUnicodeString& text) override {
+      if (auto* probe = static_cast<ProbeWindow*>(GetAPIObject()); probe && probe->onStatusText)
+        probe->onStatusText(text);
     }
   };
 };

@@ -28,13 +28,17 @@ constexpr std::array<std::wstring_view, 17> kStandardNames = {
     L"CF_OEMTEXT",     L"CF_DIB",         L"CF_PALETTE",      L"CF_PENDATA", L"CF_RIFF", L"CF_WAVE",
     L"CF_UNICODETEXT", L"CF_ENHMETAFILE", L"CF_HDROP",        L"CF_LOCALE",  L"CF_DIBV5"};
 
+HWND MainWindowHandle() {
+  const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication;
+  const KYTDlgWindow* window = application ? application->GetMainWindow() : nullptr;
+  return window ? static_cast<HWND>(window->GetWindowHandle()) : nullptr;
+}
+
 /// The clipboard, open with the main window as owner for the length of a scope.
 class OpenClipboardScope {
  public:
   OpenClipboardScope() {
-    const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication;
-    const KYTDlgWindow* window = application ? application->GetMainWindow() : nullptr;
-    const auto owner = window ? static_cast<HWND>(window->GetWindowHandle()) : nullptr;
+    const HWND owner = MainWindowHandle();
     _open = owner && OpenClipboard(owner);
   }
   OpenClipboardScope(const OpenClipboardScope&) = delete;
@@ -168,8 +172,9 @@ int KYTPutFilePathsIntoClipBoard(const KYTListValKYTUnicodeString& paths) {
       text += path.GetLengthInChar() + 1;
     }
   }
-  // Another program may hold the clipboard, and the caller is told so.
-  if (!OpenClipboard(nullptr)) {
+  // Another program may hold the clipboard, and the caller is told so. Emptied without an owner, the clipboard
+  // would refuse the data on Windows.
+  if (!OpenClipboard(MainWindowHandle())) {
     GlobalFree(block);
     return 1;
   }

@@ -148,7 +148,13 @@ LRESULT CALLBACK KYTDlgMessageTracer::OnReturn(int code, WPARAM wParam, LPARAM l
 }
 
 void KYTDlgMessageTracer::Trace(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool isReturn) {
+  // A message that is not printed still nests those that its handling sends.
+  if (isReturn) --_depth;
+  const std::string indent(static_cast<std::size_t>(std::max(_depth, 0)), ' ');
+  const char* arrow = isReturn ? "<=" : "=>";
+  if (!isReturn) ++_depth;
   if (IsUntraced(message)) return;
+
   Names names;
   Names other;
   {
@@ -157,11 +163,6 @@ void KYTDlgMessageTracer::Trace(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_ACTIVATE) other = NamesOf(reinterpret_cast<HWND>(lParam));
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS) other = NamesOf(reinterpret_cast<HWND>(wParam));
   }
-  if (isReturn) --_depth;
-  const std::string indent(static_cast<std::size_t>(std::max(_depth, 0)), ' ');
-  const char* arrow = isReturn ? "<=" : "=>";
-  if (!isReturn) ++_depth;
-
   const char* in = indent.c_str();
   const wchar_t* className = names.className.c_str();
   const wchar_t* title = names.title.c_str();

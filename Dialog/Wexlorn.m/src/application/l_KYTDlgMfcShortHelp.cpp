@@ -267,6 +267,10 @@ void l_KYTDlgMfcShortHelp::CheckPowerInput() {
   currentRect = CRect();
 }
 
+void l_KYTDlgMfcShortHelp::ForgetCurrentWindow() {
+  currentWindow = nullptr;
+}
+
 void l_KYTDlgMfcShortHelp::ShowShortHelp(const KYTUnicodeString& text, CPoint& point, const CRect* item) {
   if (IsAutomaticLongHelp()) l_KYTDlgMfcLongHelp::HideLongHelpWindow();
   if (!m_currentDialog || m_currentDialog->GetVisibility() == KYTDlgHide) return;

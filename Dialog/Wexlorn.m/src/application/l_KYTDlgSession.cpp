@@ -14,7 +14,6 @@ namespace {
 using Session = KYTDlgSession;
 
 constexpr int kDefaultBusyCursorDelay = 500;
-constexpr DWORD kLongestThreadEnd = 5000;
 
 struct Broadcast {
   Session::KYTDlgSessionState state;
@@ -54,21 +53,24 @@ l_KYTDlgSession::l_KYTDlgSession()
   // Unnamed, or every running application would share it, and one's answer would release the others' waits.
   _syncEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   auto* thread = new l_KYTDlgMfcSessionThread(this, _threadEndMessage, _busyCursorMessage, _busyCursorDelay);
+  // The thread deletes its object when it ends, which may come at once: it is reached by its id from now on.
   if (HANDLE handle = nullptr; thread->CreateThread(&handle)) {
-    _thread = thread;
     _threadHandle.Reset(handle);
+    _threadId = ::GetThreadId(handle);
   } else {
     delete thread;
   }
 }
 
-// The thread reads this letter, so it has ended before the letter goes, also when it was waiting for an answer.
+// The thread reads this letter, its event and its lock, so it is released, ended and joined before they go.
 l_KYTDlgSession::~l_KYTDlgSession() {
-  _ending = true;
-  if (_thread) _thread->PostThreadMessage(_threadEndMessage);
-  if (_syncEvent) SetEvent(_syncEvent.Get());
-  if (_threadHandle) WaitForSingleObject(_threadHandle.Get(), kLongestThreadEnd);
-  _thread = nullptr;
+  {
+    const std::scoped_lock lock(_lock);
+    _ending = true;
+    if (_syncEvent) SetEvent(_syncEvent.Get());
+  }
+  if (_threadId) PostThreadMessageW(_threadId, _threadEndMessage, 0, 0);
+  if (_threadHandle) WaitForSingleObject(_threadHandle.Get(), INFINITE);
 }
 
 l_KYTDlgSession::State l_KYTDlgSession::GetState() const {
@@ -90,18 +92,25 @@ void l_KYTDlgSession::Complete(Status status) {
   if (_syncEvent) SetEvent(_syncEvent.Get());
 }
 
+bool l_KYTDlgSession::CanPromptUser() const {
+  const std::scoped_lock lock(_lock);
+  return _canPromptUser;
+}
+
 void l_KYTDlgSession::PostBusyCursor() const {
-  if (_thread && _busyCursorMessage) _thread->PostThreadMessage(_busyCursorMessage);
+  if (_threadId && _busyCursorMessage) PostThreadMessageW(_threadId, _busyCursorMessage, 0, 0);
 }
 
 bool l_KYTDlgSession::HandleBroadcast(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const std::optional<Broadcast> broadcast = BroadcastOf(message, wParam, lParam);
   if (!broadcast) return false;
-  if (_ending) return true;
   {
     const std::scoped_lock lock(_lock);
+    if (_ending) return true;
     _state = broadcast->state;
     _canPromptUser = broadcast->canPromptUser;
+    // A Complete that came while no broadcast was waiting must not answer this one unasked.
+    if (_syncEvent) ResetEvent(_syncEvent.Get());
   }
   // Without a main window the message would come back to this thread, and the wait would never end.
   if (!_mainWindow || !PostMessageW(_mainWindow, _sessionMessage, 0, 0)) return true;

@@ -5,6 +5,7 @@
 #include "core/Switches.h"
 #include "platform/commands/KYTCleaner.h"
 #include "platform/wnd/CWinThread.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/core/KYTDialog.h"
@@ -279,7 +280,7 @@ bool l_KYTDlgDocument::OnEventSensitiveHelp(int id) {
 // Events
 
 bool l_KYTDlgDocument::OnEvent(int id, int code, HWND window) {
-  // TODO(desktop): a highlighted menu item clears the short-help window.
+  if (code == kMenuSelectCode) l_KYTDlgMfcShortHelp::ForgetCurrentWindow();
   return StaticOnEvent(id, code, window);
 }
 

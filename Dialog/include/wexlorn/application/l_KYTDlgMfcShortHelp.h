@@ -27,6 +27,8 @@ class WEXLORN_API l_KYTDlgMfcShortHelp : public CWnd {
                                           bool& isNewObject);
   /// Forgets the current object once the cursor left it; the application's regular timer calls it.
   static void CheckPowerInput();
+  /// Forgets the window through which the current object became current, as when a menu item is highlighted.
+  static void ForgetCurrentWindow();
   /// Shows `text` below `point`, which becomes where the bubble went.
   static void ShowShortHelp(const KYTUnicodeString& text, CPoint& point, const CRect* item);
 

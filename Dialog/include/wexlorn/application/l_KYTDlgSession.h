@@ -1,14 +1,10 @@
 #pragma once
 
-#include <atomic>
-
 #include "platform/Win32.h"
 #include "platform/wnd/CCriticalSection.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/KYTDlgSession.h"
-
-class l_KYTDlgMfcSessionThread;
 
 /// The letter of the session. Its thread owns the hidden window "ZELKASessionWnd", which receives the end-of-session
 /// and power broadcasts, posts "ZELKASessionMsg" to the main window, and waits for the answer.
@@ -24,7 +20,7 @@ class WEXLORN_API l_KYTDlgSession {
   virtual ~l_KYTDlgSession();
 
   State GetState() const;
-  bool CanPromptUser() const { return _canPromptUser; }
+  bool CanPromptUser() const;
   void Complete(Status status);
   Status GetStatus() const;
 
@@ -48,9 +44,9 @@ class WEXLORN_API l_KYTDlgSession {
   wexlorn::UniqueKernelHandle _syncEvent;
   mutable CCriticalSection _lock;
   int _busyCursorDelay;
-  l_KYTDlgMfcSessionThread* _thread = nullptr;  ///< Deletes itself.
+  DWORD _threadId = 0;  ///< Its object deletes itself when it ends.
   wexlorn::UniqueKernelHandle _threadHandle;
-  std::atomic<bool> _ending = false;
+  bool _ending = false;
   Status _status = KYTDlgSession::KYTDlgNoAnswer;
   State _state = KYTDlgSession::KYTDlgNoSessionEvent;
   bool _canPromptUser = true;
