@@ -124,6 +124,13 @@ TEST_F(DocumentTest, AnUnsizedMDIDocumentOpensAt1024By768AndClosingOnlyNotifies)
   EXPECT_TRUE(IsWindowVisible(frame));
 }
 
+TEST_F(DocumentTest, TheFrameShowsTheImageOfItsIconName) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  document->SetIconName("I_CursorCross");
+  Show(*document);
+  EXPECT_NE(GetClassLongPtrW(HandleOf(*document), GCLP_HICON), 0);
+}
+
 TEST_F(DocumentTest, WithTheOlderSwitchAnMDIDocumentIsASingleDocumentFrame) {
   RUN_WITH_VARIABLES({"OLD_UNIX_MDI", "1"});
   KYTDlgDocument* document = Open("Main", KYTDlgWndFrameMDI);

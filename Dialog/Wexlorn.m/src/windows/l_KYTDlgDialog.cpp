@@ -68,7 +68,7 @@ l_KYTDlgDialog::l_KYTDlgDialog(l_KYTInteractiveApplication* application, const K
 }
 
 l_KYTDlgDialog::~l_KYTDlgDialog() {
-  // TODO(desktop): a running monitor stops, and the application forgets its current dialog box.
+  // TODO(boxes): a running monitor stops, and the application forgets its current dialog box.
   l_KYTDlgDialog::DeleteCWnd();
 }
 

@@ -38,24 +38,6 @@ void ApplyTransparency(CWnd& window) {
   SetLayeredWindowAttributes(window.GetSafeHwnd(), 0, (kPercent - transparency) * kOpaque / kPercent, LWA_ALPHA);
 }
 
-UniqueIcon IconOf(Gdiplus::Bitmap* image) {
-  UniqueIcon icon;
-  if (image) image->GetHICON(icon.Put());
-  return icon;
-}
-
-UniqueIcon MakeIcon(const KYTString& name) {
-  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    const auto bitmap = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(name));
-    return IconOf(bitmap ? bitmap->GetGdiplusImage() : nullptr);
-  }
-  const KYTUnicodeString path =
-      l_KYTDlgBmp::GetIconPath(name, l_KYTDlgBmp::PriorityBmpPng(name) ? "png" : "bmp", false);
-  if (path.GetLengthInChar() == 0) return {};
-  Gdiplus::Bitmap file(path.c_str());
-  return IconOf(&file);
-}
-
 }  // namespace
 
 l_KYTDlgMfcDialog* l_KYTDlgDialog::GetPopup() const {
@@ -132,12 +114,6 @@ HWND l_KYTDlgDialog::ChooseOwner() const {
     if (const CWnd* popupFather = document->GetPopupFatherCWnd()) return popupFather->GetSafeHwnd();
   }
   return l_KYTDlgWindow::ChooseOwner();
-}
-
-HICON l_KYTDlgDialog::LoadWindowIcon() {
-  if (const HICON applicationIcon = LoadIconW(AfxGetInstanceHandle(), IDI_APPLICATION)) return applicationIcon;
-  if (!_iconNames.normal.IsEmpty()) _icon = MakeIcon(_iconNames.normal);
-  return _icon;
 }
 
 void l_KYTDlgDialog::ApplyFrameStyle() {

@@ -271,7 +271,9 @@ bool l_KYTDlgDocument::OnEventSensitiveHelp(int id) {
     return true;
   }
   if (const l_KYTDialog* father = owner->GetParent(); father && father->IsAKindOf(Kind::ToolBar)) {
-    // TODO(desktop): the application's help request becomes ":TITLE:" and the owner's title.
+    if (l_KYTInteractiveApplication* application = GetApplication()) {
+      application->SetHelpRequest(KYTUnicodeString(":TITLE:") + owner->GetTitle());
+    }
     InternalExecuteHelp();
   }
   return true;

@@ -54,13 +54,6 @@ void FitIntoParent(CWnd& frame, bool toClientArea) {
   frame.SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
-HICON LoadFrameIcon(const l_KYTDlgWindow& window) {
-  if (const HICON icon = LoadIconW(AfxGetInstanceHandle(), IDI_APPLICATION)) return icon;
-  // TODO(desktop): an icon made from the window's icon name.
-  static_cast<void>(window);
-  return nullptr;
-}
-
 /// Hides the visible top-level windows of `thread` except `kept`, and notes them.
 void HideThreadWindows(DWORD thread, HWND kept) {
   struct Hiding {
@@ -95,7 +88,7 @@ void l_KYTDlgDocument::BuildWindow() {
   const ScopedValue raised(building, true);
   SetBuilt(true);
 
-  const HICON icon = LoadFrameIcon(*this);
+  const HICON icon = LoadWindowIcon();
   IsMDI() ? BuildMDIFrame(icon) : BuildSingleDocumentFrame(icon);
 }
 

@@ -84,7 +84,7 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   const bool active = state != WA_INACTIVE;
   if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
   if (l_KYTDlgDocument* document = dialog ? dialog->GetDocumentWindow() : nullptr) {
-    // TODO(desktop): the window monitor starts on activation, and stops when another window of the thread takes over.
+    // TODO(boxes): the window monitor starts on activation, and stops when another window of the thread takes over.
     if (active) {
       document->SetHybridActiveWindow(dialog);
     } else if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
@@ -195,7 +195,7 @@ void l_KYTDlgMfcDialog::KeepRatioWhileSizing(WPARAM edge, RECT& drag) const {
 
 void l_KYTDlgMfcDialog::OnWindowPosChanged(WINDOWPOS*) {
   if (_title.IsStale(GetSafeHwnd(), GetDialog())) ShowTitle();
-  // TODO(desktop): while its monitor runs, the window raises itself.
+  // TODO(boxes): while its monitor runs, the window raises itself.
   Default();
 }
 

@@ -203,6 +203,10 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   void QueryHelpOnContext(l_KYTDlgWindow* window);
   const KYTUnicodeString& GetCurrentLongHelpId() const { return _currentLongHelpId; }
   void SetCurrentLongHelpId(const KYTUnicodeString& id) { _currentLongHelpId = id; }
+  /// What the host's help is asked to show; the main window's context help of a tool-bar item sets ":TITLE:" and its
+  /// title.
+  const KYTUnicodeString& GetHelpRequest() const { return _helpRequest; }
+  void SetHelpRequest(const KYTUnicodeString& request) { _helpRequest = request; }
 
   /// Shows a warning over `target`, or else over the main window, and adds it to the history.
   void SetEasyWarning(l_KYTDialog* target, const KYTUnicodeString& text, const KYTUnicodeString& unused = {});
@@ -367,6 +371,7 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   KYTListValKYTUnicodeString _easyWarnings;
   bool _lastWarningRepeated = false;
   KYTUnicodeString _currentLongHelpId;
+  KYTUnicodeString _helpRequest;
   ImageNames _images;
 
   std::unique_ptr<KYTDlgSession> _session;

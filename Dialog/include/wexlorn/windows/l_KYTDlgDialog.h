@@ -165,7 +165,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
 
   void UpdateSpeechDlgGrammar();
   // TODO(menus): the power-input operations, with their control list and field separator.
-  // TODO(desktop): the window monitor.
+  // TODO(boxes): the window monitor.
 
   // Capture and replay
 
@@ -219,7 +219,6 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void BuildPopup();
   void BuildEmbedded();
   HWND ChooseOwner() const override;
-  HICON LoadWindowIcon();
   void ApplyFrameStyle();
   /// Makes the windows of the buttons that the style has, and deletes the others.
   void BuildButtons();
@@ -273,7 +272,6 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   bool _wizard = false;
   bool _hasResetButton = false;
 
-  wexlorn::UniqueIcon _icon;
   HWND _childToGiveFocus = nullptr;
   bool _topMost = false;
   bool _ignoresEscape = false;

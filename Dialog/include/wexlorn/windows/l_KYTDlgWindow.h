@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgList.h"
@@ -144,6 +145,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   bool LiesInFatherAt(CPoint screenPoint) const override;
   /// The window that is to own this one's native window: the father's, or null for the desktop.
   virtual HWND ChooseOwner() const;
+  /// The icon of the native window: the application's own, or one made from the window's icon name, or null.
+  HICON LoadWindowIcon();
 
   l_KYTDlgBarMenu* _previousMenuBar = nullptr;
   bool _maximizePending = false;  ///< Asked for before there was a native window.
@@ -172,6 +175,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   HWND _temporaryDefaultButton = nullptr;
   CSize _minSize{-1, -1};
   bool _managesModality = false;
+  wexlorn::UniqueIcon _icon;  ///< Made from the icon name, for as long as the window shows it.
 
   bool _wantsFullScreen = false;
   std::optional<CRect> _rectBeforeFullScreen;  ///< Set while the window fills the screen.
