@@ -222,7 +222,7 @@ void FillEditors(KYTDlgDialog& page) {
   notes->SetText(
       "Cut from 6 mm plate.\nDeburr every edge before welding, and check the hole spacing against the "
       "drawing.");
-  KYTDlgEditor* rich = editor("Rich text", KYTDlgEdtMultiline | KYTDlgEdtRichText);
+  KYTDlgEditor* rich = editor("Rich text", KYTDlgEdtMultiline | KYTDlgEdtWrap | KYTDlgEdtRichText);
   rich->SetVisibleTextHeight(3);
   rich->SetText("Warning: the weld is load-bearing.\nInspect after cooling.");
   KYTDlgEditorProtected::SetTextColor(rich, 200, 40, 40, 0, 8);

@@ -190,7 +190,10 @@ TEST_F(EditorTest, LinesAreReadWrittenAndClearedWithTheirBreaks) {
     const char* text;
     int number;
     const char* cleared;
-  } clears[] = {{"ab\r\ncd\r\nef", 1, "ab\r\nef"}, {"ab\r\ncd\r\nef", 2, "ab\r\ncd"}, {"ab\r\ncd", 7, "ab\r\ncd"}};
+  } clears[] = {{"ab\r\ncd\r\nef", 1, "ab\r\nef"},
+                {"ab\r\ncd\r\nef", 2, "ab\r\ncd"},
+                {"ab\r\ncd", 7, "ab\r\ncd"},
+                {"ab\r\n\r\ncd", 2, "ab\r\n"}};
   for (const auto& [text, number, cleared] : clears) {
     with(text).ClearLine(number);
     EXPECT_EQ(Text(*notes), cleared) << text << " " << number;
@@ -200,7 +203,8 @@ TEST_F(EditorTest, LinesAreReadWrittenAndClearedWithTheirBreaks) {
     const char* text;
     int number;
     const char* result;
-  } sets[] = {{"x", 0, "t\r\nx"}, {"x", -1, "x\r\nt"}, {"ab\r\ncd", 1, "ab\r\nt\r\ncd"}, {"x", 9, "x\r\nt"}};
+  } sets[] = {{"x", 0, "t\r\nx"}, {"x", -1, "x\r\nt"}, {"ab\r\ncd", 1, "ab\r\nt\r\ncd"},
+              {"x", 9, "x\r\nt"}, {"", 0, "t"},        {"", 2, "t"}};
   for (const auto& [text, number, result] : sets) {
     with(text).SetLine("t", number);
     EXPECT_EQ(Text(*notes), result) << text << " " << number;
@@ -273,6 +277,40 @@ TEST_F(EditorTest, ARichEditorShowsTheBarThatALineWiderThanItNeeds) {
   EXPECT_EQ(LetterOf(*rich).GetScrollBarNeeds() & l_KYTDlgEditor::kNoHorizontalBarNeeded, 0);
 }
 
+TEST_F(EditorTest, ARichEditorIsAsTallAsAPlainOneOfAsManyLines) {
+  KYTDlgEditor* notes = Make("Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  KYTDlgEditor* rich = Make("Rich", KYTDlgEdtMultiline | KYTDlgEdtWrap | KYTDlgEdtRichText);
+  notes->SetVisibleTextHeight(3);
+  rich->SetVisibleTextHeight(3);
+  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  rich->SetGridConstraints(1, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  Show(*dialog);
+  RECT plain{};
+  RECT fancy{};
+  GetWindowRect(HandleOf(*notes), &plain);
+  GetWindowRect(HandleOf(*rich), &fancy);
+  EXPECT_EQ(fancy.bottom - fancy.top, plain.bottom - plain.top);
+}
+
+TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
+  auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  auto* tall = new KYTDlgEditor(grid, "Tall", KYTDlgEdtMultiline | KYTDlgEdtWrap);
+  notes->SetVisibleTextHeight(2);
+  tall->SetVisibleTextHeight(10);
+  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  tall->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  notes->SetText("a\nb\nc\nd");
+  Show(*grid);
+  const auto bar = [](const KYTDlgEditor& editor) {
+    return (GetWindowLongW(HandleOf(editor), GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return !bar(*notes); })) << "the four lines fit";
+
+  notes->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+  EXPECT_TRUE(WaitUntil([&] { return bar(*notes); })) << "twelve lines do not";
+}
+
 TEST_F(EditorTest, ARichEditorChecksWhatIsTypedAsItChanges) {
   KYTDlgEditor* rich = Make("Rich", KYTDlgEdtRichText);
   rich->SetVerifyCallback([](const KYTUnicodeString& text, void*) { return text.SearchSubString("!") < 0 ? 1 : 0; },
@@ -297,6 +335,19 @@ TEST_F(EditorTest, TheCharacterLimitReachesTheControlAtBuildAndOnEachChange) {
   mouse.Click(Place(*code));
   keyboard.Type(L"1234567");
   EXPECT_EQ(Shown(*code), "12345");
+}
+
+TEST_F(EditorTest, AVeryLongLineIsDrawnUnsmoothed) {
+  KYTDlgEditor* line = Make("Line");
+  Show(*dialog);
+  const auto font = [&] { return reinterpret_cast<HFONT>(SendMessageW(HandleOf(*line), WM_GETFONT, 0, 0)); };
+  line->SetText(std::string(1000, 'W').c_str());
+  Idle();
+  EXPECT_EQ(font(), l_KYTDialog::hFont);
+  line->SetText(std::string(5000, 'W').c_str());
+  Idle();
+  EXPECT_EQ(font(), l_KYTDialog::hFontFAT);
+  EXPECT_NE(l_KYTDialog::hFontFAT, l_KYTDialog::hFont);
 }
 
 TEST_F(EditorTest, APasswordStaysOutOfThePowerInputField) {
@@ -346,6 +397,15 @@ TEST_F(EditorTest, AReadOnlyFieldTakesNoTypingAndNeverCommits) {
   part->SetReadOnly(0);
   Idle();
   EXPECT_TRUE(GetWindowLongW(HandleOf(*part), GWL_STYLE) & WS_TABSTOP);
+
+  mouse.Click(Place(*part));
+  for (const wchar_t* text : {L"KX-2", L"KX-3"}) {
+    keyboard.Press({VK_CONTROL, 'A'});
+    keyboard.Type(text);
+    keyboard.Press(VK_RETURN);
+  }
+  keyboard.Press(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return Shown(*part) == "KX-2"; })) << "a field made writable keeps its entries";
 }
 
 TEST_F(EditorTest, TheTextImageIsInkOnATransparentGround) {

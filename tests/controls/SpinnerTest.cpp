@@ -84,6 +84,14 @@ TEST_F(SpinnerTest, FiveUpsOnADoubleSpinnerStopAtTheMaximumAndNotifyFourTimes) {
   for (int press = 0; press < 5; ++press) keyboard.Press(VK_DOWN);
   EXPECT_THAT(values, ElementsAre(DoubleEq(0.7), DoubleEq(0.4), DoubleEq(0.1), 0.0));
   WaitForText(*spinner, L"0");
+
+  // Steps that come back to zero by rounding land on it exactly.
+  spinner->SetMinMaxStep(-1, 1, 0.1);
+  spinner->SetValue(0.3);
+  WaitForText(*spinner, L"0.3");
+  for (int press = 0; press < 3; ++press) keyboard.Press(VK_DOWN);
+  EXPECT_EQ(spinner->GetValue(), 0);
+  WaitForText(*spinner, L"0");
 }
 
 TEST_F(SpinnerTest, RangeStepsAreAPartOfTheRangeAndAStepAtABoundDoesNothing) {
@@ -311,6 +319,23 @@ TEST_F(SpinnerTest, ADoubleSpinnerRefusesWhatIsNoNumberWhileItIsTyped) {
   WaitForText(*spinner, L"1000 mm");
 }
 
+TEST_F(SpinnerTest, ADoubleSpinnerOfAMagnitudeFollowsTheApplicationsUnitSilently) {
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Millimeter);
+  auto* spinner = Make(KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
+  spinner->SetMagnitude(KYTDlgControl::Length);
+  spinner->SetMinMaxStep(0, 1, 0.0254);
+  spinner->SetValue(0.0254);
+  NotificationLog log(*spinner);
+  Show(*dialog);
+  WaitForText(*spinner, L"25.4 mm");
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Inch);
+  WaitForText(*spinner, L"1 in");
+  mouse.Click(Arrow(*spinner, true));
+  WaitForText(*spinner, L"2 in");
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 0.0508);
+}
+
 TEST_F(SpinnerTest, AnUndefinedDoubleSpinnerShowsNothingAndKeepsAnEmptyField) {
   auto* spinner = Make(KYTDlgSpnEntry | KYTDlgSpnDoublePrecision);
   spinner->SetValue(4);
@@ -372,6 +397,19 @@ TEST_F(SpinnerTest, TheFieldsTextStandsClearOfBothItsEnds) {
   EXPECT_GE(first, kMargin);
   EXPECT_GT(end, first);
   EXPECT_LE(end + kMargin, field.right);
+}
+
+TEST_F(SpinnerTest, ThePowerInputTakesTheTypedTextOnceAndLeavingTheFieldThenTakesNothing) {
+  auto* spinner = Make(KYTDlgSpnUserIncrement | KYTDlgSpnEntry);
+  NotificationLog log(*spinner);
+  Show(*dialog);
+  Focus(*spinner);
+  keyboard.Type(L"Large");
+  static_cast<l_KYTDialog&>(*spinner->GetLetterObject()).ActivateInput(nullptr);
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("Large"));
+  SetFocus(HandleOf(*other));
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(SpinnerTest, TheFieldOfAnEditableSpinnerIsItsTabStopAndItsPowerInput) {

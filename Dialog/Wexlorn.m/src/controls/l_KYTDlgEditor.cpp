@@ -260,7 +260,7 @@ bool l_KYTDlgEditor::Commit(int code) {
     // A text that the application set and the window does not show yet wins over the window's.
     SetCommitted(_shown);
   }
-  RecordEntry();
+  UpdateStack();
   const Hold hold(this);
   if (code == kEnter) Advise(GetEditModifyExtNotification());
   Advise(GetEditModifyNotification());
@@ -303,21 +303,21 @@ bool l_KYTDlgEditor::IsKeptHistory() const {
   return _history && !IsMultiLine() && !IsReadOnly() && !IsPassword();
 }
 
-void l_KYTDlgEditor::RecordEntry() {
+void l_KYTDlgEditor::UpdateStack() {
   if (IsKeptHistory()) _history->Record(_committed);
 }
 
 void l_KYTDlgEditor::StackUpAction() {
   if (!IsKeptHistory()) return;
-  if (const std::optional<KYTUnicodeString> entry = _history->Up()) ShowEntry(*entry);
+  if (const std::optional<KYTUnicodeString> entry = _history->Up()) UpdateEditor(*entry);
 }
 
 void l_KYTDlgEditor::StackDownAction() {
   if (!IsKeptHistory()) return;
-  if (const std::optional<KYTUnicodeString> entry = _history->Down()) ShowEntry(*entry);
+  if (const std::optional<KYTUnicodeString> entry = _history->Down()) UpdateEditor(*entry);
 }
 
-void l_KYTDlgEditor::ShowEntry(const KYTUnicodeString& entry) {
+void l_KYTDlgEditor::UpdateEditor(const KYTUnicodeString& entry) {
   const char* text = entry.ConvertToChar();
   if (HasStyle(KYTDlgEdtInteger)) {
     int value = 0;
@@ -671,6 +671,13 @@ void l_KYTDlgEditor::ApplySensitivityAndText() {
 
 void l_KYTDlgEditor::ApplyText() {
   EditorWindow& window = *Window();
+  // An edit field draws smoothed letters wrongly far past its left edge, so a very long line is drawn unsmoothed.
+  constexpr int kLongLine = 1024;
+  constexpr int kWidestSmoothedLine = 32000;
+  if (!IsMultiLine() && !window.IsRich() && _committed.GetLengthInChar() > kLongLine &&
+      SizeOfText(_committed, hFont).cx > kWidestSmoothedLine) {
+    window.Edit().SetFont(hFontFAT, FALSE);
+  }
   // Compared with the window and not with the shown text, which a commit has made equal to the committed one before
   // the window shows it.
   const bool differs = KYTUnicodeString(window.GetText()) != _committed;
@@ -718,8 +725,10 @@ int l_KYTDlgEditor::WindowLineHeight() const {
   if (!window) return 0;
   const HDC dc = GetDC(window);
   TEXTMETRICW metrics{};
+  // A rich edit may not answer which font it was given: it is the editors' font.
+  auto* given = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
   {
-    const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    const SelectedObject font(dc, given ? given : hFont);
     ::GetTextMetricsW(dc, &metrics);
   }
   ReleaseDC(window, dc);
@@ -793,6 +802,7 @@ void l_KYTDlgEditor::SelectionChanged() {
 void l_KYTDlgEditor::SetReadOnly(bool readOnly) {
   if (readOnly == IsReadOnly()) return;
   ReplaceStyle(KYTDlgEdtReadOnly, readOnly ? KYTDlgEdtReadOnly : 0);
+  if (_history) _history->SetKept(!readOnly && !IsPassword());
   RequestChange(Change::ReadOnly);
 }
 

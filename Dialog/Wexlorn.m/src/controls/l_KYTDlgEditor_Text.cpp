@@ -105,11 +105,10 @@ void l_KYTDlgEditor::GetLine(KYTUnicodeString& line, int number) const {
 int l_KYTDlgEditor::SetLine(const KYTUnicodeString& text, int number) {
   if (HasStyle(KYTDlgEdtDouble)) return 1;
   const KYTUnicodeString line = FormatStringForWindows(text);
-  if (!IsMultiLine()) {
+  // The first line of an empty editor is the text itself, wherever it was asked for.
+  if (!IsMultiLine() || _committed.IsEmpty()) {
     SetCommitted(line);
-  } else if (_committed.IsEmpty() && number == -1) {
-    SetCommitted(line);
-  } else if (number == -1 || _committed.IsEmpty() || (number > 0 && FeedCount() < number)) {
+  } else if (number == -1 || (number > 0 && FeedCount() < number)) {
     AppendCommitted(kBreak);
     AppendCommitted(line.View());
   } else {
@@ -149,8 +148,10 @@ void l_KYTDlgEditor::ClearLine(int number) {
   if (const std::size_t feed = committed.find(L'\n', start); feed != std::wstring::npos) {
     committed.erase(start, feed + 1 - start);
   } else {
+    // The last line goes with the one break before it, so that an empty line above it stays.
     committed.erase(start);
-    while (!committed.empty() && (committed.back() == L'\n' || committed.back() == L'\r')) committed.pop_back();
+    if (!committed.empty() && committed.back() == L'\n') committed.pop_back();
+    if (!committed.empty() && committed.back() == L'\r') committed.pop_back();
   }
   SetCommitted(KYTUnicodeString(committed));
   RequestText();
@@ -344,9 +345,13 @@ void l_KYTDlgEditor::RefreshScrollBarNeeds(bool afterResize) {
     widest = std::max<int>(widest, SizeOfText(KYTUnicodeString(text), hFont).cx);
   }
   const CRect formatting = edit.GetRect();
+  // The lines shown are those that the window has room for once the layout has placed it, which may be more than
+  // were asked for.
+  const int lineHeight = WindowLineHeight();
+  const int shown = lineHeight > 0 ? std::max<int>(1, formatting.Height() / lineHeight) : _visibleHeight;
   int needs = 0;
   if (formatting.Width() > widest) needs |= kNoHorizontalBarNeeded;
-  if (_textLines <= _visibleHeight && (_textLines < _visibleHeight - 3 || (needs & kNoHorizontalBarNeeded))) {
+  if (_textLines <= shown && (_textLines < shown - 3 || (needs & kNoHorizontalBarNeeded))) {
     needs |= kNoVerticalBarNeeded;
   }
   if (needs == _scrollBarNeeds) return;

@@ -100,7 +100,7 @@ void EditorWindow::BeforeMessage(UINT message) {
   if (IsEditingMessage(message)) editor->NoteSelectionBeforeEdit();
   if ((message == WM_KEYDOWN || message == WM_KEYUP || message == WM_MOUSEMOVE) &&
       ::GetFocus() == Edit().GetSafeHwnd()) {
-    editor->RequestChange(l_KYTDlgEditor::Change::SelectionCheck);
+    editor->OnSelectionChange();
   }
 }
 
@@ -120,6 +120,8 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
       GetKeyState(VK_SHIFT) >= 0) {
     return 0;
   }
+  // TODO(lists): the entry field of a combo shows the text of the combo's current item in place of the one set.
+  // TODO(menus): WM_MENUSELECT of a library menu reaches the main window as the help of the item.
   // Setting a text resets the zoom of a rich edit.
   if (message == WM_SETTEXT && IsRich()) {
     int numerator = 0;
@@ -134,6 +136,7 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 template <class Base>
 void EditorWindowOf<Base>::OnLButtonDown(UINT keys, CPoint point) {
+  // TODO(lists): the entry field of a combo sends the combo's single-click notification.
   if (l_KYTDlgEditor* editor = Editor(); editor && !editor->IsMultiLine()) {
     CPoint screen = point;
     ::ClientToScreen(this->GetSafeHwnd(), &screen);

@@ -130,8 +130,7 @@ void l_KYTDlgMfcSpinner::PutTextInField() {
   _edit->SetWindowText(_text.c_str());
   const CRect client = GetClientRect();
   if (l_KYTDialog::SizeOfText(_text, l_KYTDialog::hFont).cx <= client.Width() - client.Height() - kTextRoom) {
-    _edit->SendMessage(EM_SETSEL, 0, -1);
-    _edit->SendMessage(EM_SCROLLCARET);
+    _edit->SetSel(0, -1);
   }
   --writing;
 }
@@ -142,11 +141,7 @@ BOOL l_KYTDlgMfcSpinner::OnCommand(WPARAM wParam, LPARAM) {
     case EN_CHANGE: {
       _modified = true;
       _previousText = _text;
-      const int length = GetWindowTextLengthW(_edit->GetSafeHwnd());
-      std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
-      ::GetWindowTextW(_edit->GetSafeHwnd(), typed.data(), length + 1);
-      typed.resize(static_cast<std::size_t>(length));
-      _text = KYTUnicodeString(typed.c_str());
+      _text = KYTUnicodeString(_edit->GetWindowText().c_str());
       SendCode(l_KYTDlgSpinner::kTextChanged);
       break;
     }
@@ -319,9 +314,9 @@ void l_KYTDlgMfcSpinner::Draw(HDC dc) const {
   const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
   for (const bool up : {true, false}) {
     if (IsDisabled()) {
-      // Engraved: a light copy below and to the right, under a grey outline.
+      // Engraved: a light copy below and to the right, under an outline in the arrows' colour.
       DrawArrow(dc, up, kHollow, RGB(255, 255, 255), 1);
-      DrawArrow(dc, up, kHollow, GetSysColor(COLOR_BTNSHADOW), 0);
+      DrawArrow(dc, up, kHollow, ink, 0);
     } else {
       DrawArrow(dc, up, (up ? _upEnabled : _downEnabled) ? ink : RGB(255, 255, 255), ink, IsShownPressed(up) ? 1 : 0);
     }

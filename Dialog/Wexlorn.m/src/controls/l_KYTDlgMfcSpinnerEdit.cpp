@@ -12,11 +12,11 @@ constexpr WORD kCommandId = 1;
 }  // namespace
 
 BOOL l_KYTDlgMfcSpinnerEdit::Create(DWORD style, const CRect& rect, UINT id) {
-  return CWnd::Create(L"EDIT", nullptr, style, rect, &_arrows, id);
+  return CEdit::Create(style, rect, &_arrows, id);
 }
 
 BOOL l_KYTDlgMfcSpinnerEdit::PreCreateWindow(CREATESTRUCTW& creation) {
-  return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSpinnerEdit", nullptr);
+  return CEdit::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSpinnerEdit", nullptr);
 }
 
 void l_KYTDlgMfcSpinnerEdit::OnKeyDown(UINT key, UINT, UINT) {

@@ -479,7 +479,8 @@ void l_KYTDlgSpinner::ActivateInput(void*) {
   if (!Spinner()) return;
   update(0);
   Spinner()->SetModified();
-  Spinner()->SendCode(kTakeText);
+  // Through the window, which then forgets the change: leaving the field afterwards takes nothing more.
+  Spinner()->SendMessage(WM_COMMAND, MAKEWPARAM(GetID(), kTakeText), 0);
 }
 
 void l_KYTDlgSpinner::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list) {

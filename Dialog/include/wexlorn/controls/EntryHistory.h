@@ -32,6 +32,8 @@ class WEXLORN_API EntryHistory {
   std::optional<KYTUnicodeString> Up();
   std::optional<KYTUnicodeString> Down();
 
+  /// An editor that becomes read-only, or writable again, stops or starts keeping its list.
+  void SetKept(bool kept) { _kept = kept; }
   const KYTListValKYTUnicodeString& GetEntries() const { return _entries; }
   /// From 1 to the number of entries for the one shown or committed last; 0 above the first, and one past the last
   /// after construction or below the last.

@@ -206,6 +206,8 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void WindowLostFocus();
   /// Before a key or a paste changes the text: the selection to give back when the change is refused.
   void NoteSelectionBeforeEdit();
+  /// A key or a move of the mouse in the focused window may have moved the selection: the update looks.
+  void OnSelectionChange() { RequestChange(Change::SelectionCheck); }
 
  protected:
   void update(std::uint64_t forced) override;
@@ -229,9 +231,9 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void Refuse();
   bool Commit(int code);
   bool CommitDouble(bool forced);
-  void RecordEntry();
+  void UpdateStack();
   /// Shows a recalled entry; the next commit notifies, whatever it holds.
-  void ShowEntry(const KYTUnicodeString& entry);
+  void UpdateEditor(const KYTUnicodeString& entry);
   bool IsKeptHistory() const;
   int CallTextCallback(TextCallback callback, void* data, const KYTUnicodeString& text);
   KYTUnicodeString WithoutCR(const KYTUnicodeString& text) const;

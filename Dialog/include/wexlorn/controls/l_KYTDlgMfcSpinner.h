@@ -53,8 +53,6 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
 
   /// The key handling of the arrows, which the field shares: Up and Down step the spinner.
   void HandleKey(UINT key);
-  /// The commands to the parent.
-  void SendCode(int code);
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -79,6 +77,8 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   static constexpr unsigned short kDownPressed = 0x10;
 
   bool IsEditable() const { return (_flags & kEditable) != 0; }
+  /// The commands to the parent.
+  void SendCode(int code);
   /// The square of the arrows and its two halves, in client coordinates.
   CRect ArrowSquare() const;
   CRect UpHalf() const;

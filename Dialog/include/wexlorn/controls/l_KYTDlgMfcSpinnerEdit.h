@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/wnd/CWnd.h"
+#include "platform/wnd/CEdit.h"
 #include "wexlorn/Api.h"
 
 class l_KYTDlgMfcSpinner;
 
 /// The edit field of a spinner, a child of its arrows window. Up and Down step the spinner from here too, and Enter
 /// and Tab take the typed text.
-class WEXLORN_API l_KYTDlgMfcSpinnerEdit : public CWnd {
+class WEXLORN_API l_KYTDlgMfcSpinnerEdit : public CEdit {
  public:
-  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSpinnerEdit, CWnd)
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSpinnerEdit, CEdit)
 
   explicit l_KYTDlgMfcSpinnerEdit(l_KYTDlgMfcSpinner& arrows) : _arrows(arrows) {}
 
