@@ -53,7 +53,7 @@ std::vector<std::wstring> Paths(const KYTListValKYTUnicodeString& list) {
 
 /// Another application, which drags into ours through the places and drops at the last one. Answers its exit code:
 /// 0 when the drop was taken.
-DWORD DragFromAnotherProgram(const char* kind, std::initializer_list<Place> route,
+DWORD DragFromAnotherProgram(const char* kind, const std::vector<Place>& route,
                              const std::vector<std::wstring>& items) {
   const std::wstring program = ProgramPath().replace_filename("DragSource.exe").wstring();
   std::wstring line = L"\"" + program + L"\" " + std::wstring(kind, kind + std::strlen(kind));
@@ -165,7 +165,9 @@ class DragAndDropTest : public ApplicationTest {
 TEST_F(DragAndDropTest, AMouseDragBetweenTwoButtonsCarriesItsDataToTheDrop) {
   int questions = 0;
   int feedbacks = 0;
+  int endsHeardByTheApplication = 0;
   application->AddCallback(application.get(), "KYTDlgQueryContinueDragNotification", [&] { ++questions; });
+  application->AddCallback(application.get(), kEnd, [&] { ++endsHeardByTheApplication; });
   application->AddCallback(application.get(), "KYTDlgDragGiveFeedbackNotification", [&] { ++feedbacks; });
   effectChosenAtDrop = DROPEFFECT_MOVE;
   DragOverTheTarget([] { mouse.Release(); });
@@ -183,6 +185,7 @@ TEST_F(DragAndDropTest, AMouseDragBetweenTwoButtonsCarriesItsDataToTheDrop) {
   EXPECT_EQ(ended.allowedEffects, DWORD{DROPEFFECT_COPY | DROPEFFECT_MOVE});
   EXPECT_GT(questions, 0);
   EXPECT_GT(feedbacks, 0);
+  EXPECT_EQ(endsHeardByTheApplication, 1);
   Idle();
   EXPECT_EQ(application->GetDragDataObject(), nullptr);
 }
@@ -251,6 +254,73 @@ TEST_F(DragAndDropTest, ADragFromAnotherProgramIsAnnouncedOnceThoughItCrossesWid
   leaves += std::ranges::count(log->Take(), std::string(KYTInteractiveApplication::DRAGLEAVE()));
   EXPECT_EQ(leaves, 1U);
   EXPECT_EQ(application->GetDragDataObject(), nullptr);
+}
+
+TEST_F(DragAndDropTest, EveryKindOfWidgetTellsOfADragOverItselfAsItsTarget) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* splitter = new KYTDlgSplitter(document, "Splitter");
+  auto* left = new KYTDlgLabel(splitter, "Left");
+  auto* right = new KYTDlgLabel(splitter, "Right");
+  auto* tabs = new KYTDlgTabContainer(document, "Tabs");
+  auto* page = new KYTDlgTabPage(tabs, "Page");
+  page->SetTitle("Page");
+  // A rich editor is not among them: where the system's control takes drags itself, it keeps them.
+  const std::vector<KYTDialog*> cells = {new KYTDlgPushButton(document, "Push"),
+                                         new KYTDlgCheckButton(document, "Check"),
+                                         new KYTDlgRadioButton(document, "Radio"),
+                                         new KYTDlgLabel(document, "Label"),
+                                         new KYTDlgSlider(document, "Slider"),
+                                         new KYTDlgSpinner(document, "Spinner"),
+                                         new KYTDlgEditor(document, "Editor"),
+                                         new KYTDlgProgress(document, "Progress"),
+                                         new KYTDlgScrollBar(document, "ScrollBar"),
+                                         new KYTDlgSeparator(document, "Separator"),
+                                         new KYTDlgFrame(document, "Frame"),
+                                         new KYTDlgBlackBox(document, "BlackBox"),
+                                         splitter,
+                                         tabs};
+  for (short cell = 0; cell < static_cast<short>(cells.size()); ++cell) {
+    cells[cell]->SetGridConstraints(static_cast<short>(cell / 4), static_cast<short>(cell % 4), 1, 1, KYTDlgGrid4Sides);
+  }
+  std::vector<std::string> entered;
+  std::vector<std::string> expected;
+  std::vector<Place> route;
+  const auto expect = [&](KYTDialog* widget, const Place& place) {
+    const std::string name = widget->GetName().c_str();
+    document->AddCallback(widget, widget->GetDragEnterNotification(), [&entered, widget, name](KYTNotification* sent) {
+      if (dynamic_cast<DragData&>(*sent).target == widget) entered.push_back(name);
+    });
+    expected.push_back(name);
+    route.push_back(place);
+  };
+  Show(*document);
+  RECT main{};
+  GetWindowRect(HandleOf(*document), &main);
+  SetWindowPos(HandleOf(*dialog), HWND_TOP, main.right + 10, main.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  Idle();
+
+  for (KYTDialog* cell : cells) {
+    if (cell != splitter && cell != tabs) expect(cell, Place(*cell));
+  }
+  // The splitter and the tab container show themselves between and around their children.
+  RECT pane{};
+  GetWindowRect(HandleOf(*left), &pane);
+  RECT other{};
+  GetWindowRect(HandleOf(*right), &other);
+  expect(splitter, Place(nullptr, POINT{(pane.right + other.left) / 2, (pane.top + pane.bottom) / 2}));
+  expect(tabs, Place(*tabs, POINT{4, 4}));
+  expect(page, Place(*page));
+  // The main window's client is full of widgets, and its caption is its own.
+  const int caption = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  expect(document, Place(nullptr, POINT{(main.left + main.right) / 2, main.top + caption}));
+  expect(dialog, Place(*dialog, POINT{3, 3}));
+  expect(to, Place(*to));
+
+  EXPECT_EQ(DragFromAnotherProgram("text", route, {kText}), 0U);
+  std::ranges::sort(entered);
+  entered.erase(std::ranges::unique(entered).begin(), entered.end());
+  std::ranges::sort(expected);
+  EXPECT_EQ(entered, expected);
 }
 
 TEST_F(DragAndDropTest, ADisabledWidgetTakesNoDrop) {
