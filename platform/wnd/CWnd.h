@@ -85,6 +85,13 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   /// Frees this thread's stand-ins whose windows are gone. Does nothing inside a message handler.
   static void DeleteTempMap();
 
+  /// The toolkit's see-through mark, kept beside the window property that tells it to others. It is known only for a
+  /// window that this object created: another one may have been marked before it came here.
+  void KeepSeeThroughMark(bool marked) { _seeThrough = marked; }
+  std::optional<bool> KnownSeeThroughMark() const {
+    return _bond == Bond::Created ? std::optional(_seeThrough) : std::nullopt;
+  }
+
   /// Null while there is no native window. For a pointer that may be null, use HandleOf.
   HWND GetSafeHwnd() const { return _handle; }
   static HWND HandleOf(const CWnd* window) { return window ? window->_handle : nullptr; }
@@ -252,6 +259,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   WNDPROC _classProcedure = nullptr;
   Bond _bond = Bond::None;
   bool _destroying = false;
+  bool _seeThrough = false;
   Watch* _watches = nullptr;
   std::optional<int> _modalResult;
 };

@@ -165,6 +165,7 @@ void CWnd::Unbind() {
   if (std::exchange(_bond, Bond::None) == Bond::None) return;
   HWND handle = std::exchange(_handle, nullptr);
   _destroying = false;
+  _seeThrough = false;
   const auto outermost = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(handle, GWLP_WNDPROC));
   if (outermost && outermost != Dispatch) {
     HandleMap::Instance().Set(handle, nullptr, _classProcedure);
@@ -200,6 +201,7 @@ LRESULT CALLBACK CWnd::Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM
     window->_handle = nullptr;
     window->_bond = Bond::None;
     window->_destroying = false;
+    window->_seeThrough = false;
     window->StopBeingMainWindow(true);
     window->PostNcDestroy();
   }

@@ -58,6 +58,11 @@ void DrawLabel(Graphics& graphics, const KYTUnicodeString& text, const CRect& re
                      DLG_PREFIXMODE_SHOW, embossed);
 }
 
+// The system tells an owner-drawn button whether it has the focus, which spares asking for the focus window.
+bool HasFocus(const DRAWITEMSTRUCT& item) {
+  return (item.itemState & ODS_FOCUS) != 0;
+}
+
 COLORREF TextOnFilledFace(bool disabled) {
   return disabled ? l_KYTDlgRsc::InactivePushButtonTextColor : l_KYTDlgRsc::RegularPushButtonTextColor;
 }
@@ -99,7 +104,7 @@ class l_KYTDlgMfcPushButton::Painter {
     if (HasIcon()) DrawIcon();
     if (_button.IsLetter(Kind::Dialog)) DrawStandardIcon();
     if (!HasIcon() || _look.iconAndText) DrawTitle();
-    if (GetFocus() == _button.GetSafeHwnd() && !_look.inBar) DrawFocus();
+    if (HasFocus(_item) && !_look.inBar) DrawFocus();
   }
 
  private:
@@ -237,11 +242,18 @@ void l_KYTDlgMfcPushButton::DrawItem(DRAWITEMSTRUCT* item) {
   Draw(graphics, *item);
 }
 
+// The system asks the parent for a brush before it asks an owner-drawn button to draw, and then ignores the answer:
+// the button paints its parent's background itself. The face brush saves the parent's themed default.
+HBRUSH l_KYTDlgMfcPushButton::CtlColor(CDC* dc, UINT type) {
+  if ((GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW) return GetSysColorBrush(COLOR_BTNFACE);
+  return l_KYTDlgMfcCommonClass::CtlColor(dc, type);
+}
+
 void l_KYTDlgMfcPushButton::Draw(Graphics& graphics, const DRAWITEMSTRUCT& item) {
   Painter(*this, graphics, item).Paint();
 }
 
-void l_KYTDlgMfcPushButton_PopupDialog::Draw(Graphics& graphics, const DRAWITEMSTRUCT&) {
+void l_KYTDlgMfcPushButton_PopupDialog::Draw(Graphics& graphics, const DRAWITEMSTRUCT& item) {
   const Appearance look = GetAppearance();
   const CRect rect = GetClientRect();
   COLORREF textColour = GetSysColor(COLOR_BTNTEXT);
@@ -259,7 +271,7 @@ void l_KYTDlgMfcPushButton_PopupDialog::Draw(Graphics& graphics, const DRAWITEMS
         look.hasStandardText ? l_KYTDlgRsc::SpecialPushButtonFrameColor : l_KYTDlgRsc::RegularPushButtonFrameColor;
     graphics.DrawRect(rect, 1, look.isDefault ? GetSysColor(COLOR_WINDOWFRAME) : frame, kInner);
   }
-  if (GetFocus() == GetSafeHwnd()) graphics.DrawFocusRect(Shrunk(rect, IconBorder()), kInner);
+  if (HasFocus(item)) graphics.DrawFocusRect(Shrunk(rect, IconBorder()), kInner);
   DrawLabel(graphics, look.text, rect, textColour, true,
             look.disabled && (!Application::LookY3 || look.hasStandardText));
 }

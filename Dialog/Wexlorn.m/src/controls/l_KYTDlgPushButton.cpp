@@ -68,7 +68,7 @@ void l_KYTDlgPushButton::Build() {
   const KYTUnicodeString text = titled ? _title : GetName();
   const DWORD style = WindowStyle() | (IsShown() ? WS_VISIBLE : 0);
   if (!button.Create(text.c_str(), style, CRect(0, 0, _rect.dx, _rect.dy), GetParent()->GetCWnd(), GetID())) return;
-  if (titled) ClearUpdateStateFlag(Change::Title);
+  ClearUpdateStateFlag(Change::Visibility | (titled ? Change::Title : 0));
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(GetHwnd(), true);
   button.SetFont(hFont, FALSE);
   button.SetRepetitive(HasStyle(KYTDlgPusRepetitive));

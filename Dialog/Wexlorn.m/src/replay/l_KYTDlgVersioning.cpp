@@ -174,14 +174,22 @@ void MarkWindowTransparent(HWND window, bool transparent) {
   if (!l_KYTDlgVersioning::IsNoFlickeringActivated()) {
     const LONG opaque = GetWindowLongW(window, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT;
     SetWindowLongW(window, GWL_EXSTYLE, transparent ? opaque | WS_EX_TRANSPARENT : opaque);
-  } else if (transparent) {
+    return;
+  }
+  if (transparent) {
     SetPropW(window, kTransparentProperty, reinterpret_cast<HANDLE>(1));
   } else {
     RemovePropW(window, kTransparentProperty);
   }
+  if (CWnd* own = CWnd::FromHandlePermanent(window)) own->KeepSeeThroughMark(transparent);
 }
 
 bool IsWindowMarkedTransparent(HWND window) {
-  if (l_KYTDlgVersioning::IsNoFlickeringActivated()) return GetPropW(window, kTransparentProperty) != nullptr;
-  return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+  if (!l_KYTDlgVersioning::IsNoFlickeringActivated())
+    return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+  // Painting asks this of every child, and a property costs a round trip to the system.
+  if (const CWnd* own = CWnd::FromHandlePermanent(window)) {
+    if (const std::optional<bool> known = own->KnownSeeThroughMark()) return *known;
+  }
+  return GetPropW(window, kTransparentProperty) != nullptr;
 }

@@ -84,6 +84,7 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void DrawItem(DRAWITEMSTRUCT* item) override;
+  HBRUSH CtlColor(CDC* dc, UINT type) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnPaint() override;
   LRESULT OnPrint(CDC*, UINT) override { return Default(); }
