@@ -108,6 +108,13 @@ void FillChoices(KYTDlgDialog& page) {
     radio->SetState(column == 1 ? KYTDlgCheck : KYTDlgUncheck);
     place(radio, 4, column++, title);
   }
+
+  // Settings locks: unlocked, locked here, and locked at a level above, which nobody here can undo.
+  for (short column = 0; const char state : {'V', 'O', 'R'}) {
+    auto* lock = new KYTDlgLock(&page, "Lock");
+    lock->ViewLock(state);
+    lock->SetGridConstraints(5, column++, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  }
 }
 
 void FillValues(KYTDlgDialog& page) {

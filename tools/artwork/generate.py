@@ -23,6 +23,13 @@ def write_look():
             (FOLDER / f"I_Look{name}.bmp").write_bytes(bmp(render(*image)))
 
 
+def write_icons():
+    for name, image in look.icons().items():
+        for scale, mark in SCALES.items():
+            (FOLDER / f"{name}{mark}.png").write_bytes(png(render(*image, scale)))
+        (FOLDER / f"{name}.bmp").write_bytes(bmp(render(*image)))
+
+
 def write_cursors():
     for name, ((x, y), layers) in cursors.images().items():
         for scale, mark in SCALES.items():
@@ -33,4 +40,5 @@ def write_cursors():
 if __name__ == "__main__":
     FOLDER.mkdir(parents=True, exist_ok=True)
     write_look()
+    write_icons()
     write_cursors()

@@ -1,6 +1,6 @@
 """The images that the catalog Dialog2 names, as name: (width, height, layers)."""
 
-from canvas import FACE, box, disc, framed, grown, line, moved, polygon, transposed
+from canvas import FACE, arc, box, disc, framed, grown, line, moved, polygon, transposed
 
 WHITE, INK, BORDER, RULE = (255, 255, 255), (32, 36, 42), (128, 135, 145), (200, 204, 210)
 ACCENT, ACCENT_DARK, TINT, PRESSED = (24, 104, 196), (16, 78, 150), (226, 237, 250), (196, 217, 243)
@@ -50,6 +50,25 @@ def run_button(colour):
 def warning(colour):
     return icon([(grown(polygon([(8, 2.2), (14.2, 13.8), (1.8, 13.8)]), 1.2), colour),
                  (box(7, 5, 9, 10, 0.6), INK), (box(7, 11, 9, 13, 0.8), INK)])
+
+
+def padlock(colour, opened=False):
+    """A padlock whose shackle, when opened, is raised out of the body on its right."""
+    lift = 1.4 if opened else 0
+    right = 5.5 if opened else 8
+    shackle = line([(5.4, 8 - lift)] + arc(8, 5.2 - lift, 2.6, 2.6, 180, 360) + [(10.6, right - lift)], 1.6)
+    return icon([(shackle, colour), (box(2.5, 7.5, 13.5, 14.5, 1.5), colour),
+                 (box(7.2, 9.5, 8.8, 12.5, 0.8), WHITE)])
+
+
+def icons():
+    """Icons that widgets name themselves, as name: image."""
+    return {
+        "CheckLock": padlock(ACCENT),
+        "CheckUnlock": padlock(BORDER, opened=True),
+        # Locked at a level above the user's, where the user cannot unlock it.
+        "CheckHighLock": padlock(MUTED),
+    }
 
 
 def images():

@@ -14,6 +14,7 @@
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
+#include "wexlorn/controls/KYTDlgLock.h"
 #include "wexlorn/controls/KYTDlgProgress.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/controls/KYTDlgRadioButton.h"
