@@ -134,8 +134,8 @@ void ComboItem::SetIconName(const KYTString& name) {
   _iconName = name;
   _normal = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name)));
   if (!_normal) return;
-  _disabled = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name),
-                                                                            BITMAP_STYLE_DISABLED));
+  _disabled =
+      Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name), BITMAP_STYLE_DISABLED));
   _normal->GetSize(_imageWidth, _imageHeight);
   // TODO(lists): the older image path reads the icon over the window and the highlight colours.
 }

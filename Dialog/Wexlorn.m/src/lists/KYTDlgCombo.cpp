@@ -122,8 +122,8 @@ void KYTDlgCombo::GetLine(KYTUnicodeString& text, unsigned char& red, unsigned c
   line->GetRGBValue(red, green, blue);
 }
 
-void KYTDlgCombo::GetLine(KYTUnicodeString& text, unsigned short& mask, unsigned short& repeat,
-                          unsigned short& weight, int index) const {
+void KYTDlgCombo::GetLine(KYTUnicodeString& text, unsigned short& mask, unsigned short& repeat, unsigned short& weight,
+                          int index) const {
   const ComboItem* line = _letter ? Letter()->GetComboItem(index) : nullptr;
   if (!line || line->GetType() != ComboItem::LineType) return;
   text = line->GetText();

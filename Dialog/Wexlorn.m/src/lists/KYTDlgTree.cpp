@@ -12,7 +12,8 @@ KYTDlgTreeItem::KYTDlgTreeItem(KYTUnicodeString text, KYTBaseUnknown* data) : _t
 
 KYTDlgTreeItem::~KYTDlgTreeItem() {
   if (_data) _data->Release();
-  for (int position = 1; position <= _children.Size(); ++position) delete static_cast<KYTDlgTreeItem*>(_children[position]);
+  for (int position = 1; position <= _children.Size(); ++position)
+    delete static_cast<KYTDlgTreeItem*>(_children[position]);
   _parent = _previous = _next = nullptr;
 }
 

@@ -21,8 +21,8 @@ using namespace wexlorn;
 namespace {
 
 constexpr KYTULONG64 kPaletteBits = KYTDlgCmbColor | KYTDlgCmbLineType | KYTDlgCmbBitmap;
-constexpr KYTULONG64 kComboBits = KYTDlgCmbDouble | KYTDlgCmbDropDown | KYTDlgCmbUpSort | KYTDlgCmbEntry |
-                                  KYTDlgCmbOptionStyle | kPaletteBits;
+constexpr KYTULONG64 kComboBits =
+    KYTDlgCmbDouble | KYTDlgCmbDropDown | KYTDlgCmbUpSort | KYTDlgCmbEntry | KYTDlgCmbOptionStyle | kPaletteBits;
 /// The list shows at most this many lines until the application says otherwise.
 constexpr int kDefaultVisibleLines = 12;
 /// A text this long may be too wide for the dialog font's measurements, and takes the font that has room.
@@ -86,8 +86,7 @@ int l_KYTDlgCombo::InsertItems(std::vector<std::unique_ptr<ComboItem>> items, in
     }
     _items.insert(_items.end(), std::make_move_iterator(next), std::make_move_iterator(items.end()));
   } else if (index >= 0 && index < GetLineCount()) {
-    _items.insert(_items.begin() + index, std::make_move_iterator(items.begin()),
-                  std::make_move_iterator(items.end()));
+    _items.insert(_items.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
   } else {
     _items.insert(_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
   }
@@ -257,7 +256,8 @@ void l_KYTDlgCombo::SetUnsetHorizontalScrollBar() {
   if (droppedWidth <= 0) return;
   if (_widestLine < 0) {
     _widestLine = 0;
-    for (int line = 0; line < GetLineCount(); ++line) _widestLine = std::max<int>(_widestLine, combo->MeasureLine(line).cx);
+    for (int line = 0; line < GetLineCount(); ++line)
+      _widestLine = std::max<int>(_widestLine, combo->MeasureLine(line).cx);
   }
   const bool scrolls = VisibleListLines() < GetLineCount();
   const int scrollBar = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
@@ -283,8 +283,8 @@ void l_KYTDlgCombo::SetUnsetHorizontalScrollBar() {
 void l_KYTDlgCombo::Build() {
   if (BeginBuild()) {
     auto& combo = MakeWindow<l_KYTDlgMfcCombo>(this);
-    DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | static_cast<DWORD>(GetNativeKind()) |
-                  CBS_OWNERDRAWFIXED;
+    DWORD style =
+        WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | static_cast<DWORD>(GetNativeKind()) | CBS_OWNERDRAWFIXED;
     if (!IsPalette()) style |= CBS_HASSTRINGS;
     if (IsEntry()) style |= CBS_AUTOHSCROLL;
     ApplyVisibleHeightRule();

@@ -108,8 +108,7 @@ void l_KYTDlgMfcCombo::DrawItem(DRAWITEMSTRUCT* item) {
   if (!item || !combo) return;
   const int index = static_cast<int>(item->itemID);
   const bool isField = item->itemState & ODS_COMBOBOXEDIT;
-  const bool highlighted = (item->itemState & (ODS_FOCUS | ODS_SELECTED)) ||
-                           (isField && ::GetFocus() == GetSafeHwnd());
+  const bool highlighted = (item->itemState & (ODS_FOCUS | ODS_SELECTED)) || (isField && ::GetFocus() == GetSafeHwnd());
   DrawLine(item->hDC, item->rcItem, combo->GetComboItem(index), highlighted);
 }
 

@@ -145,6 +145,7 @@ void l_KYTDlgMfcSelectorList::TypeAhead(wchar_t character, bool repeated) {
   const auto search = static_cast<WPARAM>(from);
   const auto prefix = reinterpret_cast<LPARAM>(_prefix.c_str());
   int found = LB_ERR;
+  _searching = true;
   if (isMultiple) {
     found = static_cast<int>(SendMessage(LB_FINDSTRING, search, prefix));
     if (found != LB_ERR) {
@@ -154,6 +155,7 @@ void l_KYTDlgMfcSelectorList::TypeAhead(wchar_t character, bool repeated) {
   } else {
     found = static_cast<int>(SendMessage(LB_SELECTSTRING, search, prefix));
   }
+  _searching = false;
   if (found != LB_ERR) {
     const Watch alive(this);
     if (l_KYTDlgSelectorList* list = List()) list->UpdateInternalSelectionState(true);

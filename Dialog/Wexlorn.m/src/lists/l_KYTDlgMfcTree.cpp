@@ -89,7 +89,8 @@ void l_KYTDlgMfcTree::DeselectAll() {
 // The range runs along the siblings in the order shown, from whichever of the two ends comes first.
 void l_KYTDlgMfcTree::SelectRange(HTREEITEM anchor, HTREEITEM clicked) {
   bool anchorFirst = false;
-  for (HTREEITEM entry = anchor; entry && !anchorFirst; entry = GetNextSiblingItem(entry)) anchorFirst = entry == clicked;
+  for (HTREEITEM entry = anchor; entry && !anchorFirst; entry = GetNextSiblingItem(entry))
+    anchorFirst = entry == clicked;
   const HTREEITEM first = anchorFirst ? anchor : clicked;
   const HTREEITEM last = anchorFirst ? clicked : anchor;
   std::vector<KYTDlgTreeItem*> range;
@@ -110,8 +111,8 @@ void l_KYTDlgMfcTree::OnLButtonDown(UINT keys, CPoint point) {
   UINT where = 0;
   HTREEITEM entry = HitTest(point, &where);
   KYTDlgTreeItem* item = ItemOf(entry);
-  const bool control = IsKeyDown(VK_CONTROL);
-  const bool shift = IsKeyDown(VK_SHIFT);
+  const bool control = (keys & MK_CONTROL) || IsKeyDown(VK_CONTROL);
+  const bool shift = (keys & MK_SHIFT) || IsKeyDown(VK_SHIFT);
   if (!item) {
     DeselectAll();
   } else if (where & kBesideText) {
@@ -134,7 +135,7 @@ void l_KYTDlgMfcTree::OnLButtonDown(UINT keys, CPoint point) {
 
 void l_KYTDlgMfcTree::OnRButtonDown(UINT keys, CPoint point) {
   const Watch alive(this);
-  if (!IsKeyDown(VK_CONTROL)) {
+  if (!(keys & MK_CONTROL) && !IsKeyDown(VK_CONTROL)) {
     KYTDlgTreeItem* item = ItemOf(HitTest(point));
     if (!item || !item->IsSelected()) DeselectAll();
     if (item && !item->IsSelected() && alive) Select(*item, true);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/KYTDlgSpeechControl.h"
+#include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
@@ -11,7 +11,8 @@ using namespace wexlorn;
 
 namespace {
 
-constexpr DWORD kFewLinesStyle = WS_CHILD | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_NOTIFY;
+constexpr DWORD kFewLinesStyle =
+    WS_CHILD | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_NOTIFY;
 constexpr DWORD kMultipleSelectionStyle = LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
 const CRect kPlaceholder(1, 1, 30, 23);
 /// The list box's border, by which item rectangles are shifted into the widget's own coordinates.
@@ -258,8 +259,8 @@ void l_KYTDlgSelectorList::UpdateInternalSelectionState(bool notify) {
     if (current >= 0 && current < GetLineCount()) Select(current);
   } else if (box && !_lines.empty()) {
     std::vector<int> selected(_lines.size());
-    const auto found = static_cast<int>(
-        box->SendMessage(LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data())));
+    const auto found =
+        static_cast<int>(box->SendMessage(LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data())));
     for (const int line : std::span(selected).first(static_cast<size_t>(std::max(found, 0)))) {
       if (line >= 0 && line < GetLineCount()) Select(line);
     }
@@ -377,6 +378,7 @@ void l_KYTDlgSelectorList::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* lis
 bool l_KYTDlgSelectorList::DispatchEvent(int code, HWND) {
   switch (code) {
     case LBN_SELCHANGE:
+      if (ListBox() && ListBox()->IsSearching()) return true;
       UpdateInternalSelectionState(false);
       if (ListBox()) ListBox()->ReleaseInjectedControl();
       Advise(GetListSelectNotification());

@@ -21,8 +21,7 @@ l_KYTDlgMfcTree* l_KYTDlgTree::Tree() const {
   return static_cast<l_KYTDlgMfcTree*>(GetCWnd());
 }
 
-KYTDlgTreeItem* l_KYTDlgTree::InsertItem(const KYTUnicodeString& text, KYTDlgTreeItem* parent,
-                                         KYTDlgTreeItem* after) {
+KYTDlgTreeItem* l_KYTDlgTree::InsertItem(const KYTUnicodeString& text, KYTDlgTreeItem* parent, KYTDlgTreeItem* after) {
   return IsBuilt() && Tree() ? Tree()->InsertItem(text, parent, after) : nullptr;
 }
 

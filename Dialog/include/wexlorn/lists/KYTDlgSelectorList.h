@@ -8,7 +8,8 @@ class l_KYTDlgSelectorList;
 
 /// A one-column list of texts from which the user picks one line, or several with `KYTDlgLstMultisel`. Lines are
 /// numbered from 0 in the order shown. Typing the start of a line selects it; a drag from a line and a right press
-/// name that line as the contextual one. `KYTDlgLstAutoSort` and `KYTDlgLstPerformance` are accepted and change nothing.
+/// name that line as the contextual one. `KYTDlgLstAutoSort` and `KYTDlgLstPerformance` are accepted and change
+/// nothing.
 class WEXLORN_API KYTDlgSelectorList : public KYTDlgControl {
   WEXLORN_DECLARE_WIDGET(KYTDlgSelectorList);
   using Style = KYTDlgSelectorListStyle;

@@ -73,8 +73,7 @@ class WEXLORN_API KYTDlgTree : public KYTDlgControl {
 
   /// A new item under `parent` (null, or the value 1, for the top): last when `after` is null or the value 3, first
   /// for the value 2, and otherwise right after `after`. Null before the window exists.
-  KYTDlgTreeItem* InsertItem(KYTUnicodeString& text, KYTDlgTreeItem* parent = nullptr,
-                             KYTDlgTreeItem* after = nullptr);
+  KYTDlgTreeItem* InsertItem(KYTUnicodeString& text, KYTDlgTreeItem* parent = nullptr, KYTDlgTreeItem* after = nullptr);
   /// The flag alone: no notification, no repaint.
   void SelectItem(KYTDlgTreeItem* item, unsigned char select);
   /// The selected items in display order, parents before children. The caller deletes the list.

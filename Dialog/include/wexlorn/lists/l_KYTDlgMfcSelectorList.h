@@ -22,6 +22,8 @@ class WEXLORN_API l_KYTDlgMfcSelectorList : public l_KYTDlgMfcCommonClass<CListB
 
   /// Lets go of the Ctrl key that a tap pressed for the user, if it is still down.
   void ReleaseInjectedControl();
+  /// True while a type-ahead search selects a line, which it reports itself.
+  bool IsSearching() const { return _searching; }
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
@@ -49,4 +51,5 @@ class WEXLORN_API l_KYTDlgMfcSelectorList : public l_KYTDlgMfcCommonClass<CListB
   bool _pressed = false;
   KYTUnicodeString _prefix;
   bool _injectedControl = false;
+  bool _searching = false;
 };
