@@ -99,11 +99,16 @@ void ComboItem::SetLine(unsigned short mask, unsigned short repeat, unsigned sho
 }
 
 void ComboItem::MakeMonochromeImages(const std::vector<unsigned char>& bits, int width, int height) {
-  auto* normal = l_KYTDlgBitmap::CreateMonochromeBitmap(bits.data(), width, height, 1, kTransparent, kOpaqueBlack);
-  _normal = Ref<l_KYTDlgBitmap>::Adopt(normal);
-  if (_normal) _disabled = Ref<l_KYTDlgBitmap>::Adopt(_normal->CreateDerivedBitmap(BITMAP_STYLE_DISABLED));
-  _focused = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmap::CreateMonochromeBitmap(
+  // The pictures are drawn for 100 %; their variants are sized for the display.
+  const auto loaded = Ref<l_KYTDlgBitmap>::Adopt(
+      l_KYTDlgBitmap::CreateMonochromeBitmap(bits.data(), width, height, 1, kTransparent, kOpaqueBlack));
+  const auto highlighted = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmap::CreateMonochromeBitmap(
       bits.data(), width, height, 1, kTransparent, OpaqueSystemColour(COLOR_HIGHLIGHTTEXT)));
+  if (loaded) _normal = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
+  if (loaded) _disabled = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_DISABLED));
+  if (highlighted) _focused = Ref<l_KYTDlgBitmap>::Adopt(highlighted->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
+  if (!_normal) _normal = loaded;
+  if (!_focused) _focused = highlighted;
   _imageWidth = width;
   _imageHeight = height;
   if (_normal) _normal->GetSize(_imageWidth, _imageHeight);

@@ -310,7 +310,7 @@ void l_KYTDlgCombo::Build() {
       _edit->SetControlId(GetID());
       _edit->ModifyStyle(0, WS_TABSTOP);
     }
-    SetUpdateStateFlag(Change::Visibility | Change::Lines | Change::Field | Change::Selection);
+    SetUpdateStateFlag(Change::Visibility | Change::Lines | Change::Selection);
   }
   update(0);
 }
