@@ -164,5 +164,34 @@ TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
   EXPECT_EQ(PixelAt(Place(*icons, POINT{8, middle})), RGB(0, 0, 0));
 }
 
+TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelection) {
+  auto* combo = new KYTDlgCombo(dialog, "Lengths", KYTDlgCmbDropDown | KYTDlgCmbEntry | KYTDlgCmbDouble);
+  combo->SetMagnitude(KYTDlgControl::Length);
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Meter);
+  combo->SetLine(0.001);
+  combo->SetLine(0.002);
+  combo->SetSelect(1);
+  Show(*dialog);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  mouse.Click(Place(info.hwndItem));
+  SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
+  keyboard.Type(L"5");
+
+  application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Millimeter);
+  ASSERT_TRUE(WaitUntil([&] { return combo->GetUnit() == KYTDlgControl::Millimeter; }));
+  Idle();
+  std::wstring field(64, L'\0');
+  field.resize(static_cast<size_t>(GetWindowTextW(info.hwndItem, field.data(), 64)));
+  EXPECT_EQ(field, L"5000 mm");
+  EXPECT_EQ(combo->GetSelect(), 1);
+  EXPECT_EQ(combo->GetLine(1), 0.002);
+  std::wstring shown(64, L'\0');
+  shown.resize(
+      static_cast<size_t>(SendMessageW(HandleOf(*combo), CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(shown.data()))));
+  EXPECT_EQ(shown, L"2 mm");
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -226,5 +226,35 @@ TEST(SelectorListReplay, ASelectionReplaysByTextAfterTheLinesMoved) {
                     HasSubstr("_text= cherry"), HasSubstr("[1 ]"), Not(HasSubstr("RECORD ERROR"))));
 }
 
+/// Drags from below the last line of a list, and prints the contextual line that the drag names.
+void DragFromNoLine() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* list = new KYTDlgSelectorList(dialog, "Fruits");
+  list->SetLine(KYTUnicodeString("apple"));
+  std::string heard;
+  dialog->AddCallback(list, Pooled<KYTDlgDragButtonNotification>(),
+                      [&] { heard = "line " + std::to_string(list->GetContextualLine()); });
+  dialog->SetVisibility(KYTDlgShow);
+  if (list->IsCapture()) {
+    Show(*dialog);
+    RECT client{};
+    GetClientRect(HandleOf(*list), &client);
+    const POINT from{client.right / 2, client.bottom - 4};
+    mouse.Drag(Place(*list, from), Place(*list, POINT{from.x + 8, from.y - 8}));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !heard.empty(); }));
+  std::printf("[%s]", heard.c_str());
+}
+
+TEST(SelectorListReplay, ADragFromNoLineReplaysAsNoLineWithoutAnError) {
+  const std::string record = (TempFolder() / "record").string();
+  EXPECT_THAT(RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, DragFromNoLine).output, HasSubstr("[line -1]"));
+  const Variables replay = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = replay}, DragFromNoLine).output,
+              AllOf(HasSubstr("_contextualLine= -1"), HasSubstr("[line -1]"), Not(HasSubstr("RECORD ERROR")),
+                    Not(HasSubstr("Aborting"))));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

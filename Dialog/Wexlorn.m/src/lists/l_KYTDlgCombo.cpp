@@ -139,6 +139,31 @@ int l_KYTDlgCombo::Locate(const KYTUnicodeString& text) const {
   return found == _items.end() ? -1 : static_cast<int>(found - _items.begin());
 }
 
+void l_KYTDlgCombo::deleteComboItem(int index) {
+  if (index >= 0 && index < GetLineCount()) _items[static_cast<size_t>(index)].reset();
+}
+
+// A pattern whose two halves of the low byte agree repeats every 4 pixels, one whose bytes agree every 8.
+short l_KYTDlgCombo::GetMaxLineTypeLength() {
+  for (const auto& item : _items) {
+    if (!item || item->GetType() != ComboItem::LineType) continue;
+    const unsigned mask = item->GetLineMask();
+    const int period = (mask & 0xF) == ((mask >> 4) & 0xF) ? 4 : (mask & 0xFF) != (mask >> 8) ? 16 : 8;
+    _maxLineTypeLength = static_cast<short>(std::max<int>(_maxLineTypeLength, period * item->GetLineRepeat()));
+  }
+  return _maxLineTypeLength;
+}
+
+int l_KYTDlgCombo::ComputeDropDownListHeight() const {
+  constexpr int kBorders = 4;
+  int height = kBorders;
+  const int shown = _visibleLines < 0 ? GetLineCount() : std::min(_visibleLines, GetLineCount());
+  for (int line = 0; Combo() && line < shown; ++line) {
+    height += static_cast<int>(Combo()->SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(line)));
+  }
+  return height;
+}
+
 // Selection and field
 
 int l_KYTDlgCombo::SetSelect(int index, bool notify) {
@@ -397,8 +422,6 @@ void l_KYTDlgCombo::ShowLines() {
   combo.SendMessage(WM_SETREDRAW, FALSE);
   combo.SendMessage(CB_RESETCONTENT);
   combo.SendMessage(CB_INITSTORAGE, _items.size(), 0);
-  // The field of a double combo shows the value being typed, which a change of unit only reformats.
-  SetWindowText(IsDouble() ? FormatValue(_typedValue) : _fieldText);
   const ComboItem* longest = nullptr;
   for (const auto& item : _items) {
     const wchar_t* text = item && !IsPalette() ? item->GetText().c_str() : L"";
@@ -412,6 +435,9 @@ void l_KYTDlgCombo::ShowLines() {
     combo.SetFont(hFontFAT, FALSE);
   }
   if (!HasStyle(KYTDlgUndefined)) combo.SetCurSel(_selection);
+  // After the selection, which writes its own line into the field: a double combo's field shows the value being
+  // typed, which a change of unit only reformats.
+  SetWindowText(IsDouble() ? FormatValue(_typedValue) : _fieldText);
   combo.SendMessage(WM_SETREDRAW, TRUE);
   combo.Invalidate();
   ApplyVisibleHeightRule();

@@ -46,6 +46,12 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   /// The line at the index, or the last one for an index outside the lines; null when there is none.
   ComboItem* GetLineOrLast(int index) const;
   int Locate(const KYTUnicodeString& text) const;
+  /// Destroys the line's item and leaves its place empty, which every reader of the lines passes over.
+  void deleteComboItem(int index);
+  /// The longest period times repeat of the line types, in pixels; it never shrinks.
+  short GetMaxLineTypeLength();
+  /// The height of the dropped list: its border and the lines that it shows at once.
+  int ComputeDropDownListHeight() const;
 
   int SetSelect(int index, bool notify);
   int SetSelect(const KYTUnicodeString& text, bool notify);
@@ -122,6 +128,7 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   KYTDlgCombo::InputCallback _inputCallback = nullptr;
   void* _inputData = nullptr;
   int _widestLine = -1;
+  short _maxLineTypeLength = 0;
   int _selection = -1;
   KYTUnicodeString _fieldText;
   double _typedValue = 0;
