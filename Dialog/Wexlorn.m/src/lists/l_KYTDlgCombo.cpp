@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/Switches.h"
+#include "lists/ChoiceLists.h"
 #include "wexlorn/application/KYTDlgSpeechControl.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -106,19 +107,10 @@ void l_KYTDlgCombo::ClearLine() {
   RequestChange(Change::Lines);
 }
 
-// Each index names a line as it was, so the lines go in one pass, whatever the order and the repeats.
 void l_KYTDlgCombo::ClearLine(const int* indices, int count) {
   _widestLine = -1;
   if (indices && count > 0) {
-    std::vector<bool> doomed(_items.size());
-    for (const int index : std::span(indices, static_cast<size_t>(count))) {
-      if (index >= 0 && index < GetLineCount()) doomed[static_cast<size_t>(index)] = true;
-    }
-    size_t kept = 0;
-    for (size_t slot = 0; slot < _items.size(); ++slot) {
-      if (!doomed[slot]) _items[kept++] = std::move(_items[slot]);
-    }
-    _items.resize(kept);
+    RemoveLinesAsTheyWere(_items, std::span(indices, static_cast<size_t>(count)), [](const auto&) {});
   }
   _selection = -1;
   RequestChange(Change::Lines | Change::Selection);

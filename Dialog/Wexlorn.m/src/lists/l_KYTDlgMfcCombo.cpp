@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Switches.h"
+#include "lists/ChoiceLists.h"
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
@@ -15,11 +15,6 @@ using namespace wexlorn;
 namespace {
 
 constexpr UINT kTextFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-
-bool IsTypeAheadOn() {
-  static const bool isOn = !IsSwitchSet<"KYTDlgNoMultiCharSearch">();
-  return isOn;
-}
 
 /// A length at the display's scale, rounded up.
 int Scaled(double length) {
@@ -213,7 +208,7 @@ void l_KYTDlgMfcCombo::OnPaint() {
 
 void l_KYTDlgMfcCombo::OnChar(UINT character, UINT repeats, UINT flags) {
   l_KYTDlgCombo* combo = Combo();
-  if (!IsTypeAheadOn() || !combo) return CComboBox::OnChar(character, repeats, flags);
+  if (!IsMultiCharacterSearchOn() || !combo) return CComboBox::OnChar(character, repeats, flags);
   if (!_typingAhead) {
     _typeAheadStart = GetCurSel();
     _typingAhead = true;

@@ -1,6 +1,6 @@
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
 
-#include "core/Switches.h"
+#include "lists/ChoiceLists.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
 
@@ -13,11 +13,6 @@ constexpr int kDragDistanceSquared = 4;
 constexpr const wchar_t* kPenServiceProperty = L"MicrosoftTabletPenServiceProperty";
 /// The property's bit that switches press-and-hold off.
 constexpr ULONG_PTR kPressAndHoldDisabled = 0x1;
-
-bool IsTypeAheadOn() {
-  static const bool isOn = !IsSwitchSet<"KYTDlgNoMultiCharSearch">();
-  return isOn;
-}
 
 void SendControlKey(bool up) {
   INPUT input{};
@@ -126,7 +121,7 @@ void l_KYTDlgMfcSelectorList::OnRButtonDown(UINT keys, CPoint point) {
 }
 
 void l_KYTDlgMfcSelectorList::OnChar(UINT character, UINT repeats, UINT flags) {
-  if (!IsTypeAheadOn()) return CListBox::OnChar(character, repeats, flags);
+  if (!IsMultiCharacterSearchOn()) return CListBox::OnChar(character, repeats, flags);
   TypeAhead(static_cast<wchar_t>(character), (flags & KF_REPEAT) != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lists/ChoiceLists.h"
 #include "wexlorn/application/KYTDlgSpeechControl.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
@@ -75,23 +76,11 @@ void l_KYTDlgSelectorList::GetLine(KYTUnicodeString& text, int line) const {
   text = _lines[isLine ? static_cast<size_t>(line) : _lines.size() - 1].text;
 }
 
-// Each index names a line of the list as it was, so a repeated index deletes nothing more: the lines go in one pass.
 void l_KYTDlgSelectorList::DelLine(const int* lines, int count) {
   if (!lines || count < 0) return;
-  std::vector<bool> doomed(_lines.size());
-  for (const int line : std::span(lines, static_cast<size_t>(count))) {
-    if (line >= 0 && line < GetLineCount()) doomed[static_cast<size_t>(line)] = true;
-  }
-  size_t kept = 0;
-  for (size_t index = 0; index < _lines.size(); ++index) {
-    if (doomed[index]) {
-      if (_lines[index].selected) --_selectedCount;
-      continue;
-    }
-    if (kept != index) _lines[kept] = std::move(_lines[index]);
-    ++kept;
-  }
-  _lines.resize(kept);
+  RemoveLinesAsTheyWere(_lines, std::span(lines, static_cast<size_t>(count)), [this](const Line& line) {
+    if (line.selected) --_selectedCount;
+  });
   RequestChange(Change::FirstLine | Change::Selection | Change::Contents);
 }
 
