@@ -165,6 +165,41 @@ TEST_F(SelectorListTest, CharactersTypedInARowSelectTheLineThatStartsWithThemAll
   }));
 }
 
+TEST_F(SelectorListTest, CtrlASelectsEveryLineOfAMultipleSelectionListOnly) {
+  auto* multiple = MakeList({"a", "b", "c"}, KYTDlgLstMultisel);
+  auto* single = MakeList({"a", "b", "c"});
+  NotificationLog log(*multiple);
+  Show(*dialog);
+  SetFocus(HandleOf(*multiple));
+  keyboard.Press({VK_CONTROL, 'A'});
+  EXPECT_EQ(SelectedOf(*multiple), (std::vector<int>{0, 1, 2}));
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  SetFocus(HandleOf(*single));
+  keyboard.Press({VK_CONTROL, 'A'});
+  EXPECT_EQ(single->GetSelectCount(), 0);
+}
+
+/// A tap presses Ctrl for the user; it must not stay down once the list loses the focus, or goes.
+TEST_F(SelectorListTest, TheCtrlKeyOfATapIsLetGoWhenTheListLosesTheFocusOrGoes) {
+  auto* list = MakeList({"a", "b"}, KYTDlgLstMultisel);
+  auto* other = MakeList({"c"});
+  Show(*dialog);
+  const auto tap = [](HWND window) {
+    SetFocus(window);
+    GESTURENOTIFYSTRUCT gesture{};
+    gesture.cbSize = sizeof gesture;
+    gesture.hwndTarget = window;
+    SendMessageW(window, WM_GESTURENOTIFY, 0, reinterpret_cast<LPARAM>(&gesture));
+    return WaitUntil([] { return GetAsyncKeyState(VK_CONTROL) < 0; });
+  };
+  ASSERT_TRUE(tap(HandleOf(*list)));
+  SetFocus(HandleOf(*other));
+  EXPECT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_CONTROL) >= 0; }));
+  ASSERT_TRUE(tap(HandleOf(*list)));
+  delete list;
+  EXPECT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_CONTROL) >= 0; }));
+}
+
 TEST_F(SelectorListTest, ARightPressBelowTheLastLineLeavesNoContextualLine) {
   auto* list = MakeList({"a", "b"});
   NotificationLog log(*list);
