@@ -132,9 +132,6 @@ TEST_F(TreeTest, ASelectedItemIsDrawnInTheInverseOfItsColourOnTheHighlight) {
   a->SetItemColor(RGB(255, 0, 0));
   tree->SelectItem(a, 1);
   tree->Invalidate();
-  const auto [start, end] = ColumnsOfInk(HandleOf(*tree));
-  (void)start;
-  (void)end;
   bool cyan = false;
   RECT rect{};
   *reinterpret_cast<HTREEITEM*>(&rect) = a->GetNativeEntry();
