@@ -70,6 +70,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
           OnCtlColor(MessageDC(wParam).OrNull(), As<HWND>(lParam), message - WM_CTLCOLORMSGBOX)));
     case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), As<DRAWITEMSTRUCT*>(lParam)); return answer(TRUE);
     case WM_MEASUREITEM: OnMeasureItem(static_cast<int>(wParam), As<MEASUREITEMSTRUCT*>(lParam)); return answer(TRUE);
+    // A list box that asks its owner what a key does then does what it does by default; a dialog box's own class
+    // would answer 0, which moves to the first line.
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return answer(-1);
 
     case WM_CREATE: return answer(OnCreate(As<CREATESTRUCTW*>(lParam)));
     case WM_CLOSE: OnClose(); break;

@@ -11,6 +11,8 @@
 #include "platform/commands/KYTApplication.h"
 #include "platform/text/Encoding.h"
 #include "platform/wnd/CClientDC.h"
+#include "platform/wnd/CComboBox.h"
+#include "platform/wnd/CListBox.h"
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
@@ -189,8 +191,9 @@ bool KYTDlgShowVirtualKeyboard(bool show) {
   return isOffered && (show ? StartTouchKeyboard() : CloseTouchKeyboard());
 }
 
+// The library's own combo boxes and list boxes have classes of their own names.
 bool IsComboBoxWindow(HWND window) {
-  return IsOfClass(window, L"ComboBox");
+  return IsOfClass(window, L"ComboBox") || CWnd::FromHandleAs<CComboBox>(window);
 }
 
 bool IsListViewWindow(HWND window) {
@@ -198,7 +201,7 @@ bool IsListViewWindow(HWND window) {
 }
 
 bool IsListBoxWindow(HWND window) {
-  return IsOfClass(window, L"ListBox");
+  return IsOfClass(window, L"ListBox") || CWnd::FromHandleAs<CListBox>(window);
 }
 
 bool IsEditLikeWindow(HWND window) {

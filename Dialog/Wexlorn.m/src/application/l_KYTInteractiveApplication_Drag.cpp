@@ -11,6 +11,7 @@
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/Scoped.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/lists/l_KYTDlgSelectorList.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -240,9 +241,12 @@ int l_KYTInteractiveApplication::OnDrop(l_KYTDialog* target, COleDataObject* dat
   _drag.state = DragState::None;
   {
     const ScopedValue dropping(_drag.inDrop, true);
+    const WeakLetter<> dropped(target);
     SendDragNotification(Pooled<KYTDlgDropNotification>(), target);
+    if (dropped && dropped->IsAKindOf(Kind::SelectorList)) {
+      static_cast<l_KYTDlgSelectorList*>(dropped.Get())->ManageDrop({point.x, point.y});
+    }
   }
-  // TODO(lists): a selector list learns on which of its lines the drop fell (ManageDrop).
   sInDragLoop = false;
   if (_drag.leavePending && GetFocus()) {
     _drag.leavePending = false;

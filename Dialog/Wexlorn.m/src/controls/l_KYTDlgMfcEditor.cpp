@@ -6,6 +6,7 @@
 
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/lists/l_KYTDlgCombo.h"
 
 namespace wexlorn {
 namespace {
@@ -22,6 +23,13 @@ UINT CommandOf(UINT key) {
     case VK_DOWN: return l_KYTDlgEditor::kDown;
     default: return 0;
   }
+}
+
+/// The line whose text the entry field of a combo shows: the selected one, unless the combo holds values.
+const ComboItem* SelectedComboLine(const l_KYTDialog* letter) {
+  if (!letter->IsAKindOf(Kind::Combo) || letter->HasStyle(KYTDlgUndefined)) return nullptr;
+  const auto* combo = static_cast<const l_KYTDlgCombo*>(letter);
+  return combo->IsDouble() ? nullptr : combo->GetSelectedItem();
 }
 
 /// The messages with which the user may change the text.
@@ -120,7 +128,12 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
       GetKeyState(VK_SHIFT) >= 0) {
     return 0;
   }
-  // TODO(lists): the entry field of a combo shows the text of the combo's current item in place of the one set.
+  // The combo's own text goes to its entry field as the text of the combo's selected line.
+  if (message == WM_SETTEXT && this->GetLetter() && this->GetLetter()->IsChangingNativeWindow()) {
+    if (const ComboItem* line = SelectedComboLine(this->GetLetter())) {
+      lParam = reinterpret_cast<LPARAM>(line->GetText().c_str());
+    }
+  }
   // TODO(menus): WM_MENUSELECT of a library menu reaches the main window as the help of the item.
   // Setting a text resets the zoom of a rich edit.
   if (message == WM_SETTEXT && IsRich()) {
@@ -136,7 +149,11 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 template <class Base>
 void EditorWindowOf<Base>::OnLButtonDown(UINT keys, CPoint point) {
-  // TODO(lists): the entry field of a combo sends the combo's single-click notification.
+  if (l_KYTDialog* letter = this->GetLetter(); letter && letter->IsAKindOf(Kind::Combo)) {
+    const CWnd::Watch alive(this);
+    letter->Advise(l_KYTDlgCombo::GetComboSingleClickNotification());
+    if (!alive) return;
+  }
   if (l_KYTDlgEditor* editor = Editor(); editor && !editor->IsMultiLine()) {
     CPoint screen = point;
     ::ClientToScreen(this->GetSafeHwnd(), &screen);

@@ -1,5 +1,6 @@
 // What the dialog box does with input before its target sees it.
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
+#include "wexlorn/lists/l_KYTDlgSelectorList.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -22,6 +25,20 @@ namespace {
 
 bool IsHeld(int key) {
   return GetKeyState(key) < 0;
+}
+
+/// Ctrl+A in a selector list with multiple selection selects every line, and tells of it. Nothing for other windows.
+std::optional<BOOL> SelectAllLines(HWND window) {
+  if (!CWnd::FromHandleAs<l_KYTDlgMfcSelectorList>(window)) return std::nullopt;
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  if (!letter) return TRUE;
+  if (!letter->IsAKindOf(Kind::SelectorList) || !letter->HasStyle(KYTDlgLstMultisel)) return std::nullopt;
+  auto& list = static_cast<l_KYTDlgSelectorList&>(*letter);
+  std::vector<int> all(static_cast<size_t>(list.GetLineCount()));
+  std::iota(all.begin(), all.end(), 0);
+  list.ClearSelect();
+  list.SetSelect(all.data(), list.GetLineCount(), true);
+  return TRUE;
 }
 
 bool IsDroppedCombo(HWND window) {
@@ -152,7 +169,10 @@ std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
   }
   if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(message)) return answer;
   if (IsListViewWindow(message.hwnd)) StartRepaintTimer();
-  // TODO(lists): Ctrl+A selects every line of a list with multiple selection.
+  if (key == 'A' && IsHeld(VK_CONTROL)) {
+    if (const std::optional<BOOL> answer = SelectAllLines(message.hwnd)) return answer;
+  }
+  // TODO(lists): Ctrl+A selects every row of a multi-column list with multiple selection.
   if (IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return std::nullopt;
 
   // The owner's window sees the keys of the windows that it owns too.

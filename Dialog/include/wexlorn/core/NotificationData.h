@@ -10,6 +10,7 @@
 #include "platform/text/KYTUnicodeString.h"
 
 class KYTDialog;
+class KYTDlgTreeItem;
 
 namespace wexlorn {
 
@@ -45,6 +46,16 @@ class ListDropData {
 
  private:
   int _index = -1;
+};
+
+/// The item of a tree that was just selected or deselected.
+class TreeItemData {
+ public:
+  KYTDlgTreeItem* GetItem() const { return _item; }
+  void SetItem(KYTDlgTreeItem* item) { _item = item; }
+
+ private:
+  KYTDlgTreeItem* _item = nullptr;
 };
 
 class DroppedFileData {

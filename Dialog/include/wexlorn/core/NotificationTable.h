@@ -108,7 +108,7 @@
   ROW(KYTDlgDocClientAreaSizeNotification, NoData) \
   ROW(KYTDlgActivateNotification, NoData)
 
-/// The classes made for each event, by the drag loop or by sibling modules.
+/// The classes made for each event, by the drag loop or by sibling modules, and those of which each tree has its own.
 #define WEXLORN_UNPOOLED_NOTIFICATIONS(ROW) \
   ROW(KYTDlgDragGiveFeedbackNotification, GiveFeedbackData) \
   ROW(KYTDlgQueryContinueDragNotification, QueryContinueDragData) \
@@ -120,7 +120,10 @@
   ROW(KYTDialogBoxCatcherCommandNotification, NoData) \
   ROW(KYTDialogBoxCheckerNotification, NoData) \
   ROW(KYTDialogBoxCheckerAutoNotification, NoData) \
-  ROW(KYTCustomDialogBoxCheckerNotification, CheckerData)
+  ROW(KYTCustomDialogBoxCheckerNotification, CheckerData) \
+  ROW(KYTDlgTreeSelectItemNotification, TreeItemData) \
+  ROW(KYTDlgTreeUnselectItemNotification, TreeItemData) \
+  ROW(KYTDlgTreeUnselectAllNotification, NoData)
 
 #define WEXLORN_NOTIFICATIONS(ROW) WEXLORN_POOLED_NOTIFICATIONS(ROW) WEXLORN_UNPOOLED_NOTIFICATIONS(ROW)
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the selector list and the combo do alike with their lines.
+
+#include <span>
+#include <vector>
+
+#include "core/Switches.h"
+
+namespace wexlorn {
+
+/// Removes the lines that `indices` name, each index counting in the list as it was before the call: a repeated
+/// index or one that names no line removes nothing more. `removing` sees each line before it goes. One pass, whatever
+/// the number of indices.
+template <class Line, class Removing>
+void RemoveLinesAsTheyWere(std::vector<Line>& lines, std::span<const int> indices, Removing removing) {
+  std::vector<bool> doomed(lines.size());
+  for (const int index : indices) {
+    if (index >= 0 && static_cast<size_t>(index) < lines.size()) doomed[static_cast<size_t>(index)] = true;
+  }
+  size_t kept = 0;
+  for (size_t index = 0; index < lines.size(); ++index) {
+    if (doomed[index]) {
+      removing(lines[index]);
+    } else {
+      if (kept != index) lines[kept] = std::move(lines[index]);
+      ++kept;
+    }
+  }
+  lines.resize(kept);
+}
+
+/// Whether typing characters in a row searches a selector list or a closed combo for them all; otherwise the control
+/// searches for the last one alone.
+inline bool IsMultiCharacterSearchOn() {
+  static const bool isOn = !IsSwitchSet<"KYTDlgNoMultiCharSearch">();
+  return isOn;
+}
+
+}  // namespace wexlorn

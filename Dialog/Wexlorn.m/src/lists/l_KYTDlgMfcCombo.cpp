@@ -1,0 +1,248 @@
+#include "wexlorn/lists/l_KYTDlgMfcCombo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lists/ChoiceLists.h"
+#include "platform/wnd/SelectedObject.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/lists/l_KYTDlgCombo.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr UINT kTextFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+
+/// A length at the display's scale, rounded up.
+int Scaled(double length) {
+  return static_cast<int>(std::ceil(length * l_KYTInteractiveApplication::GetDPIScaleRatio()));
+}
+
+CRect Inset(CRect rect, int dx, int dy) {
+  return CRect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
+}
+
+void FillWith(HDC dc, const CRect& rect, COLORREF colour) {
+  const UniqueBrush brush(CreateSolidBrush(colour));
+  ::FillRect(dc, &rect, brush.Get());
+}
+
+void DrawText(HDC dc, const KYTUnicodeString& text, CRect rect) {
+  if (text.IsEmpty() || (rect.Width() <= 0 || rect.Height() <= 0)) return;
+  ::DrawTextW(dc, text.c_str(), text.GetLengthInChar(), &rect, kTextFormat);
+}
+
+CSize TextSize(HDC dc, const KYTUnicodeString& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), text.GetLengthInChar(), &size);
+  return size;
+}
+
+CSize ImageSize(l_KYTDlgBitmap* image) {
+  int width = 0;
+  int height = 0;
+  if (image) image->GetSize(width, height);
+  return {width, height};
+}
+
+}  // namespace
+
+l_KYTDlgMfcCombo::l_KYTDlgMfcCombo(l_KYTDlgCombo* letter) : l_KYTDlgMfcCommonClass(letter, Painter::System) {}
+
+l_KYTDlgMfcCombo::~l_KYTDlgMfcCombo() {
+  ForgetLetter();
+}
+
+l_KYTDlgCombo* l_KYTDlgMfcCombo::Combo() const {
+  l_KYTDialog* letter = GetLetter();
+  return letter && letter->IsAKindOf(Kind::Combo) ? static_cast<l_KYTDlgCombo*>(letter) : nullptr;
+}
+
+BOOL l_KYTDlgMfcCombo::PreCreateWindow(CREATESTRUCTW& creation) {
+  return RenameWindowClass(creation, GetThisClass()->name, GetLetter());
+}
+
+// The commands of the entry field belong to the combo box itself, but for Enter, which the field's father hears.
+BOOL l_KYTDlgMfcCombo::OnCommand(WPARAM wParam, LPARAM) {
+  if (HIWORD(wParam) != kEnter) return FALSE;
+  if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(GetSafeHwnd()));
+  return TRUE;
+}
+
+CSize l_KYTDlgMfcCombo::MeasureLine(int index) const {
+  const l_KYTDlgCombo* combo = Combo();
+  if (!combo) return {};
+  const int height = std::max(l_KYTDialog::m_dwEditorCharacterHeight, Scaled(16) + 2) + 2 * Scaled(1);
+  const int margins = 2 * Scaled(2);
+  const int characters = combo->GetVisibleTextWidth() * l_KYTDialog::m_dwEditorCharacterWidth;
+  if (index < 0) return {characters + margins, height};
+  if (combo->HasStyle(KYTDlgCmbColor | KYTDlgCmbLineType)) return {characters + margins, height};
+  if (combo->HasStyle(KYTDlgCmbBitmap)) return {Scaled(16) + margins, height};
+  const ComboItem* line = combo->GetComboItem(index);
+  const int text = line ? static_cast<int>(l_KYTDialog::SizeOfText(line->GetText(), l_KYTDialog::hFont).cx) : 0;
+  return {text + margins, height};
+}
+
+int l_KYTDlgMfcCombo::GetScreenLineCount() const {
+  static const int lines = std::max(GetSystemMetrics(SM_CYSCREEN) / std::max<int>(MeasureLine(-1).cy, 1), 1);
+  return lines;
+}
+
+void l_KYTDlgMfcCombo::MeasureItem(MEASUREITEMSTRUCT* item) {
+  if (!item || !Combo()) return;
+  const CSize size = MeasureLine(static_cast<int>(item->itemID));
+  item->itemWidth = static_cast<UINT>(size.cx);
+  item->itemHeight = static_cast<UINT>(size.cy);
+}
+
+void l_KYTDlgMfcCombo::DrawItem(DRAWITEMSTRUCT* item) {
+  const l_KYTDlgCombo* combo = Combo();
+  if (!item || !combo) return;
+  const int index = static_cast<int>(item->itemID);
+  const bool isField = item->itemState & ODS_COMBOBOXEDIT;
+  const bool highlighted = (item->itemState & (ODS_FOCUS | ODS_SELECTED)) || (isField && ::GetFocus() == GetSafeHwnd());
+  DrawLine(item->hDC, item->rcItem, combo->GetComboItem(index), highlighted);
+}
+
+void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line, bool highlighted) const {
+  const l_KYTDlgCombo& combo = *Combo();
+  const bool disabled = combo.GetSensitivity() == KYTDlgDisable || !IsWindowEnabled();
+  const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+  const COLORREF ink = GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+  FillWith(dc, rect, background);
+
+  CRect content = Inset(rect, Scaled(2), Scaled(1));
+  if (l_KYTInteractiveApplication::IsJapanese) content = Inset(content, -1, -1);
+  const SelectedObject font(dc, l_KYTDialog::hFont);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ink);
+
+  if (!line || line->HasTextEntered()) {
+    DrawText(dc, line ? line->GetText() : combo.GetFieldText(), content);
+    return;
+  }
+  const KYTUnicodeString& text = line->GetText();
+  const int height = content.Height();
+  const bool isIcon = line->GetType() == ComboItem::PixelIcon || line->GetType() == ComboItem::IconName;
+  if (line->GetType() == ComboItem::Color) {
+    CRect swatch = content;
+    if (!text.IsEmpty()) {
+      swatch.right = std::min(content.left + 2 * height, content.right);
+      DrawText(dc, text, Inset(CRect(swatch.right, content.top, content.right, content.bottom), 1, 1));
+    }
+    swatch = Inset(swatch, 1, 1);
+    FillWith(dc, swatch, RGB(line->GetRGBRedValue(), line->GetRGBGreenValue(), line->GetRGBBlueValue()));
+    DrawEdge(dc, &swatch, BDR_SUNKENOUTER, BF_RECT);
+  } else if (line->GetType() == ComboItem::LineType || (isIcon && combo.HasStyle(KYTDlgCmbLineType))) {
+    CRect area = content;
+    if (!text.IsEmpty()) {
+      const int width = TextSize(dc, text).cx;
+      const CRect label = Inset(CRect(content.right - width - 2, content.top, content.right, content.bottom), 1, 1);
+      DrawText(dc, text, label);
+      area.right = label.left;
+    }
+    DrawSampleArea(dc, Inset(area, 1, 1), *line, highlighted);
+  } else if (isIcon) {
+    const int box = Scaled(16);
+    l_KYTDlgBitmap* image = line->ChooseImage(disabled, highlighted);
+    const CSize size = ImageSize(image);
+    int textLeft = content.left;
+    if (image && size.cx > 0) {
+      const int x = content.left + 1 + std::max<int>((box - size.cx) / 2, 0);
+      const int y = content.top + (height - size.cy) / 2;
+      l_KYTDlgGdiplusGraphics graphics(dc);
+      graphics.DrawImage(image->GetGdiplusImage(), x, y, size.cx, size.cy);
+      textLeft = content.left + 1 + std::max<int>(box, size.cx) + 2;
+    }
+    DrawText(dc, text, Inset(CRect(textLeft, content.top, content.right, content.bottom), 1, 1));
+  }
+}
+
+// The sample is repeated along the area, each copy centred in the height of the line.
+void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const {
+  const bool disabled = !IsWindowEnabled();
+  l_KYTDlgBitmap* image = line.ChooseImage(disabled, highlighted);
+  const CSize size = ImageSize(image);
+  Gdiplus::Bitmap* picture = image ? image->GetGdiplusImage() : nullptr;
+  if (!picture || size.cx <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
+  const int y = area.top + (area.Height() - size.cy) / 2;
+  for (int x = area.left; x < area.right; x += size.cx) graphics.DrawImage(picture, x, y, size.cx, size.cy);
+}
+
+void l_KYTDlgMfcCombo::OnLButtonDown(UINT keys, CPoint point) {
+  l_KYTDlgCombo* combo = Combo();
+  if (!combo) return;
+  const Watch alive(this);
+  combo->Advise(combo->GetComboSingleClickNotification());
+  if (!alive) return;
+  if (!combo->IsEntry() && combo->GetSensitivity() != KYTDlgDisable) {
+    CRect field = GetWindowRect();
+    field.right -= GetSystemMetrics(SM_CXHSCROLL) + 1;
+    if (::PtInRect(&field, ClientToScreen(point))) {
+      SetFocus();
+      ShowDropDown(!GetDroppedState());
+      return;
+    }
+  }
+  CComboBox::OnLButtonDown(keys, point);
+}
+
+void l_KYTDlgMfcCombo::OnPaint() {
+  CComboBox::OnPaint();
+  const l_KYTDlgCombo* combo = Combo();
+  if (!combo || ::GetFocus() != GetSafeHwnd() || combo->IsEntry()) return;
+  const l_KYTDialog* window = combo->GetWindowFather();
+  if (!window || !window->IsAKindOf(Kind::Dialog)) return;
+  const CRect client = GetClientRect();
+  CRect focus = Inset(client, Scaled(2), Scaled(2));
+  focus.right = std::max(focus.right - GetSystemMetrics(SM_CXVSCROLL), focus.left);
+  const HDC dc = ::GetDC(GetSafeHwnd());
+  ::DrawFocusRect(dc, &focus);
+  ::ReleaseDC(GetSafeHwnd(), dc);
+}
+
+void l_KYTDlgMfcCombo::OnChar(UINT character, UINT repeats, UINT flags) {
+  l_KYTDlgCombo* combo = Combo();
+  if (!IsMultiCharacterSearchOn() || !combo) return CComboBox::OnChar(character, repeats, flags);
+  if (!_typingAhead) {
+    _typeAheadStart = GetCurSel();
+    _typingAhead = true;
+  }
+  _typed += KYTUnicodeChar(static_cast<wchar_t>(character));
+  const auto found = static_cast<int>(
+      SendMessage(CB_FINDSTRING, static_cast<WPARAM>(_typeAheadStart), reinterpret_cast<LPARAM>(_typed.c_str())));
+  if (!GetDroppedState() && found != CB_ERR) {
+    const Watch alive(this);
+    combo->SetSelect(found, true);
+    if (!alive) return;
+  }
+  SetTimer(GetSafeHwnd(), kTypeAheadTimer, kTypeAheadDelay, nullptr);
+}
+
+void l_KYTDlgMfcCombo::OnTimer(UINT_PTR id) {
+  if (id != kTypeAheadTimer) return CComboBox::OnTimer(id);
+  KillTimer(GetSafeHwnd(), kTypeAheadTimer);
+  _typed = KYTUnicodeString();
+  _typingAhead = false;
+  _typeAheadStart = -1;
+}
+
+void l_KYTDlgMfcCombo::OnSetFocus(HWND previous) {
+  if (!GetLetter()) return;
+  GetLetter()->MakeCtrlWithFocusVisible(this);
+  CComboBox::OnSetFocus(previous);
+}
+
+// A turn of the wheel over a combo that the user is not working in must not change its line.
+BOOL l_KYTDlgMfcCombo::OnMouseWheel(UINT keys, short delta, CPoint screenPoint) {
+  const HWND focus = ::GetFocus();
+  if (focus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), focus)) {
+    return CComboBox::OnMouseWheel(keys, delta, screenPoint);
+  }
+  return TRUE;
+}

@@ -1,0 +1,381 @@
+#include "wexlorn/lists/l_KYTDlgSelectorList.h"
+
+#include <algorithm>
+
+#include "lists/ChoiceLists.h"
+#include "wexlorn/application/KYTDlgSpeechControl.h"
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr DWORD kFewLinesStyle =
+    WS_CHILD | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_NOTIFY;
+constexpr DWORD kMultipleSelectionStyle = LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
+const CRect kPlaceholder(1, 1, 30, 23);
+/// The list box's border, by which item rectangles are shifted into the widget's own coordinates.
+constexpr int kBorder = 2;
+/// On Windows 7, this one list ends with an empty item so that its last line is not hidden by its scroll bar.
+constexpr const char* kPaddedListName = "ProductConfigList";
+
+}  // namespace
+
+l_KYTDlgSelectorList::l_KYTDlgSelectorList(l_KYTDialog* father, const KYTString& name, KYTDialog* object,
+                                           KYTULONG64 style)
+    : l_KYTDlgControl(father, name, object, style, Kind::SelectorList) {
+  ReplaceStyle(KYTDlgLstMultisel, style & KYTDlgLstMultisel);
+  SetUpdateStateFlag(Change::Size | Change::FirstLine);
+}
+
+l_KYTDlgSelectorList::~l_KYTDlgSelectorList() = default;
+
+l_KYTDlgMfcSelectorList* l_KYTDlgSelectorList::ListBox() const {
+  return static_cast<l_KYTDlgMfcSelectorList*>(GetCWnd());
+}
+
+// Lines
+
+int l_KYTDlgSelectorList::SetLine(const KYTUnicodeString* texts, int count, int line, unsigned long mode) {
+  if (!texts || count < 0) return 0;
+  const std::span<const KYTUnicodeString> added(texts, static_cast<size_t>(count));
+  int result = line;
+  if (line < 0 || line >= GetLineCount()) {
+    for (const KYTUnicodeString& text : added) _lines.push_back({text});
+    SetUpdateStateFlag(Change::Appended);
+    result = GetLineCount();
+  } else if (mode & KYTDlgDataModify) {
+    const size_t kept = std::min(added.size(), _lines.size() - static_cast<size_t>(line));
+    for (size_t index = 0; index < kept; ++index) {
+      Line& replaced = _lines[static_cast<size_t>(line) + index];
+      if (replaced.selected) --_selectedCount;
+      replaced = {added[index]};
+    }
+    for (const KYTUnicodeString& text : added.subspan(kept)) _lines.push_back({text});
+    SetUpdateStateFlag(Change::Contents);
+  } else {
+    std::vector<Line> inserted;
+    inserted.reserve(added.size());
+    for (const KYTUnicodeString& text : added) inserted.push_back({text});
+    _lines.insert(_lines.begin() + line, std::make_move_iterator(inserted.begin()),
+                  std::make_move_iterator(inserted.end()));
+    SetUpdateStateFlag(Change::Contents);
+  }
+  RequestChange(Change::Selection);
+  return result;
+}
+
+void l_KYTDlgSelectorList::GetLine(KYTUnicodeString& text, int line) const {
+  if (_lines.empty()) {
+    text = KYTUnicodeString();
+    return;
+  }
+  const bool isLine = line >= 0 && line < GetLineCount();
+  text = _lines[isLine ? static_cast<size_t>(line) : _lines.size() - 1].text;
+}
+
+void l_KYTDlgSelectorList::DelLine(const int* lines, int count) {
+  if (!lines || count < 0) return;
+  RemoveLinesAsTheyWere(_lines, std::span(lines, static_cast<size_t>(count)), [this](const Line& line) {
+    if (line.selected) --_selectedCount;
+  });
+  RequestChange(Change::FirstLine | Change::Selection | Change::Contents);
+}
+
+void l_KYTDlgSelectorList::Clear() {
+  _lines.clear();
+  _selectedCount = 0;
+  _firstLine = 0;
+  RequestChange(Change::FirstLine | Change::Contents);
+}
+
+// Selection
+
+void l_KYTDlgSelectorList::Select(int line) {
+  Line& chosen = _lines[static_cast<size_t>(line)];
+  if (!chosen.selected) ++_selectedCount;
+  chosen.selected = true;
+}
+
+void l_KYTDlgSelectorList::ClearFlags() {
+  for (Line& line : _lines) line.selected = false;
+  _selectedCount = 0;
+}
+
+int l_KYTDlgSelectorList::SetSelect(const int* lines, int count, bool notify) {
+  if (!lines) return 0;
+  if (!IsMultipleSelection()) {
+    if (count != 1) return 0;
+    ClearFlags();
+  }
+  for (const int line : std::span(lines, static_cast<size_t>(std::max(count, 0)))) {
+    if (line >= 0 && line < GetLineCount()) Select(line);
+  }
+  RequestChange(Change::Selection);
+  if (notify) Advise(GetListSelectNotification());
+  return _selectedCount;
+}
+
+int l_KYTDlgSelectorList::SetSelect(const KYTUnicodeString* texts, int count, bool notify) {
+  if (!texts) return 0;
+  if (!IsMultipleSelection()) {
+    if (count != 1) return 0;
+    ClearFlags();
+  }
+  const std::span wanted(texts, static_cast<size_t>(std::max(count, 0)));
+  for (int line = 0; line < GetLineCount(); ++line) {
+    if (std::ranges::find(wanted, _lines[static_cast<size_t>(line)].text) != wanted.end()) Select(line);
+  }
+  RequestChange(Change::Selection);
+  if (notify) Advise(GetListSelectNotification());
+  return _selectedCount;
+}
+
+void l_KYTDlgSelectorList::ClearSelect() {
+  ClearFlags();
+  RequestChange(Change::Selection);
+}
+
+int l_KYTDlgSelectorList::GetSelect(int* lines, int max) const {
+  if (!lines) return 0;
+  int written = 0;
+  for (int line = 0; line < GetLineCount() && written < max; ++line) {
+    if (_lines[static_cast<size_t>(line)].selected) lines[written++] = line;
+  }
+  return _selectedCount;
+}
+
+int l_KYTDlgSelectorList::GetSelect(KYTUnicodeString* texts, int max) const {
+  if (!texts) return 0;
+  int written = 0;
+  for (const Line& line : _lines) {
+    if (written >= max) break;
+    if (line.selected) texts[written++] = line.text;
+  }
+  return _selectedCount;
+}
+
+short l_KYTDlgSelectorList::IsSelect(int line) const {
+  return line >= 0 && line < GetLineCount() && _lines[static_cast<size_t>(line)].selected;
+}
+
+short l_KYTDlgSelectorList::IsSelect(const KYTUnicodeString& text) const {
+  const int line = IndexOf(text);
+  return line >= 0 && _lines[static_cast<size_t>(line)].selected;
+}
+
+int l_KYTDlgSelectorList::IndexOf(const KYTUnicodeString& text) const {
+  const auto found = std::ranges::find(_lines, text, &Line::text);
+  return found == _lines.end() ? -1 : static_cast<int>(found - _lines.begin());
+}
+
+// Geometry
+
+int l_KYTDlgSelectorList::SetFirstLine(int line) {
+  if (line >= 0) {
+    _firstLine = line;
+    RequestChange(Change::FirstLine);
+  }
+  return _firstLine;
+}
+
+int l_KYTDlgSelectorList::GetFirstLine() {
+  if (IsBuilt() && ListBox() && !CheckUpdateStateFlag(Change::FirstLine)) {
+    _firstLine = std::max(ListBox()->GetTopIndex(), 0);
+  }
+  return _firstLine;
+}
+
+int l_KYTDlgSelectorList::SetFirstColumn(int column) {
+  if (column >= 0) {
+    _firstColumn = column;
+    RequestChange(Change::FirstColumn);
+  }
+  return _firstColumn;
+}
+
+void l_KYTDlgSelectorList::SetVisibleTextHeight(int lines) {
+  if (lines < 1 || lines == _visibleLines) return;
+  _visibleLines = lines;
+  RequestChange(Change::ScrollBar);
+}
+
+void l_KYTDlgSelectorList::SetVisibleTextWidth(int characters) {
+  if (characters < 1 || characters == _visibleWidth) return;
+  _visibleWidth = characters;
+  RequestChange(Change::ScrollBar);
+}
+
+void l_KYTDlgSelectorList::SetContextualLine(int line) {
+  _contextualLine = line + 1;
+  Advise(GetListContextualLineNotification());
+}
+
+bool l_KYTDlgSelectorList::GetItemRect(int line, DRECT& rect) const {
+  if (!IsBuilt() || !ListBox() || line < 0 || line >= GetLineCount()) return false;
+  CRect item = ListBox()->GetItemRect(line);
+  CRect client = ListBox()->GetClientRect();
+  item.OffsetRect(kBorder, kBorder);
+  client.OffsetRect(kBorder, kBorder);
+  if (item.top < 0 || item.top >= client.bottom) return false;
+  rect = {item.left, item.top, client.Width(), item.Height()};
+  return true;
+}
+
+void l_KYTDlgSelectorList::ManageDrop(const POINTL& point) {
+  auto* notification = GetListDropNotification();
+  notification->SetDropIndex(-1);
+  if (!IsBuilt() || !ListBox()) return;
+  // Only the shown lines can be hit, so the search starts at the top one.
+  for (int line = std::max(ListBox()->GetTopIndex(), 0); line < GetLineCount(); ++line) {
+    DRECT rect;
+    if (!GetItemRect(line, rect)) break;
+    if (point.x >= rect.x && point.x < rect.x + rect.dx && point.y >= rect.y && point.y < rect.y + rect.dy) {
+      notification->SetDropIndex(line);
+      Advise(notification);
+      return;
+    }
+  }
+}
+
+void l_KYTDlgSelectorList::UpdateInternalSelectionState(bool notify) {
+  ClearFlags();
+  l_KYTDlgMfcSelectorList* box = ListBox();
+  if (box && !IsMultipleSelection()) {
+    const int current = static_cast<int>(box->SendMessage(LB_GETCURSEL));
+    if (current >= 0 && current < GetLineCount()) Select(current);
+  } else if (box && !_lines.empty()) {
+    std::vector<int> selected(_lines.size());
+    const auto found =
+        static_cast<int>(box->SendMessage(LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data())));
+    for (const int line : std::span(selected).first(static_cast<size_t>(std::max(found, 0)))) {
+      if (line >= 0 && line < GetLineCount()) Select(line);
+    }
+  }
+  if (notify) Advise(GetListSelectNotification());
+}
+
+// Window
+
+void l_KYTDlgSelectorList::Build() {
+  if (BeginBuild()) {
+    auto& box = MakeWindow<l_KYTDlgMfcSelectorList>(this);
+    DWORD style = (_visibleLines <= 1 ? kFewLinesStyle : kFewLinesStyle | WS_HSCROLL) | LBS_WANTKEYBOARDINPUT;
+    if (IsMultipleSelection()) style |= kMultipleSelectionStyle;
+    box.Create(style, kPlaceholder, GetParent()->GetCWnd(), GetID());
+    MakeDropTarget();
+    box.SetFont(hFont, FALSE);
+    box.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    SetRectWidth(_visibleWidth * m_dwEditorCharacterWidth + 4);
+    SetRectHeight(static_cast<int>(box.SendMessage(LB_GETITEMHEIGHT)) * _visibleLines + 4);
+    SetUpdateStateFlag(Change::FirstLine | Change::Visibility);
+  }
+  update(0);
+}
+
+void l_KYTDlgSelectorList::update(std::uint64_t forced) {
+  if (!IsBuilt()) return;
+  const WatcherUpdateScope scope(*this);
+  if (ListBox()) {
+    if (TakeChange(Change::Contents | Change::Appended, forced)) ShowContents();
+    if (TakeChange(Change::Selection, forced)) ShowSelection();
+    if (TakeChange(Change::FirstLine, forced) && _firstLine < GetLineCount()) ListBox()->SetTopIndex(_firstLine);
+    if (TakeChange(Change::ScrollBar, forced)) ShowScrollBar();
+  }
+  ClearUpdateStateFlag(Change::FirstColumn | Change::Title);
+  l_KYTDlgControl::update(forced);
+}
+
+void l_KYTDlgSelectorList::ShowContents() {
+  l_KYTDlgMfcSelectorList& box = *ListBox();
+  const auto scope = ChangingNativeWindow();
+  box.SendMessage(WM_SETREDRAW, FALSE);
+  box.SendMessage(LB_RESETCONTENT);
+  box.SendMessage(LB_INITSTORAGE, _lines.size(), 0);
+  int widest = 0;
+  for (const Line& line : _lines) {
+    box.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text.c_str()));
+    widest = std::max(widest, static_cast<int>(SizeOfText(line.text, hFont).cx));
+  }
+  if (!_lines.empty() && IsWindows7() && GetName() == kPaddedListName) box.SendMessage(LB_ADDSTRING, 0, LPARAM(L""));
+  box.SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::max(widest, GetRectWidth() / 3)));
+  box.SendMessage(WM_SETREDRAW, TRUE);
+  box.Invalidate();
+}
+
+void l_KYTDlgSelectorList::ShowSelection() {
+  l_KYTDlgMfcSelectorList& box = *ListBox();
+  const auto scope = ChangingNativeWindow();
+  int kept = -1;
+  if (IsMultipleSelection()) {
+    box.SendMessage(LB_SETSEL, FALSE, -1);
+    for (int line = 0; line < GetLineCount(); ++line) {
+      if (!_lines[static_cast<size_t>(line)].selected) continue;
+      box.SendMessage(LB_SETSEL, TRUE, line);
+      kept = line;
+    }
+  } else {
+    const auto first = std::ranges::find(_lines, true, &Line::selected);
+    kept = first == _lines.end() ? -1 : static_cast<int>(first - _lines.begin());
+    box.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(kept));
+  }
+  BringIntoView(kept);
+}
+
+// Scrolls the least that shows the whole line within the list's designed height. Lines have one height, so the top
+// line is worked out at once; the steps that follow only settle what the arithmetic cannot know.
+void l_KYTDlgSelectorList::BringIntoView(int line) {
+  l_KYTDlgMfcSelectorList& box = *ListBox();
+  if (line < 0 || line >= GetLineCount()) return;
+  int top = box.GetTopIndex();
+  CRect rect = box.GetItemRect(line);
+  if (rect.top >= 0 && rect.bottom > GetRectHeight() && rect.Height() > 0) {
+    const int fitting = std::max(GetRectHeight() / rect.Height(), 1);
+    top = std::clamp(line + 1 - fitting, top, GetLineCount() - 1);
+    box.SetTopIndex(top);
+    rect = box.GetItemRect(line);
+    while (rect.bottom > GetRectHeight() && top + 1 < GetLineCount()) {
+      box.SetTopIndex(++top);
+      rect = box.GetItemRect(line);
+    }
+  } else if (rect.top < 0) {
+    box.SetTopIndex(line);
+  }
+}
+
+void l_KYTDlgSelectorList::ShowScrollBar() {
+  const auto scope = ChangingNativeWindow();
+  if (_visibleLines == 1) {
+    ListBox()->ModifyStyle(WS_HSCROLL, 0, SWP_FRAMECHANGED);
+  } else {
+    ListBox()->ModifyStyle(0, WS_HSCROLL, SWP_FRAMECHANGED);
+  }
+}
+
+void l_KYTDlgSelectorList::DeleteCWnd() {
+  if (ListBox()) ListBox()->ReleaseInjectedControl();
+  l_KYTDlgControl::DeleteCWnd();
+}
+
+void l_KYTDlgSelectorList::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list) {
+  if (list && GetAPIObject()) list->Append(KYTDlgSpeechControl(GetAPIObject(), "KYTDlgSelectorList"));
+  l_KYTDlgControl::BuildSpeechDlgList(list);
+}
+
+bool l_KYTDlgSelectorList::DispatchEvent(int code, HWND) {
+  switch (code) {
+    case LBN_SELCHANGE:
+      if (ListBox() && ListBox()->IsSearching()) return true;
+      UpdateInternalSelectionState(false);
+      if (ListBox()) ListBox()->ReleaseInjectedControl();
+      Advise(GetListSelectNotification());
+      return true;
+    case LBN_DBLCLK:
+      UpdateInternalSelectionState(false);
+      Advise(GetListActivateNotification());
+      return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,153 @@
+#include <optional>
+
+#include "core/Trace.h"
+#include "wexlorn/lists/l_KYTDlgSelectorList.h"
+#include "wexlorn/replay/Payload.h"
+
+// A list records its selected, dragged and dropped lines by their texts, so that a replay finds them again after the
+// lines moved; only the contextual line goes by its index.
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr const char* kClassName = "KYTDlgSelectorList";
+constexpr int kTraceLabelWidth = 21;
+constexpr unsigned short kContextualLineVersion = 1;
+/// What a replay reports when a recorded line is gone.
+constexpr int kLineMissing = 10;
+
+KYTUnicodeString CaptureText(KYTUnicodeString text) {
+  l_KYTDlgControl::ChangeCaptureString(text);
+  // TODO(boxes): a text of a list whose contents are file paths is recorded relative to its root.
+  return text;
+}
+
+}  // namespace
+
+int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& stream) {
+  if (!notification || IsNoSaveState()) return KYTRecord::kNotSaved;
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
+    SavePayload(*this, stream, _selectedCount);
+    for (const Line& line : _lines) {
+      if (line.selected) SaveValues(stream, CaptureText(line.text));
+    }
+    return KYTRecord::kSaved;
+  }
+  if (IsOneOf<KYTDlgListActivateNotification>(notification)) return SavePayload(*this, stream, 0);
+  if (IsOneOf<KYTDlgListContextualLineNotification>(notification)) {
+    return SavePayload(*this, stream, kContextualLineVersion, _contextualLine);
+  }
+  if (IsOneOf<KYTDlgListDropNotification>(notification)) {
+    SavePayload(*this, stream);
+    const int line = GetListDropNotification()->GetDropIndex();
+    if (line < 0 || line >= GetLineCount()) return KYTRecord::kNotSaved;
+    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text));
+    return KYTRecord::kSavedByMainWindow;
+  }
+  const int saved = l_KYTDlgControl::SaveState(notification, stream);
+  if (saved != KYTRecord::kSaved) return KYTRecord::kNotSaved;
+  // A drag from no line records an empty text, which its replay reads as no line.
+  if (IsOneOf<KYTDlgDragButtonNotification>(notification)) {
+    const int line = GetContextualLine();
+    SaveValues(stream, line >= 0 && line < GetLineCount() ? CaptureText(_lines[static_cast<size_t>(line)].text)
+                                                          : KYTUnicodeString());
+  }
+  return KYTRecord::kSaved;
+}
+
+int l_KYTDlgSelectorList::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
+  if (!notification) return KYTRecord::kNotRestored;
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) return RestoreSelection(stream, notification);
+  if (IsOneOf<KYTDlgListActivateNotification>(notification)) {
+    int unused = 0;
+    RestorePayload(*this, stream, unused);
+    TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+    return AdviseRestored(*this, notification);
+  }
+  if (IsOneOf<KYTDlgListContextualLineNotification>(notification)) {
+    unsigned short version = 0;
+    RestorePayload(*this, stream, version, _contextualLine);
+    return AdviseRestored(*this, notification);
+  }
+  if (IsOneOf<KYTDlgListDropNotification>(notification)) return RestoreDrop(stream, notification);
+  if (IsOneOf<KYTDlgDragButtonNotification>(notification)) return RestoreDrag(stream, notification);
+  const int restored = l_KYTDlgControl::RestoreState(notification, stream);
+  return restored == KYTRecord::kRestored ? restored : KYTRecord::kNotRestored;
+}
+
+int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* notification) {
+  int count = 0;
+  RestorePayload(*this, stream, count);
+  ClearFlags();
+  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
+  for (int index = 0; index < count; ++index) {
+    const auto recorded = Restored<KYTUnicodeString>(stream);
+    KYTUnicodeString text = recorded;
+    ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+    // TODO(boxes): a text of a list whose contents are file paths is brought into this run's folders.
+    TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
+    ShowReplayBubble(*this, "Select : " + text);
+    const int line = IndexOf(text);
+    if (line < 0) {
+      ReportMissingLine("The line selected in the recording step", recorded);
+      continue;
+    }
+    Select(line);
+  }
+  RequestChange(Change::Selection);
+  return AdviseRestored(*this, GetListSelectNotification());
+}
+
+int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notification) {
+  const KYTRecord* record = KYTRecord::GetMain();
+  auto* drag = GetDragButtonNotification();
+  KYTString source;
+  KYTString target;
+  int effects = 0;
+  int effect = 0;
+  int keys = 0;
+  RestorePayload(*this, stream, source, target, drag->x, drag->y, effects, effect, keys);
+  drag->source = record ? dynamic_cast<KYTDialog*>(record->GetCmdFromPath(source)) : nullptr;
+  drag->target = record ? dynamic_cast<KYTDialog*>(record->GetCmdFromPath(target)) : nullptr;
+  drag->allowedEffects = static_cast<unsigned long>(effects);
+  drag->dropEffect = static_cast<unsigned long>(effect);
+  drag->keyState = static_cast<unsigned long>(keys);
+  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  TraceRestoreDetail("SourceDialog = %p %s\n", static_cast<void*>(drag->source), source.c_str());
+  TraceRestoreDetail("TatgetDialog = %p %s\n", static_cast<void*>(drag->target), target.c_str());
+  TraceRestoreDetail("x = %d y = %d   PossibleEffects = %d\n", drag->x, drag->y, effects);
+  TraceRestoreDetail("CurrentEffect = %d KeyModifier = %d\n", effect, keys);
+
+  const auto recorded = Restored<KYTUnicodeString>(stream);
+  KYTUnicodeString text = recorded;
+  ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+  const int line = text.IsEmpty() ? -1 : IndexOf(text);
+  _contextualLine = line + 1;
+  TraceRestoreDetail("_text= %s _contextualLine= %d\n", text.ConvertToChar(), GetContextualLine());
+  ShowReplayBubble(*this, "Drag : " + text);
+  if (line < 0 && !text.IsEmpty()) ReportMissingLine("The drag line in the recording step", recorded);
+  return AdviseRestored(*this, drag);
+}
+
+int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notification) {
+  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  RestorePayload(*this, stream);
+  const auto recorded = Restored<KYTUnicodeString>(stream);
+  KYTUnicodeString text = recorded;
+  ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+  const int line = IndexOf(text);
+  TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
+  ShowReplayBubble(*this, "Drop onto line with contents: " + text);
+  GetListDropNotification()->SetDropIndex(line);
+  if (line < 0) ReportMissingLine("The line on which a drop occurred in the recording step", recorded);
+  return AdviseRestored(*this, GetListDropNotification());
+}
+
+void l_KYTDlgSelectorList::ReportMissingLine(const char* what, const KYTUnicodeString& text) const {
+  Print("/REPLAY/ RestoreState ERROR : %s:%s:\n", what, text.ConvertToChar());
+  Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
+  Print("/REPLAY/ RestoreState I am a SelectorList, my name is %s\n", GetName().c_str());
+  ReplayExit(kLineMissing);
+}

@@ -1,0 +1,83 @@
+#include "wexlorn/lists/l_KYTDlgTree.h"
+
+#include "wexlorn/lists/l_KYTDlgMfcTree.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+
+namespace {
+
+constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                             TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
+constexpr int kDefaultWidth = 180;
+constexpr int kDefaultHeight = 300;
+
+}  // namespace
+
+l_KYTDlgTree::l_KYTDlgTree(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
+    : l_KYTDlgControl(father, name, object, style, Kind::Tree), _root("ROOT") {}
+
+l_KYTDlgTree::~l_KYTDlgTree() = default;
+
+l_KYTDlgMfcTree* l_KYTDlgTree::Tree() const {
+  return static_cast<l_KYTDlgMfcTree*>(GetCWnd());
+}
+
+KYTDlgTreeItem* l_KYTDlgTree::InsertItem(const KYTUnicodeString& text, KYTDlgTreeItem* parent, KYTDlgTreeItem* after) {
+  return IsBuilt() && Tree() ? Tree()->InsertItem(text, parent, after) : nullptr;
+}
+
+void l_KYTDlgTree::SelectItem(KYTDlgTreeItem* item, bool select) {
+  if (!item) return;
+  item->SetSelected(select);
+  if (select && Tree() && !Tree()->GetAnchor()) Tree()->SetAnchor(item->GetNativeEntry());
+}
+
+KYTRawCollPV* l_KYTDlgTree::GetSelectedItem() const {
+  auto* selected = new KYTRawCollPV;
+  if (Tree()) _root.CollectSelected(*selected);
+  return selected;
+}
+
+int l_KYTDlgTree::GetCount() const {
+  return Tree() ? static_cast<int>(Tree()->GetCount()) : 0;
+}
+
+void l_KYTDlgTree::Invalidate() {
+  if (Tree()) Tree()->Invalidate();
+}
+
+void l_KYTDlgTree::AdviseSelected(KYTDlgTreeItem* item) {
+  _select.SetItem(item);
+  Advise(&_select);
+}
+
+void l_KYTDlgTree::AdviseUnselected(KYTDlgTreeItem* item) {
+  _unselect.SetItem(item);
+  Advise(&_unselect);
+}
+
+void l_KYTDlgTree::AdviseAllUnselected() {
+  Advise(&_unselectAll);
+}
+
+void l_KYTDlgTree::Build() {
+  if (BeginBuild()) {
+    if (GetRectWidth() <= 0) SetRectWidth(kDefaultWidth);
+    if (GetRectHeight() <= 0) SetRectHeight(kDefaultHeight);
+    SetRectX(1);
+    SetRectY(1);
+    auto& tree = MakeWindow<l_KYTDlgMfcTree>(this);
+    tree.Create(kTreeStyle, CRect(1, 1, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID());
+    tree.SetFont(hFont, FALSE);
+    MakeDropTarget();
+    SetUpdateStateFlag(Change::Size | Change::Visibility);
+    Advise(GetCreateNotification());
+  }
+  update(0);
+}
+
+void l_KYTDlgTree::update(std::uint64_t forced) {
+  if (!IsBuilt() || !GetParent()) return;
+  const wexlorn::WatcherUpdateScope scope(*this);
+  ClearUpdateStateFlag(Change::Title);
+  l_KYTDlgControl::update(forced);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/objects/Ref.h"
+#include "platform/text/KYTString.h"
+#include "platform/text/KYTUnicodeString.h"
+#include "wexlorn/Api.h"
+#include "wexlorn/controls/KYTDlgControl.h"
+#include "wexlorn/graphics/l_KYTDlgBitmap.h"
+
+/// One line of a combo: a text, a value, a colour, a line type or an icon, with the images that draw it. The combo owns
+/// its items; an item owns its pixels and holds one reference on each image.
+class WEXLORN_API ComboItem {
+ public:
+  enum Type : int { Text = 1, Value = 2, Color = 3, LineType = 4, PixelIcon = 5, IconName = 6 };
+
+  ComboItem(Type type, const KYTUnicodeString& text);
+  ComboItem(const ComboItem&) = delete;
+  ComboItem& operator=(const ComboItem&) = delete;
+  virtual ~ComboItem();
+
+  Type GetType() const { return _type; }
+  const KYTUnicodeString& GetText() const { return _text; }
+  /// Text lines only.
+  void SetText(const KYTUnicodeString& text);
+  /// Whether the line is drawn as its text: a text line, or a value that was written into its text.
+  bool HasTextEntered() const { return _hasText; }
+
+  double GetDoubleValue() const { return _value; }
+  /// Value lines only. With the newer combo layout the text becomes the value in the unit and format.
+  void SetDoubleValue(double value, KYTDlgControl::KYTDlgUnit unit, const char* format);
+
+  unsigned char GetRGBRedValue() const { return _red; }
+  unsigned char GetRGBGreenValue() const { return _green; }
+  unsigned char GetRGBBlueValue() const { return _blue; }
+  void GetRGBValue(unsigned char& red, unsigned char& green, unsigned char& blue) const;
+  /// Colour lines only.
+  void SetRGBValue(unsigned char red, unsigned char green, unsigned char blue);
+
+  unsigned short GetLineMask() const { return _mask; }
+  unsigned short GetLineRepeat() const { return _repeat; }
+  unsigned short GetLineWeight() const { return _weight; }
+  void GetLine(unsigned short& mask, unsigned short& repeat, unsigned short& weight) const;
+  /// Line-type lines only. With the newer layout the weight is at most 16, and a sample image is made unless the
+  /// repeat or the weight is 0.
+  void SetLine(unsigned short mask, unsigned short repeat, unsigned short weight);
+
+  /// Copies the pixels into `pixels` when it is not null and the line has some; the size in any case.
+  void GetIconData(char* pixels, int& width, int& height) const;
+  /// Pixel-icon lines only: one bit a pixel, bottom row first, rows padded to whole bytes.
+  void SetIconData(const char* pixels, int width, int height);
+  const KYTString& GetIconName() const { return _iconName; }
+  /// Icon-name lines only.
+  void SetIconName(const KYTString& name);
+
+  // Each adds a reference for the caller; null when there is none.
+  l_KYTDlgBitmap* GetBitmap() const { return Share(_normal); }
+  l_KYTDlgBitmap* GetBitmapDisabled() const { return Share(_disabled); }
+  l_KYTDlgBitmap* GetBitmapFocused() const { return Share(_focused); }
+  int GetBitmapWidth() const { return _imageWidth; }
+  int GetBitmapHeight() const { return _imageHeight; }
+  void GetBitmapSize(int& width, int& height) const;
+
+  /// The image that draws the line: disabled, highlighted or plain, whichever is first to exist.
+  l_KYTDlgBitmap* ChooseImage(bool disabled, bool highlighted) const;
+
+ private:
+  static l_KYTDlgBitmap* Share(const wexlorn::Ref<l_KYTDlgBitmap>& image);
+  /// Frees the pixels and lets go of the images.
+  void Reset();
+  /// The three images of one-bit rows, bottom row first.
+  void MakeMonochromeImages(const std::vector<unsigned char>& bits, int width, int height);
+
+  Type _type;
+  KYTUnicodeString _text;
+  bool _hasText = false;
+  double _value = 0;
+  unsigned char _red = 0;
+  unsigned char _green = 0;
+  unsigned char _blue = 0;
+  unsigned short _mask = 0;
+  unsigned short _repeat = 0;
+  unsigned short _weight = 0;
+  int _imageWidth = 0;
+  int _imageHeight = 0;
+  std::vector<unsigned char> _pixels;
+  KYTString _iconName;
+  wexlorn::Ref<l_KYTDlgBitmap> _normal;
+  wexlorn::Ref<l_KYTDlgBitmap> _disabled;
+  wexlorn::Ref<l_KYTDlgBitmap> _focused;
+};
