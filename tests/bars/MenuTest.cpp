@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
@@ -10,6 +12,7 @@
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/replay/Payload.h"
 
 namespace wexlorn::test {
 namespace {
@@ -206,6 +209,38 @@ TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
   delete bar;
   Idle();
   EXPECT_EQ(GetMenu(Frame()), nullptr);
+}
+
+TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()});
+  KYTDlgSubMenu* view = SubMenu(bar, "View");
+  auto* grid = Add<KYTDlgCheckItem>(view, "Grid");
+  auto* small = Add<KYTDlgRadioItem>(view, "Small");
+  auto* large = Add<KYTDlgRadioItem>(view, "Large");
+  auto* refresh = Add<KYTDlgPushItem>(view, "Refresh");
+  small->SetState(KYTDlgCheck);
+  grid->SetState(KYTDlgCheck);
+  large->SetState(KYTDlgCheck);
+  Show(*document);
+
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kStyleRecordLevel);
+  KYTMarshal stream;
+  ASSERT_EQ(grid->SaveState(grid->GetChkIModifyNotification(), stream), KYTRecord::kSaved);
+  ASSERT_EQ(small->SaveState(small->GetRadIModifyNotification(), stream), KYTRecord::kSaved);
+  EXPECT_EQ(refresh->SaveState(grid->GetChkIModifyNotification(), stream), KYTRecord::kNotSaved);
+  ASSERT_EQ(refresh->SaveState(refresh->GetMenuIActivateNotification(), stream), KYTRecord::kSaved);
+
+  grid->SetState(KYTDlgUncheck);
+  NotificationLog log(*grid);
+  log.Watch(*small);
+  log.Watch(*large);
+  log.Watch(*refresh);
+  EXPECT_EQ(grid->RestoreState(grid->GetChkIModifyNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(small->RestoreState(small->GetRadIModifyNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(refresh->RestoreState(refresh->GetMenuIActivateNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(grid->GetState(), KYTDlgCheck);
+  EXPECT_EQ(small->GetState(), KYTDlgUncheck);
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kRadioModify, kActivate));
 }
 
 class ContextualMenuTest : public ApplicationTest {};

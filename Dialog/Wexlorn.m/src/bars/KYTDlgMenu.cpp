@@ -78,6 +78,11 @@ KYTDialog* KYTDlgContextualMenu::GetDialog() const {
   return object ? object->GetAPIObject() : nullptr;
 }
 
+KYTDlgContextualMenu* wexlorn::PublicContextualMenuOf(const l_KYTDialog* letter) {
+  const l_KYTDlgContextualMenu* menu = letter ? letter->GetContextualMenu() : nullptr;
+  return menu ? static_cast<KYTDlgContextualMenu*>(menu->GetAPIObject()) : nullptr;
+}
+
 const char* KYTDlgContextualMenuProtected::UltimateShowEvent() {
   return "KYTDlgContextualMenuProtectedUltimateShowEventEvt";
 }

@@ -23,6 +23,11 @@ class WEXLORN_API KYTDlgContextualMenu : public KYTDlgMenu {
   KYTDlgContextualMenu();
 };
 
+namespace wexlorn {
+/// The public object of a letter's contextual menu, or null.
+WEXLORN_API KYTDlgContextualMenu* PublicContextualMenuOf(const l_KYTDialog* letter);
+}  // namespace wexlorn
+
 /// Opens the contextual menus under a point of the object's window, in its client coordinates, at the next update.
 /// Nothing while the middle button is down.
 WEXLORN_API void KYTDlgOpenContextualMenu(KYTDialog* object, const POINTL& clientPoint);

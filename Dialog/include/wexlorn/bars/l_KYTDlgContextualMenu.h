@@ -26,6 +26,9 @@ class WEXLORN_API l_KYTDlgContextualMenu : public l_KYTDlgMenu {
   l_KYTDialog* GetDialog() const { return _openedFor.Get(); }
   void SetDialog(l_KYTDialog* object) { _openedFor = object; }
 
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
+
   void Build() override {}
   void Destroy(bool deleteIt) override;
   void DeleteCWnd() override {}

@@ -33,6 +33,8 @@ class WEXLORN_API l_KYTDlgMenuItem : public l_KYTDialog {
   virtual void ApplyState() {}
   /// Shows the "Help" text of the item in the status bar.
   void ShowHelp();
+  /// Shows a replay's bubble naming the item by its way through the menus, over the main window.
+  void ShowClickBubble() const;
 
  private:
   void ComposeDisplayText();
@@ -50,6 +52,8 @@ class WEXLORN_API l_KYTDlgPushItem : public l_KYTDlgMenuItem {
 
   void Build() override;
   bool DispatchEvent(int code, HWND window) override;
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 };
 
 /// An entry with two states, which a choice toggles.
@@ -65,6 +69,8 @@ class WEXLORN_API l_KYTDlgCheckItem : public l_KYTDlgMenuItem {
 
   void Build() override;
   bool DispatchEvent(int code, HWND window) override;
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
  protected:
   void update(std::uint64_t forced) override;
@@ -92,6 +98,8 @@ class WEXLORN_API l_KYTDlgRadioItem : public l_KYTDlgMenuItem {
 
   void Build() override;
   bool DispatchEvent(int code, HWND window) override;
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
  protected:
   void update(std::uint64_t forced) override;
