@@ -1,8 +1,8 @@
 // What menu items and contextual menus write to a record, and do with it at replay.
 #include "platform/wnd/CWinThread.h"
-#include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMenuItem.h"
+#include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/replay/Payload.h"
 
 using namespace wexlorn;
@@ -23,8 +23,8 @@ void l_KYTDlgMenuItem::ShowClickBubble() const {
     if (menu->IsAKindOf(Kind::SubMenu)) path = menu->GetTitle() + " -> " + path;
   }
   const CWnd* mainWindow = AfxGetMainWnd();
-  KYTBubbleDebug::GetInstance()->DrawBubbleDebug(CWnd::HandleOf(mainWindow), KYTUnicodeString("Click on menu : ") + path,
-                                                 inContextualMenu, kBubbleDelay);
+  KYTBubbleDebug::GetInstance()->DrawBubbleDebug(
+      CWnd::HandleOf(mainWindow), KYTUnicodeString("Click on menu : ") + path, inContextualMenu, kBubbleDelay);
 }
 
 int l_KYTDlgPushItem::SaveState(KYTNotification* notification, KYTMarshal& stream) {
@@ -98,9 +98,8 @@ int l_KYTDlgContextualMenu::RestoreState(KYTNotification* notification, KYTMarsh
   TraceRestore("KYTDlgContextualMenu", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("Style= %d State= %lld\n", open, static_cast<long long>(mask));
   if (KYTBubbleDebug::IsVisualDebug()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(GetHwnd(), KYTUnicodeString(open ? "Open " : "Close ") +
-                                                                  "contextual menu",
-                                                   true);
+    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(
+        GetHwnd(), KYTUnicodeString(open ? "Open " : "Close ") + "contextual menu", true);
   }
   ReplaceStyle(kVisibilityBits, open ? KYTDlgShow : KYTDlgHide);
   Advise(notification);

@@ -92,7 +92,8 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
     const Look& look = Look::Get();
     Fill(dc, rect, look.gradientEnd);
     const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
-    const int width = static_cast<int>(std::ceil(l_KYTDlgRsc::GetInt("MenuStartBackgroundGradientWidth", 1280) * scale));
+    const int width =
+        static_cast<int>(std::ceil(l_KYTDlgRsc::GetInt("MenuStartBackgroundGradientWidth", 1280) * scale));
     Gdiplus::Graphics graphics(dc);
     const Gdiplus::Rect band(rect.left, rect.top, width, rect.bottom - rect.top);
     Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(rect.left, 0), Gdiplus::Point(rect.left + width, 0),
@@ -244,8 +245,8 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
     size = CSize(*record->iconWidth, *record->iconHeight);
   } else {
     const CSize text = Measure(record->displayText, FontOf(*record), DT_EXPANDTABS);
-    size = record->menuBar ? text
-                           : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
+    size =
+        record->menuBar ? text : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
   }
   if (l_KYTDialog::IsMultiTouch()) size.cy = static_cast<LONG>(size.cy * kTouchGrowth);
   item.itemWidth = static_cast<UINT>(size.cx);

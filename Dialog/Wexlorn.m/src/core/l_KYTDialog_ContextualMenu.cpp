@@ -40,7 +40,8 @@ void CommitEditWithFocus() {
   const HWND parent = focus ? GetParent(focus) : nullptr;
   if (!parent) return;
   std::wstring className(16, L'\0');
-  className.resize(static_cast<std::size_t>(GetClassNameW(focus, className.data(), static_cast<int>(className.size()))));
+  className.resize(
+      static_cast<std::size_t>(GetClassNameW(focus, className.data(), static_cast<int>(className.size()))));
   if (_wcsicmp(className.c_str(), L"Edit") != 0 && _wcsnicmp(className.c_str(), L"RichEdit", 8) != 0) return;
   SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), EN_KILLFOCUS), reinterpret_cast<LPARAM>(focus));
 }

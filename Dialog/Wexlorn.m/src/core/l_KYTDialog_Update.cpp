@@ -2,8 +2,8 @@
 
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
-#include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 

@@ -73,8 +73,9 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter)
   if (!leftButton && message.message != wexlorn::AtLoad().contextualMenuMessage) return;
   const auto* button = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(message.hwnd);
   const l_KYTDialog* buttonLetter = button ? button->GetLetter() : nullptr;
-  const bool opensUnderLeft = buttonLetter && buttonLetter->IsAKindOf(wexlorn::Kind::PushButton) &&
-                              static_cast<const l_KYTDlgPushButton*>(buttonLetter)->IsContextualMenuActiveUnderLeftButton();
+  const bool opensUnderLeft =
+      buttonLetter && buttonLetter->IsAKindOf(wexlorn::Kind::PushButton) &&
+      static_cast<const l_KYTDlgPushButton*>(buttonLetter)->IsContextualMenuActiveUnderLeftButton();
   if (leftButton != opensUnderLeft) return;
   if (!leftButton && GetCapture()) return;
   const HWND top = owner.GetSafeHwnd();

@@ -139,8 +139,8 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_MENUCHAR: {
       // The MDI frame passes over the system menu and the caption buttons of a maximized child in its menu bar.
       const auto menu = reinterpret_cast<HMENU>(lParam);
-      const bool skip = kIsMDI && document && document->GetMenuBar() &&
-                        menu == ::GetMenu(this->GetSafeHwnd()) && document->GetMenuBar()->GetPositionOffset() > 0;
+      const bool skip = kIsMDI && document && document->GetMenuBar() && menu == ::GetMenu(this->GetSafeHwnd()) &&
+                        document->GetMenuBar()->GetPositionOffset() > 0;
       if (this->AnswerMenuChar(wParam, lParam, skip, *result)) return TRUE;
       *result = this->Default();
       return TRUE;

@@ -29,8 +29,7 @@ class WEXLORN_API KYTDialogProtected {
   static void HideCursor(KYTDialog* object);
   static void RestoreCursor(KYTDialog* object);
   /// The image of the object's cursor; all -1 and a null buffer without one. The caller frees it with `delete[]`.
-  static void GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY,
-                             unsigned char*& picture);
+  static void GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY, unsigned char*& picture);
   /// The same; `name` is left as it is.
   static void GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY, unsigned char*& picture,
                              KYTUnicodeString& name);
