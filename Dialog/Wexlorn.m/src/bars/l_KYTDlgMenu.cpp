@@ -319,6 +319,9 @@ int l_KYTDlgSubMenu::GetMenuPosition() const {
   // The stored position goes wrong once entries are inserted before it or the menu is shared with others, so the
   // native menu, which knows, is asked.
   if (fatherMenu && GetHmenu()) {
+    if (const int stored = _position + father->GetPositionOffset(); GetSubMenu(fatherMenu, stored) == GetHmenu()) {
+      return stored;
+    }
     const int count = ::GetMenuItemCount(fatherMenu);
     for (int position = 0; position < count; ++position) {
       if (GetSubMenu(fatherMenu, position) == GetHmenu()) return position;
