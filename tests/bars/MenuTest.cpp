@@ -92,6 +92,11 @@ TEST_F(MenuTest, TheHelpMenuStaysLastWhateverComesAfterIt) {
   view->SetTitle("Show");
   Idle();
   EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&File", L"&Edit", L"Show", L"&Help"));
+
+  // A new title keeps the mnemonic that the menu had.
+  bar->GetChildFromChildNumber(0)->SetTitle("Folder");
+  Idle();
+  EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&Folder", L"&Edit", L"Show", L"&Help"));
 }
 
 TEST_F(MenuTest, ItemsWithoutMnemonicsGetTheFirstFreeLetterAndRealKeysChooseThem) {
@@ -317,6 +322,19 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
   mouse.Click(*label, Button::Right);
   ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
   EXPECT_THAT(shown, ElementsAre(L"&Copy", L"C&ut"));
+}
+
+TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  Show(*dialog);
+  mouse.Click(*label, Button::Right);
+  Idle();
+  ASSERT_NE(l_KYTDialog::GetCtxWindow(), nullptr);
+  delete dialog;
+  Idle();
+  EXPECT_EQ(l_KYTDialog::GetCtxWindow(), nullptr);
 }
 
 TEST_F(ContextualMenuTest, AnObjectCountsOnceWhileItHidesTheCursorAndNotAfterItGoes) {
