@@ -1,6 +1,6 @@
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 
-#include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
@@ -38,6 +38,18 @@ void KYTDlgMenuItemData::SetText(const KYTUnicodeString& title) {
   _length = static_cast<std::uint32_t>(text.size());
   _text.assign(text.begin(), text.end());
   _text.push_back(L'\0');
+}
+
+std::wstring KYTDlgMenuItemData::ShowTitle(const KYTUnicodeString& title, KYTUnicodeChar mnemonic) {
+  SetText(title);
+  std::wstring shown(title.View());
+  if (const std::size_t mark = shown.find(L'&'); mark != std::wstring::npos) shown.insert(mark, 1, L'&');
+  // The mnemonic is marked at every change of the text, so that a new title keeps it.
+  if (const wchar_t character = mnemonic.ConvertToWChar(); character != 0) {
+    if (const std::size_t at = shown.find(character); at != std::wstring::npos) shown.insert(at, 1, L'&');
+  }
+  displayText = KYTUnicodeString(shown);
+  return shown;
 }
 
 void KYTDlgMenuItemData::LoadIcons(const KYTUnicodeString& iconName, const KYTUnicodeString& disabledIconName) {

@@ -344,15 +344,7 @@ void l_KYTDlgSubMenu::UnBuild() {
 }
 
 void l_KYTDlgSubMenu::ComposeDisplayText() {
-  const KYTUnicodeString& title = GetTitle();
-  _record.SetText(title);
-  std::wstring shown(title.View());
-  if (const std::size_t mark = shown.find(L'&'); mark != std::wstring::npos) shown.insert(mark, 1, L'&');
-  // The mnemonic is marked at every change of the text, so that a new title keeps it.
-  if (const wchar_t mnemonic = GetMnemonic().ConvertToWChar(); mnemonic != 0) {
-    if (const std::size_t at = shown.find(mnemonic); at != std::wstring::npos) shown.insert(at, 1, L'&');
-  }
-  _record.displayText = KYTUnicodeString(shown);
+  _record.ShowTitle(GetTitle(), GetMnemonic());
 }
 
 void l_KYTDlgSubMenu::update(std::uint64_t forced) {

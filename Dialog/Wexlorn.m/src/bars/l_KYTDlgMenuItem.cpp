@@ -63,6 +63,22 @@ bool l_KYTDlgMenuItem::BuildEntry() {
   return true;
 }
 
+// The text is applied at once and the mark later, in the same update when a menu builds its entries.
+void l_KYTDlgMenuItem::BuildMarkedEntry() {
+  if (!BuildEntry()) {
+    update(0);
+    return;
+  }
+  SetUpdateStateFlag(Change::Title);
+  update(0);
+  RequestChange(Change::State | Change::Icon | Change::Sensitivity);
+}
+
+void l_KYTDlgMenuItem::ShowMark(bool checked) {
+  if (const HMENU menu = FatherHmenu())
+    CheckMenuItem(menu, GetID(), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void l_KYTDlgMenuItem::UnBuild() {
   if (IsBuilt()) {
     if (const HMENU menu = FatherHmenu()) DeleteMenu(menu, GetID(), MF_BYCOMMAND);
@@ -84,13 +100,7 @@ void l_KYTDlgMenuItem::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgMenuItem::ComposeDisplayText() {
-  const KYTUnicodeString& title = GetTitle();
-  _record.SetText(title);
-  std::wstring shown(title.View());
-  if (const std::size_t mark = shown.find(L'&'); mark != std::wstring::npos) shown.insert(mark, 1, L'&');
-  if (const wchar_t mnemonic = GetMnemonic().ConvertToWChar(); mnemonic != 0) {
-    if (const std::size_t at = shown.find(mnemonic); at != std::wstring::npos) shown.insert(at, 1, L'&');
-  }
+  std::wstring shown = _record.ShowTitle(GetTitle(), GetMnemonic());
 
   l_KYTDlgDocument* document = GetDocumentWindow();
   const unsigned long code = GetAccelerator();
@@ -124,6 +134,11 @@ void l_KYTDlgMenuItem::ApplySensitivity() {
   }
 }
 
+bool l_KYTDlgMenuItem::IsChoice(int code) {
+  if (code == kMenuSelectCode) ShowHelp();
+  return code == kChosen || code == kChosenByAccelerator;
+}
+
 void l_KYTDlgMenuItem::ShowHelp() {
   KYTUnicodeString help;
   getResourceValue("Help", help);
@@ -142,11 +157,7 @@ void l_KYTDlgPushItem::Build() {
 }
 
 bool l_KYTDlgPushItem::DispatchEvent(int code, HWND) {
-  if (code == kMenuSelectCode) {
-    ShowHelp();
-    return false;
-  }
-  if (code != 0 && code != 1) return false;
+  if (!IsChoice(code)) return false;
   Advise(GetMenuIActivateNotification());
   return true;
 }
@@ -157,13 +168,7 @@ l_KYTDlgCheckItem::l_KYTDlgCheckItem(l_KYTDialog* father, const KYTString& name,
     : l_KYTDlgMenuItem(father, name, object, style, Kind::CheckItem) {}
 
 void l_KYTDlgCheckItem::Build() {
-  if (!BuildEntry()) {
-    update(0);
-    return;
-  }
-  SetUpdateStateFlag(Change::Title);
-  update(0);
-  RequestChange(Change::State | Change::Icon | Change::Sensitivity);
+  BuildMarkedEntry();
 }
 
 void l_KYTDlgCheckItem::SetState(unsigned state, bool notify) {
@@ -179,17 +184,11 @@ void l_KYTDlgCheckItem::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgCheckItem::ApplyState() {
-  if (const HMENU menu = FatherHmenu()) {
-    CheckMenuItem(menu, GetID(), MF_BYCOMMAND | (_state == KYTDlgCheck ? MF_CHECKED : MF_UNCHECKED));
-  }
+  ShowMark(_state == KYTDlgCheck);
 }
 
 bool l_KYTDlgCheckItem::DispatchEvent(int code, HWND) {
-  if (code == kMenuSelectCode) {
-    ShowHelp();
-    return false;
-  }
-  if (code != 0 && code != 1) return false;
+  if (!IsChoice(code)) return false;
   _state = _state == KYTDlgCheck ? KYTDlgUncheck : KYTDlgCheck;
   RequestChange(Change::State);
   Advise(GetChkIModifyNotification());
@@ -202,13 +201,7 @@ l_KYTDlgRadioItem::l_KYTDlgRadioItem(l_KYTDialog* father, const KYTString& name,
     : l_KYTDlgMenuItem(father, name, object, style, Kind::RadioItem) {}
 
 void l_KYTDlgRadioItem::Build() {
-  if (!BuildEntry()) {
-    update(0);
-    return;
-  }
-  SetUpdateStateFlag(Change::Title);
-  update(0);
-  RequestChange(Change::State | Change::Icon | Change::Sensitivity);
+  BuildMarkedEntry();
 }
 
 void l_KYTDlgRadioItem::Check(bool notify) {
@@ -248,17 +241,11 @@ void l_KYTDlgRadioItem::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgRadioItem::ApplyState() {
-  if (const HMENU menu = FatherHmenu()) {
-    CheckMenuItem(menu, GetID(), MF_BYCOMMAND | (_state == KYTDlgCheck ? MF_CHECKED : MF_UNCHECKED));
-  }
+  ShowMark(_state == KYTDlgCheck);
 }
 
 bool l_KYTDlgRadioItem::DispatchEvent(int code, HWND) {
-  if (code == kMenuSelectCode) {
-    ShowHelp();
-    return false;
-  }
-  if (code != 0 && code != 1) return false;
+  if (!IsChoice(code)) return false;
   if (_state == KYTDlgCheck) return true;
   Check(true);
   RequestChange(Change::State);

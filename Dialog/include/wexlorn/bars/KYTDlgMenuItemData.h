@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/objects/Ref.h"
@@ -28,6 +29,9 @@ class WEXLORN_API KYTDlgMenuItemData {
   static std::size_t GetCount();
 
   void SetText(const KYTUnicodeString& title);
+  /// Takes the title, and draws it with its first "&" doubled, as a plain ampersand, and the mnemonic underlined.
+  /// Returns what is drawn, to which an item adds its accelerator.
+  std::wstring ShowTitle(const KYTUnicodeString& title, KYTUnicodeChar mnemonic);
   const wchar_t* GetText() const { return _text.data(); }
   std::uint32_t GetTextLength() const { return _length; }
 

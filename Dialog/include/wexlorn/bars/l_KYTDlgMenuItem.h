@@ -29,8 +29,17 @@ class WEXLORN_API l_KYTDlgMenuItem : public l_KYTDialog {
   l_KYTDlgMenu* FatherMenu() const;
   /// The native menu of the father, or null.
   HMENU FatherHmenu() const;
+  /// The codes of a choice, in the menu and by the accelerator.
+  static constexpr int kChosen = 0;
+  static constexpr int kChosenByAccelerator = 1;
+
   /// The check mark of the entry, which a change of its text loses.
   virtual void ApplyState() {}
+  void ShowMark(bool checked);
+  /// The `Build` of check and radio items.
+  void BuildMarkedEntry();
+  /// Whether an event is a choice of the item. A highlight shows the item's help meanwhile.
+  bool IsChoice(int code);
   /// Shows the "Help" text of the item in the status bar.
   void ShowHelp();
   /// Shows a replay's bubble naming the item by its way through the menus, over the main window.
