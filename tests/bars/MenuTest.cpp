@@ -324,6 +324,28 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
   EXPECT_THAT(shown, ElementsAre(L"&Copy", L"C&ut"));
 }
 
+TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  auto* menu = new KYTDlgContextualMenu(label, "Menu");
+  auto* copy = new KYTDlgPushItem(menu, "Copy");
+  copy->SetTitle("Copy");
+  NotificationLog log(*menu);
+  Show(*dialog);
+
+  KYTDialogProtected::DontDisplayNextContextualMenu(label);
+  mouse.Click(*label, Button::Right);
+  Idle();
+  EXPECT_THAT(log.Take(), ElementsAre(kVisibility));
+  EXPECT_FALSE(InMenu());
+
+  ModalDriver driver;
+  driver.When(InMenu, [] { keyboard.Press(VK_ESCAPE); });
+  mouse.Click(*label, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
+}
+
 TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* label = new KYTDlgLabel(dialog, "Label");

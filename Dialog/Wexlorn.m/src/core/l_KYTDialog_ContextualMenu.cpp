@@ -6,6 +6,7 @@
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
@@ -85,7 +86,10 @@ bool l_KYTDialog::ShowContextualMenus() {
   // its own.
 
   bool shown = false;
+  l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
   if (!menus.empty()) {
+    // A popup that was built and never shown goes now.
+    DestroySharedPopup();
     l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
     l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
     for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
@@ -93,8 +97,11 @@ bool l_KYTDialog::ShowContextualMenus() {
       menu->UnBuild();
       menu->BuildMfcMenu();
       if (menu) menu->popup();
+      if (l_KYTDialog* object = menu ? menu->GetParent() : nullptr; document && object->IsAKindOf(Kind::ForeignHost)) {
+        document->SetCurrentContextualMenuOwner(object);
+        DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
+      }
     }
-    if (GetDocumentWindow() && GetAPIObject()) DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
     const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
     if (!popup || popup->GetMenuItemCount() < 1) {
       if (sCtxShow) CloseContextualMenu();
@@ -106,7 +113,13 @@ bool l_KYTDialog::ShowContextualMenus() {
       const l_KYTDlgWindow* mainWindow = GetMainWindow();
       const HWND owner = mainWindow ? mainWindow->GetFrameHwnd() : nullptr;
       const CPoint at = sCtxPoint + _contextualMenuOffset;
-      TrackPopupMenu(popup->GetSafeHmenu(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+      // The watcher of a replay may answer the menu in the user's place.
+      if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
+        // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
+        static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
+        if (testToolLoaded) SetCursorPos(0, 0);
+        TrackPopupMenu(popup->GetSafeHmenu(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+      }
       l_KYTInteractiveApplication::AContextualMenuIsDisplayed(false);
       _contextualMenuOffset = CSize();
       shown = true;
@@ -114,6 +127,7 @@ bool l_KYTDialog::ShowContextualMenus() {
     }
   }
   sCtxShow = true;
+  if (document) document->SetCurrentContextualMenuOwner(nullptr);
   return shown;
 }
 
