@@ -27,6 +27,7 @@ void FillScrolling(KYTDlgDialog& page);
 void FillSplitter(KYTDlgDialog& page);
 void FillForeign(KYTDlgDialog& page);
 void FillChoiceLists(KYTDlgDialog& page);
+void FillMenus(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -43,6 +44,7 @@ inline constexpr std::array kPages = {
     Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
     Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
     Page{"Choice lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillChoiceLists},
+    Page{"Menus", KYTDlgGridLayout | KYTDlgWndBtnClose, FillMenus},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

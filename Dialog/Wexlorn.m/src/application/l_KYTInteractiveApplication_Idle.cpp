@@ -6,6 +6,7 @@
 #include "wexlorn/application/StubMode.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgMarshalling.h"
@@ -104,13 +105,12 @@ void l_KYTInteractiveApplication::UpdateDisplay() {
 
 void CALLBACK l_KYTInteractiveApplication::RegularTimerProc(HWND, UINT, UINT_PTR, DWORD) {
   l_KYTDlgMfcShortHelp::CheckPowerInput();
-  // TODO(menus): a hot push button that the mouse has left loses its highlight.
+  l_KYTDlgMfcPushButton::CoolHotButtonIfLeft();
   if (The_l_KYTInteractiveApplication) The_l_KYTInteractiveApplication->RemoveBusyCursor(false);
 }
 
 void l_KYTInteractiveApplication::SetBusyCursor() {
-  // TODO(menus): nothing while an object hides the cursor.
-  if (IsDragging()) return;
+  if (IsDragging() || l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden()) return;
   KYTDlgR5MWatcherObject::SetBusyCursor();
   const HWND mainWindow = CWnd::HandleOf(_mfcApplication.GetMainWnd());
   const bool isTrackingMouse = mainWindow && GetCapture() == mainWindow;

@@ -1,5 +1,6 @@
 #include "wexlorn/controls/KYTDlgControl.h"
 
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/core/Pairing.h"
 
@@ -46,4 +47,8 @@ void KYTDlgControl::SetIconBitmap(const unsigned char* bits, int width, int heig
                                   unsigned char fgGreen, unsigned char fgBlue, unsigned char bgRed,
                                   unsigned char bgGreen, unsigned char bgBlue) {
   if (_letter) Letter()->SetIconBitmap(bits, width, height, fgRed, fgGreen, fgBlue, bgRed, bgGreen, bgBlue);
+}
+
+KYTDlgContextualMenu* KYTDlgControl::GetContextualMenu() const {
+  return wexlorn::PublicContextualMenuOf(_letter);
 }

@@ -1,5 +1,7 @@
 #include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+
 #include <richedit.h>
 
 #include <vector>
@@ -134,7 +136,11 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
       lParam = reinterpret_cast<LPARAM>(line->GetText().c_str());
     }
   }
-  // TODO(menus): WM_MENUSELECT of a library menu reaches the main window as the help of the item.
+  // The edit control's own menu has command ids that may be those of the library's controls: only the entries of a
+  // library menu reach the main window as the help of an item.
+  if (message == WM_MENUSELECT && !l_KYTDlgMfcMenu::FromHandle(reinterpret_cast<HMENU>(lParam))) {
+    return this->DefWindowProc(message, wParam, lParam);
+  }
   // Setting a text resets the zoom of a rich edit.
   if (message == WM_SETTEXT && IsRich()) {
     int numerator = 0;

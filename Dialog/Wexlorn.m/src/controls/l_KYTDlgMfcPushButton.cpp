@@ -25,13 +25,40 @@ bool IsCursorOutside(const CWnd& window) {
   return GetCursorPos(&cursor) && !rect.IsRectEmpty() && !rect.PtInRect(cursor);
 }
 
+/// The button that is drawn highlighted; null when none is.
+l_KYTDlgMfcPushButton* hotButton = nullptr;
+
+bool TakesHighlight(const l_KYTDialog* letter) {
+  if (!letter || !letter->GetParent()) return false;
+  return letter->IsInToolBar() || letter->IsAKindOf(wexlorn::Kind::StatusBar) ||
+         (letter->IsAKindOf(wexlorn::Kind::PushButton) && letter->HasStyle(KYTDlgPusNoShadow));
+}
+
 }  // namespace
+
+// TODO(toolbars): the button of an icon box whose palette is open stands for the palette window.
+void l_KYTDlgMfcPushButton::TrackHotButton(CWnd* window) {
+  auto* candidate = dynamic_cast<l_KYTDlgMfcPushButton*>(window);
+  if (!candidate) {
+    if (l_KYTDlgMfcPushButton* previous = std::exchange(hotButton, nullptr)) previous->SetHotState(false);
+    return;
+  }
+  if (!TakesHighlight(candidate->GetLetter()) || candidate == hotButton) return;
+  if (hotButton) hotButton->SetHotState(false);
+  hotButton = candidate;
+  candidate->SetHotState(true);
+}
+
+void l_KYTDlgMfcPushButton::CoolHotButtonIfLeft() {
+  if (hotButton && IsCursorOutside(*hotButton)) std::exchange(hotButton, nullptr)->SetHotState(false);
+}
 
 l_KYTDlgMfcPushButton::l_KYTDlgMfcPushButton(l_KYTDialog* letter)
     : l_KYTDlgMfcCommonClass(letter, wexlorn::Painter::System) {}
 
-// TODO(menus): the button stops being the hot one.
-l_KYTDlgMfcPushButton::~l_KYTDlgMfcPushButton() = default;
+l_KYTDlgMfcPushButton::~l_KYTDlgMfcPushButton() {
+  if (hotButton == this) hotButton = nullptr;
+}
 
 BOOL l_KYTDlgMfcPushButton::Create(const wchar_t* text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return CWnd::Create(L"BUTTON", text, style, rect, parent, id);

@@ -48,6 +48,32 @@ void KYTDialogProtected::Deletion(KYTDialog* object) {
   KYTCommandDeletion(object);
 }
 
+void KYTDialogProtected::DontDisplayNextContextualMenu(KYTDialog* object) {
+  if (LetterOf(object)) l_KYTDialog::DontDisplayNextContextualMenu();
+}
+
+void KYTDialogProtected::VirtuallyCloseCurrentContextualMenu(KYTDialog* object) {
+  if (l_KYTDialog* letter = LetterOf(object)) letter->VirtuallyCloseCurrentContextualMenu();
+}
+
+void KYTDialogProtected::HideCursor(KYTDialog* object) {
+  if (l_KYTDialog* letter = LetterOf(object)) letter->HideCursor();
+}
+
+void KYTDialogProtected::RestoreCursor(KYTDialog* object) {
+  if (l_KYTDialog* letter = LetterOf(object)) letter->RestoreCursor();
+}
+
+void KYTDialogProtected::GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY,
+                                        unsigned char*& picture) {
+  if (const l_KYTDialog* letter = LetterOf(object)) letter->GetCursorImage(width, height, hotX, hotY, picture);
+}
+
+void KYTDialogProtected::GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY,
+                                        unsigned char*& picture, KYTUnicodeString&) {
+  GetCursorImage(object, width, height, hotX, hotY, picture);
+}
+
 KYTUnicodeString KYTDialogProtected::GetInputText(KYTDialog* object) {
   l_KYTDialog* letter = LetterOf(object);
   return letter ? KYTUnicodeString(letter->GetInputText()) : KYTUnicodeString();

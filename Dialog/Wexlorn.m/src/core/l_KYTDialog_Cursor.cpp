@@ -1,5 +1,6 @@
 #include "core/Trace.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgCursor.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -19,14 +20,41 @@ void l_KYTDialog::ResetCursor() {
   RequestChange(Change::Cursor);
 }
 
-bool l_KYTDialog::OnSetCursor(CWnd*, UINT, UINT) {
+int l_KYTDialog::sObjectsWithHiddenCursorNumber = 0;
+
+void l_KYTDialog::HideCursor() {
+  if (_cursorHidden) return;
+  ++sObjectsWithHiddenCursorNumber;
+  _cursorHidden = true;
+  RequestChange(Change::Cursor);
+}
+
+void l_KYTDialog::RestoreCursor() {
+  if (!_cursorHidden) return;
+  --sObjectsWithHiddenCursorNumber;
+  _cursorHidden = false;
+  RequestChange(Change::Cursor);
+}
+
+void l_KYTDialog::GetCursorImage(int& width, int& height, int& hotX, int& hotY, unsigned char*& picture) const {
+  width = height = hotX = hotY = -1;
+  picture = nullptr;
+  if (l_KYTDlgCursor* cursor = _cursorId ? l_KYTDlgCursor::GetCursor(_cursorId) : nullptr) {
+    cursor->GetCursorImage(width, height, hotX, hotY, picture);
+  }
+}
+
+bool l_KYTDialog::OnSetCursor(CWnd* window, UINT, UINT) {
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
-  // TODO(menus): the hover highlight of flat buttons.
+  l_KYTDlgMfcPushButton::TrackHotButton(window);
   const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication;
   if (l_KYTInteractiveApplication::IsInDoDragDrop() || (application && application->IsBusyCursorShown())) return true;
 
   KYTDlgR5MWatcherObject::SetCursor(_cursorId);
-  // TODO(menus): the hidden cursor.
+  if (_cursorHidden) {
+    ::SetCursor(nullptr);
+    return true;
+  }
   l_KYTDlgCursor* cursor = l_KYTDlgCursor::GetCursor(_cursorId);
   HCURSOR native = cursor ? cursor->GetNativeCursor() : nullptr;
   if (native) ::SetCursor(native);

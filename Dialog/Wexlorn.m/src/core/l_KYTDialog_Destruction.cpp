@@ -57,6 +57,8 @@ void l_KYTDialog::Destroy(bool deleteIt) {
   if (_destroyed || _guard == Guard::DestructionRequested) return;
 
   const Hold hold(this);
+  // An object that goes no longer hides the cursor.
+  RestoreCursor();
   if (IsAKindOf(Kind::Window) || (_father && _father->IsAKindOf(Kind::ToolBar))) HideCWnd();
   DestroyChildren(deleteIt);
   // Hiding a window moves the focus, whose callbacks may have finished the work.
@@ -119,6 +121,7 @@ void l_KYTDialog::HideCWnd() {
 }
 
 void l_KYTDialog::DeleteCWnd() {
+  ForgetContextWindow(_window.get());
   _dropTarget.reset();
   const std::unique_ptr<CWnd> window = std::move(_window);
   if (auto* link = dynamic_cast<LetterLink*>(window.get())) link->ForgetLetter();

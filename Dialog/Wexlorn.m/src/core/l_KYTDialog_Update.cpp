@@ -2,6 +2,7 @@
 
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -101,16 +102,17 @@ void l_KYTDialog::update(std::uint64_t forced) {
   if (TakeChange(Change::Visibility)) ApplyVisibility();
   if (TakeChange(Change::Title)) ApplyTitle();
   if (TakeChange(Change::Sensitivity)) ApplySensitivity();
-  // TODO(menus): Change::ContextualMenu builds the contextual menu.
+  if (TakeChange(Change::ContextualMenu) && _contextualMenu) _contextualMenu->Build();
   if (TakeChange(Change::Position, forced)) ApplyPosition();
   if (TakeChange(Change::Size)) ApplySize();
 
   const bool cursorChanged = TakeChange(Change::Cursor, forced);
   const bool resized = TakeChange(Change::Resized);
-  // TODO(menus): take Change::OpenContextualMenu here, and open the contextual menu last.
-  ClearUpdateStateFlag(Change::ContextualMenu | Change::OpenContextualMenu);
+  const bool opensMenu = TakeChange(Change::OpenContextualMenu);
   if (cursorChanged) ApplyCursor();
   if (resized) AnnounceResize();
+  // Last, since tracking the popup runs a modal loop, in which callbacks change what they like.
+  if (opensMenu && IsBuilt()) ShowContextualMenus();
 }
 
 void l_KYTDialog::ApplyNativeParent() {

@@ -8,6 +8,7 @@
 #include "platform/wnd/WindowClass.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -86,6 +87,21 @@ void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {
 
 void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) const {
   l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, true);
+}
+
+bool LetterLink::MeasureMenuEntry(MEASUREITEMSTRUCT& item) {
+  return l_KYTDlgMfcMenu::MeasureEntry(item);
+}
+
+bool LetterLink::DrawMenuEntry(DRAWITEMSTRUCT& item) {
+  return l_KYTDlgMfcMenu::DrawEntry(item);
+}
+
+bool LetterLink::AnswerMenuChar(WPARAM wParam, LPARAM lParam, bool skip, LRESULT& result) {
+  const auto menu = reinterpret_cast<HMENU>(lParam);
+  if (!l_KYTDlgMfcMenu::FromHandle(menu)) return false;
+  result = l_KYTDlgMfcMenu::OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), menu, skip);
+  return true;
 }
 
 void LetterLink::ReportMenuSelection(UINT item, UINT flags) const {

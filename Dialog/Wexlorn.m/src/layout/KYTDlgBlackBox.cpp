@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
@@ -49,8 +50,7 @@ KYTSysWidgetEx KYTDlgBlackBox::GetNativeWidgetEx() const {
 }
 
 KYTDlgContextualMenu* KYTDlgBlackBox::GetContextualMenu() const {
-  // TODO(menus): the public object of the letter's contextual menu.
-  return nullptr;
+  return wexlorn::PublicContextualMenuOf(_letter);
 }
 
 const char* KYTDlgBlackBox::WindowCreated() {

@@ -1,5 +1,6 @@
 #include "wexlorn/layout/KYTDlgBox.h"
 
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 
@@ -11,4 +12,8 @@ void KYTDlgBox::SetStyle(const Style& style) {
   if (!_letter) return;
   Letter()->SetStyle(style.GetValue());
   AnnounceProperty("Style");
+}
+
+KYTDlgContextualMenu* KYTDlgBox::GetContextualMenu() const {
+  return wexlorn::PublicContextualMenuOf(_letter);
 }

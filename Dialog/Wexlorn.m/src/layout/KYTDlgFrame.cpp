@@ -20,8 +20,9 @@ void KYTDlgFrame::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
-// TODO(menus): with a letter, its OpenContextualMenu on its window at (x, y), truncated to whole pixels.
-void KYTDlgFrame::OpenContextualMenu(float, float) {}
+void KYTDlgFrame::OpenContextualMenu(float x, float y) {
+  if (_letter) _letter->OpenContextualMenu(_letter->GetCWnd(), 0, CPoint(static_cast<int>(x), static_cast<int>(y)));
+}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "core/Trace.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgMenu.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
@@ -113,6 +115,11 @@ void KYTDlgDialog::KeepRatio(int keep) {
 
 void KYTDlgDialog::SetFocusOn(KYTDialog* widget) {
   if (_letter && widget) Letter()->SetFocusOn(LetterOf(widget));
+}
+
+KYTDlgBarMenu* KYTDlgDialog::GetMenuBar() const {
+  const l_KYTDlgBarMenu* bar = _letter ? Letter()->GetMenuBar() : nullptr;
+  return bar ? static_cast<KYTDlgBarMenu*>(bar->GetAPIObject()) : nullptr;
 }
 
 KYTDialog* KYTDlgDialog::GetFocus() {

@@ -4,7 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "core/LoadTime.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
+#include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+#include "wexlorn/controls/l_KYTDlgPushButton.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 using namespace wexlorn;
@@ -63,4 +66,33 @@ bool LiesInHtmlView(HWND window, HWND top) {
     if (object && std::string_view(object->GetRuntimeClass()->name).starts_with("l_KYTDlgMfcHtmlView")) return true;
   }
   return false;
+}
+
+void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter) {
+  const bool leftButton = message.message == WM_LBUTTONDOWN;
+  if (!leftButton && message.message != wexlorn::AtLoad().contextualMenuMessage) return;
+  const auto* button = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(message.hwnd);
+  const l_KYTDialog* buttonLetter = button ? button->GetLetter() : nullptr;
+  const bool opensUnderLeft =
+      buttonLetter && buttonLetter->IsAKindOf(wexlorn::Kind::PushButton) &&
+      static_cast<const l_KYTDlgPushButton*>(buttonLetter)->IsContextualMenuActiveUnderLeftButton();
+  if (leftButton != opensUnderLeft) return;
+  if (!leftButton && GetCapture()) return;
+  const HWND top = owner.GetSafeHwnd();
+  if (message.hwnd != top && !IsChild(top, message.hwnd)) return;
+
+  const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+  UINT keys = MK_RBUTTON;
+  if (held(VK_SHIFT)) keys |= MK_SHIFT;
+  if (held(VK_CONTROL)) keys |= MK_CONTROL;
+  if (held(VK_MBUTTON)) keys |= MK_MBUTTON;
+  if (!leftButton && held(VK_LBUTTON)) keys |= MK_LBUTTON;
+  POINT point{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+  if (leftButton) {
+    RECT client{};
+    GetClientRect(message.hwnd, &client);
+    point = {client.right / 2, 0};
+  }
+  MapWindowPoints(message.hwnd, top, &point, 1);
+  letter.OpenContextualMenu(&owner, keys, CPoint(point.x, point.y));
 }

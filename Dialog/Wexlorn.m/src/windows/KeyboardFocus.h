@@ -17,3 +17,10 @@ bool LiesInHtmlView(HWND window, HWND top);
 
 /// Puts the lowest window first, and of those in one row the rightmost.
 void SortWindowsByPosition(std::vector<HWND>& windows);
+
+class CWnd;
+class l_KYTDialog;
+
+/// For a click in `owner` or below it: the letter of `owner` asks for the contextual menus under the point when the
+/// click is the one that opens them (the right button, or the left one on a push button that asks for that).
+void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter);

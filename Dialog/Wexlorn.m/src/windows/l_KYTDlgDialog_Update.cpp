@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/Trace.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -68,8 +69,11 @@ void l_KYTDlgDialog::update(std::uint64_t forced) {
 
   const bool laidOutAgain = TakeChange(Change::Layout);
   if (laidOutAgain) LayOutAgain();
-  // TODO(menus): outside MDI, this builds the menu bar and attaches it to the popup.
-  ClearUpdateStateFlag(Change::MenuBar);
+  if (TakeChange(Change::MenuBar) && !IsMDIChild()) {
+    l_KYTDlgBarMenu* bar = GetMenuBar();
+    if (bar) bar->Build();
+    SetMenu(GetHwnd(), bar ? bar->GetHmenu() : nullptr);
+  }
   if (TakeChange(Change::ButtonStates)) ApplyButtonStates();
   if (TakeChange(Change::Size)) ComputeSize(laidOutAgain);
   if (TakeChange(Change::Position)) ApplyMove();

@@ -116,7 +116,6 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
   // Drops are taken over the whole frame, its bars included.
   MakeDropTarget(&frame);
-  // TODO(menus): MFC's automatic enabling of menu items stays off on the frame.
   // The document's children lie in a frame window without border.
   _clientArea = std::make_unique<l_KYTDlgMfcFrame>(this, KYTDlgFraNoFrame);
   _clientArea->Create(GetTitle(), &frame, 0);

@@ -6,6 +6,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -80,8 +81,9 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   if (TakeChange(Change::Children, forced)) BuildChildren();
   if (TakeChange(Change::MenuBar)) {
     const auto changing = ChangingNativeWindow();
-    // TODO(menus): the window's menu bar is built and its menu given to the frame.
-    SetMenu(frame->GetSafeHwnd(), nullptr);
+    l_KYTDlgBarMenu* bar = GetMenuBar();
+    if (bar) bar->Build();
+    SetMenu(frame->GetSafeHwnd(), bar ? bar->GetHmenu() : nullptr);
   }
   if (TakeChange(Change::Title)) frame->SetWindowText(GetTitle().c_str());
   if (TakeChange(Change::Accelerators)) RebuildAcceleratorTable();

@@ -123,17 +123,31 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
   if (!IsWindowVisible() && !dialog->IsCtxMenuTranslated()) return FALSE;
 
   const l_KYTDialog::Hold hold(dialog);
-  // TODO(menus): Shift+F10, and the mouse message for it, open the contextual menu.
+  if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F10 && IsHeld(VK_SHIFT)) OpenMenuAtTarget(*message);
   if (const std::optional<BOOL> answer = isKeyDown ? TranslateKeyDown(*message) : std::nullopt) return *answer;
   if (message->message == WM_KEYUP) {
     if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(*message)) return *answer;
   }
   if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
+  RequestContextualMenu(*message, *this, *dialog);
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
 
   CWnd* frame = GetEnabledFrame();
   return frame && frame->PreTranslateMessage(message);
+}
+
+// Shift+F10 opens the contextual menus in the middle of the window that has the keys.
+void l_KYTDlgMfcDialog::OpenMenuAtTarget(const MSG& message) {
+  CRect rect;
+  ::GetWindowRect(message.hwnd, &rect);
+  const CPoint middle = ScreenToClient(CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+  UINT keys = MK_SHIFT;
+  if (IsHeld(VK_CONTROL)) keys |= MK_CONTROL;
+  if (IsHeld(VK_LBUTTON)) keys |= MK_LBUTTON;
+  if (IsHeld(VK_MBUTTON)) keys |= MK_MBUTTON;
+  if (IsHeld(VK_RBUTTON)) keys |= MK_RBUTTON;
+  GetDialog()->OpenContextualMenu(this, keys, middle);
 }
 
 bool l_KYTDlgMfcDialog::FocusNextPanel() {

@@ -13,6 +13,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
@@ -135,8 +136,15 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       OnSettingChange(static_cast<UINT>(wParam));
       *result = this->Default();
       return TRUE;
-    // TODO(menus): WM_MENUCHAR finds the item of an l_KYTDlgMfcMenu by its mnemonic; the MDI frame passes over the
-    // maximized child's system menu and caption buttons.
+    case WM_MENUCHAR: {
+      // The MDI frame passes over the system menu and the caption buttons of a maximized child in its menu bar.
+      const auto menu = reinterpret_cast<HMENU>(lParam);
+      const bool skip = kIsMDI && document && document->GetMenuBar() && menu == ::GetMenu(this->GetSafeHwnd()) &&
+                        document->GetMenuBar()->GetPositionOffset() > 0;
+      if (this->AnswerMenuChar(wParam, lParam, skip, *result)) return TRUE;
+      *result = this->Default();
+      return TRUE;
+    }
     case WM_FONTCHANGE:
       RemakeMenuAndStatusFonts();
       *result = this->Default();

@@ -256,8 +256,12 @@ std::optional<BOOL> Translation::Run() {
     if (const std::optional<BOOL> answer = TranslateKeys(target)) return answer;
   }
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message, target);
-  // TODO(menus): the contextual menu opens on the contextual-menu button, or under the left button of a push button
-  // that asks for it, and on the right button when the library runs in a secondary thread.
+  // TODO(mdi): on an MDI tab control, the tab control is given in place of the frame.
+  RequestContextualMenu(_message, _frame, _document);
+  const l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
+  if (message == WM_RBUTTONDOWN && application && application->IsInitInASecondaryThread()) {
+    _document.OpenContextualMenu(CWnd::FromHandle(target), 0, CPoint(_message.lParam));
+  }
   return std::nullopt;
 }
 

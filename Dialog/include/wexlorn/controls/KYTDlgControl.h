@@ -3,6 +3,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/core/KYTDialog.h"
 
+class KYTDlgContextualMenu;
 class l_KYTDlgControl;
 
 /// The base of the controls. Those that show a physical value take it in SI units, and show it in the unit set here.
@@ -87,7 +88,8 @@ class WEXLORN_API KYTDlgControl : public KYTDialog {
   void SetIconBitmap(const unsigned char* bits, int width, int height, unsigned char fgRed, unsigned char fgGreen,
                      unsigned char fgBlue, unsigned char bgRed, unsigned char bgGreen, unsigned char bgBlue);
 
-  // TODO(menus): GetContextualMenu.
+  /// The menu that a right click on the control opens, or null.
+  KYTDlgContextualMenu* GetContextualMenu() const;
 
  protected:
   KYTDlgControl(KYTDialog* father, const KYTString& name, KYTULONG64 style);

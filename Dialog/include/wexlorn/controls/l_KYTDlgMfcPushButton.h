@@ -47,6 +47,11 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   void SetCheckedState(bool checked);
   bool GetCheckedState() const { return _checked; }
   void SetHotState(bool hot);
+  /// The button under the cursor that is drawn highlighted: a flat one, or one of a tool bar or the status bar. A
+  /// window that is no push button takes the highlight away; a button that takes none leaves it where it is.
+  static void TrackHotButton(CWnd* window);
+  /// Takes the highlight away from the hot button once the cursor has left it.
+  static void CoolHotButtonIfLeft();
   void SetRepetitive(bool repetitive) { _repetitive = repetitive; }
   /// Shows the disabled image, while the window still takes input.
   void SetDisabledLook(bool disabled) { _disabledLook = disabled; }

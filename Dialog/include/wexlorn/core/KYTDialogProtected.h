@@ -21,8 +21,18 @@ class WEXLORN_API KYTDialogProtected {
 
   /// Hands the object to the delayed destruction, and the command to the platform's deletion, also without letter.
   static void Deletion(KYTDialog* object);
-  // TODO(menus): DontDisplayNextContextualMenu, VirtuallyCloseCurrentContextualMenu, HideCursor, RestoreCursor and
-  // GetCursorImage, which reach the letter's contextual menu and cursor.
+  /// The next right click builds the contextual menus without showing them.
+  static void DontDisplayNextContextualMenu(KYTDialog* object);
+  /// Closes the menus that the last right click opened.
+  static void VirtuallyCloseCurrentContextualMenu(KYTDialog* object);
+  /// Takes the cursor off the screen over the object, and puts it back.
+  static void HideCursor(KYTDialog* object);
+  static void RestoreCursor(KYTDialog* object);
+  /// The image of the object's cursor; all -1 and a null buffer without one. The caller frees it with `delete[]`.
+  static void GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY, unsigned char*& picture);
+  /// The same; `name` is left as it is.
+  static void GetCursorImage(KYTDialog* object, int& width, int& height, int& hotX, int& hotY, unsigned char*& picture,
+                             KYTUnicodeString& name);
 
   /// A copy of the text that the power input would take from the object.
   static KYTUnicodeString GetInputText(KYTDialog* object);

@@ -371,6 +371,15 @@ class WEXLORN_API l_KYTDialog {
   void ResetCursor();
   /// Answers WM_SETCURSOR; true when the cursor is settled.
   bool OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  /// Takes the cursor off the screen while it is over the object. Calls are not counted: one `RestoreCursor` undoes
+  /// any number of them.
+  void HideCursor();
+  void RestoreCursor();
+  /// Whether any object hides the cursor, in which case the busy cursor does not show either.
+  static bool ThereIsAtLeastOneObjecWithCursorHidden() { return sObjectsWithHiddenCursorNumber > 0; }
+  /// The registered image of the object's cursor: all -1 and a null buffer when there is none. The caller frees the
+  /// RGBA pixels with `delete[]`.
+  void GetCursorImage(int& width, int& height, int& hotX, int& hotY, unsigned char*& picture) const;
 
   // Contextual menu
 
@@ -381,6 +390,21 @@ class WEXLORN_API l_KYTDialog {
   virtual void InitContextualMenuContents(KYTDlgContextualMenu*) {}
   /// Shifts the point at which the next contextual menu opens.
   void RequestTranslatedContextualMenu(int dx, int dy) { _contextualMenuOffset = CSize(dx, dy); }
+  /// Asks for the contextual menus of the objects under a point of `window`, which open at the next update. `keys` are
+  /// the MK_ flags of the moment: with the left or middle button down nothing opens.
+  void OpenContextualMenu(CWnd* window, UINT keys, CPoint clientPoint);
+  /// Closes the menus of the last opening, and destroys the shared popup.
+  void CloseContextualMenu();
+  void VirtuallyCloseCurrentContextualMenu() { CloseContextualMenu(); }
+  /// The next opening builds the menus without showing them.
+  static void DontDisplayNextContextualMenu() { sCtxShow = false; }
+  /// The screen point, and the window, of the last request.
+  static CPoint GetCtxPoint() { return sCtxPoint; }
+  static CWnd* GetCtxWindow() { return sCtxCWnd; }
+  /// For a native window that goes.
+  static void ForgetContextWindow(const CWnd* window) {
+    if (sCtxCWnd == window) sCtxCWnd = nullptr;
+  }
 
   // Power input and keyboard focus
 
@@ -523,8 +547,7 @@ class WEXLORN_API l_KYTDialog {
   HWND GetHwnd() const { return CWnd::HandleOf(GetCWnd()); }
   virtual CWnd* GetTabstopCWnd() const { return GetCWnd(); }
   virtual bool HasBuilt(const CWnd* window) const { return GetCWnd() == window; }
-  /// The handle that the host sees.
-  // TODO(menus): a menu gives the handle of its native menu.
+  /// The handle that the host sees: a menu's is its native menu.
   virtual void* GetWindowHandle() const { return GetHwnd(); }
   /// Hides the native window and marks the object hidden, without change or notification.
   virtual void HideCWnd();
@@ -666,15 +689,13 @@ class WEXLORN_API l_KYTDialog {
   virtual void UpdateHelp() {}
   virtual void UpdateChildSensitivity(l_KYTDialog* /*child*/) {}
   virtual void ChildVisibilityModified() {}
-  /// A child is being destroyed.
-  // TODO(menus): the menu overrides this and EnableNativeItem.
+  /// A child is being destroyed. A menu then makes its native entries again.
   virtual void RequestUpdateContents() {}
   /// An item of a contextual menu changes its sensitivity, perhaps while the menu is open.
   virtual void EnableNativeItem(unsigned /*id*/, bool /*enabled*/) {}
   // TODO(menus): the status bar overrides this.
   virtual void SetEasyWarningButtonSensitivity(unsigned long /*sensitivity*/) {}
-  /// The radio button overrides both.
-  // TODO(menus): so does the radio item.
+  /// The radio button and the radio item override both.
   virtual bool IsCheckedRadio() const { return false; }
   virtual void UncheckRadio(bool /*notify*/) {}
 
@@ -806,6 +827,8 @@ class WEXLORN_API l_KYTDialog {
   void ApplySize();
   void ApplyCursor();
   void AnnounceResize();
+  /// Builds and tracks the contextual menus of the objects under the last right click. True when a popup showed.
+  bool ShowContextualMenus();
   bool IsPlacedByUpdate() const;
   bool WidenToFitTitle(int margin);
 
@@ -838,11 +861,17 @@ class WEXLORN_API l_KYTDialog {
   int _slot = 0;               ///< The place in the father's list.
   int _lingeringChildren = 0;  ///< Destroyed children that are not freed yet.
 
+  static bool sCtxShow;
+  static CPoint sCtxPoint;
+  static CWnd* sCtxCWnd;
+  static int sObjectsWithHiddenCursorNumber;
+
   std::unique_ptr<CWnd> _window;
   std::unique_ptr<l_KYTDlgDropTarget> _dropTarget;
   unsigned _id = 0;
   int _nativeChanges = 0;
   unsigned long _cursorId = 0;
+  bool _cursorHidden = false;
   l_KYTDlgContextualMenu* _contextualMenu = nullptr;
   KYTUnicodeString _privateEasyWarning;
 

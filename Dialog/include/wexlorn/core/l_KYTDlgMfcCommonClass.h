@@ -57,6 +57,10 @@ class WEXLORN_API LetterLink {
   static void PaintOwnBackground(const CWnd& window, const CDC* dc);
   void TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) const;
   void ReportMenuSelection(UINT item, UINT flags) const;
+  static bool MeasureMenuEntry(MEASUREITEMSTRUCT& item);
+  static bool DrawMenuEntry(DRAWITEMSTRUCT& item);
+  /// Finds the entry of a library menu that has the typed mnemonic; false for any other menu.
+  static bool AnswerMenuChar(WPARAM wParam, LPARAM lParam, bool skip, LRESULT& result);
   const wchar_t* RegisterWindowClass(const char* nativeClassName, UINT classStyle, HCURSOR cursor, HBRUSH background,
                                      HICON icon) const;
 
@@ -74,6 +78,8 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
  public:
   explicit l_KYTDlgMfcCommonClass(l_KYTDialog* letter, wexlorn::Painter painter = wexlorn::Painter::Library)
       : LetterLink(letter, painter) {}
+
+  ~l_KYTDlgMfcCommonClass() override { l_KYTDialog::ForgetContextWindow(this); }
 
   virtual const char* GetRuntimeClassName() const { return this->GetRuntimeClass()->name; }
 
@@ -105,6 +111,19 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   }
 
   void OnMenuSelect(UINT item, UINT flags, HMENU) override { ReportMenuSelection(item, flags); }
+
+  // The entries of the library's menus are drawn from their records, in whichever window owns the menu.
+  void OnMeasureItem(int id, MEASUREITEMSTRUCT* item) override {
+    if (!MeasureMenuEntry(*item)) Base::OnMeasureItem(id, item);
+  }
+  void OnDrawItem(int id, DRAWITEMSTRUCT* item) override {
+    if (!DrawMenuEntry(*item)) Base::OnDrawItem(id, item);
+  }
+
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    if (message == WM_MENUCHAR && AnswerMenuChar(wParam, lParam, false, *result)) return TRUE;
+    return Base::OnWndMsg(message, wParam, lParam, result);
+  }
 
   void OnHScroll(UINT code, UINT position, HWND scrollBar) override {
     if (!wexlorn::ReportScroll(scrollBar, code, position)) Base::OnHScroll(code, position, scrollBar);

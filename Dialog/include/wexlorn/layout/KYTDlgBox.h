@@ -3,6 +3,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/core/KYTDialog.h"
 
+class KYTDlgContextualMenu;
 class l_KYTDlgBox;
 
 /// The base of the widgets that hold other widgets and lay them out.
@@ -13,7 +14,8 @@ class WEXLORN_API KYTDlgBox : public KYTDialog {
   /// Adds the style's bits to the box's. Whether it lays out by grid is settled when it is made.
   void SetStyle(const Style& style);
 
-  // TODO(menus): GetContextualMenu.
+  /// The menu that a right click on the box opens, or null.
+  KYTDlgContextualMenu* GetContextualMenu() const;
 
  protected:
   KYTDlgBox(KYTDialog* father, const KYTString& name, KYTULONG64 style);

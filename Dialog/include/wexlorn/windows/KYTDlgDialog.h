@@ -3,6 +3,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 
+class KYTDlgBarMenu;
 class KYTInteractiveApplication;
 class l_KYTDlgDialog;
 
@@ -85,7 +86,9 @@ class WEXLORN_API KYTDlgDialog : public KYTDlgWindow {
   /// The widget of this dialog box that has the keyboard focus, or null.
   KYTDialog* GetFocus();
 
-  // TODO(menus): GetMenuBar, and the power-input operations.
+  /// The menu bar of the dialog box, or null.
+  KYTDlgBarMenu* GetMenuBar() const;
+  // TODO(menus): the power-input operations.
 
   KYTDlgDiaOKNotification* GetDiaOKNotification() const;
   KYTDlgDiaCANCELNotification* GetDiaCANCELNotification() const;

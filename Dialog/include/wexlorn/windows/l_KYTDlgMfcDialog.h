@@ -66,6 +66,7 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   void ActivateKeepingRadioGroup();
   void KeepRatioWhileSizing(WPARAM edge, RECT& drag) const;
   void PruneSystemMenu(HMENU menu) const;
+  void OpenMenuAtTarget(const MSG& message);
   void OnEnterMenuLoop();
   LRESULT OnHelp();
   LRESULT OnFloatStatus(WPARAM request);

@@ -1,0 +1,67 @@
+#include "wexlorn/bars/KYTDlgMenuItemData.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+
+namespace {
+
+// A set, and not a list: menus of thousands of entries are built and torn down, and each record checks in and out.
+std::unordered_set<const KYTDlgMenuItemData*>& LiveRecords() {
+  static std::unordered_set<const KYTDlgMenuItemData*> records;
+  return records;
+}
+
+}  // namespace
+
+KYTDlgMenuItemData::KYTDlgMenuItemData() {
+  LiveRecords().insert(this);
+}
+
+KYTDlgMenuItemData::~KYTDlgMenuItemData() {
+  LiveRecords().erase(this);
+}
+
+KYTDlgMenuItemData* KYTDlgMenuItemData::FromItemData(ULONG_PTR itemData) {
+  auto* record = reinterpret_cast<KYTDlgMenuItemData*>(itemData);
+  if (!record || !LiveRecords().contains(record)) return nullptr;
+  return record->iconWidth && record->iconHeight ? record : nullptr;
+}
+
+std::size_t KYTDlgMenuItemData::GetCount() {
+  return LiveRecords().size();
+}
+
+void KYTDlgMenuItemData::SetText(const KYTUnicodeString& title) {
+  const std::wstring_view text = title.View();
+  _length = static_cast<std::uint32_t>(text.size());
+  _text.assign(text.begin(), text.end());
+  _text.push_back(L'\0');
+}
+
+std::wstring KYTDlgMenuItemData::ShowTitle(const KYTUnicodeString& title, KYTUnicodeChar mnemonic) {
+  SetText(title);
+  std::wstring shown(title.View());
+  if (const std::size_t mark = shown.find(L'&'); mark != std::wstring::npos) shown.insert(mark, 1, L'&');
+  // The mnemonic is marked at every change of the text, so that a new title keeps it.
+  if (const wchar_t character = mnemonic.ConvertToWChar(); character != 0) {
+    if (const std::size_t at = shown.find(character); at != std::wstring::npos) shown.insert(at, 1, L'&');
+  }
+  displayText = KYTUnicodeString(shown);
+  return shown;
+}
+
+void KYTDlgMenuItemData::LoadIcons(const KYTUnicodeString& iconName, const KYTUnicodeString& disabledIconName) {
+  _normalImage.Reset();
+  _disabledImage.Reset();
+  if (!disabledIconName.IsEmpty()) {
+    _disabledImage = wexlorn::Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(disabledIconName));
+  }
+  if (iconName.IsEmpty()) return;
+  _normalImage = wexlorn::Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(iconName));
+  if (!_disabledImage) {
+    _disabledImage =
+        wexlorn::Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(iconName, BITMAP_STYLE_DISABLED));
+  }
+}

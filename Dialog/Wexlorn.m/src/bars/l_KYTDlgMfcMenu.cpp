@@ -1,0 +1,327 @@
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/wnd/SelectedObject.h"
+#include "platform/wnd/UniqueHandle.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgMenuItemData.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
+#include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr int kSeparatorSizeNewer = 6;
+constexpr int kSeparatorSizeOlder = 9;
+constexpr double kTouchGrowth = 1.25;
+constexpr int kSkippedTrailingEntries = 3;
+
+std::unordered_set<l_KYTDlgMfcMenu*>& LiveMenus() {
+  static std::unordered_set<l_KYTDlgMfcMenu*> menus;
+  return menus;
+}
+
+/// The look values that the drawing reads once.
+struct Look {
+  COLORREF gradientStart = l_KYTDlgRsc::GetRGBRsc("MenuStartBackgroundGradientStart.color", 255, 189, 231);
+  COLORREF gradientEnd = l_KYTDlgRsc::GetRGBRsc("MenuStartBackgroundGradientEnd.color", 255, 255, 255);
+  KYTUnicodeString checkIcon = KYTUnicodeString(l_KYTDlgRsc::GetString("CheckItem.icon", KYTString()));
+
+  static const Look& Get() {
+    static const Look look;
+    return look;
+  }
+};
+
+bool HidesPrefix(const KYTDlgMenuItemData& record) {
+  return record.automaticMnemonic && l_KYTDlgMenu::BrumoUIInFarEastLanguage();
+}
+
+HFONT FontOf(const KYTDlgMenuItemData& record) {
+  return record.menuBar ? l_KYTDialog::hFontMenuBar : l_KYTDialog::hFontMenu;
+}
+
+CSize Measure(const KYTUnicodeString& text, HFONT font, UINT format) {
+  if (text.IsEmpty()) return {};
+  const UniqueScreenDC screen(GetDC(nullptr));
+  const SelectedObject selected(screen, font);
+  RECT rect{};
+  DrawTextW(screen, text.c_str(), -1, &rect, format | DT_SINGLELINE | DT_CALCRECT);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+UINT TitleFormat(const KYTDlgMenuItemData& record) {
+  return HidesPrefix(record) ? DT_HIDEPREFIX : 0;
+}
+
+Gdiplus::Color ColourOf(COLORREF colour) {
+  return Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+  const UniqueBrush brush(CreateSolidBrush(colour));
+  FillRect(dc, &rect, brush);
+}
+
+void Line(HDC dc, int left, int right, int y, int systemColour) {
+  const RECT rect{left, y, right, y + 1};
+  FillRect(dc, &rect, GetSysColorBrush(systemColour));
+}
+
+/// Paints the background, and answers the colour of the text.
+COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
+  const RECT& rect = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  if (selected && !record.separator) {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+    return GetSysColor(COLOR_HIGHLIGHTTEXT);
+  }
+  if (!l_KYTInteractiveApplication::LookY2) {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_MENU));
+    return GetSysColor(COLOR_MENUTEXT);
+  }
+  if (record.workBench && !l_KYTInteractiveApplication::LookY3) {
+    const Look& look = Look::Get();
+    Fill(dc, rect, look.gradientEnd);
+    const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
+    const int width =
+        static_cast<int>(std::ceil(l_KYTDlgRsc::GetInt("MenuStartBackgroundGradientWidth", 1280) * scale));
+    Gdiplus::Graphics graphics(dc);
+    const Gdiplus::Rect band(rect.left, rect.top, width, rect.bottom - rect.top);
+    Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(rect.left, 0), Gdiplus::Point(rect.left + width, 0),
+                                          ColourOf(look.gradientStart), ColourOf(look.gradientEnd));
+    graphics.FillRectangle(&gradient, band);
+    return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
+  }
+  if (record.menuBar) {
+    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+    return l_KYTDlgRsc::MenuBarTextColor;
+  }
+  const int column = rect.left + *record.iconWidth + 2 * l_KYTDlgMfcMenu::Margin();
+  Fill(dc, {rect.left, rect.top, std::min<LONG>(column, rect.right), rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
+  Fill(dc, {std::min<LONG>(column, rect.right), rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+  return l_KYTDlgRsc::SubMenuTextColor;
+}
+
+/// A tick, for a check mark whose image the look does not supply.
+void DrawTick(Gdiplus::Graphics& graphics, const Gdiplus::Rect& cell, COLORREF colour) {
+  const float scale = static_cast<float>(l_KYTInteractiveApplication::GetDPIScaleRatio());
+  Gdiplus::Pen pen(ColourOf(colour), 2 * scale);
+  const auto at = [&cell](float x, float y) {
+    return Gdiplus::PointF(static_cast<float>(cell.X) + x * static_cast<float>(cell.Width),
+                           static_cast<float>(cell.Y) + y * static_cast<float>(cell.Height));
+  };
+  const Gdiplus::PointF points[] = {at(0.28F, 0.52F), at(0.44F, 0.68F), at(0.74F, 0.34F)};
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.DrawLines(&pen, points, 3);
+}
+
+void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record, COLORREF text) {
+  const RECT& rect = item.rcItem;
+  const bool grayed = (item.itemState & ODS_GRAYED) != 0;
+  const bool checked = (item.itemState & ODS_CHECKED) != 0;
+  const int m = l_KYTDlgMfcMenu::Margin();
+  const int height = rect.bottom - rect.top;
+  Gdiplus::Graphics graphics(dc);
+  const Gdiplus::Rect cell(rect.left + m, rect.top + (height - *record.iconHeight) / 2, *record.iconWidth,
+                           *record.iconHeight);
+
+  l_KYTDlgBitmap* image = record.GetImage(grayed);
+  Ref<l_KYTDlgBitmap> mark;
+  if (!image && checked && !Look::Get().checkIcon.IsEmpty()) {
+    mark = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(
+        Look::Get().checkIcon, grayed ? BITMAP_STYLE_DISABLED : BITMAP_STYLE_NORMAL));
+    image = mark.Get();
+  }
+  if (Gdiplus::Bitmap* bitmap = image ? image->GetGdiplusImage(l_KYTDlgBitmap::kAnyBackground) : nullptr) {
+    const int width = static_cast<int>(bitmap->GetWidth());
+    const int imageHeight = static_cast<int>(bitmap->GetHeight());
+    graphics.DrawImage(bitmap, rect.left + m + (*record.iconWidth - width) / 2, rect.top + (height - imageHeight) / 2,
+                       width, imageHeight);
+  } else if (checked) {
+    DrawTick(graphics, cell, grayed ? GetSysColor(COLOR_BTNSHADOW) : text);
+  }
+  if (checked) {
+    const RECT frame{cell.X, cell.Y, cell.X + cell.Width, cell.Y + cell.Height};
+    Line(dc, frame.left, frame.right, frame.top, COLOR_BTNSHADOW);
+    Line(dc, frame.left, frame.right, frame.bottom - 1, COLOR_3DHILIGHT);
+    const RECT left{frame.left, frame.top, frame.left + 1, frame.bottom};
+    const RECT right{frame.right - 1, frame.top, frame.right, frame.bottom};
+    FillRect(dc, &left, GetSysColorBrush(COLOR_BTNSHADOW));
+    FillRect(dc, &right, GetSysColorBrush(COLOR_3DHILIGHT));
+  }
+}
+
+void DrawText(HDC dc, const KYTUnicodeString& text, RECT rect, UINT format, COLORREF colour, bool embossed) {
+  if (text.IsEmpty()) return;
+  format |= DT_SINGLELINE | DT_VCENTER;
+  if (embossed) {
+    SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
+    RECT shifted = rect;
+    OffsetRect(&shifted, 1, 1);
+    DrawTextW(dc, text.c_str(), -1, &shifted, format);
+    colour = GetSysColor(COLOR_BTNSHADOW);
+  }
+  SetTextColor(dc, colour);
+  DrawTextW(dc, text.c_str(), -1, &rect, format);
+}
+
+}  // namespace
+
+l_KYTDlgMfcMenu::l_KYTDlgMfcMenu(l_KYTDlgMenu* owner) : _owner(owner) {
+  LiveMenus().insert(this);
+}
+
+l_KYTDlgMfcMenu::~l_KYTDlgMfcMenu() {
+  LiveMenus().erase(this);
+  if (const HMENU menu = GetSafeHmenu()) {
+    MENUINFO info{};
+    info.cbSize = sizeof(MENUINFO);
+    info.fMask = MIM_BACKGROUND;
+    if (GetMenuInfo(menu, &info) && info.hbrBack) {
+      const HBRUSH brush = std::exchange(info.hbrBack, nullptr);
+      SetMenuInfo(menu, &info);
+      DeleteObject(brush);
+    }
+  }
+  _owner = nullptr;
+}
+
+l_KYTDlgMfcMenu* l_KYTDlgMfcMenu::FromHandle(HMENU menu) {
+  if (!menu) return nullptr;
+  for (l_KYTDlgMfcMenu* candidate : LiveMenus()) {
+    if (candidate->GetSafeHmenu() == menu) return candidate;
+  }
+  return nullptr;
+}
+
+int l_KYTDlgMfcMenu::Margin() {
+  return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * 2 - 1e-9));
+}
+
+void l_KYTDlgMfcMenu::SplitText(const KYTUnicodeString& displayText, KYTUnicodeString& title,
+                                KYTUnicodeString& accelerator) {
+  const std::wstring_view text = displayText.View();
+  const std::size_t tab = text.find(L'\t');
+  title = KYTUnicodeString(text.substr(0, tab));
+  accelerator = tab == std::wstring_view::npos ? KYTUnicodeString() : KYTUnicodeString(text.substr(tab + 1));
+}
+
+bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
+  if (item.CtlType != ODT_MENU) return false;
+  item.itemWidth = 0;
+  item.itemHeight = 0;
+  const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(item.itemData);
+  if (!record) return false;
+  const int m = Margin();
+  CSize size;
+  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+    if (record->separator) {
+      size = CSize(kSeparatorSizeNewer, kSeparatorSizeNewer);
+    } else {
+      KYTUnicodeString title;
+      KYTUnicodeString accelerator;
+      SplitText(record->displayText, title, accelerator);
+      const CSize titleSize = Measure(title, FontOf(*record), TitleFormat(*record));
+      if (record->menuBar) {
+        size = CSize(titleSize.cx + 2 * m, titleSize.cy + 2 * m);
+      } else {
+        const CSize acceleratorSize = Measure(accelerator, l_KYTDialog::hFontMenu, DT_NOPREFIX);
+        size.cx = *record->iconWidth + 4 * m + titleSize.cx + (acceleratorSize.cx > 0 ? acceleratorSize.cx + m : 0);
+        size.cy = std::max({titleSize.cy, acceleratorSize.cy, static_cast<LONG>(*record->iconHeight)}) + 2 * m;
+      }
+    }
+  } else if (record->separator) {
+    size = CSize(kSeparatorSizeOlder, kSeparatorSizeOlder);
+  } else if (record->displayText.IsEmpty()) {
+    size = CSize(*record->iconWidth, *record->iconHeight);
+  } else {
+    const CSize text = Measure(record->displayText, FontOf(*record), DT_EXPANDTABS);
+    size =
+        record->menuBar ? text : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
+  }
+  if (l_KYTDialog::IsMultiTouch()) size.cy = static_cast<LONG>(size.cy * kTouchGrowth);
+  item.itemWidth = static_cast<UINT>(size.cx);
+  item.itemHeight = static_cast<UINT>(size.cy);
+  return true;
+}
+
+bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
+  if (item.CtlType != ODT_MENU) return false;
+  const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(item.itemData);
+  if (!record) return false;
+  const HDC dc = item.hDC;
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+  SetBkMode(dc, TRANSPARENT);
+  const COLORREF text = PaintBackground(dc, item, *record);
+  const RECT& rect = item.rcItem;
+  if (record->separator) {
+    const int middle = rect.top + (rect.bottom - rect.top) / 2;
+    Line(dc, rect.left, rect.right, middle, COLOR_BTNSHADOW);
+    Line(dc, rect.left, rect.right, middle + 1, COLOR_3DHILIGHT);
+    RestoreDC(dc, saved);
+    return true;
+  }
+  if (!record->menuBar) DrawImageAndMark(dc, item, *record, text);
+
+  const bool grayed = (item.itemState & ODS_GRAYED) != 0;
+  const bool embossed = grayed && (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF colour = grayed ? GetSysColor(COLOR_BTNSHADOW) : text;
+  const int m = Margin();
+  const RECT area{record->menuBar ? rect.left + m : rect.left + *record->iconWidth + 3 * m, rect.top, rect.right - m,
+                  rect.bottom};
+  KYTUnicodeString title;
+  KYTUnicodeString accelerator;
+  SplitText(record->displayText, title, accelerator);
+  SelectObject(dc, FontOf(*record));
+  const UINT format = record->menuBar ? DT_CENTER : DT_LEFT;
+  DrawText(dc, title, area, format | TitleFormat(*record), colour, embossed);
+  if (!record->menuBar && !accelerator.IsEmpty()) {
+    SelectObject(dc, l_KYTDialog::hFontMenu);
+    DrawText(dc, accelerator, area, DT_RIGHT | DT_NOPREFIX, colour, embossed);
+  }
+  RestoreDC(dc, saved);
+  return true;
+}
+
+int l_KYTDlgMfcMenu::FindMnemonicItem(const KYTUnicodeString& character, bool skip) const {
+  const HMENU menu = GetSafeHmenu();
+  if (!menu || character.IsEmpty()) return -1;
+  const int count = GetMenuItemCount();
+  const int first = skip ? 1 : 0;
+  const int end = skip ? count - kSkippedTrailingEntries : count;
+  for (int position = first; position < end; ++position) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(MENUITEMINFOW);
+    info.fMask = MIIM_DATA;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) continue;
+    const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(info.dwItemData);
+    if (!record) continue;
+    // A doubled "&" is a literal ampersand and marks nothing.
+    const std::wstring_view text = record->displayText.View();
+    for (std::size_t mark = text.find(L'&'); mark != std::wstring_view::npos && mark + 1 < text.size();
+         mark = text.find(L'&', mark + 2)) {
+      if (text[mark + 1] == L'&') continue;
+      KYTUnicodeString marked(text.substr(mark + 1, 1));
+      KYTUnicodeString wanted = character;
+      if (marked.ToUpper() == wanted.ToUpper()) return position;
+      break;
+    }
+  }
+  return -1;
+}
+
+LRESULT l_KYTDlgMfcMenu::OnMenuChar(wchar_t character, HMENU menu, bool skip) {
+  const l_KYTDlgMfcMenu* found = FromHandle(menu);
+  const int position = found ? found->FindMnemonicItem(KYTUnicodeString(std::wstring_view(&character, 1)), skip) : -1;
+  return position < 0 ? 0 : MAKELRESULT(position, MNC_EXECUTE);
+}

@@ -1,0 +1,147 @@
+// The contextual menus of the objects under a right click: one popup, built, tracked and closed in an update.
+#include <vector>
+
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/core/Pairing.h"
+#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+using namespace wexlorn;
+
+bool l_KYTDialog::sCtxShow = true;
+CPoint l_KYTDialog::sCtxPoint;
+CWnd* l_KYTDialog::sCtxCWnd = nullptr;
+
+namespace {
+
+/// The objects under the cursor at the last opening, outermost first.
+std::vector<WeakLetter<>>& ContextList() {
+  static std::vector<WeakLetter<>> list;
+  return list;
+}
+
+/// Takes the sub-menus out of the shared popup before it goes: their native menus are theirs.
+void DestroySharedPopup() {
+  std::unique_ptr<l_KYTDlgMfcMenu>& popup = l_KYTDlgContextualMenu::sMfcContextualMenu;
+  if (!popup) return;
+  if (const HMENU menu = popup->GetSafeHmenu()) {
+    for (int position = GetMenuItemCount(menu) - 1; position >= 0; --position) {
+      if (GetSubMenu(menu, position)) RemoveMenu(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    }
+  }
+  popup.reset();
+}
+
+/// A pending edit is committed before the menu shows, as leaving the field would.
+void CommitEditWithFocus() {
+  const HWND focus = GetFocus();
+  const HWND parent = focus ? GetParent(focus) : nullptr;
+  if (!parent) return;
+  std::wstring className(16, L'\0');
+  className.resize(
+      static_cast<std::size_t>(GetClassNameW(focus, className.data(), static_cast<int>(className.size()))));
+  if (_wcsicmp(className.c_str(), L"Edit") != 0 && _wcsnicmp(className.c_str(), L"RichEdit", 8) != 0) return;
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), EN_KILLFOCUS), reinterpret_cast<LPARAM>(focus));
+}
+
+}  // namespace
+
+void l_KYTDialog::OpenContextualMenu(CWnd* window, UINT keys, CPoint clientPoint) {
+  if (!window || (keys & (MK_LBUTTON | MK_MBUTTON))) return;
+  sCtxCWnd = window;
+  sCtxPoint = window->ClientToScreen(clientPoint);
+  RequestChange(Change::OpenContextualMenu);
+}
+
+void KYTDlgOpenContextualMenu(KYTDialog* object, const POINTL& clientPoint) {
+  l_KYTDialog* letter = LetterOf(object);
+  CWnd* window = letter ? letter->GetCWnd() : nullptr;
+  if (!window || !window->GetSafeHwnd() || (GetKeyState(VK_MBUTTON) & 0x8000)) return;
+  letter->OpenContextualMenu(window, 0, CPoint(clientPoint.x, clientPoint.y));
+}
+
+bool l_KYTDialog::ShowContextualMenus() {
+  const Hold hold(this);
+  l_KYTDlgList found;
+  FindDlgUnderCursor(sCtxPoint, found);
+  std::vector<WeakLetter<>>& list = ContextList();
+  list.clear();
+  std::vector<WeakLetter<l_KYTDlgContextualMenu>> menus;
+  l_KYTDlgContextualMenu* last = nullptr;
+  for (l_KYTDialog* object : found.Snapshot<l_KYTDialog>()) {
+    list.emplace_back(object);
+    // TODO(lists): a multi-column list takes the column under the point as its contextual column.
+    if (l_KYTDlgContextualMenu* menu = object->GetContextualMenuByPosition(sCtxPoint)) {
+      menu->SetDialog(object);
+      menus.emplace_back(menu);
+      last = menu;
+    } else if (last) {
+      last->SetDialog(object);
+    }
+  }
+  // TODO(toolbars): without any menu over the main window, the nearest tool bar of the dock bar under the point gives
+  // its own.
+
+  bool shown = false;
+  l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
+  if (!menus.empty()) {
+    // A popup that was built and never shown goes now.
+    DestroySharedPopup();
+    l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
+    l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
+    for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
+      if (!menu) continue;
+      menu->UnBuild();
+      menu->BuildMfcMenu();
+      if (menu) menu->popup();
+      if (l_KYTDialog* object = menu ? menu->GetParent() : nullptr; document && object->IsAKindOf(Kind::ForeignHost)) {
+        document->SetCurrentContextualMenuOwner(object);
+        DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
+      }
+    }
+    const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
+    if (!popup || popup->GetMenuItemCount() < 1) {
+      if (sCtxShow) CloseContextualMenu();
+    } else if (sCtxShow) {
+      CommitEditWithFocus();
+      l_KYTInteractiveApplication* application = GetApplication();
+      if (application) application->GetMfcApplication().DoWaitCursor(-1);
+      l_KYTInteractiveApplication::AContextualMenuIsDisplayed(true);
+      const l_KYTDlgWindow* mainWindow = GetMainWindow();
+      const HWND owner = mainWindow ? mainWindow->GetFrameHwnd() : nullptr;
+      const CPoint at = sCtxPoint + _contextualMenuOffset;
+      // The watcher of a replay may answer the menu in the user's place.
+      if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
+        // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
+        static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
+        if (testToolLoaded) SetCursorPos(0, 0);
+        TrackPopupMenu(popup->GetSafeHmenu(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+      }
+      l_KYTInteractiveApplication::AContextualMenuIsDisplayed(false);
+      _contextualMenuOffset = CSize();
+      shown = true;
+      CloseContextualMenu();
+    }
+  }
+  sCtxShow = true;
+  if (document) document->SetCurrentContextualMenuOwner(nullptr);
+  return shown;
+}
+
+void l_KYTDialog::CloseContextualMenu() {
+  std::vector<WeakLetter<>>& list = ContextList();
+  bool anyMenu = false;
+  for (const WeakLetter<>& object : list) {
+    l_KYTDlgContextualMenu* menu = object ? object->GetContextualMenuByPosition(sCtxPoint) : nullptr;
+    if (!menu) continue;
+    anyMenu = true;
+    menu->popdown();
+    menu->ResetMfcMenu();
+  }
+  if (!anyMenu) return;
+  DestroySharedPopup();
+  list.clear();
+}

@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgMenuItemData.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/replay/Payload.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kActivate = "KYTDlgMenuIActivateNotification";
+constexpr const char* kCheckModify = "KYTDlgChkIModifyNotification";
+constexpr const char* kRadioModify = "KYTDlgRadIModifyNotification";
+constexpr const char* kVisibility = "KYTDlgVisibilityNotification";
+
+/// What each entry of a native menu draws: its display text, or "-" for a separator.
+std::vector<std::wstring> EntriesOf(HMENU menu) {
+  std::vector<std::wstring> entries;
+  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+    const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(info.dwItemData);
+    entries.emplace_back(!record ? L"?" : record->separator ? L"-" : std::wstring(record->displayText.View()));
+  }
+  return entries;
+}
+
+HMENU MenuOf(const KYTDialog& menu) {
+  return static_cast<HMENU>(menu.GetWindowHandle());
+}
+
+bool InMenu() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(0, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
+}
+
+class MenuTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    document = new KYTDlgDocument(application.get(), "Main");
+    bar = new KYTDlgBarMenu(document, "Bar");
+  }
+
+  KYTDlgSubMenu* SubMenu(KYTDialog* father, const char* title, KYTULONG64 style = 0) {
+    auto* menu = new KYTDlgSubMenu(father, title, style);
+    menu->SetTitle(title);
+    return menu;
+  }
+
+  template <class Item>
+  Item* Add(KYTDialog* father, const char* title, const char* accelerator = nullptr) {
+    auto* item = new Item(father, title);
+    item->SetTitle(title);
+    if (accelerator) item->SetAcceleratorString(accelerator);
+    return item;
+  }
+
+  HWND Frame() const { return HandleOf(*document); }
+
+  KYTDlgDocument* document = nullptr;
+  KYTDlgBarMenu* bar = nullptr;
+};
+
+TEST_F(MenuTest, TheHelpMenuStaysLastWhateverComesAfterIt) {
+  SubMenu(bar, "File");
+  SubMenu(bar, "Help", KYTDlgMnuHelp);
+  SubMenu(bar, "Edit");
+  Show(*document);
+  ASSERT_EQ(GetMenu(Frame()), MenuOf(*bar));
+  EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&File", L"&Edit", L"&Help"));
+
+  // A menu that comes after the bar is built, and a new title for it, land before the help menu. Mnemonics are chosen
+  // when the bar is built, so this one has none.
+  KYTDlgSubMenu* view = SubMenu(bar, "View");
+  Idle();
+  view->SetTitle("Show");
+  Idle();
+  EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&File", L"&Edit", L"Show", L"&Help"));
+
+  // A new title keeps the mnemonic that the menu had.
+  bar->GetChildFromChildNumber(0)->SetTitle("Folder");
+  Idle();
+  EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&Folder", L"&Edit", L"Show", L"&Help"));
+}
+
+TEST_F(MenuTest, ItemsWithoutMnemonicsGetTheFirstFreeLetterAndRealKeysChooseThem) {
+  KYTDlgSubMenu* file = SubMenu(bar, "File");
+  auto* open = Add<KYTDlgPushItem>(file, "Open");
+  auto* options = Add<KYTDlgPushItem>(file, "Options");
+  auto* print = Add<KYTDlgPushItem>(file, "Print");
+  NotificationLog log(*options);
+  log.Watch(*open);
+  Show(*document);
+  EXPECT_EQ(open->GetMnemonic(), KYTUnicodeChar(L'O'));
+  EXPECT_EQ(options->GetMnemonic(), KYTUnicodeChar(L'p'));
+  EXPECT_EQ(print->GetMnemonic(), KYTUnicodeChar(L'r'));
+  EXPECT_THAT(EntriesOf(MenuOf(*file)), ElementsAre(L"&Open", L"O&ptions", L"P&rint"));
+
+  ModalDriver driver;
+  driver.When(InMenu, [] { keyboard.Press('P'); });
+  keyboard.Press({VK_MENU, 'F'});
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kActivate) > 0; }));
+  EXPECT_THAT(log.Take(), ElementsAre(kActivate));
+}
+
+TEST_F(MenuTest, ACheckItemsAcceleratorTogglesItOnceAndSurvivesARetitleAndASiblingsDeletion) {
+  KYTDlgSubMenu* view = SubMenu(bar, "View");
+  auto* grid = Add<KYTDlgCheckItem>(view, "Grid", "Ctrl+G");
+  auto* sibling = Add<KYTDlgPushItem>(view, "Refresh");
+  NotificationLog log(*grid);
+  Show(*document);
+
+  keyboard.Press({VK_CONTROL, 'G'});
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify));
+  EXPECT_EQ(grid->GetState(), KYTDlgCheck);
+  Idle();
+
+  grid->SetTitle("Show the grid");
+  delete sibling;
+  Idle();
+  EXPECT_THAT(EntriesOf(MenuOf(*view)), ElementsAre(L"Show the grid\tCtrl+G"));
+  const UINT id = static_cast<UINT>(GetMenuItemID(MenuOf(*view), 0));
+  EXPECT_TRUE(GetMenuState(MenuOf(*view), id, MF_BYCOMMAND) & MF_CHECKED);
+
+  keyboard.Press({VK_CONTROL, 'G'});
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify));
+  EXPECT_EQ(grid->GetState(), KYTDlgUncheck);
+  Idle();
+  EXPECT_FALSE(GetMenuState(MenuOf(*view), id, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(MenuTest, EveryKeyOfTheTableIsAnAcceleratorAndTheModifiersComeInOneOrder) {
+  KYTDlgSubMenu* edit = SubMenu(bar, "Edit");
+  auto* erase = Add<KYTDlgPushItem>(edit, "Erase", "Alt+BackSpace");
+  Add<KYTDlgPushItem>(edit, "Cut", "Shift+Ctrl+X");
+  NotificationLog log(*erase);
+  Show(*document);
+  EXPECT_THAT(EntriesOf(MenuOf(*edit)), ElementsAre(L"&Erase\tAlt+BackSpace", L"&Cut\tCtrl+Shift+X"));
+  keyboard.Press({VK_MENU, VK_BACK});
+  EXPECT_THAT(log.Take(), ElementsAre(kActivate));
+}
+
+TEST_F(MenuTest, ChoosingARadioItemUnchecksTheCheckedOneOfItsGroupOnly) {
+  KYTDlgSubMenu* zoom = SubMenu(bar, "Zoom");
+  auto* small = Add<KYTDlgRadioItem>(zoom, "Small", "Ctrl+1");
+  auto* large = Add<KYTDlgRadioItem>(zoom, "Large", "Ctrl+2");
+  new KYTDlgSeparatorItem(zoom, "Line");
+  auto* other = Add<KYTDlgRadioItem>(zoom, "Other", "Ctrl+3");
+  small->SetState(KYTDlgCheck);
+  other->SetState(KYTDlgCheck);
+  NotificationLog log(*small);
+  log.Watch(*large);
+  Show(*document);
+
+  keyboard.Press({VK_CONTROL, '2'});
+  EXPECT_THAT(log.Take(), ElementsAre(kRadioModify, kRadioModify));
+  EXPECT_EQ(small->GetState(), KYTDlgUncheck);
+  EXPECT_EQ(large->GetState(), KYTDlgCheck);
+  EXPECT_EQ(other->GetState(), KYTDlgCheck);
+  keyboard.Press({VK_CONTROL, '2'});
+  EXPECT_THAT(log.Take(), IsEmpty());
+  Idle();
+  EXPECT_THAT(EntriesOf(MenuOf(*zoom)), ElementsAre(L"&Small\tCtrl+1", L"&Large\tCtrl+2", L"-", L"&Other\tCtrl+3"));
+}
+
+TEST_F(MenuTest, AMnemonicAfterALiteralAmpersandIsFound) {
+  KYTDlgSubMenu* file = SubMenu(bar, "File");
+  auto* both = Add<KYTDlgPushItem>(file, "Load & Save");
+  both->SetMnemonic(L'S');
+  Show(*document);
+  EXPECT_THAT(EntriesOf(MenuOf(*file)), ElementsAre(L"Load && &Save"));
+  const l_KYTDlgMfcMenu* menu = l_KYTDlgMfcMenu::FromHandle(MenuOf(*file));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->FindMnemonicItem(KYTUnicodeString("s"), false), 0);
+  EXPECT_EQ(menu->FindMnemonicItem(KYTUnicodeString("&"), false), -1);
+}
+
+TEST_F(MenuTest, AnEntryOfAnotherMenuIsNeitherMeasuredNorDrawn) {
+  int foreign = 7;
+  MEASUREITEMSTRUCT measure{};
+  measure.CtlType = ODT_MENU;
+  measure.itemWidth = measure.itemHeight = 99;
+  measure.itemData = reinterpret_cast<ULONG_PTR>(&foreign);
+  EXPECT_FALSE(l_KYTDlgMfcMenu::MeasureEntry(measure));
+  EXPECT_EQ(measure.itemWidth, 0U);
+  EXPECT_EQ(measure.itemHeight, 0U);
+}
+
+TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
+  KYTDlgSubMenu* file = SubMenu(bar, "File");
+  Show(*document);
+  delete new KYTDlgSubMenu(*file);
+  Idle();
+  EXPECT_EQ(file->GetTitle(), KYTUnicodeString("File"));
+  EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&File"));
+
+  // A bar that goes takes its menu off the window.
+  delete bar;
+  Idle();
+  EXPECT_EQ(GetMenu(Frame()), nullptr);
+}
+
+TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()});
+  KYTDlgSubMenu* view = SubMenu(bar, "View");
+  auto* grid = Add<KYTDlgCheckItem>(view, "Grid");
+  auto* small = Add<KYTDlgRadioItem>(view, "Small");
+  auto* large = Add<KYTDlgRadioItem>(view, "Large");
+  auto* refresh = Add<KYTDlgPushItem>(view, "Refresh");
+  small->SetState(KYTDlgCheck);
+  grid->SetState(KYTDlgCheck);
+  large->SetState(KYTDlgCheck);
+  Show(*document);
+
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kStyleRecordLevel);
+  KYTMarshal stream;
+  ASSERT_EQ(grid->SaveState(grid->GetChkIModifyNotification(), stream), KYTRecord::kSaved);
+  ASSERT_EQ(small->SaveState(small->GetRadIModifyNotification(), stream), KYTRecord::kSaved);
+  EXPECT_EQ(refresh->SaveState(grid->GetChkIModifyNotification(), stream), KYTRecord::kNotSaved);
+  ASSERT_EQ(refresh->SaveState(refresh->GetMenuIActivateNotification(), stream), KYTRecord::kSaved);
+
+  grid->SetState(KYTDlgUncheck);
+  NotificationLog log(*grid);
+  log.Watch(*small);
+  log.Watch(*large);
+  log.Watch(*refresh);
+  EXPECT_EQ(grid->RestoreState(grid->GetChkIModifyNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(small->RestoreState(small->GetRadIModifyNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(refresh->RestoreState(refresh->GetMenuIActivateNotification(), stream), KYTRecord::kRestored);
+  EXPECT_EQ(grid->GetState(), KYTDlgCheck);
+  EXPECT_EQ(small->GetState(), KYTDlgUncheck);
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kRadioModify, kActivate));
+}
+
+class ContextualMenuTest : public ApplicationTest {};
+
+TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFramesEntriesFirst) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* frame = new KYTDlgFrame(dialog, "Frame");
+  auto* button = new KYTDlgPushButton(frame, "Button");
+  auto* outer = new KYTDlgContextualMenu(frame, "Outer", KYTDlgCtxEmpty);
+  auto* inner = new KYTDlgContextualMenu(button, "Inner");
+  const auto fill = [](KYTDialog* menu, const char* title) {
+    auto* item = new KYTDlgPushItem(menu, title);
+    item->SetTitle(title);
+    return item;
+  };
+  fill(outer, "Paste");
+  KYTDlgPushItem* press = fill(inner, "Press");
+  NotificationLog visibility(*outer);
+  NotificationLog activation(*press);
+  Show(*dialog);
+
+  std::vector<std::wstring> shown;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  mouse.Click(*button, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return activation.Count(kActivate) > 0; }));
+  // Each menu chooses its mnemonics on its own.
+  EXPECT_THAT(shown, ElementsAre(L"&Paste", L"&Press"));
+  EXPECT_EQ(inner->GetDialog(), button);
+  EXPECT_EQ(outer->GetDialog(), frame);
+
+  // The menu that empties itself is refilled for each opening.
+  Idle();
+  EXPECT_THAT(visibility.Take(), ElementsAre(kVisibility, kVisibility));
+  EXPECT_EQ(outer->GetChildCount(), 0);
+  EXPECT_EQ(inner->GetChildCount(), 1);
+}
+
+TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  auto* menu = new KYTDlgContextualMenu(label, "Menu");
+  auto* copy = new KYTDlgPushItem(menu, "Copy");
+  copy->SetTitle("Copy");
+  auto* cut = new KYTDlgPushItem(menu, "Cut");
+  cut->SetTitle("Cut");
+  cut->SetVisibility(KYTDlgHide);
+  Show(*dialog);
+
+  std::vector<std::wstring> shown;
+  ModalDriver first;
+  first.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_ESCAPE);
+  });
+  mouse.Click(*label, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+  EXPECT_THAT(shown, ElementsAre(L"&Copy"));
+  Idle();
+
+  cut->SetVisibility(KYTDlgShow);
+  shown.clear();
+  ModalDriver second;
+  second.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_ESCAPE);
+  });
+  mouse.Click(*label, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+  EXPECT_THAT(shown, ElementsAre(L"&Copy", L"C&ut"));
+}
+
+TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  auto* menu = new KYTDlgContextualMenu(label, "Menu");
+  auto* copy = new KYTDlgPushItem(menu, "Copy");
+  copy->SetTitle("Copy");
+  NotificationLog log(*menu);
+  Show(*dialog);
+
+  KYTDialogProtected::DontDisplayNextContextualMenu(label);
+  mouse.Click(*label, Button::Right);
+  Idle();
+  EXPECT_THAT(log.Take(), ElementsAre(kVisibility));
+  EXPECT_FALSE(InMenu());
+
+  ModalDriver driver;
+  driver.When(InMenu, [] { keyboard.Press(VK_ESCAPE); });
+  mouse.Click(*label, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
+}
+
+TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  Show(*dialog);
+  mouse.Click(*label, Button::Right);
+  Idle();
+  ASSERT_NE(l_KYTDialog::GetCtxWindow(), nullptr);
+  delete dialog;
+  Idle();
+  EXPECT_EQ(l_KYTDialog::GetCtxWindow(), nullptr);
+}
+
+TEST_F(ContextualMenuTest, AnObjectCountsOnceWhileItHidesTheCursorAndNotAfterItGoes) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  l_KYTDialog* letter = label->GetLetterObject();
+  letter->HideCursor();
+  letter->HideCursor();
+  EXPECT_TRUE(l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden());
+  letter->RestoreCursor();
+  EXPECT_FALSE(l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden());
+
+  letter->HideCursor();
+  delete label;
+  EXPECT_FALSE(l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden());
+}
+
+}  // namespace
+}  // namespace wexlorn::test
