@@ -34,4 +34,5 @@
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/KYTDlgWindow.h"

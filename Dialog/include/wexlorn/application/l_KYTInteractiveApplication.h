@@ -42,6 +42,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   // Events. Callbacks on the public object land in this manager too.
 
   KYTCallbackManager* GetCallbackManager() override { return &_callbacks; }
+  /// Publishes a named event from the public object.
+  void PublishEvent(const char* event) { _callbacks.DispatchCallbacks(event, nullptr, _object); }
   void OnActivate(bool active);
 
   // Start and end
