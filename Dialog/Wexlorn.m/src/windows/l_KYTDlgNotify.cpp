@@ -424,10 +424,12 @@ int l_KYTDlgNotify::ShowMessageBox(bool light) {
 void l_KYTDlgNotify::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
   const Hold hold(this);
-  const bool showRequested = CheckUpdateStateFlag(Change::BuildWindow);
-  if (showRequested) ShowNonBlocking();
+  if (CheckUpdateStateFlag(Change::BuildWindow)) ShowNonBlocking();
   ClearUpdateStateFlag(Change::Text | Change::ButtonTitles);
+  // A show that waits for a later update keeps its bit through the base's update.
+  const std::uint64_t waiting = GetUpdateState() & Change::BuildWindow;
   l_KYTDlgWindow::update(forced);
+  SetUpdateStateFlag(waiting);
 }
 
 void l_KYTDlgNotify::ShowNonBlocking() {
