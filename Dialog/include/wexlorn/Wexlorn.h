@@ -34,5 +34,6 @@
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/KYTDlgFile.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
