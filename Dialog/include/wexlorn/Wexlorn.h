@@ -35,5 +35,6 @@
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgFile.h"
+#include "wexlorn/windows/KYTDlgFugitiveWindow.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
