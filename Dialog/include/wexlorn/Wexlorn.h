@@ -37,4 +37,6 @@
 #include "wexlorn/windows/KYTDlgFile.h"
 #include "wexlorn/windows/KYTDlgFugitiveWindow.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
+#include "wexlorn/windows/KYTDlgSmart.h"
+#include "wexlorn/windows/KYTDlgStdMailComposer.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
