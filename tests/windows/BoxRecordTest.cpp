@@ -52,8 +52,7 @@ void AskThenChoose(const std::string& folder) {
   if (l_KYTDialog::IsCapture()) {
     Show(*panel);
     ModalDriver driver;
-    driver.When([] { return MessageBoxUp() != nullptr; },
-                [] { mouse.Click(GetDlgItem(MessageBoxUp(), IDYES)); })
+    driver.When([] { return MessageBoxUp() != nullptr; }, [] { mouse.Click(GetDlgItem(MessageBoxUp(), IDYES)); })
         .When([] { return FileDialogUp() != nullptr; },
               [] {
                 mouse.Click(GetDlgItem(FileDialogUp(), kNameField));
@@ -69,9 +68,9 @@ TEST(BoxRecordTest, AQuestionAndAFileCapturedUnderARootReplayUnattendedUnderTheR
   const std::string record = Folder("record");
   const std::filesystem::path captured = TempFolder() / "captured" / "sub";
   std::filesystem::create_directories(captured);
-  const ChildResult capture = RunInChild(
-      {.variables = {{"KYTRECORDCAPTURE", record}, {"CAP_PATH1", Folder("captured")}}}, AskThenChoose,
-      captured.string());
+  const ChildResult capture =
+      RunInChild({.variables = {{"KYTRECORDCAPTURE", record}, {"CAP_PATH1", Folder("captured")}}}, AskThenChoose,
+                 captured.string());
   EXPECT_THAT(capture.output, HasSubstr("answer=3 chosen=1 selection=" + (captured / "report.txt").string()));
 
   WriteTempFile(std::filesystem::path(record) / "capture.env", "CAP_PATH1 " + Folder("captured") + "\n");

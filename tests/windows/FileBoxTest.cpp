@@ -68,12 +68,11 @@ TEST_F(FileBoxTest, ABlockingBoxAnswersWithTheChosenFileAndItsFolderAndZeroOnCan
   box->SetDirectory(Wide(folder));
   bool mainWasEnabled = true;
   ModalDriver driver;
-  driver.When(IsUp,
-              [&] {
-                mainWasEnabled = IsWindowEnabled(HandleOf(*main)) != FALSE;
-                TypeName(L"chosen.model");
-                keyboard.Press(VK_RETURN);
-              });
+  driver.When(IsUp, [&] {
+    mainWasEnabled = IsWindowEnabled(HandleOf(*main)) != FALSE;
+    TypeName(L"chosen.model");
+    keyboard.Press(VK_RETURN);
+  });
   EXPECT_EQ(box->DisplayBlocked(), 1);
   EXPECT_FALSE(mainWasEnabled);
   KYTUnicodeString selection;

@@ -11,7 +11,6 @@
 namespace wexlorn::test {
 namespace {
 
-
 /// The system's message box that the thread shows, or null.
 HWND OpenBox() {
   HWND found = nullptr;

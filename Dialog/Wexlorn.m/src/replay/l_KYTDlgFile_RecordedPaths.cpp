@@ -131,7 +131,8 @@ int l_KYTDlgFile::UpdateReplayPath(KYTUnicodeString& path, const KYTString& clas
     } else if (root < 1 || root > static_cast<int>(ReplayRoots().size())) {
       status = 4;
     } else {
-      output = ReplayRoots()[root - 1] + (cut == std::wstring::npos ? KYTUnicodeString() : KYTUnicodeString(rest.substr(cut)));
+      output = ReplayRoots()[root - 1] +
+               (cut == std::wstring::npos ? KYTUnicodeString() : KYTUnicodeString(rest.substr(cut)));
     }
   }
   if (trace && status == 0) {

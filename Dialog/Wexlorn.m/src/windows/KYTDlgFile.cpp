@@ -84,11 +84,11 @@ void KYTDlgFile::GetSelection(KYTUnicodeString& path) {
   if (_letter) Letter()->GetSelection(path);
 }
 
-#define WEXLORN_DEFINE_FILE_TEXT(NAME)                                        \
-  void KYTDlgFile::Set##NAME(const KYTUnicodeString& text) {                  \
-    if (_letter) Letter()->SetText(l_KYTDlgFile::Text::NAME, "Set" #NAME, text); \
-  }                                                                           \
-  KYTUnicodeString& KYTDlgFile::Get##NAME() {                                 \
+#define WEXLORN_DEFINE_FILE_TEXT(NAME)                                                        \
+  void KYTDlgFile::Set##NAME(const KYTUnicodeString& text) {                                  \
+    if (_letter) Letter()->SetText(l_KYTDlgFile::Text::NAME, "Set" #NAME, text);              \
+  }                                                                                           \
+  KYTUnicodeString& KYTDlgFile::Get##NAME() {                                                 \
     return _letter ? Letter()->GetText(l_KYTDlgFile::Text::NAME) : Empty<KYTUnicodeString>(); \
   }
 
@@ -103,12 +103,12 @@ WEXLORN_DEFINE_FILE_TEXT(FilesLabel)
 WEXLORN_DEFINE_FILE_TEXT(SelectionLabel)
 #undef WEXLORN_DEFINE_FILE_TEXT
 
-#define WEXLORN_DEFINE_FILE_SENSITIVITY(NAME)                                          \
-  void KYTDlgFile::Set##NAME##Sensitivity(unsigned long sensitivity) {                 \
+#define WEXLORN_DEFINE_FILE_SENSITIVITY(NAME)                                             \
+  void KYTDlgFile::Set##NAME##Sensitivity(unsigned long sensitivity) {                    \
     if (_letter) Letter()->SetButtonSensitivity(l_KYTDlgFile::Button::NAME, sensitivity); \
-  }                                                                                    \
-  unsigned long KYTDlgFile::Get##NAME##Sensitivity() {                                 \
-    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgFile::Button::NAME) : 0;   \
+  }                                                                                       \
+  unsigned long KYTDlgFile::Get##NAME##Sensitivity() {                                    \
+    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgFile::Button::NAME) : 0;      \
   }
 
 WEXLORN_DEFINE_FILE_SENSITIVITY(OK)

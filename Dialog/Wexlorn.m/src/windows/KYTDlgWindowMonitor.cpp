@@ -26,8 +26,8 @@ GhostFunction LookUpGhostFunction() {
 std::atomic<int> traceCount = 0;
 
 /// The monitor's traces show only with KYTDlgWindowMonitoringAllWindows.
-#define TRACE_MONITOR(...)                                   \
-  do {                                                       \
+#define TRACE_MONITOR(...)                                  \
+  do {                                                      \
     if (AtLoad().traceWindowMonitoring) Print(__VA_ARGS__); \
   } while (false)
 
@@ -51,14 +51,14 @@ void Watch(const std::shared_ptr<KYTDlgWindowMonitor::Record>& record) {
     const HWND ghost = KYTDlgWindowMonitor::GhostOf(dialog);
     const HWND mainGhost = KYTDlgWindowMonitor::GhostOf(main);
     TRACE_MONITOR("WindowMonitoringThreadCode hGhost=%p hReal=%p hMainGhost=%p hMain=%p count=%d \n",
-          static_cast<void*>(ghost), static_cast<void*>(dialog), static_cast<void*>(mainGhost),
-          static_cast<void*>(main), ++traceCount);
+                  static_cast<void*>(ghost), static_cast<void*>(dialog), static_cast<void*>(mainGhost),
+                  static_cast<void*>(main), ++traceCount);
     const HWND target = ghost ? ghost : dialog;
     const HWND foreground = GetForegroundWindow();
     const HWND owner = mainGhost ? mainGhost : main;
-    const bool applicationInFront = GetWindowThreadProcessId(foreground, nullptr) ==
-                                        GetWindowThreadProcessId(owner, nullptr) ||
-                                    (foreground && (foreground == mainGhost || foreground == ghost));
+    const bool applicationInFront =
+        GetWindowThreadProcessId(foreground, nullptr) == GetWindowThreadProcessId(owner, nullptr) ||
+        (foreground && (foreground == mainGhost || foreground == ghost));
     if (applicationInFront && IsWindow(target) && IsWindowVisible(target)) {
       TRACE_MONITOR("before SetForeground\n");
       SetForegroundWindow(target);

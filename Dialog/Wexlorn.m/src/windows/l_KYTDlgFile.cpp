@@ -297,7 +297,8 @@ int l_KYTDlgFile::DisplayBlocked() {
   const BlockingDisplay guard(*this);
   destroyedDuringDisplay = false;
   SetDisplayBlocked(true);
-  if (GetApplication()) GetApplication()->PublishEvent(KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER());
+  if (GetApplication())
+    GetApplication()->PublishEvent(KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER());
   _response = Dismissed;
   SetVisibility(KYTDlgShow);
 
@@ -307,9 +308,9 @@ int l_KYTDlgFile::DisplayBlocked() {
       GetApplication()->UpdateDisplay();
       GetApplication()->SetBusyCursor();
     }
-  } else if (int level = 0; KYTRecord::GetMain() &&
-                            (KYTRecord::GetMain()->GetSoftwareRecordLevel("KYTDLGADVANCEDTOOLBARPOSITIONING", &level),
-                             level != 0)) {
+  } else if (int level = 0;
+             KYTRecord::GetMain() &&
+             (KYTRecord::GetMain()->GetSoftwareRecordLevel("KYTDLGADVANCEDTOOLBARPOSITIONING", &level), level != 0)) {
     WaitForReplayedAnswer();
   }
 
@@ -341,9 +342,10 @@ void l_KYTDlgFile::WaitForReplayedAnswer() {
     if (KYTNotifier::KYTAppInt) KYTNotifier::KYTAppInt->ExecWorkProcCB();
   }
   if (passes > 1) {
-    Print("/REPLAY/ RestoreState WARNING : KYTDlgFile::DisplayBlocked. More than one notification read from record "
-          "file\n%s\n",
-          text.ConvertToChar());
+    Print(
+        "/REPLAY/ RestoreState WARNING : KYTDlgFile::DisplayBlocked. More than one notification read from record "
+        "file\n%s\n",
+        text.ConvertToChar());
   }
   TraceRecord(1, "/REPLAY/ KYTDlgFile::DisplayBlocked         After loop Windows\n");
   if (destroyedDuringDisplay || GetKeepQuiet()) {

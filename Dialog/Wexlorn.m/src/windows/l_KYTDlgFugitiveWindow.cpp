@@ -17,7 +17,8 @@ class l_KYTDlgMfcFugitiveWindow : public CWnd {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override {
-    return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcFugitiveWindow", _letter);
+    return CWnd::PreCreateWindow(creation) &&
+           l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcFugitiveWindow", _letter);
   }
 
   void OnTimer(UINT_PTR) override {

@@ -23,9 +23,8 @@ namespace wexlorn {
 KYTUnicodeString ExtensionOfPattern(const KYTUnicodeString& pattern) {
   const std::wstring_view text = pattern.View();
   if (!text.starts_with(L"*.")) return {};
-  const std::wstring_view extension = text.substr(2, text.find(L';') == std::wstring_view::npos
-                                                         ? std::wstring_view::npos
-                                                         : text.find(L';') - 2);
+  const std::wstring_view extension =
+      text.substr(2, text.find(L';') == std::wstring_view::npos ? std::wstring_view::npos : text.find(L';') - 2);
   return extension == L"*" ? KYTUnicodeString() : KYTUnicodeString(extension);
 }
 

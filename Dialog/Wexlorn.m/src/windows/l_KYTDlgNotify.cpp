@@ -290,7 +290,8 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
     return OK;
   }
   if (HasStyle(KYTDlgNfyEasyWarning) && GetApplication()) return ShowEasyWarning(text, title);
-  if (GetApplication()) GetApplication()->PublishEvent(KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER());
+  if (GetApplication())
+    GetApplication()->PublishEvent(KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER());
 
   _text = text;
   _title = title;
@@ -306,7 +307,9 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   if (GetAPIObject() && IsCapture()) {
     if (!l_KYTInteractiveApplication::IsBeginApplicationFinished) {
       Print("\r\n\r\nWarning: KYTDlgNotify::DisplayBlocked is being called from BeginApplication\r\n");
-      Print("         This interaction can't be saved in Record and a default value will be returned at replay\r\n\r\n\r\n");
+      Print(
+          "         This interaction can't be saved in Record and a default value will be returned at "
+          "replay\r\n\r\n\r\n");
     }
     answer = ShowMessageBox(light);
     _answerIndex = IndexOf(answer);
@@ -355,9 +358,10 @@ int l_KYTDlgNotify::ReplayBlocked(const KYTUnicodeString& title) {
       if (KYTNotifier::KYTAppInt) KYTNotifier::KYTAppInt->ExecWorkProcCB();
     }
     if (passes > 1) {
-      Print("/REPLAY/ RestoreState WARNING : KYTDlgNotify::DisplayBlocked. More than one notification read from record "
-            "file count=%d\n",
-            passes);
+      Print(
+          "/REPLAY/ RestoreState WARNING : KYTDlgNotify::DisplayBlocked. More than one notification read from record "
+          "file count=%d\n",
+          passes);
     }
     TraceRecord(1, "/REPLAY/ KYTDlgNotify::DisplayBlocked         After loop Windows\n");
     if (destroyedDuringReplayLoop || GetKeepQuiet()) {

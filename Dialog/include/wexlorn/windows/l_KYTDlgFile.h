@@ -66,8 +66,17 @@ class WEXLORN_API l_KYTDlgFile : public l_KYTDlgWindow {
 
   // Texts and sensitivities that the box only keeps
 
-  enum class Text { OKTitle, APPLYTitle, CANCELTitle, HELPTitle, FILTERTitle, FilterLabel, DirectoriesLabel, FilesLabel,
-                    SelectionLabel };
+  enum class Text {
+    OKTitle,
+    APPLYTitle,
+    CANCELTitle,
+    HELPTitle,
+    FILTERTitle,
+    FilterLabel,
+    DirectoriesLabel,
+    FilesLabel,
+    SelectionLabel
+  };
   enum class Button { OK, APPLY, CANCEL, HELP, FILTER };
   /// `setter` names the public setter, for the catalog's precedence.
   void SetText(Text which, const char* setter, const KYTUnicodeString& text);
@@ -122,8 +131,7 @@ class WEXLORN_API l_KYTDlgFile : public l_KYTDlgWindow {
                                KYTUnicodeString& outDirectory, KYTUnicodeString& outFile, bool standardBox,
                                const KYTString& objectName);
   /// The file box's record report. Only `exit` ends the process, with `code`.
-  static void SortieFile(const char* message, const char* detail, int code, bool withAdvice = false,
-                         bool exit = false);
+  static void SortieFile(const char* message, const char* detail, int code, bool withAdvice = false, bool exit = false);
 
   struct RecordedState {
     KYTULONG64 style = 0;

@@ -17,13 +17,11 @@ class WEXLORN_API l_KYTDlgNotify : public l_KYTDlgWindow {
   enum Answer : int { None = 0, OK = 1, Cancel = 2, Yes = 3, No = 4, Retry = 5, Abort = 6, Ignore = 7 };
 
   static constexpr KYTULONG64 kIconBits = KYTDlgNfyQuestion | KYTDlgNfyInformation | KYTDlgNfyWarning | KYTDlgNfyError;
-  static constexpr KYTULONG64 kButtonBits =
-      KYTDlgNfyAbortRetryIgnore | KYTDlgNfyOK | KYTDlgNfyOKCancel | KYTDlgNfyRetryCancel | KYTDlgNfyYesNo |
-      KYTDlgNfyYesNoCancel;
+  static constexpr KYTULONG64 kButtonBits = KYTDlgNfyAbortRetryIgnore | KYTDlgNfyOK | KYTDlgNfyOKCancel |
+                                            KYTDlgNfyRetryCancel | KYTDlgNfyYesNo | KYTDlgNfyYesNoCancel;
 
   l_KYTDlgNotify(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style);
-  l_KYTDlgNotify(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
-                 KYTULONG64 style);
+  l_KYTDlgNotify(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object, KYTULONG64 style);
   ~l_KYTDlgNotify() override;
 
   /// `light` leaves out modal management, the entry event and the clean-up.
