@@ -6,9 +6,7 @@
 
 #include "core/Switches.h"
 #include "core/Trace.h"
-#include "platform/commands/KYTNotifier.h"
 #include "platform/record/KYTRecord.h"
-#include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgCheckButton.h"
@@ -17,6 +15,7 @@
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/RecordReport.h"
 #include "windows/l_KYTDlgMfcFileDialog.h"
 // After windows.h.
 #include <shlobj.h>
@@ -25,7 +24,6 @@ using namespace wexlorn;
 
 namespace {
 
-constexpr int kMostReplayPasses = 1000;
 constexpr int kNoResponseCode = 1;
 constexpr KYTULONG64 kKeptInSaveMode = 0x11803200;
 constexpr KYTULONG64 kKeptInOpenMode = 0x12003200;
@@ -329,18 +327,8 @@ void l_KYTDlgFile::WaitForReplayedAnswer() {
   SetDisplayBlockedMessage(text);
   TraceRecord(1, "/REPLAY/ KYTDlgFile:DisplayBlocked         Before loop Windows\n%s\n", text.ConvertToChar());
 
-  CWinThread* thread = AfxGetThread();
-  int passes = 0;
-  while (passes < kMostReplayPasses && !destroyedDuringDisplay && !GetKeepQuiet() && _response == Waiting) {
-    ++passes;
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    for (LONG count = 0; thread && thread->OnIdle(count); ++count) {
-    }
-    if (KYTNotifier::KYTAppInt) KYTNotifier::KYTAppInt->ExecWorkProcCB();
-  }
+  const int passes =
+      PumpForReplayedAnswer([this] { return !destroyedDuringDisplay && !GetKeepQuiet() && _response == Waiting; });
   if (passes > 1) {
     Print(
         "/REPLAY/ RestoreState WARNING : KYTDlgFile::DisplayBlocked. More than one notification read from record "

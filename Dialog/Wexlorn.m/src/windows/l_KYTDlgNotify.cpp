@@ -6,10 +6,8 @@
 #include "core/Switches.h"
 #include "core/Trace.h"
 #include "platform/commands/ApplicationState.h"
-#include "platform/commands/KYTNotifier.h"
 #include "platform/record/KYTRecord.h"
 #include "platform/system/ErrorLog.h"
-#include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/SplashScreen.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
@@ -25,7 +23,6 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kDefaultReplayTimer = 500;
-constexpr int kMostReplayPasses = 1000;
 constexpr int kNestedDisplayCode = 2;
 constexpr int kNoResponseCode = 1;
 
@@ -345,18 +342,8 @@ int l_KYTDlgNotify::ReplayBlocked(const KYTUnicodeString& title) {
   static_cast<void>(title);
 
   if (l_KYTInteractiveApplication::IsBeginApplicationFinished) {
-    CWinThread* thread = AfxGetThread();
-    int passes = 0;
-    while (passes < kMostReplayPasses && _answerIndex == 0 && !destroyedDuringReplayLoop && !GetKeepQuiet()) {
-      ++passes;
-      for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      }
-      for (LONG count = 0; thread && thread->OnIdle(count); ++count) {
-      }
-      if (KYTNotifier::KYTAppInt) KYTNotifier::KYTAppInt->ExecWorkProcCB();
-    }
+    const int passes =
+        PumpForReplayedAnswer([this] { return _answerIndex == 0 && !destroyedDuringReplayLoop && !GetKeepQuiet(); });
     if (passes > 1) {
       Print(
           "/REPLAY/ RestoreState WARNING : KYTDlgNotify::DisplayBlocked. More than one notification read from record "
