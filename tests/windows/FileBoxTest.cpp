@@ -119,6 +119,25 @@ TEST_F(FileBoxTest, ChoosingATypeGivesTheTypedNameItsFirstExtension) {
   EXPECT_EQ(box->GetActiveFilterIndex(), 1);
 }
 
+TEST_F(FileBoxTest, ShownWithoutBlockingTheDialogClosesWhenTheOKCallbackHidesTheBox) {
+  auto* box = new KYTDlgFile(main, "Open");
+  box->SetDirectory(Wide(TempFolder()));
+  NotificationLog log(*box);
+  KYTEventSubscriber host;
+  host.AddCallback(box, box->GetDiaOKNotification(), [box] { box->SetVisibility(KYTDlgHide); });
+  ModalDriver driver;
+  driver.When(IsUp, [] {
+    TypeName(L"later.model");
+    keyboard.Press(VK_RETURN);
+  });
+  box->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgDiaOKNotification") == 1; }));
+  EXPECT_TRUE(WaitUntil([] { return !IsUp(); }));
+  KYTUnicodeString selection;
+  box->GetSelection(selection);
+  EXPECT_EQ(std::filesystem::path(selection.View()), TempFolder() / "later.model");
+}
+
 TEST_F(FileBoxTest, TheBoxKeepsWhatTheApplicationSetsAndDefaultsToThreeFilters) {
   auto* box = new KYTDlgFile(main, "Open");
   KYTUnicodeString names[3];

@@ -55,6 +55,7 @@ TEST_F(MessageBoxTest, ABlockingQuestionDisablesTheMainWindowAndAnswersNo) {
                 Answer(IDNO);
               });
   EXPECT_EQ(box->DisplayBlocked("Keep the changes?", "Closing"), 4);
+  EXPECT_EQ(box->GetText(), L"Keep the changes?");
   EXPECT_FALSE(mainWasEnabled);
   EXPECT_EQ(caption, L"Closing");
   EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));

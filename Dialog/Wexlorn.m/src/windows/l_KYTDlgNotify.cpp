@@ -282,6 +282,8 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   // A callback may delete the box while it is up: the guard keeps the letter until this returns.
   const BlockingDisplay display(*this);
   destroyedDuringReplayLoop = false;
+  // The catalog's texts come first, so that the ones given here are not replaced afterwards.
+  EnsureResources();
   if (HasStyle(KYTDlgNfyOK) && KYTApplicationStartMode() != 0) {
     Print("-----------------> KYTDlgNfyOK && KYTApplicationStartMode <----------------\n\r");
     return OK;
