@@ -83,6 +83,14 @@ TEST(BoxRecordTest, AQuestionAndAFileCapturedUnderARootReplayUnattendedUnderTheR
   EXPECT_THAT(replay.output, HasSubstr("answer=3 chosen=1 selection=" + (replayed / "sub" / "report.txt").string()));
   EXPECT_THAT(replay.output, HasSubstr("/REPLAY/ RestoreState KYTDlgNotify         /Command Name/ Sure"));
   EXPECT_THAT(replay.output, Not(HasSubstr("RECORD ERROR")));
+
+  // Without the capture's roots the file cannot be mapped, and keeps its recorded folder.
+  std::filesystem::remove(std::filesystem::path(record) / "capture.env");
+  const ChildResult unmapped = RunInChild({.variables = {{"KYTRECORDREPLAY", record},
+                                                         {"REP_PATH1", replayed.string()},
+                                                         {"KYTRECORDREPLAYTIMER", "1"}}},
+                                          AskThenChoose, captured.string());
+  EXPECT_THAT(unmapped.output, HasSubstr("answer=3 chosen=1 selection=" + (captured / "report.txt").string()));
 }
 
 TEST(BoxRecordTest, AFileOutsideTheRootsEndsTheCaptureWithSix) {
