@@ -86,10 +86,9 @@ TEST(BoxRecordTest, AQuestionAndAFileCapturedUnderARootReplayUnattendedUnderTheR
 
   // Without the capture's roots the file cannot be mapped, and keeps its recorded folder.
   std::filesystem::remove(std::filesystem::path(record) / "capture.env");
-  const ChildResult unmapped = RunInChild({.variables = {{"KYTRECORDREPLAY", record},
-                                                         {"REP_PATH1", replayed.string()},
-                                                         {"KYTRECORDREPLAYTIMER", "1"}}},
-                                          AskThenChoose, captured.string());
+  const ChildResult unmapped = RunInChild(
+      {.variables = {{"KYTRECORDREPLAY", record}, {"REP_PATH1", replayed.string()}, {"KYTRECORDREPLAYTIMER", "1"}}},
+      AskThenChoose, captured.string());
   EXPECT_THAT(unmapped.output, HasSubstr("answer=3 chosen=1 selection=" + (captured / "report.txt").string()));
 }
 
