@@ -28,6 +28,7 @@ void FillSplitter(KYTDlgDialog& page);
 void FillForeign(KYTDlgDialog& page);
 void FillChoiceLists(KYTDlgDialog& page);
 void FillMenus(KYTDlgDialog& page);
+void FillBoxes(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -45,6 +46,7 @@ inline constexpr std::array kPages = {
     Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
     Page{"Choice lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillChoiceLists},
     Page{"Menus", KYTDlgGridLayout | KYTDlgWndBtnClose, FillMenus},
+    Page{"Boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillBoxes},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

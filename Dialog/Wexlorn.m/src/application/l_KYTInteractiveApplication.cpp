@@ -1,4 +1,5 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 #include "wexlorn/application/l_KYTDlgDropSource.h"
@@ -196,4 +197,10 @@ void l_KYTInteractiveApplication::DisplayEasyWarningHistory() {
 const KYTListValKYTUnicodeString& GetLastEasyWarningMessages() {
   const l_KYTInteractiveApplication* letter = The_l_KYTInteractiveApplication;
   return letter ? letter->GetLastEasyWarningMessages() : Empty<KYTListValKYTUnicodeString>();
+}
+
+void l_KYTInteractiveApplication::SetCurrentDlgDialog(l_KYTDlgDialog* dialog) {
+  if (l_KYTDlgDialog* previous = _currentDialog) previous->StopMonitor();
+  _currentDialog = dialog;
+  if (dialog) dialog->StartMonitor();
 }

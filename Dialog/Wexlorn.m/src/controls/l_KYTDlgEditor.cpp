@@ -14,6 +14,7 @@
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
 
 using namespace wexlorn;
 
@@ -567,7 +568,11 @@ int l_KYTDlgEditor::SaveState(KYTNotification* notification, KYTMarshal& stream)
   if (IsOneOf<KYTDlgEditModifyNotification>(notification)) {
     KYTUnicodeString text = _committed;
     ChangeCaptureString(text);
-    // TODO(boxes): VerifyCaptureStringAsFilePath, for a field that holds a file path.
+    // Only the first refusal of the process asks the user.
+    static bool warnsOfUnauthorizedPaths = true;
+    if (AreContentsFilePaths() && !VerifyCaptureStringAsFilePath(text, warnsOfUnauthorizedPaths)) {
+      warnsOfUnauthorizedPaths = false;
+    }
     return SavePayload(*this, stream, text);
   }
   if (IsOneOf<KYTDlgSelectionChangeNotification>(notification)) {
@@ -586,7 +591,7 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     KYTUnicodeString text;
     RestorePayload(*this, stream, text);
     ChangeReplayString(text, "KYTDlgEditor", GetName(), true);
-    // TODO(boxes): l_KYTDlgFile::UpdateReplayPath, for a field that holds a file path.
+    if (AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, "KYTDlgEditor", GetName(), true);
     SetCommitted(FormatStringForWindows(text));
     if (HasStyle(KYTDlgEdtDouble)) {
       double value = 0;

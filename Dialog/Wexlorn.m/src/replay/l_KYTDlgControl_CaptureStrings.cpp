@@ -5,6 +5,10 @@
 #include "core/Switches.h"
 #include "core/Trace.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/windows/KYTDlgNotify.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
+#include "wexlorn/windows/l_KYTDlgNotify.h"
 
 using namespace wexlorn;
 
@@ -42,4 +46,18 @@ void l_KYTDlgControl::ChangeReplayString(KYTUnicodeString& text, const KYTString
   Print("/REPLAY/ RestoreState INFO : For %s %s , \n", className.c_str(), objectName.c_str());
   Print("/REPLAY/ RestoreState        data selected changed from : %s \n", recorded.ConvertToChar());
   Print("/REPLAY/ RestoreState                                to : %s \n", text.ConvertToChar());
+}
+
+bool l_KYTDlgControl::VerifyCaptureStringAsFilePath(KYTUnicodeString& text, bool warn) {
+  if (!_contentsAreFilePath) return false;
+  const bool rewritten = l_KYTDlgFile::UpdateCapturePath(text, text);
+  if (rewritten || !warn) return rewritten;
+  auto* warning = new KYTDlgNotify(GetAPIObject(), "l_KYTDlgControlSaveStateNotify", KYTDlgNfyInformation);
+  if (l_KYTDialog* letter = warning->GetLetterObject()) letter->SetNoSaveState(true);
+  warning->DisplayBlocked(KYTUnicodeString(GetName()) +
+                              " control contents is defined as file paths but no match is found between " + text +
+                              " and authorized directories",
+                          "Record Capture Warning");
+  warning->RequestDelayedDestruction();
+  return false;
 }

@@ -1,5 +1,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+
 #include <string_view>
 
 #include "core/Switches.h"
@@ -68,7 +70,11 @@ l_KYTDlgDialog::l_KYTDlgDialog(l_KYTInteractiveApplication* application, const K
 }
 
 l_KYTDlgDialog::~l_KYTDlgDialog() {
-  // TODO(boxes): a running monitor stops, and the application forgets its current dialog box.
+  if (IsMonitorStarted()) {
+    StopMonitor();
+    l_KYTInteractiveApplication* application = GetApplication();
+    if (application && application->GetCurrentDlgDialog() == this) application->SetCurrentDlgDialog(nullptr);
+  }
   l_KYTDlgDialog::DeleteCWnd();
 }
 
@@ -209,4 +215,14 @@ bool l_KYTDlgDialog::OnSysCommand(UINT command, LPARAM parameter) {
       return true;
     default: return l_KYTDlgWindow::OnSysCommand(command, parameter);
   }
+}
+
+void l_KYTDlgDialog::StartMonitor() {
+  if (_monitor.IsStarted() || _topMost || !HasStyle(KYTDlgWndModal) || !GetHwnd()) return;
+  const CWnd* main = AfxGetMainWnd();
+  _monitor.Start(CWnd::HandleOf(main), GetHwnd());
+}
+
+void l_KYTDlgDialog::StopMonitor() {
+  _monitor.Stop();
 }

@@ -11,6 +11,7 @@
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
@@ -238,9 +239,9 @@ void l_KYTDlgDocument::RebuildAcceleratorTable() {
 }
 
 int l_KYTDlgDocument::InternalExecuteHelp() {
-  if (l_KYTInteractiveApplication::sAContextualMenuIsDisplayed || l_KYTInteractiveApplication::sInDisplayBlocked)
+  if (l_KYTInteractiveApplication::sAContextualMenuIsDisplayed || l_KYTInteractiveApplication::sInDisplayBlocked ||
+      l_KYTDlgFile::IsAFolderChooserDisplayed())
     return 1;
-  // TODO(boxes): nothing either while a folder chooser is displayed.
   MSG f1{};
   f1.message = WM_KEYDOWN;
   f1.wParam = VK_F1;

@@ -83,8 +83,13 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   l_KYTDlgDialog* dialog = GetDialog();
   const bool active = state != WA_INACTIVE;
   if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
+  if (dialog && active) {
+    dialog->StartMonitor();
+  } else if (dialog && other && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId() &&
+             !IsOwnAncestor(other)) {
+    dialog->StopMonitor();
+  }
   if (l_KYTDlgDocument* document = dialog ? dialog->GetDocumentWindow() : nullptr) {
-    // TODO(boxes): the window monitor starts on activation, and stops when another window of the thread takes over.
     if (active) {
       document->SetHybridActiveWindow(dialog);
     } else if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
@@ -195,7 +200,7 @@ void l_KYTDlgMfcDialog::KeepRatioWhileSizing(WPARAM edge, RECT& drag) const {
 
 void l_KYTDlgMfcDialog::OnWindowPosChanged(WINDOWPOS*) {
   if (_title.IsStale(GetSafeHwnd(), GetDialog())) ShowTitle();
-  // TODO(boxes): while its monitor runs, the window raises itself.
+  RaiseWhileMonitored();
   Default();
 }
 
@@ -259,4 +264,30 @@ void l_KYTDlgMfcDialog::OnTimer(UINT_PTR id) {
   KillTimer(GetSafeHwnd(), id);
   _repaintTimer = RepaintTimer::Fired;
   Invalidate();
+}
+
+bool l_KYTDlgMfcDialog::IsOwnAncestor(HWND window) const {
+  for (HWND self = GetSafeHwnd(); self; self = ::GetParent(self)) {
+    if (self == window) return true;
+  }
+  return false;
+}
+
+void l_KYTDlgMfcDialog::RaiseWhileMonitored() {
+  const l_KYTDlgDialog* dialog = GetDialog();
+  if (!dialog || !dialog->IsMonitorStarted() || _raising || !IsWindowVisible() || !IsWindowEnabled()) return;
+  const wexlorn::ScopedValue raising(_raising, true);
+  if (dialog->HasStyle(KYTDlgWndModal)) {
+    SetForegroundWindow(GetSafeHwnd());
+    return;
+  }
+  const HWND foreground = GetForegroundWindow();
+  const CWnd* main = AfxGetMainWnd();
+  const bool ours = GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId() ||
+                    (foreground && (foreground == KYTDlgWindowMonitor::GhostOf(GetSafeHwnd()) ||
+                                    foreground == KYTDlgWindowMonitor::GhostOf(CWnd::HandleOf(main))));
+  if (!ours) return;
+  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  ::SetWindowPos(GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+  ::SetWindowPos(GetSafeHwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
 }

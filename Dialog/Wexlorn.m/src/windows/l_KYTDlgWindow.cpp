@@ -68,7 +68,7 @@ void l_KYTDlgWindow::SetVisibility(unsigned long visibility) {
   l_KYTDialog::SetVisibility(visibility);
   RequestChange(Change::BuildWindow);
   if (!IsShown()) return;
-  _showRequested = true;
+  ++_showRequested;
   if (GetApplication()) GetApplication()->SetGlobalUpdateToStop();
 }
 

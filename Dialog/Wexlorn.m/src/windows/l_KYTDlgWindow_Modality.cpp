@@ -42,7 +42,12 @@ bool IsThreadWindow(HWND window) {
 
 /// The top-level window in which the user sees a modal window, or null.
 HWND FindOnScreen(const l_KYTDlgWindow& modalWindow) {
-  // TODO(boxes): a file box shows in the thread window that has a child of the class "DUIViewWndClassName".
+  if (modalWindow.IsAKindOf(wexlorn::Kind::File)) {
+    // The system's file dialog is the thread window that holds its view.
+    for (const HWND window : threadWindows) {
+      if (FindWindowExW(window, nullptr, L"DUIViewWndClassName", nullptr)) return window;
+    }
+  }
   HWND window = modalWindow.GetHwnd();
   while (window && !IsThreadWindow(window)) window = GetParent(window);
   return window;

@@ -24,6 +24,7 @@ class KYTSysPreferenceRepository;
 class COleDataObject;
 class l_KYTDialog;
 class l_KYTDlgDropSource;
+class l_KYTDlgDialog;
 class l_KYTDlgWindow;
 
 /// The letter of the application: the process-wide machinery that every widget's letter calls.
@@ -42,6 +43,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   // Events. Callbacks on the public object land in this manager too.
 
   KYTCallbackManager* GetCallbackManager() override { return &_callbacks; }
+  /// Publishes a named event from the public object.
+  void PublishEvent(const char* event) { _callbacks.DispatchCallbacks(event, nullptr, _object); }
   void OnActivate(bool active);
 
   // Start and end
@@ -77,7 +80,9 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   CWnd* GetReparentCWnd();
   /// The dialog stays listed until it is freed.
   void AddDialogToManage(l_KYTDialog* dialog);
-  // TODO(boxes): SetCurrentDlgDialog, which moves the window monitor.
+  /// Stops the monitor of the current dialog box, and starts that of `dialog`, which may be null.
+  void SetCurrentDlgDialog(l_KYTDlgDialog* dialog);
+  l_KYTDlgDialog* GetCurrentDlgDialog() const { return _currentDialog; }
 
   // Control ids
 
@@ -332,6 +337,7 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   l_KYTMfcInteractiveApplication _mfcApplication;
 
   std::vector<l_KYTDlgWindow*> _windows;
+  wexlorn::WeakLetter<l_KYTDlgDialog> _currentDialog;
   std::vector<wexlorn::WeakLetter<>> _dialogsToManage;
   std::unique_ptr<CWnd> _reparentWindow;
   wexlorn::ControlIds _ids;

@@ -81,7 +81,10 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
   /// After a text is replayed: fills the placeholders with this run's identifiers. The names serve the trace.
   static void ChangeReplayString(KYTUnicodeString& text, const KYTString& className, const KYTString& objectName,
                                  bool trace);
-  // TODO(boxes): VerifyCaptureStringAsFilePath, which records a file path relative to its root.
+  /// For a control whose contents are file paths: rewrites a path under a capture root in its recorded form and
+  /// answers true. A path outside the roots stays as it is; with `warn`, a message box tells the user so.
+  bool VerifyCaptureStringAsFilePath(KYTUnicodeString& text, bool warn);
+  bool AreContentsFilePaths() const { return _contentsAreFilePath; }
 
   /// Reads by how much the icons of controls in bars are enlarged. The repository may be null.
   static void InitButtonRatio(KYTSettingRepository* repository);

@@ -59,6 +59,25 @@ inline constexpr KYTULONG64 KYTDlgWndTopRight = 0x20000000;
 inline constexpr KYTULONG64 KYTDlgWndKeepRatio = 0x40000000;
 inline constexpr KYTULONG64 KYTDlgWndBtnWizard = 0x80000000;
 
+// Message boxes: one icon, one set of buttons, or the easy warning, which shows no box.
+inline constexpr KYTULONG64 KYTDlgNfyEasyWarning = 0x4000;
+inline constexpr KYTULONG64 KYTDlgNfyAbortRetryIgnore = 0x80000;
+inline constexpr KYTULONG64 KYTDlgNfyOK = 0x100000;
+inline constexpr KYTULONG64 KYTDlgNfyOKCancel = 0x200000;
+inline constexpr KYTULONG64 KYTDlgNfyRetryCancel = 0x400000;
+inline constexpr KYTULONG64 KYTDlgNfyYesNo = 0x800000;
+inline constexpr KYTULONG64 KYTDlgNfyYesNoCancel = 0x1000000;
+inline constexpr KYTULONG64 KYTDlgNfyQuestion = 0x2000000;
+inline constexpr KYTULONG64 KYTDlgNfyInformation = 0x4000000;
+inline constexpr KYTULONG64 KYTDlgNfyWarning = 0x8000000;
+inline constexpr KYTULONG64 KYTDlgNfyError = 0x10000000;
+
+// File boxes.
+inline constexpr KYTULONG64 KYTDlgFileSaveMode = 0x800000;
+inline constexpr KYTULONG64 KYTDlgFileConfirmOverwrite = 0x1000000;
+inline constexpr KYTULONG64 KYTDlgFileMultiSelection = 0x2000000;
+inline constexpr KYTULONG64 KYTDlgFileFolderChoice = 0x10000000;
+
 // The main window.
 inline constexpr KYTULONG64 KYTDlgWndFrameMDI = 0x10000;
 

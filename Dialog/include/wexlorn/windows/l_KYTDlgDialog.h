@@ -8,6 +8,7 @@
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
+#include "wexlorn/windows/KYTDlgWindowMonitor.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 class KYTDlgDialog;
@@ -165,7 +166,11 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
 
   void UpdateSpeechDlgGrammar();
   // TODO(menus): the power-input operations, with their control list and field separator.
-  // TODO(boxes): the window monitor.
+  // The foreground monitor of a modal dialog box
+
+  void StartMonitor();
+  void StopMonitor();
+  bool IsMonitorStarted() const { return _monitor.IsStarted(); }
 
   // Capture and replay
 
@@ -274,6 +279,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
 
   HWND _childToGiveFocus = nullptr;
   bool _topMost = false;
+  KYTDlgWindowMonitor _monitor;
   bool _ignoresEscape = false;
   bool _building = false;
   bool _resizing = false;

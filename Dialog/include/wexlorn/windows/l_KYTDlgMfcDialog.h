@@ -82,10 +82,15 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   bool FocusNextPanel();
   /// The enabled frame that this window belongs to, or null.
   CWnd* GetEnabledFrame() const;
+  /// True for this window and its ancestors.
+  bool IsOwnAncestor(HWND window) const;
+  /// While the monitor runs, a modal window takes the foreground back, and another comes to the top.
+  void RaiseWhileMonitored();
 
   wexlorn::WindowTitle _title;
   RepaintTimer _repaintTimer = RepaintTimer::NotStarted;
   HWND _savedFocus = nullptr;  ///< The radio button that had the focus when the window was deactivated.
+  bool _raising = false;
 };
 
 /// Paints the border of a top-level window in the colour of the look.

@@ -150,7 +150,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
 
   l_KYTDlgBarMenu* _previousMenuBar = nullptr;
   bool _maximizePending = false;  ///< Asked for before there was a native window.
-  bool _showRequested = false;    ///< For the boxes whose update runs a blocking display.
+  /// Counts the show requests that the boxes, whose update runs a blocking display, have not yet waited out.
+  int _showRequested = 0;
 
  private:
   /// The windows that disable the others, in the order in which they came up.

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Rig.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
+
+namespace wexlorn::test {
+namespace {
+
+KYTUnicodeString Recorded(const char* path) {
+  KYTUnicodeString output = "untouched";
+  l_KYTDlgFile::UpdateCapturePath(path, output);
+  return output;
+}
+
+TEST(RecordedPathTest, APathUnderARootIsRecordedRelativeToTheFirstRootThatHoldsIt) {
+  RUN_WITH_VARIABLES({"CAP_PATH1", "c:\\data\\"}, {"CAP_PATH2", "c:\\data\\run"}, {"CAP_PATH3", ""},
+                     {"CAP_PATH4", "c:\\later"});
+  EXPECT_EQ(Recorded("C:\\Data\\run\\a.txt"), L"$CAP_PATH1\\run\\a.txt");
+  EXPECT_EQ(Recorded("c:\\data"), L"$CAP_PATH1");
+  // A root is a folder, and an empty variable ends the list.
+  EXPECT_EQ(Recorded("c:\\database\\a.txt"), L"untouched");
+  EXPECT_EQ(Recorded("c:\\later\\a.txt"), L"untouched");
+}
+
+TEST(RecordedPathTest, AReplayPutsTheRootOfTheSameNumberInPlace) {
+  RUN_WITH_VARIABLES({"REP_PATH1", "d:\\work"});
+  const struct {
+    const char* recorded;
+    int status;
+    const wchar_t* replayed;
+  } cases[] = {
+      {"$CAP_PATH1\\run\\a.txt", 0, L"d:\\work\\run\\a.txt"},
+      {"$CAP_PATH1/run/a.txt", 0, L"d:\\work\\run\\a.txt"},
+      {"$CAP_PATH1", 0, L"d:\\work"},
+      {"c:\\other\\a.txt", 1, L"c:\\other\\a.txt"},
+      {"$CAP_PATH", 2, L"$CAP_PATH"},
+      {"$CAP_PATHx\\y", 3, L"$CAP_PATHx\\y"},
+      {"$CAP_PATH2\\x", 4, L"$CAP_PATH2\\x"},
+  };
+  for (const auto& each : cases) {
+    KYTUnicodeString path = each.recorded;
+    EXPECT_EQ(l_KYTDlgFile::UpdateReplayPath(path, "KYTDlgEditor", "Field", false), each.status) << each.recorded;
+    EXPECT_EQ(path, each.replayed) << each.recorded;
+  }
+}
+
+}  // namespace
+}  // namespace wexlorn::test

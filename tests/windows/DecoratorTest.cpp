@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Probes.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
+
+namespace wexlorn::test {
+namespace {
+
+class DecoratorTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    main = new ProbeWindow(*application, "Main");
+    Show(*main);
+  }
+
+  static bool IsUp(const KYTDialog& dialog) { return IsWindowVisible(HandleOf(dialog)) != FALSE; }
+
+  ProbeWindow* main = nullptr;
+};
+
+TEST_F(DecoratorTest, ItsChildrenLiveUnderItsFatherAndShowingAgainRestoresOnlyTheShownDialogs) {
+  auto* decorator = new KYTDlgDecorator(main, "Group");
+  auto* host = new KYTDlgDialog(decorator, "Host", KYTDlgWndNoButton);
+  auto* shown = new KYTDlgDialog(host, "Shown", KYTDlgWndNoButton);
+  auto* hidden = new KYTDlgDialog(host, "Hidden", KYTDlgWndNoButton);
+  EXPECT_EQ(host->GetLetterObject()->GetParent(), main->GetLetterObject());
+  EXPECT_EQ(host->GetLetterObject()->GetOriginalFather(), decorator->GetLetterObject());
+  Show(*host);
+  Show(*shown);
+  Show(*hidden);
+  hidden->SetVisibility(KYTDlgHide);
+  Idle();
+
+  decorator->SetVisibility(KYTDlgHide);
+  Idle();
+  EXPECT_FALSE(IsUp(*host));
+  EXPECT_FALSE(IsUp(*shown));
+
+  decorator->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_TRUE(IsUp(*host));
+  EXPECT_TRUE(IsUp(*shown));
+  EXPECT_FALSE(IsUp(*hidden));
+
+  // The same visibility twice does nothing.
+  hidden->SetVisibility(KYTDlgShow);
+  decorator->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_TRUE(IsUp(*hidden));
+}
+
+TEST_F(DecoratorTest, DeletingTheDecoratorTakesItsChildren) {
+  auto* decorator = new KYTDlgDecorator(main, "Group");
+  auto* other = new KYTDlgDialog(decorator, "Other", KYTDlgWndNoButton);
+
+  const WeakLetter<> letter = other->GetLetterObject();
+  delete decorator;
+  EXPECT_TRUE(WaitUntil([&] { return !letter; }));
+}
+
+}  // namespace
+}  // namespace wexlorn::test

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/controls/KYTDlgLabel.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/windows/KYTDlgFugitiveWindow.h"
+
+namespace wexlorn::test {
+namespace {
+
+CRect RectOf(HWND window) {
+  CRect rect;
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+class FugitiveWindowTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Panel", KYTDlgWndNoButton);
+    father = new KYTDlgPushButton(dialog, "Tools");
+    new KYTDlgPushButton(dialog, "Elsewhere");
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgPushButton* father = nullptr;
+};
+
+TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
+  const LONG_PTR ownProcedure = [&] {
+    Show(*dialog);
+    return GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC);
+  }();
+  auto* fugitive = new KYTDlgFugitiveWindow(father, "Palette");
+  new KYTDlgLabel(fugitive, "Hint");
+  Idle();
+  const HWND popup = HandleOf(*fugitive);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(IsWindowVisible(popup));
+
+  mouse.MoveTo(Place(*father));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+  const CRect above = RectOf(popup);
+  EXPECT_EQ(above.bottom, RectOf(HandleOf(*father)).top);
+  EXPECT_EQ(above.left, RectOf(HandleOf(*father)).left);
+  EXPECT_GT(above.Height(), 0);
+
+  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*dialog)).right + 200, 600}));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) == FALSE; }));
+
+  delete fugitive;
+  Idle();
+  EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), ownProcedure);
+}
+
+TEST_F(FugitiveWindowTest, TwoWatchersSubclassTheFatherOnceAndTheLastGivesItBack) {
+  Show(*dialog);
+  const LONG_PTR ownProcedure = GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC);
+  auto* first = new KYTDlgFugitiveWindow(father, "First");
+  auto* second = new KYTDlgFugitiveWindow(father, "Second");
+  Idle();
+  const LONG_PTR watched = GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC);
+  EXPECT_NE(watched, ownProcedure);
+  delete first;
+  Idle();
+  EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), watched);
+  delete second;
+  Idle();
+  EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), ownProcedure);
+}
+
+}  // namespace
+}  // namespace wexlorn::test

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Probes.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/windows/KYTDlgNotify.h"
+#include "wexlorn/windows/l_KYTDlgNotify.h"
+
+namespace wexlorn::test {
+namespace {
+
+/// The system's message box that the thread shows, or null.
+HWND OpenBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+/// Clicks a button of the open box, by its system answer.
+void Answer(int button) {
+  mouse.Click(GetDlgItem(OpenBox(), button));
+}
+
+class MessageBoxTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    main = new ProbeWindow(*application, "Main");
+    Show(*main);
+  }
+
+  ProbeWindow* main = nullptr;
+};
+
+TEST_F(MessageBoxTest, ABlockingQuestionDisablesTheMainWindowAndAnswersNo) {
+  auto* box = new KYTDlgNotify(main, "Question", KYTDlgNfyQuestion | KYTDlgNfyYesNo);
+  bool mainWasEnabled = true;
+  std::wstring caption;
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; },
+              [&] {
+                mainWasEnabled = IsWindowEnabled(HandleOf(*main)) != FALSE;
+                caption = CWnd::FromHandle(OpenBox())->GetWindowText();
+                Answer(IDNO);
+              });
+  EXPECT_EQ(box->DisplayBlocked("Keep the changes?", "Closing"), 4);
+  EXPECT_EQ(box->GetText(), L"Keep the changes?");
+  EXPECT_FALSE(mainWasEnabled);
+  EXPECT_EQ(caption, L"Closing");
+  EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
+}
+
+TEST_F(MessageBoxTest, AnswersFollowTheButtonSet) {
+  const struct {
+    KYTULONG64 style;
+    int button;
+    int answer;
+  } cases[] = {
+      {0, IDOK, 1},
+      {KYTDlgNfyOKCancel, IDCANCEL, 2},
+      {KYTDlgNfyYesNoCancel, IDYES, 3},
+      {KYTDlgNfyRetryCancel, IDRETRY, 5},
+      {KYTDlgNfyAbortRetryIgnore, IDIGNORE, 7},
+      // Two sets count as none: a single OK.
+      {KYTDlgNfyYesNo | KYTDlgNfyRetryCancel, IDOK, 1},
+  };
+  for (const auto& each : cases) {
+    auto* box = new KYTDlgNotify(main, "Box", each.style);
+    ModalDriver driver;
+    driver.When([] { return OpenBox() != nullptr; }, [&] { Answer(each.button); });
+    EXPECT_EQ(box->DisplayBlocked("Text", "Title"), each.answer) << each.style;
+    delete box;
+  }
+}
+
+TEST_F(MessageBoxTest, ShownWithoutBlockingItSendsOneNotification) {
+  auto* box = new KYTDlgNotify(main, "Later", KYTDlgNfyYesNo);
+  box->SetText("Go on?");
+  NotificationLog log(*box);
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; }, [] { Answer(IDYES); });
+  box->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgNfyYesNotification") > 0; }));
+  Idle();
+  EXPECT_EQ(log.Count("KYTDlgNfyYesNotification"), 1);
+}
+
+TEST_F(MessageBoxTest, ACallbackThatDeletesTheBoxLeavesTheDisplayWhole) {
+  auto* box = new KYTDlgNotify(main, "Gone", KYTDlgNfyOK);
+  const WeakLetter<> letter = box->GetLetterObject();
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; },
+              [&] {
+                delete box;
+                Answer(IDOK);
+              });
+  EXPECT_EQ(box->DisplayBlocked("Text", "Title"), 1);
+  EXPECT_TRUE(WaitUntil([&] { return !letter; }));
+}
+
+TEST_F(MessageBoxTest, ButtonTitlesAreKeptOnlyWithoutAButtonSet) {
+  auto* own = new KYTDlgNotify(main, "Own", 0);
+  auto* set = new KYTDlgNotify(main, "Set", KYTDlgNfyOKCancel);
+  own->SetOKTitle("Proceed");
+  set->SetOKTitle("Proceed");
+  EXPECT_EQ(own->GetOKTitle(), L"Proceed");
+  EXPECT_EQ(set->GetOKTitle(), L"");
+  EXPECT_EQ(own->GetText(), L" ");
+}
+
+}  // namespace
+}  // namespace wexlorn::test
