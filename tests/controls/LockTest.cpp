@@ -5,11 +5,18 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
 #include "tests/support/Files.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 
 namespace wexlorn::test {
 namespace {
+
+bool InMenu() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(0, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
+}
 
 using testing::ElementsAre;
 
@@ -56,11 +63,15 @@ class LockTest : public ApplicationTest {
   WriteLevel(Company(), "locked \"Fixed\" = 1"); \
   RUN_WITH_VARIABLES({"KYTReferenceSettingPath", Company().string()}, {"KYTUserSettingPath", Company().string()})
 
+// An administrator of a team, below the company.
+#define AS_TEAM_ADMINISTRATOR()                                                           \
+  WriteLevel(Company(), "locked \"Fixed\" = 1");                                          \
+  WriteLevel(TempFolder() / "team", "");                                                  \
+  const std::string levels = Company().string() + ";" + (TempFolder() / "team").string(); \
+  RUN_WITH_VARIABLES({"KYTReferenceSettingPath", levels}, {"KYTUserSettingPath", (TempFolder() / "team").string()})
+
 TEST_F(LockTest, ALockFromAboveChecksTheButtonAndDisablesWhatItGuards) {
-  WriteLevel(Company(), "locked \"Fixed\" = 1");
-  WriteLevel(TempFolder() / "team", "");
-  const std::string levels = Company().string() + ";" + (TempFolder() / "team").string();
-  RUN_WITH_VARIABLES({"KYTReferenceSettingPath", levels}, {"KYTUserSettingPath", (TempFolder() / "team").string()});
+  AS_TEAM_ADMINISTRATOR();
   auto* lock = new KYTDlgLock(dialog, "Lock", Described("Fixed"));
   auto* guarded = new KYTDlgEditor(dialog, "Guarded");
   lock->AddAssociatedDialog(guarded);
@@ -71,6 +82,27 @@ TEST_F(LockTest, ALockFromAboveChecksTheButtonAndDisablesWhatItGuards) {
   unsigned sensitivity = 0;
   EXPECT_EQ(lock->GetAssociatedDialogSensitivity(sensitivity), 0);
   EXPECT_EQ(sensitivity, KYTDlgDisable);
+}
+
+TEST_F(LockTest, CopyPathShowsTheFolderThatAResetWouldReadAndClosesWithEscape) {
+  AS_TEAM_ADMINISTRATOR();
+  auto* lock = new KYTDlgLock(dialog, "Lock", Described("Fixed"));
+  Show(*dialog);
+
+  ModalDriver driver;
+  driver.When(InMenu, [] {
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  mouse.Click(*lock, Button::Right);
+  ASSERT_TRUE(WaitUntil([] { return FindWindowW(nullptr, L"Copy Path") != nullptr; }));
+  auto* editor = dynamic_cast<KYTDlgEditor*>(KYTCommand::FromPath(lock->GetPath() + "/InformationPanel/Editor"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(std::filesystem::path(editor->GetText().c_str()), Company());
+
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([] { return !FindWindowW(nullptr, L"Copy Path"); }));
+  EXPECT_EQ(lock->GetChildCount(), 1);
 }
 
 TEST_F(LockTest, AnAdministratorLocksByAClickAndTheFatherHearsIt) {

@@ -12,6 +12,8 @@
 #include "platform/system/KYTMsgCatalog.h"
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/Process.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/layout/KYTDlgGridConstraints.h"
@@ -178,8 +180,10 @@ void KYTDlgLock::Init() {
   }
   AddCallback(this, GetChkBModifyNotification(), [this](KYTNotification* notification) { OnLockCB(notification); });
   if (descriptions.empty()) return;
-  // TODO(menus): under the lock, the contextual menu "ContextualMenu" (style 0) with the push item "MenuItem1" titled
-  // CopyPathTitle(), whose activation notification calls MenuItem1CB.
+  _contextualMenu = new KYTDlgContextualMenu(this, "ContextualMenu", 0);
+  auto* copyPath = new KYTDlgPushItem(_contextualMenu, "MenuItem1");
+  copyPath->SetTitle(CopyPathTitle());
+  AddCallback(copyPath, copyPath->GetMenuIActivateNotification(), [this] { MenuItem1CB(); });
 }
 
 unsigned KYTDlgLock::ViewLock(char state) {

@@ -7,6 +7,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 
+class KYTDlgContextualMenu;
 class KYTDlgDialog;
 class KYTSettingRepository;
 
@@ -55,5 +56,6 @@ class WEXLORN_API KYTDlgLock : public KYTDlgCheckButton {
   std::unique_ptr<KYTSettingInfo[]> _descriptions;
   int _count = 0;
   unsigned _associatedSensitivity;
+  KYTDlgContextualMenu* _contextualMenu = nullptr;
   KYTDlgDialog* _informationPanel = nullptr;
 };
