@@ -11,6 +11,8 @@
 #include "wexlorn/application/KYTDlgSession.h"
 #include "wexlorn/application/KYTDlgTimer.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgBar.h"
+#include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgLabel.h"

@@ -671,7 +671,7 @@ class WEXLORN_API l_KYTDialog {
   virtual void RequestUpdateContents() {}
   /// An item of a contextual menu changes its sensitivity, perhaps while the menu is open.
   virtual void EnableNativeItem(unsigned /*id*/, bool /*enabled*/) {}
-  // TODO(menus): the status bar overrides this.
+  /// The status bar overrides this.
   virtual void SetEasyWarningButtonSensitivity(unsigned long /*sensitivity*/) {}
   /// The radio button overrides both.
   // TODO(menus): so does the radio item.
@@ -814,6 +814,7 @@ class WEXLORN_API l_KYTDialog {
 
   void DestroyChildren(bool deleteIt);
   void LeaveTreeForGood();
+  void LeavePowerInputFields();
 
   bool KeepsOnlyNormalIcon() const;
   void LoadIconNames();
