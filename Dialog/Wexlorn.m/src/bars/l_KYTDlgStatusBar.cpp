@@ -216,6 +216,8 @@ void l_KYTDlgStatusBar::Build() {
     BuildButtons();
     SetRectWidth(0);
     SetRectHeight(0);
+    // A permanent text set before the build shows from the start.
+    UpdateTemporaryText(KYTUnicodeString());
   }
   update(0);
 }
