@@ -26,6 +26,9 @@ void FillTabs(KYTDlgDialog& page);
 void FillScrolling(KYTDlgDialog& page);
 void FillSplitter(KYTDlgDialog& page);
 void FillForeign(KYTDlgDialog& page);
+void FillPowerInput(KYTDlgDialog& page);
+/// Gives the main window its status bar, with the power-input field that the open page takes.
+void AddStatusBar(KYTDlgDocument& main);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -41,6 +44,7 @@ inline constexpr std::array kPages = {
     Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
     Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
     Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
+    Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

@@ -20,7 +20,7 @@ using namespace wexlorn;
 
 namespace {
 
-constexpr int kTraceLabelWidth = 22;
+constexpr int kTraceLabelWidth = 21;
 
 /// Raised while a control's change is mirrored, so that a control that reacts to the field is not mirrored again.
 bool mirroring = false;
