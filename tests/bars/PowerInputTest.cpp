@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/PowerInputText.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -212,6 +215,46 @@ TEST_F(PowerInputTest, ADeletedEditorLeavesTheField) {
   Idle();
   EXPECT_EQ(Bar().GetPowerInputControlsList().getCount(), 1);
   EXPECT_EQ(Bar().GetPowerInputCurrentLabel(), KYTUnicodeString("Width"));
+}
+
+void FillTwoFieldsAndValidate() {
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  document->SetRectDimensions(20, 20, 200, 700);
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  auto* bar = new KYTDlgStatusBar(document, "Status");
+  bar->SetPowerInputMode(1);
+  auto* dialog = new KYTDlgDialog(document, "Block", KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel);
+  auto* width = new KYTDlgEditor(dialog, "Width");
+  new KYTDlgEditor(dialog, "Height");
+  int validated = 0;
+  document->AddCallback(dialog, dialog->GetDiaOKNotification(), [&] { ++validated; });
+  dialog->SetRectPosition(40, 60);
+  document->SetVisibility(KYTDlgShow);
+  dialog->SetVisibility(KYTDlgShow);
+  if (bar->IsCapture()) {
+    Show(*document);
+    Show(*dialog);
+    auto& letter = static_cast<l_KYTDlgStatusBar&>(*bar->GetLetterObject());
+    ASSERT_TRUE(WaitUntil([&] { return letter.GetPowerInputControlsList().getCount() == 2; }));
+    mouse.Click(Place(letter.GetPowerInputTextCWnd()->GetSafeHwnd()));
+    keyboard.Press(VK_HOME);
+    keyboard.Press({VK_SHIFT, VK_END});
+    const std::wstring separator(1, bar->GetFieldSeparator().ConvertToWChar());
+    keyboard.Type(L"3" + separator + L"4");
+    keyboard.Press(VK_RETURN);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return validated > 0; }));
+  EXPECT_EQ(width->GetText().ConvertToUTF8(), "3");
+}
+
+TEST(PowerInputReplay, AValidatedLineIsReplayedWithItsFieldsAndItsDefaultButton) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, FillTwoFieldsAndValidate);
+  const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
+  const std::string output = RunInChild({.variables = watched}, FillTwoFieldsAndValidate).output;
+  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgStatusBar      /Command Name/ Status"));
+  EXPECT_THAT(output, HasSubstr("_PowerInputText= 3"));
 }
 
 }  // namespace
