@@ -131,11 +131,14 @@ KYTUnicodeString l_KYTDlgStatusBar::JoinFields(l_KYTDialog* replaced, const KYTU
 
 void l_KYTDlgStatusBar::ModifyPowerInputField(l_KYTDialog* control, const KYTUnicodeString& text) {
   // What a control does while the field writes into it is the user's typing, which the field shows already.
-  if (mirroring || !_textUpdate || !IsPowerInputOn() || !_dialog || _controls.getCount() == 0) return;
+  if (mirroring || !_textUpdate || !IsPowerInputOn() || !_dialog || _controls.getPosition(control) < 0) return;
   const ScopedValue guard(mirroring, true);
-  const KYTUnicodeString joined = JoinFields(control, text);
-  if (joined == _text) return;
-  _text = joined;
+  ShowMirroredText(JoinFields(control, text));
+}
+
+void l_KYTDlgStatusBar::ShowMirroredText(const KYTUnicodeString& text) {
+  if (text == _text) return;
+  _text = text;
   MirrorText(_text);
 }
 

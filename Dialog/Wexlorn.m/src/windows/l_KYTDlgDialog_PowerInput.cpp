@@ -3,6 +3,7 @@
 
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/PowerInputText.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -72,15 +73,13 @@ void l_KYTDlgDialog::ModifyDlgPowerInputField(l_KYTDialog* control, const KYTUni
   if (!GetHwnd()) return;
   updateControlList();
   if (_controlList.getCount() == 0) return;
-  KYTUnicodeString joined;
-  const int count = _controlList.getCount();
-  for (int index = 0; index < count; ++index) {
-    auto* entry = static_cast<l_KYTDialog*>(_controlList[index]);
-    if (entry) joined += entry == control ? text : KYTUnicodeString(entry->GetInputText());
-    if (index + 1 < count) joined += _fieldSeparator;
+  std::vector<KYTUnicodeString> fields;
+  for (l_KYTDialog* entry : _controlList.As<l_KYTDialog>()) {
+    fields.push_back(!entry ? KYTUnicodeString() : entry == control ? text : KYTUnicodeString(entry->GetInputText()));
   }
-  l_KYTDlgStatusBar* bar = StatusBarOf(*this);
-  if (bar && bar->GetPowerInputText() != joined) bar->SetPowerInputText(joined);
+  if (l_KYTDlgStatusBar* bar = StatusBarOf(*this)) {
+    bar->ShowMirroredText(JoinPowerInputText(fields, _fieldSeparator.ConvertToWChar()));
+  }
 }
 
 void l_KYTDlgDialog::dialogPanelPowerInputTextCallback(const KYTUnicodeString&, void* data) {

@@ -123,6 +123,8 @@ class WEXLORN_API l_KYTDlgStatusBar : public l_KYTDlgBar {
   KYTUnicodeString& BuildPowerInputText();
   /// A control's text has become `text`: the field shows it, and changes no control.
   void ModifyPowerInputField(l_KYTDialog* control, const KYTUnicodeString& text);
+  /// Shows what the controls hold, which goes into none of them.
+  void ShowMirroredText(const KYTUnicodeString& text);
   /// Splits the text into at most `count` fields, and answers how many it holds.
   int ParsePowerInputText(KYTUnicodeString* fields, int count) const;
 
