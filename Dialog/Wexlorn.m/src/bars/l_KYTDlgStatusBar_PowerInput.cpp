@@ -1,6 +1,7 @@
 // The power-input field of the status bar: the exchange with the dialog box that holds it, typing, validation,
 // the history and the record.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/Switches.h"
@@ -178,20 +179,24 @@ void l_KYTDlgStatusBar::SetPowerInputCurrentLabel(const KYTUnicodeString& label)
 
 // Typing, validation and recall
 
+std::optional<std::vector<KYTUnicodeString>> l_KYTDlgStatusBar::FieldsFor(std::size_t count) const {
+  std::vector<KYTUnicodeString> fields(count);
+  const int found = SplitPowerInputText(_text.View(), _separator.ConvertToWChar(), fields);
+  if (count == 0 || found != static_cast<int>(count)) return std::nullopt;
+  return fields;
+}
+
 void l_KYTDlgStatusBar::TypeText() {
   if (!HasEditWindow()) return;
   _text = KYTUnicodeString(_edit->GetText());
   const std::vector<l_KYTDialog*> controls = PresentControls(_controls);
-  if (controls.empty() || !_textUpdate) return;
-  std::vector<KYTUnicodeString> fields(controls.size());
-  if (SplitPowerInputText(_text.View(), _separator.ConvertToWChar(), fields) != static_cast<int>(fields.size())) {
-    return;
-  }
+  const auto fields = _textUpdate ? FieldsFor(controls.size()) : std::nullopt;
+  if (!fields) return;
   {
     const ScopedValue guard(mirroring, true);
     for (std::size_t index = 0; index < controls.size(); ++index) {
-      if (KYTUnicodeString(controls[index]->GetInputText()) != fields[index])
-        controls[index]->SetInputText(fields[index]);
+      const KYTUnicodeString& field = (*fields)[index];
+      if (KYTUnicodeString(controls[index]->GetInputText()) != field) controls[index]->SetInputText(field);
     }
   }
   if (HasEditWindow()) RedrawWindow(_edit->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -199,11 +204,7 @@ void l_KYTDlgStatusBar::TypeText() {
 
 void l_KYTDlgStatusBar::ActivateControls() {
   const std::vector<l_KYTDialog*> controls = PresentControls(_controls);
-  if (controls.empty()) return;
-  std::vector<KYTUnicodeString> fields(controls.size());
-  if (SplitPowerInputText(_text.View(), _separator.ConvertToWChar(), fields) != static_cast<int>(fields.size())) {
-    return;
-  }
+  if (!FieldsFor(controls.size())) return;
   for (l_KYTDialog* control : controls) control->ActivateInput(nullptr);
 }
 
@@ -341,14 +342,12 @@ l_KYTDlgContextualMenu* l_KYTDlgStatusBar::GetContextualMenuByPosition(CPoint sc
     return GetContextualMenu();
   }
   const CPoint point = _edit->ScreenToClient(screenPoint);
-  std::vector<KYTUnicodeString> fields(controls.size());
-  if (SplitPowerInputText(_text.View(), _separator.ConvertToWChar(), fields) != static_cast<int>(fields.size())) {
-    return GetContextualMenu();
-  }
+  const auto fields = FieldsFor(controls.size());
+  if (!fields) return GetContextualMenu();
   const int separatorWidth = SizeOfText(KYTUnicodeString(_separator), hFont).cx;
   int left = 0;
-  for (std::size_t index = 0; index < fields.size(); ++index) {
-    const int right = left + SizeOfText(fields[index], hFont).cx + separatorWidth;
+  for (std::size_t index = 0; index < fields->size(); ++index) {
+    const int right = left + SizeOfText((*fields)[index], hFont).cx + separatorWidth;
     if (point.x >= left && point.x < right) {
       l_KYTDlgContextualMenu* own = controls[index]->GetContextualMenu();
       return own ? own : GetContextualMenu();

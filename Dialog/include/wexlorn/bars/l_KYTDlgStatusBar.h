@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "wexlorn/Api.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
@@ -192,6 +194,8 @@ class WEXLORN_API l_KYTDlgStatusBar : public l_KYTDlgBar {
   /// Shows `text` in the edit field, without the field writing it into the controls.
   void MirrorText(const KYTUnicodeString& text);
   KYTUnicodeString JoinFields(l_KYTDialog* replaced, const KYTUnicodeString& replacement) const;
+  /// The text's fields, one for each of `count` controls; none when it holds another number of them.
+  std::optional<std::vector<KYTUnicodeString>> FieldsFor(std::size_t count) const;
   void TypeText();
   void Validate();
   void RememberLine();
