@@ -54,25 +54,25 @@ void KYTDlgDialog::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
-#define WEXLORN_DEFINE_BUTTON(NAME, role)                                                                       \
-  void KYTDlgDialog::Set##NAME##Title(const KYTUnicodeString& title) {                                          \
-    if (!_letter) return;                                                                                       \
-    Letter()->SetButtonTitle(l_KYTDlgDialog::Role::role, title);                                                \
-    AnnounceProperty(#NAME "Title");                                                                            \
-  }                                                                                                             \
-  KYTUnicodeString& KYTDlgDialog::Get##NAME##Title() {                                                          \
-    return _letter ? Letter()->GetButtonTitle(l_KYTDlgDialog::Role::role) : wexlorn::Empty<KYTUnicodeString>(); \
-  }                                                                                                             \
-  void KYTDlgDialog::Set##NAME##Sensitivity(unsigned long sensitivity) {                                        \
-    if (!_letter) return;                                                                                       \
-    Letter()->SetButtonSensitivity(l_KYTDlgDialog::Role::role, sensitivity);                                    \
-    AnnounceProperty(#NAME "Sensitivity");                                                                      \
-  }                                                                                                             \
-  unsigned long KYTDlgDialog::Get##NAME##Sensitivity() const {                                                  \
-    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgDialog::Role::role) : 0;                            \
-  }                                                                                                             \
-  KYTDlgDia##NAME##Notification* KYTDlgDialog::GetDia##NAME##Notification() const {                             \
-    return Notification<KYTDlgDia##NAME##Notification>();                                                       \
+#define WEXLORN_DEFINE_BUTTON(NAME, role)                                                              \
+  void KYTDlgDialog::Set##NAME##Title(const KYTUnicodeString& title) {                                 \
+    if (!_letter) return;                                                                              \
+    Letter()->SetButtonTitle(l_KYTDlgDialog::Role::role, title);                                       \
+    AnnounceProperty(#NAME "Title");                                                                   \
+  }                                                                                                    \
+  KYTUnicodeString& KYTDlgDialog::Get##NAME##Title() {                                                 \
+    return _letter ? Letter()->GetButtonTitle(l_KYTDlgDialog::Role::role) : Empty<KYTUnicodeString>(); \
+  }                                                                                                    \
+  void KYTDlgDialog::Set##NAME##Sensitivity(unsigned long sensitivity) {                               \
+    if (!_letter) return;                                                                              \
+    Letter()->SetButtonSensitivity(l_KYTDlgDialog::Role::role, sensitivity);                           \
+    AnnounceProperty(#NAME "Sensitivity");                                                             \
+  }                                                                                                    \
+  unsigned long KYTDlgDialog::Get##NAME##Sensitivity() const {                                         \
+    return _letter ? Letter()->GetButtonSensitivity(l_KYTDlgDialog::Role::role) : 0;                   \
+  }                                                                                                    \
+  KYTDlgDia##NAME##Notification* KYTDlgDialog::GetDia##NAME##Notification() const {                    \
+    return Notification<KYTDlgDia##NAME##Notification>();                                              \
   }
 
 WEXLORN_DEFINE_BUTTON(OK, OK)
@@ -211,11 +211,11 @@ void KYTDlgDialogY2::ForceLookY2() {
 }
 
 KYTUnicodeString& KYTDlgDialog::BuildPowerInputLabel() {
-  return _letter ? Letter()->BuildPowerInputLabel() : wexlorn::Empty<KYTUnicodeString>();
+  return _letter ? Letter()->BuildPowerInputLabel() : Empty<KYTUnicodeString>();
 }
 
 KYTUnicodeString& KYTDlgDialog::BuildPowerInputText() {
-  return _letter ? Letter()->BuildPowerInputText() : wexlorn::Empty<KYTUnicodeString>();
+  return _letter ? Letter()->BuildPowerInputText() : Empty<KYTUnicodeString>();
 }
 
 int KYTDlgDialog::ParsePowerInputText(KYTUnicodeString* fields, int count) {
