@@ -21,6 +21,7 @@ class Gallery : public KYTInteractiveApplication {
       button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(column)));
       AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
+    AddStatusBar(*_main);
     AddCallback(_main, _main->GetWindCloseNotification(), [this] { Destroy(); });
     _main->SetVisibility(KYTDlgShow);
 

@@ -29,6 +29,9 @@ void FillForeign(KYTDlgDialog& page);
 void FillChoiceLists(KYTDlgDialog& page);
 void FillMenus(KYTDlgDialog& page);
 void FillBoxes(KYTDlgDialog& page);
+void FillPowerInput(KYTDlgDialog& page);
+/// Gives the main window its status bar, with the power-input field that the open page takes.
+void AddStatusBar(KYTDlgDocument& main);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -47,6 +50,7 @@ inline constexpr std::array kPages = {
     Page{"Choice lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillChoiceLists},
     Page{"Menus", KYTDlgGridLayout | KYTDlgWndBtnClose, FillMenus},
     Page{"Boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillBoxes},
+    Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

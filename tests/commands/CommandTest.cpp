@@ -15,6 +15,7 @@
 #include "platform/commands/KYTBeginNotification.h"
 #include "platform/commands/KYTCommand.h"
 #include "platform/system/Checks.h"
+#include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
 
 namespace wexlorn::test {
@@ -173,6 +174,8 @@ double SecondsFor(int siblings) {
 }
 
 TEST(CommandTreeTest, ManySiblingsCostLinearTime) {
+  // Wine's heap checks slow each allocation down as the blocks grow in number, which is no cost of the tree's.
+  RUN_WITH_VARIABLES({"WINEDEBUG", "-all"});
   // Twenty times the siblings: a quadratic cost would be four hundred times as much.
   EXPECT_LT(SecondsFor(40'000) / SecondsFor(2'000), 150);
 }

@@ -11,6 +11,7 @@
 #include "platform/wnd/WindowClass.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -236,6 +237,29 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
   lastPoint = point;
 }
 
+namespace {
+
+/// The status bar whose power-input label follows the object under the cursor, if it is in power-input mode.
+l_KYTDlgStatusBar* PowerInputBarOf(const l_KYTDialog& object) {
+  l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(object);
+  return statusBar && statusBar->GetPowerInputMode() != 0 ? statusBar : nullptr;
+}
+
+/// Shows the bar's own label again, and repaints where a longer help may have stood left of it.
+void TakeBackPowerInputLabel(l_KYTDlgStatusBar& statusBar) {
+  const int oldWidth = l_KYTDialog::SizeOfText(statusBar.GetPowerInputCurrentLabel(), l_KYTDialog::hFont).cx;
+  statusBar.SetPowerInputCurrentLabel(statusBar.GetPowerInputLabel());
+  CWnd* field = statusBar.GetPowerInputTextCWnd();
+  CWnd* bar = statusBar.GetCWnd();
+  if (oldWidth == 0 || !field || !field->GetSafeHwnd() || !bar || !bar->GetSafeHwnd()) return;
+  const int space = l_KYTDialog::SizeOfText(KYTUnicodeString(" "), l_KYTDialog::hFont).cx;
+  const CRect edit = bar->ScreenToClient(field->GetWindowRect());
+  const CRect strip(edit.left - space - oldWidth, edit.top, edit.left, edit.bottom);
+  InvalidateRect(bar->GetSafeHwnd(), &strip, TRUE);
+}
+
+}  // namespace
+
 bool l_KYTDlgMfcShortHelp::ChangeCurrentDialogOrString(l_KYTDialog* object, CWnd* window, const CRect* item,
                                                        bool& statusTextSet, bool& isNewObject) {
   if (!object || !window) return false;
@@ -251,7 +275,10 @@ bool l_KYTDlgMfcShortHelp::ChangeCurrentDialogOrString(l_KYTDialog* object, CWnd
   object->SetStatusBarTemporaryText("");
   if (object->IsShown()) object->SetStatusBarTemporaryText(object->GetHelp());
   statusTextSet = true;
-  // TODO(menus): a status bar in power-input mode shows the object's power-input help as its current label.
+  if (l_KYTDlgStatusBar* statusBar = PowerInputBarOf(*object)) {
+    const KYTUnicodeString& help = object->GetPowerInputHelp();
+    statusBar->SetPowerInputCurrentLabel(object->IsShown() && !help.IsEmpty() ? help : statusBar->GetPowerInputLabel());
+  }
   shown = false;
   return true;
 }
@@ -260,7 +287,7 @@ void l_KYTDlgMfcShortHelp::CheckPowerInput() {
   CPoint cursor;
   if (currentRect.IsRectEmpty() || (GetCursorPos(&cursor) && currentRect.PtInRect(cursor))) return;
   if (m_currentDialog) {
-    // TODO(menus): a status bar in power-input mode takes its own label back, and repaints where the old one was.
+    if (l_KYTDlgStatusBar* statusBar = PowerInputBarOf(*m_currentDialog)) TakeBackPowerInputLabel(*statusBar);
     m_currentDialog->SetStatusBarTemporaryText("");
   }
   m_currentDialog = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/wnd/SelectedObject.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/EntryHistory.h"
 #include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 #include "wexlorn/core/Accelerator.h"
@@ -202,7 +203,9 @@ bool l_KYTDlgEditor::Validate() {
     Refuse();
     return true;
   }
-  // TODO(menus): the status bar of the main window shows the candidate in its power-input field.
+  if (l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(*this)) {
+    statusBar->ModifyPowerInputField(this, candidate);
+  }
   if (IsMultiLine()) RefreshScrollBarNeeds(false);
   _shown = candidate;
   _validating = false;

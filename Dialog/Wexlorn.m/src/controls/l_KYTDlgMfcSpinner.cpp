@@ -5,6 +5,7 @@
 #include "core/Scaling.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinnerEdit.h"
 #include "wexlorn/controls/l_KYTDlgSpinner.h"
 
@@ -114,6 +115,9 @@ CRect l_KYTDlgMfcSpinner::PressedHalf() const {
 // ---- Texts
 
 void l_KYTDlgMfcSpinner::SetText(const KYTUnicodeString& text) {
+  if (l_KYTDlgStatusBar* statusBar = GetLetter() ? l_KYTDlgStatusBar::OfMainWindow(*GetLetter()) : nullptr) {
+    statusBar->ModifyPowerInputField(GetLetter(), text);
+  }
   SetInputText(text);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinnerEdit.h"
 #include "wexlorn/introspection/KYTDlgSYPInterval.h"
@@ -402,7 +403,9 @@ bool l_KYTDlgSpinner::splChars(const char* text) {
 
 // A double spinner refuses a character that makes its text no number, at once and with a beep.
 void l_KYTDlgSpinner::TextChanged() {
-  // TODO(menus): the typed text also goes to the power-input field of the document window's status bar.
+  if (l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(*this)) {
+    statusBar->ModifyPowerInputField(this, Spinner()->GetText());
+  }
   if (!IsDoubleMode()) return;
   const std::string typed = Narrow(Spinner()->GetText());
   double value = 0;

@@ -4,9 +4,11 @@
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -75,8 +77,16 @@ void l_KYTDialog::Destroy(bool deleteIt) {
   if (deleteIt) application->AddDestroyObject(this);
   UnBuild();
   if (l_KYTDlgWindow* window = GetWindowFather(); window && window->getFocusOn() == this) window->setFocusOn(nullptr);
+  if (IsAnyOf(Kind::Editor, Kind::Spinner)) LeavePowerInputFields();
   if (deleteIt) LeaveTreeForGood();
-  // TODO(menus): an editor or a spinner leaves the power-input controls of its document's status bar.
+}
+
+// The lists keep no pointer to a field that is gone, while the tree still leads to them.
+void l_KYTDialog::LeavePowerInputFields() {
+  if (l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(*this)) {
+    statusBar->GetPowerInputControlsList() -= this;
+  }
+  if (auto* dialog = static_cast<l_KYTDlgDialog*>(FindAncestor(Kind::Dialog))) dialog->getCtrlList() -= this;
 }
 
 void l_KYTDialog::DestroyChildren(bool deleteIt) {

@@ -216,3 +216,27 @@ void KYTDlgDialogProtected::SetViewerBackgroundColor(KYTDlgDialog* dialog, unsig
 void KYTDlgDialogY2::ForceLookY2() {
   l_KYTInteractiveApplication::LookY2 = true;
 }
+
+KYTUnicodeString& KYTDlgDialog::BuildPowerInputLabel() {
+  return _letter ? Letter()->BuildPowerInputLabel() : Empty<KYTUnicodeString>();
+}
+
+KYTUnicodeString& KYTDlgDialog::BuildPowerInputText() {
+  return _letter ? Letter()->BuildPowerInputText() : Empty<KYTUnicodeString>();
+}
+
+int KYTDlgDialog::ParsePowerInputText(KYTUnicodeString* fields, int count) {
+  return _letter ? Letter()->ParsePowerInputText(fields, count) : 0;
+}
+
+void KYTDlgDialog::TakePowerInputFocus() {
+  if (_letter) Letter()->TakePowerInputFocus();
+}
+
+void KYTDlgDialog::ReleasePowerInputFocus() {
+  if (_letter) Letter()->ReleasePowerInputFocus();
+}
+
+void KYTDlgDialog::UpdatePowerInput() {
+  if (_letter) Letter()->UpdatePowerInput();
+}

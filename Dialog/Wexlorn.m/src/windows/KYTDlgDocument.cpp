@@ -2,6 +2,8 @@
 
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgStatusBar.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -181,4 +183,15 @@ const char* KYTDlgDocumentProtected::ToolbarConfigurationChanged() {
 
 void KYTDlgDocumentHideToolBars(KYTDlgDocument* document, bool hide) {
   if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->HideToolBars(hide);
+}
+
+KYTDlgStatusBar* KYTDlgDocument::GetStatusBar() const {
+  const l_KYTDlgStatusBar* statusBar = _letter ? Letter()->GetStatusBar() : nullptr;
+  return statusBar ? static_cast<KYTDlgStatusBar*>(statusBar->GetAPIObject()) : nullptr;
+}
+
+bool KYTDlgDocumentProtected::GetSpecialBackgroundColor(KYTDlgDocument* document, unsigned char& red,
+                                                        unsigned char& green, unsigned char& blue) {
+  const l_KYTDlgDocument* letter = DocumentLetterOf(document);
+  return letter && letter->GetSpecialBackgroundColor(red, green, blue);
 }

@@ -80,6 +80,7 @@ l_KYTDlgDialog::~l_KYTDlgDialog() {
 
 void l_KYTDlgDialog::commonInit(KYTULONG64 style) {
   TakeResetSuffix();
+  setFieldSeparator();
   _wizard = (style & KYTDlgWndBtnWizard) != 0;
   // TODO(mdi): a dialog box that becomes an MDI child here raises the main window's count of them, once.
   ReplaceStyle(kButtonBits | KYTDlgWndNoButton | KYTDlgWndTitleBarHelp | kVisibilityBits,
@@ -146,8 +147,7 @@ void l_KYTDlgDialog::SetStyle(KYTULONG64 style) {
 }
 
 void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
-  // TODO(menus): a modeless popup with power-input fields takes the power-input focus, and the status bar has a say in
-  // whether it shows.
+  visibility = PowerInputVisibility(visibility);
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
   l_KYTDlgWindow::SetVisibility(visibility);
@@ -155,7 +155,7 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
 }
 
 bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {
-  // TODO(menus): release the power-input focus.
+  ReleasePowerInputFocus();
   return l_KYTDlgWindow::Reparent(newFather);
 }
 
@@ -165,7 +165,7 @@ void l_KYTDlgDialog::Destroy(bool deleteIt) {
   if (KYTSpeechDlgInterface* speech = KYTSpeechDlgInterface::GetInstance(); speech && !GetKeepQuiet()) {
     speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelDestroyed, nullptr);
   }
-  // TODO(menus): release the power-input focus.
+  ReleasePowerInputFocus();
   if (IsDialogFocused()) setFocusOnViewer();
   l_KYTDlgWindow::Destroy(deleteIt);
 }

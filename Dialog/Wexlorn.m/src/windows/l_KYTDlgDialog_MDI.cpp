@@ -1,6 +1,7 @@
 // The dialog box as a child of an MDI main window.
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
 
@@ -22,7 +23,10 @@ void l_KYTDlgDialog::OnMDIActivate(int active, CWnd*, CWnd*) {
 }
 
 void l_KYTDlgDialog::OnMDIActivateMaximized() {
-  // TODO(mdi): the main window's special background colour becomes the viewer's, or is removed.
+  l_KYTDlgDocument* main = GetDocumentWindow();
+  if (!main) return;
+  if (!_viewerColor) return main->UnSetSpecialBackgroundColor();
+  main->SetSpecialBackgroundColor(GetRValue(*_viewerColor), GetGValue(*_viewerColor), GetBValue(*_viewerColor));
 }
 
 void l_KYTDlgDialog::SetViewer(KYTDialog* viewer) {

@@ -8,6 +8,7 @@
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -347,4 +348,54 @@ void l_KYTDlgDocument::GetPanelList(l_KYTDlgList& panels) {
   for (l_KYTDialog* child : GetChildren()) {
     if (child->IsAKindOf(Kind::Dialog)) static_cast<l_KYTDlgDialog*>(child)->GetPanelList(panels);
   }
+}
+
+// The status bar
+
+void l_KYTDlgDocument::SetStatusBarText(const KYTUnicodeString& text) {
+  if (l_KYTDlgStatusBar* statusBar = GetStatusBar()) statusBar->UpdateText(text);
+}
+
+void l_KYTDlgDocument::SetStatusBarTemporaryText(const KYTUnicodeString& text) {
+  if (l_KYTDlgStatusBar* statusBar = GetStatusBar()) statusBar->UpdateTemporaryText(text);
+}
+
+void l_KYTDlgDocument::ModifyPowerInput() {
+  if (l_KYTDlgStatusBar* statusBar = GetStatusBar()) statusBar->RemapDialog();
+}
+
+void l_KYTDlgDocument::SetSpecialBackgroundColor(unsigned char red, unsigned char green, unsigned char blue) {
+  l_KYTDlgStatusBar* statusBar = GetStatusBar();
+  if (statusBar && statusBar->SetSpecialBackgroundColor(red, green, blue)) SpreadBackgroundColor();
+}
+
+void l_KYTDlgDocument::UnSetSpecialBackgroundColor() {
+  l_KYTDlgStatusBar* statusBar = GetStatusBar();
+  if (statusBar && statusBar->UnSetSpecialBackgroundColor()) SpreadBackgroundColor();
+}
+
+bool l_KYTDlgDocument::GetSpecialBackgroundColor(unsigned char& red, unsigned char& green, unsigned char& blue) const {
+  red = green = blue = 0;
+  const l_KYTDlgStatusBar* statusBar = GetStatusBar();
+  return statusBar && statusBar->GetSpecialBackgroundColor(red, green, blue);
+}
+
+void l_KYTDlgDocument::SpreadBackgroundColor() {
+  // TODO(mdi): TriggerMDIClientBorderPaint first.
+  const auto invalidate = [](CWnd* window) {
+    if (window && window->GetSafeHwnd()) window->Invalidate(TRUE);
+  };
+  if (RefreshedLook()) {
+    for (const DockBarIndex index : {TopBar, BottomBar, LeftBar, RightBar}) invalidate(_dockBars[index].get());
+  }
+  invalidate(_dockBars[TaskBar].get());
+  if (RefreshedLook()) {
+    // TODO(toolbars): the parent window of every tool bar's window too.
+    for (l_KYTDialog* window : sWindowsList.As<l_KYTDialog>()) {
+      if (window && window->IsAKindOf(Kind::Dialog) && window->GetHwnd() && IsWindowVisible(window->GetHwnd())) {
+        InvalidateRect(window->GetHwnd(), nullptr, TRUE);
+      }
+    }
+  }
+  DispatchCallbacks(KYTDlgDocumentProtected::BackgroundColorChanged());
 }

@@ -7,6 +7,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgMenu.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -75,7 +76,7 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
 
   if (frame->GetExStyle() & WS_EX_TOPMOST)
     frame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  // TODO(menus): a status bar that is not built is built here.
+  if (l_KYTDlgStatusBar* statusBar = GetStatusBar(); statusBar && !statusBar->IsBuilt()) statusBar->Build();
   const bool moved = TakeChange(Change::Position, forced);
   if (TakeChange(Change::Size) || moved) PlaceFrame();
   if (TakeChange(Change::Children, forced)) BuildChildren();
@@ -294,7 +295,18 @@ void l_KYTDlgDocument::PlaceBars(const BarSizes& bars, const FrameSizes& sizes, 
   place(TaskBar, vindrelWidth, vindrelTop, std::max(barWidth - vindrelWidth, 0), bars.task.cy);
   place(LeftBar, 0, clientTop, bars.left, sizes.inner.cy);
   place(RightBar, bars.left + sizes.inner.cx, clientTop, bars.right, sizes.inner.cy);
-  // TODO(menus): the status bar, at the bottom, across the frame.
+  if (CWnd* statusBar = GetStatusBar() ? GetStatusBar()->GetCWnd() : nullptr) {
+    const int height = StatusBarHeight();
+    const int top = sizes.outer.cy - sizes.nonClient.cy - height;
+    if (height > 0) Place(*statusBar, CRect(0, top, barWidth, top + height));
+  }
+}
+
+int l_KYTDlgDocument::StatusBarHeight() const {
+  const l_KYTDlgStatusBar* statusBar = GetStatusBar();
+  const CWnd* window = statusBar ? statusBar->GetCWnd() : nullptr;
+  if (!window || !window->GetSafeHwnd() || !statusBar->IsShown()) return 0;
+  return statusBar->GetBarHeight();
 }
 
 void l_KYTDlgDocument::Resize(int width, int height) {
@@ -337,8 +349,7 @@ void l_KYTDlgDocument::RestoreRealWorkArea(int width, int height) {
   const auto windowSize = [](const CWnd& window) {
     return window.GetSafeHwnd() ? window.GetWindowRect().Size() : CSize();
   };
-  // TODO(menus): the status bar's height counts too, while it is shown.
-  CRect wanted(0, 0, width, height);
+  CRect wanted(0, 0, width, height + StatusBarHeight());
   for (const DockBarIndex index : {TopBar, BottomBar, TaskBar, ActionBar})
     wanted.bottom += windowSize(*_dockBars[index]).cy;
   for (const DockBarIndex index : {LeftBar, RightBar}) wanted.right += windowSize(*_dockBars[index]).cx;

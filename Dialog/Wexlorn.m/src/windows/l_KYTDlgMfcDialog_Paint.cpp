@@ -1,3 +1,5 @@
+#include <shlwapi.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 using namespace wexlorn;
@@ -66,6 +69,24 @@ int DrawBar(HDC dc, const KBITMAP& image, CSize client, double scale) {
   return top;
 }
 
+/// On the scale of 0 to 240 of the system's HLS colours.
+constexpr WORD kLeastLightness = 80;
+
+COLORREF AtLeastLightness(COLORREF colour, WORD least) {
+  WORD hue = 0;
+  WORD lightness = 0;
+  WORD saturation = 0;
+  ColorRGBToHLS(colour, &hue, &lightness, &saturation);
+  return lightness < least ? ColorHLSToRGB(hue, least, saturation) : colour;
+}
+
+/// The main window of the application in which the dialog box lies, when it is a document.
+const l_KYTDlgDocument* MainDocument(const l_KYTDlgDialog& dialog) {
+  const l_KYTDialog* main = dialog.GetMainWindow();
+  if (!main || !main->IsAKindOf(wexlorn::Kind::Document)) main = dialog.GetDocumentWindow();
+  return main && main->IsAKindOf(wexlorn::Kind::Document) ? static_cast<const l_KYTDlgDocument*>(main) : nullptr;
+}
+
 }  // namespace
 
 void l_KYTDlgMfcDialog::OnPaint() {
@@ -97,8 +118,13 @@ void l_KYTDlgMfcDialog::DefaultPaint() {
     return;
   }
 
-  // TODO(menus): in the refreshed look, the main window's special background colour, which its status bar keeps, at a
-  // lightness of at least 80.
+  if (const l_KYTDlgDocument* document = l_KYTDialog::RefreshedLook() ? MainDocument(*dialog) : nullptr) {
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    document->GetSpecialBackgroundColor(red, green, blue);
+    return dc.FillSolidRect(client, AtLeastLightness(RGB(red, green, blue), kLeastLightness));
+  }
   const double scale = dialog->getButtonbarSize().bottom.cy / kDesignBarHeight;
   if (scale < kSmallestBarScale || dialog->HasStyle(KYTDlgWndNoButton)) {
     return dc.FillSolidRect(client, dialog->GetName() == "JQMLoginStdDialog" ? kWhite : bottom);

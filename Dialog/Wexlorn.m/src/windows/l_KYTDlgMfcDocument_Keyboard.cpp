@@ -10,6 +10,7 @@
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcSlider.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
@@ -410,11 +411,12 @@ std::optional<BOOL> Translation::TranslateEscape(bool dialogInFullScreen) {
   HWND& last = LastFocusedWindow();
   if (last && last != GetFocus() && IsWindow(last) && !dialogInFullScreen) {
     SetFocus(std::exchange(last, nullptr));
-    // TODO(menus): the status bar's Escape action for power input.
+    if (l_KYTDlgStatusBar* statusBar = _document.GetStatusBar()) statusBar->PowerInputEscapeAction();
     return TRUE;
   }
+  const l_KYTDialog::Hold hold(&_document);
   _document.Advise(l_KYTDlgDocument::GetEscapeNotification());
-  // TODO(menus): the status bar's Escape action for power input.
+  if (l_KYTDlgStatusBar* statusBar = _document.GetStatusBar()) statusBar->PowerInputEscapeAction();
   return FALSE;
 }
 

@@ -35,8 +35,8 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   bool IsUpEnabled() const { return _upEnabled; }
   bool IsDownEnabled() const { return _downEnabled; }
 
-  /// Shows a text of the letter's in the field. No change of it reaches the letter.
-  // TODO(menus): the text also goes to the power-input field of the status bar of the letter's document window.
+  /// Shows a text of the letter's in the field, and in the power-input field of the main window's status bar. No
+  /// change of it reaches the letter.
   void SetText(const KYTUnicodeString& text);
   /// The same, for a text that comes from the power-input field itself.
   void SetInputText(const KYTUnicodeString& text);

@@ -693,7 +693,7 @@ class WEXLORN_API l_KYTDialog {
   virtual void RequestUpdateContents() {}
   /// An item of a contextual menu changes its sensitivity, perhaps while the menu is open.
   virtual void EnableNativeItem(unsigned /*id*/, bool /*enabled*/) {}
-  // TODO(menus): the status bar overrides this.
+  /// The status bar overrides this.
   virtual void SetEasyWarningButtonSensitivity(unsigned long /*sensitivity*/) {}
   /// The radio button and the radio item override both.
   virtual bool IsCheckedRadio() const { return false; }
@@ -837,6 +837,7 @@ class WEXLORN_API l_KYTDialog {
 
   void DestroyChildren(bool deleteIt);
   void LeaveTreeForGood();
+  void LeavePowerInputFields();
 
   bool KeepsOnlyNormalIcon() const;
   void LoadIconNames();

@@ -88,7 +88,24 @@ class WEXLORN_API KYTDlgDialog : public KYTDlgWindow {
 
   /// The menu bar of the dialog box, or null.
   KYTDlgBarMenu* GetMenuBar() const;
-  // TODO(menus): the power-input operations.
+  // The power-input field of the main window's status bar, which mirrors the input fields of the dialog box that
+  // holds it: the editors and spinners that are linked, by their own style or that of a box or of the dialog box.
+
+  /// The titles of the fields, joined by the field separator. A derived dialog box may give its own.
+  virtual KYTUnicodeString& BuildPowerInputLabel();
+  /// Their texts, joined the same way.
+  virtual KYTUnicodeString& BuildPowerInputText();
+  /// Hooks that the library never calls.
+  virtual void DecodePowerInputText() {}
+  virtual void PowerInputBeginTransaction() {}
+  virtual void PowerInputEndTransaction() {}
+  /// Splits the field's text into at most `count` fields, and answers how many it holds; 0 without status bar.
+  int ParsePowerInputText(KYTUnicodeString* fields, int count);
+  /// The dialog box takes the field, or gives it back.
+  void TakePowerInputFocus();
+  void ReleasePowerInputFocus();
+  /// Gives the field the dialog box's input fields again.
+  void UpdatePowerInput();
 
   KYTDlgDiaOKNotification* GetDiaOKNotification() const;
   KYTDlgDiaCANCELNotification* GetDiaCANCELNotification() const;

@@ -5,6 +5,7 @@
 
 class KYTInteractiveApplication;
 class KYTDlgDialog;
+class KYTDlgStatusBar;
 class l_KYTDlgDocument;
 
 /// The application's main window: the frame that carries the menu bar, the tool bars, the status bar, and either one
@@ -31,7 +32,8 @@ class WEXLORN_API KYTDlgDocument : public KYTDlgWindow {
   void SetStyle(const Style& style);
   // TODO(mdi): MDIActivate, MDICascade, MDITile, MDIIconArrange, MDINext, MDIPrevious, MDIMaximize, MDIMinimize,
   // MDIRestore and MDIGetActive.
-  // TODO(menus): GetStatusBar.
+  /// The status bar made under the window, or null.
+  KYTDlgStatusBar* GetStatusBar() const;
 
   /// Never sent by the library.
   KYTDlgQZLogoNotification* GetQZLogoNotification() const;
@@ -94,7 +96,9 @@ class WEXLORN_API KYTDlgDocumentProtected {
   // MoveChildrenInOneGroup, UseHiddenMDITab and GetCreateNewTabGroupCapabilityChangedNotification.
   // TODO(toolbars): ChangeToolBarContext, ResetIconBoxToolBars, GetDocToolbarConfigChangedNotification and the sizes of
   // the Vindrel bar and the action bar.
-  // TODO(menus): GetSpecialBackgroundColor.
+  /// The colour that the status bar keeps for the background; false, with black or the look's colour, without one.
+  static bool GetSpecialBackgroundColor(KYTDlgDocument* document, unsigned char& red, unsigned char& green,
+                                        unsigned char& blue);
 
   // The names of the events of the document.
 

@@ -165,7 +165,36 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   // Speech
 
   void UpdateSpeechDlgGrammar();
-  // TODO(menus): the power-input operations, with their control list and field separator.
+
+  // Power input. The field of the main window's status bar mirrors the dialog box's input fields while it holds it.
+
+  /// The status bar's label and text for this dialog box; an empty text without main window or status bar.
+  KYTUnicodeString& BuildPowerInputLabel();
+  KYTUnicodeString& BuildPowerInputText();
+  /// Hooks for derived dialog boxes, which do nothing here.
+  void DecodePowerInputText() {}
+  void PowerInputBeginTransaction() {}
+  void PowerInputEndTransaction() {}
+  /// Splits the status bar's text into at most `count` fields; 0 without status bar.
+  int ParsePowerInputText(KYTUnicodeString* fields, int count);
+  void TakePowerInputFocus();
+  void ReleasePowerInputFocus();
+  /// Gives the status bar the fields of the dialog box again.
+  void UpdatePowerInput();
+  /// The same into the dialog box's own list.
+  void updateControlList();
+  l_KYTDlgList& getCtrlList() { return _controlList; }
+  /// A field's text has become `text`: the status bar shows the fields with it.
+  void ModifyDlgPowerInputField(l_KYTDialog* control, const KYTUnicodeString& text);
+  /// The status bar's callbacks for a box link, with the dialog box as their data.
+  static void dialogPanelPowerInputTextCallback(const KYTUnicodeString& text, void* dialog);
+  static void dialogPanelPowerInputVisibilityCallback(int visibility, void* dialog);
+  /// Reads the user's list separator again.
+  void setFieldSeparator();
+  KYTUnicodeChar GetFieldSeparator() const { return _fieldSeparator; }
+  /// The status bar takes the fields again when this dialog box holds its field.
+  void ModifyPowerInput() override;
+
   // The foreground monitor of a modal dialog box
 
   void StartMonitor();
@@ -211,6 +240,8 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   };
 
   static CSize GetDialogFontSize();
+  /// Whether the status bar's field decides how the dialog box shows, and what it asks for.
+  unsigned long PowerInputVisibility(unsigned long visibility);
 
   void commonInit(KYTULONG64 style);
   void TakeResetSuffix();
@@ -291,4 +322,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   MDIState _mdiState = MDIState::Unspecified;
   bool _mdiFake = false;
   bool _sizeToUpdate = false;
+
+  l_KYTDlgList _controlList;
+  KYTUnicodeChar _fieldSeparator = ';';
 };

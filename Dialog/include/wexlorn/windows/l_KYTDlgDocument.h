@@ -186,9 +186,21 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void* GetOleContainer() const { return nullptr; }
   // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
 
-  // TODO(menus): SetSpecialBackgroundColor, UnSetSpecialBackgroundColor and GetSpecialBackgroundColor, through the
-  // status bar, which keeps the colour; a change repaints the dock bars and dispatches BackgroundColorChanged.
-  // TODO(menus): SetStatusBarText, SetStatusBarTemporaryText and ModifyPowerInput go to the status bar.
+  /// Tool bars dock in the frame, and the status bar keeps its power-input field there rather than in a viewer. Set
+  /// from the start, and never cleared.
+  bool KeepsBarFieldsInFrame() const { return true; }
+
+  // The status bar, which keeps the special background colour. A change repaints the bars and the dialog boxes, and
+  // dispatches BackgroundColorChanged.
+
+  void SetSpecialBackgroundColor(unsigned char red, unsigned char green, unsigned char blue);
+  void UnSetSpecialBackgroundColor();
+  /// False, with the colour of the look or black, without a special colour.
+  bool GetSpecialBackgroundColor(unsigned char& red, unsigned char& green, unsigned char& blue) const;
+  void SetStatusBarText(const KYTUnicodeString& text) override;
+  void SetStatusBarTemporaryText(const KYTUnicodeString& text) override;
+  /// The fields of a dialog box changed: the status bar takes them again.
+  void ModifyPowerInput() override;
   // TODO(mdi): TriggerMDIClientBorderPaint, with its temporary window.
   // TODO(replay): SaveState and RestoreState of the main window, with its work area.
 
@@ -227,8 +239,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   FrameSizes SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const;
   FrameSizes SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars, bool embedded);
   void PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop);
-  // TODO(menus): the status bar's height, while it is shown.
-  static int StatusBarHeight() { return 0; }
+  /// The status bar's height, while it is shown.
+  int StatusBarHeight() const;
+  void SpreadBackgroundColor();
   void RebuildAcceleratorTable();
   void updateToolBarList();
   /// The keys of the accelerator lists that go into the native table.
