@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+
 using namespace wexlorn;
 
 namespace {
@@ -25,6 +27,17 @@ l_KYTDlgDecorator::~l_KYTDlgDecorator() = default;
 
 bool l_KYTDlgDecorator::IsCountedDialog(const l_KYTDialog& letter) {
   return letter.IsAKindOf(Kind::Dialog) && !letter.HasStyle(KYTDlgWndChildMDI);
+}
+
+l_KYTDlgDialog* l_KYTDlgDecorator::SoleShownDialog() const {
+  l_KYTDialog* sole = nullptr;
+  for (const Item& item : _items) {
+    l_KYTDialog* child = item.child;
+    if (!child || item.visibility != KYTDlgShow || !IsCountedDialog(*child)) continue;
+    if (sole) return nullptr;
+    sole = child;
+  }
+  return static_cast<l_KYTDlgDialog*>(sole);
 }
 
 void l_KYTDlgDecorator::addChild(l_KYTDialog* child) {
@@ -50,7 +63,7 @@ void l_KYTDlgDecorator::SetVisibility(unsigned long visibility) {
 }
 
 void l_KYTDlgDecorator::Hide() {
-  // TODO(menus): when a single item is a shown dialog box, it gives up the power-input focus.
+  if (l_KYTDlgDialog* dialog = SoleShownDialog()) dialog->ReleasePowerInputFocus();
   for (Item& item : _items) {
     item.visibility = KYTDlgHide;
     l_KYTDialog* child = item.child;
@@ -72,7 +85,7 @@ void l_KYTDlgDecorator::Hide() {
 }
 
 void l_KYTDlgDecorator::Show() {
-  // TODO(menus): when a single item is a shown dialog box, it takes the power-input focus.
+  if (l_KYTDlgDialog* dialog = SoleShownDialog()) dialog->TakePowerInputFocus();
   // Showing can reach the host, which may change the items.
   const std::vector<Item> items = _items;
   for (const Item& item : items) {

@@ -5,6 +5,8 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
+class l_KYTDlgDialog;
+
 /// The letter of a decorator, which groups widgets without being a level of the tree: its children become children of
 /// its own father, and it keeps a record of them. Hiding it hides them and the dialog boxes below them; showing it
 /// again shows exactly the dialog boxes that were shown before. It has no native window.
@@ -32,6 +34,8 @@ class WEXLORN_API l_KYTDlgDecorator : public l_KYTDialog {
   };
 
   static bool IsCountedDialog(const l_KYTDialog& letter);
+  /// The dialog box of the only shown item that is one, which holds the power-input field for them all; else null.
+  l_KYTDlgDialog* SoleShownDialog() const;
   void Hide();
   void Show();
 
