@@ -9,6 +9,9 @@
 namespace gallery {
 namespace {
 
+/// So that the main window fits on the screen at 150 %.
+constexpr int kPagesInARow = 9;
+
 class Gallery : public KYTInteractiveApplication {
  public:
   Gallery() : KYTInteractiveApplication(nullptr, "Gallery") {}
@@ -16,9 +19,9 @@ class Gallery : public KYTInteractiveApplication {
   void BeginApplication() override {
     _main = new KYTDlgDocument(this, "Gallery", KYTDlgGridLayout);
     _main->SetTitle("Wexlorn gallery");
-    for (int column = 0; const Page& page : kPages) {
-      KYTDlgPushButton* button = AddButton(*_main, 0, column++, page.name);
-      button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(column)));
+    for (int index = 0; const Page& page : kPages) {
+      KYTDlgPushButton* button = AddButton(*_main, index / kPagesInARow, index % kPagesInARow, page.name);
+      button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(++index)));
       AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
     AddStatusBar(*_main);
