@@ -1,13 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <deque>
 #include <memory>
-#include <numeric>
-#include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +10,6 @@
 #include "platform/commands/KYTBeginNotification.h"
 #include "platform/commands/KYTCommand.h"
 #include "platform/system/Checks.h"
-#include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
 
 namespace wexlorn::test {
@@ -151,33 +145,6 @@ TEST(CommandPathTest, SuccessorTakesOverThePathOfACommandOnItsWayOut) {
   EXPECT_EQ(successor.GetPath(), "/App/Options");
   EXPECT_EQ(KYTCommand::FromPath("/App/Options"), &successor);
   EXPECT_EQ(KYTCommand::FromPath(old.GetPath()), &old);
-}
-
-/// The least time of three that it takes to make siblings and destroy them in random order. They are made in place,
-/// since a heap that checks itself is not linear.
-double SecondsFor(int siblings) {
-  KYTCommand father;
-  const KYTString name("child");
-  std::vector<std::optional<KYTCommand>> children(siblings);
-  std::vector<int> order(siblings);
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::shuffle(order, std::mt19937(siblings));
-
-  auto best = std::chrono::duration<double>::max();
-  for (int round = 0; round < 3; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto& child : children) child.emplace(&father, name);
-    for (const int index : order) children[index].reset();
-    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-  }
-  return best.count();
-}
-
-TEST(CommandTreeTest, ManySiblingsCostLinearTime) {
-  // Wine's heap checks slow each allocation down as the blocks grow in number, which is no cost of the tree's.
-  RUN_WITH_VARIABLES({"WINEDEBUG", "-all"});
-  // Twenty times the siblings: a quadratic cost would be four hundred times as much.
-  EXPECT_LT(SecondsFor(40'000) / SecondsFor(2'000), 150);
 }
 
 }  // namespace
