@@ -32,6 +32,7 @@
 #include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/layout/KYTViewer.h"
+#include "wexlorn/lists/KYTDlgMultiList.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgWindow.h"

@@ -147,6 +147,9 @@ CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
 
 std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
   const WPARAM key = message.wParam;
+  // The in-place editor of a list's cell ends with Return and Escape itself.
+  const l_KYTDialog* owner = LetterOf(::GetParent(message.hwnd));
+  if (owner && owner->IsAKindOf(Kind::MultiList)) return std::nullopt;
   if (IsTextField(message.hwnd)) {
     if (const std::optional<BOOL> answer = TranslateInTextField(*GetDialog(), message.hwnd, key)) return answer;
   }
