@@ -26,6 +26,7 @@ void FillTabs(KYTDlgDialog& page);
 void FillScrolling(KYTDlgDialog& page);
 void FillSplitter(KYTDlgDialog& page);
 void FillForeign(KYTDlgDialog& page);
+void FillLists(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -41,6 +42,7 @@ inline constexpr std::array kPages = {
     Page{"Scrolling", KYTDlgGridLayout | KYTDlgWndBtnClose, FillScrolling},
     Page{"Splitter", KYTDlgGridLayout | KYTDlgWndBtnClose, FillSplitter},
     Page{"Foreign", KYTDlgGridLayout | KYTDlgWndBtnClose, FillForeign},
+    Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

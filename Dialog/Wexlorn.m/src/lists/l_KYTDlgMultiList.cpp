@@ -144,7 +144,6 @@ int l_KYTDlgMultiList::SetColumnItems(int column, const KYTUnicodeString* texts,
     if (column == 0) OrderChanged();
   } else {
     const int gap = HasStyle(kPaddedLines) && line > size ? line - size : 0;
-    cells.reserve(cells.size() + static_cast<size_t>(gap + count));
     for (int k = 0; k < gap; ++k) cells.push_back(std::make_unique<ListItem>());
     for (int k = 0; k < count; ++k) cells.push_back(std::make_unique<ListItem>(texts[k], iconOf(k)));
   }

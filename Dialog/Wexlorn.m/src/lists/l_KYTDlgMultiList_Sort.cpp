@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <numeric>
+#include <string_view>
+#include <unordered_set>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
@@ -31,6 +33,13 @@ void MergeSort(std::vector<int>& lines, Compare compare) {
     }
     lines.swap(buffer);
   }
+}
+
+double NumberOf(const KYTUnicodeString& text) {
+  if (text.IsEmpty()) return kEmptyNumber;
+  double value = 0;
+  text.ConvertToNum(&value, "%le");
+  return value;
 }
 
 int Sign(auto ordering) {
@@ -84,12 +93,28 @@ void l_KYTDlgMultiList::sort() {
   const size_t column = static_cast<size_t>(_sortColumn);
   if (textsDiffer) {
     const KYTDlgLstSortOrder method = _methods[column];
+    // Texts and numbers are read once for the whole sort; the comparisons then answer as sortcolumnABC and
+    // sortcolumnNUM do.
+    const int sign = _directions[column] == 1 ? 1 : -1;
     if (method == KYTDlgLstNumericSort) {
-      MergeSort(lines, [this](int a, int b) { return sortcolumnNUM(a, b); });
+      std::vector<double> numbers(static_cast<size_t>(count));
+      for (int line = 0; line < count; ++line) numbers[line] = cells[line] ? NumberOf(cells[line]->GetText()) : 0;
+      MergeSort(lines, [&](int a, int b) {
+        if (!cells[a] || !cells[b]) return 0;
+        return sign * (numbers[b] > numbers[a] ? -1 : (numbers[a] > numbers[b] ? 1 : 0));
+      });
     } else if (method == KYTDlgLstUserSort && _compares[column]) {
       MergeSort(lines, [this](int a, int b) { return sortcolumnUSR(a, b); });
     } else if (method == KYTDlgLstTextSort || method == KYTDlgLstUserSort) {
-      MergeSort(lines, [this](int a, int b) { return sortcolumnABC(a, b); });
+      std::vector<std::wstring_view> texts(static_cast<size_t>(count));
+      for (int line = 0; line < count; ++line) {
+        if (cells[line])
+          texts[line] = {cells[line]->GetText().c_str(), static_cast<size_t>(cells[line]->GetLengthInChar())};
+      }
+      MergeSort(lines, [&](int a, int b) {
+        if (!cells[a] || !cells[b]) return 0;
+        return sign * Sign(texts[a] <=> texts[b]);
+      });
     }
   } else if (_hasIcons[column]) {
     MergeSort(lines, [this](int a, int b) { return sortcolumnICON(a, b); });
@@ -110,13 +135,6 @@ std::pair<const ListItem*, const ListItem*> CellsOf(const l_KYTDlgMultiList::Col
     return line >= 0 && line < static_cast<int>(cells.size()) ? cells[line].get() : nullptr;
   };
   return {cellAt(a), cellAt(b)};
-}
-
-double NumberOf(const KYTUnicodeString& text) {
-  if (text.IsEmpty()) return kEmptyNumber;
-  double value = 0;
-  text.ConvertToNum(&value, "%le");
-  return value;
 }
 
 }  // namespace
@@ -280,9 +298,15 @@ int l_KYTDlgMultiList::SetSelect(int column, const KYTUnicodeString* texts, int 
     return cells[line] && _columns[0][line] && cells[line]->GetText() == text;
   };
   if (IsMultiple()) {
-    for (int k = 0; k < count && !_readOnly; ++k) {
-      for (int line = 0; line < lines; ++line) {
-        if (holds(line, texts[k])) SelectLine(line, true);
+    // One pass over the lines, whatever the number of texts.
+    std::unordered_set<std::wstring_view> wanted;
+    for (int k = 0; k < count; ++k) wanted.emplace(texts[k].c_str(), static_cast<size_t>(texts[k].GetLengthInChar()));
+    for (int line = 0; line < lines && !_readOnly; ++line) {
+      const ListItem* cell = cells[line].get();
+      if (!cell || !_columns[0][line]) continue;
+      const KYTUnicodeString& text = cell->GetText();
+      if (wanted.contains(std::wstring_view(text.c_str(), static_cast<size_t>(text.GetLengthInChar())))) {
+        SelectLine(line, true);
       }
     }
     updateNumberOfSelectedItems();

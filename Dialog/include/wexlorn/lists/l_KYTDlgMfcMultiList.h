@@ -47,6 +47,10 @@ class WEXLORN_API l_KYTDlgMfcMultiList : public l_KYTDlgMfcCommonClass<CListCtrl
   void OnKeyUp(UINT key, UINT repeats, UINT flags) override;
   void OnTimer(UINT_PTR id) override;
   int OnMouseActivate(HWND topLevel, UINT hitTest, UINT message) override;
+  // The list view paints itself in every look, and asks for each row through DrawItem.
+  BOOL OnEraseBkgnd(CDC* dc) override { return CListCtrl::OnEraseBkgnd(dc); }
+  void OnPaint() override { CListCtrl::OnPaint(); }
+  LRESULT OnPrint(CDC* dc, UINT flags) override { return CListCtrl::OnPrint(dc, flags); }
 
  private:
   l_KYTDlgMultiList* List() const;
