@@ -180,6 +180,44 @@ TEST_F(MultiListTest, TypingTheTextOfTheFirstColumnStillStoresIt) {
   EXPECT_EQ(text, KYTUnicodeString("same"));
 }
 
+TEST_F(MultiListTest, RightClicksNameTheLineUnderThemAndCtrlASelectsEveryLine) {
+  auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
+  Show(*dialog);
+  list->SortColumn(0);
+  list->SetColumnItem(1, "x", 0);
+  Idle();
+  NotificationLog log(*list);
+
+  mouse.Click(Row(*list, 0, 1), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListContextualLineNotification") == 1; }));
+  EXPECT_EQ(list->GetContextualLine(), 1) << "row 0 shows line 1 once sorted";
+  EXPECT_EQ(list->GetContextualColumn(), 1);
+  RECT client{};
+  GetClientRect(HandleOf(*list), &client);
+  mouse.Click(Place(*list, POINT{10, client.bottom - 3}), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListContextualLineNotification") == 2; }));
+  EXPECT_EQ(list->GetContextualLine(), -1);
+
+  mouse.Click(Row(*list, 1));
+  keyboard.Press({VK_CONTROL, 'A'});
+  ASSERT_TRUE(WaitUntil([&] { return list->GetSelectCount() == 3; }));
+  Idle();
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+}
+
+TEST_F(MultiListTest, InReadOnlyModeAClickIsReportedAndSelectsNothing) {
+  auto* list = MakeList("Files", 0, {"b", "a", "c"});
+  list->SetReadOnlyMode(1);
+  Show(*dialog);
+  NotificationLog log(*list);
+  mouse.Click(Row(*list, 1));
+  mouse.DoubleClick(Row(*list, 1));
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListSingleClickNotification") >= 2; }));
+  Idle();
+  EXPECT_EQ(list->GetSelectCount(), 0);
+  EXPECT_THAT(log.Take(), Not(Contains("KYTDlgListActivateNotification")));
+}
+
 TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
   auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
   list->SetColumnVisibility(2, 4);

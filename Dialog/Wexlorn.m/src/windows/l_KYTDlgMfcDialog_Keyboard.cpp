@@ -1,5 +1,6 @@
 // What the dialog box does with input before its target sees it.
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
@@ -96,6 +98,18 @@ std::optional<BOOL> CallEditorKeyCallbacks(const MSG& message) {
   return std::nullopt;
 }
 
+/// Ctrl+A in a multi-column list that takes several lines selects them all, and tells the host.
+bool SelectAllLines(HWND window) {
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  if (!letter || !letter->IsAKindOf(l_KYTDialog::Kind::MultiList) || !letter->HasStyle(KYTDlgLstMultisel)) return false;
+  auto& list = static_cast<l_KYTDlgMultiList&>(*letter);
+  std::vector<int> lines(static_cast<size_t>(list.GetLineCount()));
+  std::iota(lines.begin(), lines.end(), 0);
+  list.ClearSelect();
+  if (!lines.empty()) list.SetSelect(lines.data(), static_cast<int>(lines.size()), true);
+  return true;
+}
+
 }  // namespace
 
 BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
@@ -155,7 +169,11 @@ std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
   }
   if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(message)) return answer;
   if (IsListViewWindow(message.hwnd)) StartRepaintTimer();
-  // TODO(lists): Ctrl+A selects every line of a list with multiple selection.
+  // TODO(lists): Ctrl+A selects every line of a selector list with multiple selection too.
+  if (key == 'A' && IsHeld(VK_CONTROL) && SelectAllLines(message.hwnd)) {
+    StartRepaintTimer();
+    return TRUE;
+  }
   if (IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return std::nullopt;
 
   // The owner's window sees the keys of the windows that it owns too.
