@@ -60,9 +60,19 @@ l_KYTDlgMultiList::l_KYTDlgMultiList(l_KYTDialog* father, const KYTString& name,
   buildNewColumnsIfNecessary(0, false);
 }
 
-// Partners hold no reference, so a list that goes leaves their sets, and theirs no longer reach it.
 l_KYTDlgMultiList::~l_KYTDlgMultiList() {
+  LeavePartners();
+}
+
+void l_KYTDlgMultiList::Destroy(bool deleteIt) {
+  if (deleteIt) LeavePartners();
+  l_KYTDlgControl::Destroy(deleteIt);
+}
+
+// Partners hold no reference, so a list that goes leaves their sets, and theirs no longer reach it.
+void l_KYTDlgMultiList::LeavePartners() {
   for (l_KYTDlgMultiList* partner : _partners) std::erase(partner->_partners, this);
+  _partners.clear();
 }
 
 l_KYTDlgMfcMultiList* l_KYTDlgMultiList::List() const {

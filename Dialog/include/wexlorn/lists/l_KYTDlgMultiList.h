@@ -186,6 +186,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   // The window
 
   void Build() override;
+  /// Leaves the partners' sets as the list goes, so that none of them reaches it any more.
+  void Destroy(bool deleteIt) override;
   bool DispatchEvent(int /*code*/, HWND /*window*/) override { return false; }
   bool DispatchNotify(NMHDR* header, LRESULT* result) override;
   void GetRectDimensions(int* x, int* y, int* height, int* width) const override;
@@ -216,6 +218,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   friend class l_KYTDlgMfcMultiList;
 
   l_KYTDlgMfcMultiList* List() const;
+  void LeavePartners();
   bool IsColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
   bool IsLine(int line) const { return line >= 0 && line < GetLineCount(); }
   bool IsMultiple() const { return HasStyle(KYTDlgLstMultisel); }
