@@ -300,6 +300,7 @@ int l_KYTDlgMultiList::SetSelect(int column, const KYTUnicodeString* texts, int 
   if (IsMultiple()) {
     // One pass over the lines, whatever the number of texts.
     std::unordered_set<std::wstring_view> wanted;
+    wanted.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) wanted.emplace(texts[k].c_str(), static_cast<size_t>(texts[k].GetLengthInChar()));
     for (int line = 0; line < lines && !_readOnly; ++line) {
       const ListItem* cell = cells[line].get();
