@@ -32,6 +32,7 @@ void FillBoxes(KYTDlgDialog& page);
 void FillPowerInput(KYTDlgDialog& page);
 /// Gives the main window its status bar, with the power-input field that the open page takes.
 void AddStatusBar(KYTDlgDocument& main);
+void FillLists(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -51,6 +52,7 @@ inline constexpr std::array kPages = {
     Page{"Menus", KYTDlgGridLayout | KYTDlgWndBtnClose, FillMenus},
     Page{"Boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillBoxes},
     Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
+    Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

@@ -13,6 +13,7 @@
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -28,7 +29,7 @@ bool IsHeld(int key) {
 }
 
 /// Ctrl+A in a selector list with multiple selection selects every line, and tells of it. Nothing for other windows.
-std::optional<BOOL> SelectAllLines(HWND window) {
+std::optional<BOOL> SelectAllSelectorLines(HWND window) {
   if (!CWnd::FromHandleAs<l_KYTDlgMfcSelectorList>(window)) return std::nullopt;
   l_KYTDialog* letter = LetterLink::LetterOf(window);
   if (!letter) return TRUE;
@@ -113,6 +114,18 @@ std::optional<BOOL> CallEditorKeyCallbacks(const MSG& message) {
   return std::nullopt;
 }
 
+/// Ctrl+A in a multi-column list that takes several lines selects them all, and tells the host.
+bool SelectAllRows(HWND window) {
+  l_KYTDialog* letter = LetterLink::LetterOf(window);
+  if (!letter || !letter->IsAKindOf(l_KYTDialog::Kind::MultiList) || !letter->HasStyle(KYTDlgLstMultisel)) return false;
+  auto& list = static_cast<l_KYTDlgMultiList&>(*letter);
+  std::vector<int> lines(static_cast<size_t>(list.GetLineCount()));
+  std::iota(lines.begin(), lines.end(), 0);
+  list.ClearSelect();
+  if (!lines.empty()) list.SetSelect(lines.data(), static_cast<int>(lines.size()), true);
+  return true;
+}
+
 }  // namespace
 
 BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
@@ -178,15 +191,21 @@ CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
 
 std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
   const WPARAM key = message.wParam;
+  // The in-place editor of a list's cell ends with Return and Escape itself.
+  const l_KYTDialog* owner = LetterOf(::GetParent(message.hwnd));
+  if (owner && owner->IsAKindOf(Kind::MultiList)) return std::nullopt;
   if (IsTextField(message.hwnd)) {
     if (const std::optional<BOOL> answer = TranslateInTextField(*GetDialog(), message.hwnd, key)) return answer;
   }
   if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(message)) return answer;
   if (IsListViewWindow(message.hwnd)) StartRepaintTimer();
   if (key == 'A' && IsHeld(VK_CONTROL)) {
-    if (const std::optional<BOOL> answer = SelectAllLines(message.hwnd)) return answer;
+    if (const std::optional<BOOL> answer = SelectAllSelectorLines(message.hwnd)) return answer;
+    if (SelectAllRows(message.hwnd)) {
+      StartRepaintTimer();
+      return TRUE;
+    }
   }
-  // TODO(lists): Ctrl+A selects every row of a multi-column list with multiple selection.
   if (IsHeld(VK_CONTROL) || IsHeld(VK_MENU)) return std::nullopt;
 
   // The owner's window sees the keys of the windows that it owns too.

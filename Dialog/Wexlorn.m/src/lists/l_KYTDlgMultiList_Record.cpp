@@ -1,0 +1,294 @@
+// What a multi-column list writes into records, and how it finds the recorded lines again.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/record/RecordFailure.h"
+#include "platform/system/KYTRscCatalog.h"
+#include "platform/system/Process.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
+#include "wexlorn/replay/Payload.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr unsigned short kPayloadVersion = 2;
+constexpr int kPackedColumnMarker = 1;
+constexpr int kTraceLabelWidth = 22;
+constexpr int kMostReportedLines = 100;
+
+bool IsRecorded(const KYTNotification* notification) {
+  return IsOneOf<KYTDlgListSelectNotification, KYTDlgListActivateNotification, KYTDlgListColumnActivateNotification,
+                 KYTDlgListCellModifyNotification, KYTDlgListContextualLineNotification>(notification);
+}
+
+void WriteText(KYTMarshal& stream, KYTUnicodeString text) {
+  l_KYTDlgControl::ChangeCaptureString(text);
+  // TODO(boxes): pass the text through VerifyCaptureStringAsFilePath once it exists.
+  stream.Write(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInByte()));
+}
+
+KYTUnicodeString ReadText(KYTMarshal& stream) {
+  std::string bytes(stream.ReadNextLength(), '\0');
+  unsigned int length = static_cast<unsigned int>(bytes.size());
+  if (length > 0) stream.Read(bytes.data(), &length);
+  bytes.resize(std::min<std::size_t>(length, bytes.size()));
+  return KYTUnicodeString(bytes);
+}
+
+}  // namespace
+
+// The columns are padded first, so that every shown cell that a replay will read is written.
+int l_KYTDlgMultiList::SaveState(KYTNotification* notification, KYTMarshal& stream) {
+  if (!notification || !IsRecorded(notification)) return KYTRecord::kNotSaved;
+  if (IsNoSaveState()) return KYTRecord::kNotSaved;
+  keepEqualColumnSizes();
+  SaveStyle(stream, IsA(), GetStyle());
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
+    SaveSelection(stream);
+  } else if (IsOneOf<KYTDlgListActivateNotification>(notification)) {
+    SaveValues(stream, 0);
+  } else if (IsOneOf<KYTDlgListColumnActivateNotification>(notification)) {
+    SaveValues(stream, kPayloadVersion, _selectedColumn, _sortColumn);
+  } else if (IsOneOf<KYTDlgListCellModifyNotification>(notification)) {
+    KYTUnicodeString text;
+    if (IsColumn(_editedColumn) && _editedRow >= 0 &&
+        _editedRow < static_cast<int>(_columns[static_cast<size_t>(_editedColumn)].size()) &&
+        _columns[static_cast<size_t>(_editedColumn)][_editedRow]) {
+      text = _columns[static_cast<size_t>(_editedColumn)][_editedRow]->GetText();
+    }
+    SaveValues(stream, _editedColumn, _editedRow);
+    WriteText(stream, text);
+  } else {
+    SaveValues(stream, kPayloadVersion, _contextualLine, _contextualColumn);
+  }
+  return KYTRecord::kSaved;
+}
+
+void l_KYTDlgMultiList::SaveSelection(KYTMarshal& stream) {
+  const int packed = (_selectedColumn & 0xFFFF) | (kPackedColumnMarker << 16) | (_selectionUpdate << 24);
+  SaveValues(stream, _selectedCount, packed);
+  l_KYTDlgMarshalling::SaveValue(stream, GetUpdateState(), true);
+  SaveValues(stream, _firstLine, 0);
+  if (_selectedCount == 0) return;
+  SaveValues(stream, ShownColumnCount());
+  int written = 0;
+  for (int line = 0; line < GetLineCount() && written < _selectedCount; ++line) {
+    if (!IsSelect(line)) continue;
+    ++written;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+      const Column& cells = _columns[static_cast<size_t>(column)];
+      if (_visibility[static_cast<size_t>(column)] != kShown || line >= static_cast<int>(cells.size()) ||
+          !cells[line]) {
+        continue;
+      }
+      WriteText(stream, cells[line]->GetText());
+    }
+  }
+}
+
+int l_KYTDlgMultiList::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
+  if (!notification || !IsRecorded(notification)) return KYTRecord::kNotRestored;
+  ReplayCheck(RestoreStyle(stream));
+  TraceRestore("KYTDlgMultiList", *this, *notification, kTraceLabelWidth);
+  std::string bubble = "Select ";
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
+    if (RestoreSelection(stream, *notification) != KYTRecord::kRestored) return KYTRecord::kNotRestored;
+    for (int line = 0; line < GetLineCount(); ++line) {
+      if (!IsSelect(line) || !_columns[0][line]) continue;
+      bubble += std::string(_columns[0][line]->GetText().Utf8()) + " ";
+    }
+  } else if (IsOneOf<KYTDlgListActivateNotification>(notification)) {
+    Restored<int>(stream);
+  } else if (IsOneOf<KYTDlgListColumnActivateNotification>(notification)) {
+    stream.ReadNextLength();
+    if (stream.MshLastDataType() == KYTMarshal::kUnsignedShort) {
+      Restored<unsigned short>(stream);
+      RestoreValues(stream, _selectedColumn, _sortColumn);
+    } else {
+      _sortColumn = _selectedColumn = Restored<int>(stream);
+    }
+    TraceRestoreDetail("sorting Column= %d\n", _sortColumn);
+  } else if (IsOneOf<KYTDlgListCellModifyNotification>(notification)) {
+    RestoreValues(stream, _editedColumn, _editedRow);
+    KYTUnicodeString text = ReadText(stream);
+    ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
+    if (IsColumn(_editedColumn) && _editedRow >= 0) {
+      Column& cells = _columns[static_cast<size_t>(_editedColumn)];
+      if (_editedRow < static_cast<int>(cells.size()) && cells[_editedRow]) {
+        cells[_editedRow]->SetText(text);
+        TraceRestoreDetail("row = %d column= %d text = >%s<\n", _editedRow, _editedColumn, text.CastToCharPtr());
+      }
+    }
+    RequestChange(Change::Selection | Change::Contents);
+  } else {
+    const auto version = Restored<unsigned short>(stream);
+    _contextualLine = Restored<int>(stream);
+    if (version == kPayloadVersion) _contextualColumn = Restored<int>(stream);
+  }
+  ShowReplayBubble(*this, KYTUnicodeString(bubble));
+  std::fflush(stdout);
+  return AdviseRestored(*this, notification);
+}
+
+// The recorded mask joins the live one: what the list still has to show survives the replayed selection.
+int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& notification) {
+  const int lines = GetLineCount();
+  const int stored = Restored<int>(stream);
+  const int packed = Restored<int>(stream);
+  if (((packed >> 16) & 0xFF) == kPackedColumnMarker) _selectedColumn = static_cast<short>(packed & 0xFFFF);
+  _selectionUpdate = static_cast<std::uint8_t>((packed >> 24) & 0xFF);
+  std::uint64_t mask = 0;
+  l_KYTDlgMarshalling::RestoreValue(stream, mask, true);
+  SetUpdateStateFlag(mask);
+  _firstLine = Restored<int>(stream);
+  const int synchronizeTop = Restored<int>(stream);
+  for (auto& cell : _columns[0]) {
+    if (cell) cell->Select(false);
+  }
+  _selectedCount = 0;
+
+  if (stored >= 1) {
+    stream.ReadNextLength();
+    if (stream.MshLastDataType() == KYTMarshal::kInt) {
+      const int shown = Restored<int>(stream);
+      if (shown != ShownColumnCount()) {
+        std::printf(
+            "/REPLAY/ RestoreState WARNING KYTDlgMultiList Command Name %s Notification %s "
+            "StoredVisibleColumnCount= %i ActualVisibleColumnCount=%i\n",
+            GetName().c_str(), notification.IsA(), shown, ShownColumnCount());
+      }
+      for (int k = 0; k < stored; ++k) {
+        std::vector<KYTUnicodeString> texts;
+        for (int column = 0; column < shown; ++column) {
+          KYTUnicodeString text = ReadText(stream);
+          ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
+          // TODO(boxes): pass file-path contents through the file box's replay path once it exists.
+          texts.push_back(std::move(text));
+        }
+        const int line = MatchLine(texts);
+        if (line < 0) {
+          const auto contents = ShownContents();
+          LineNotFoundOnReplay(texts, &contents);
+          return KYTRecord::kNotRestored;
+        }
+        if (!IsSelect(line) && !_readOnly) {
+          SelectLine(line, true);
+          ++_selectedCount;
+        }
+      }
+      if (_selectedCount != stored) {
+        std::printf(
+            "/REPLAY/ RestoreState WARNING KYTDlgMultiList Command Name %s Notification %s "
+            "StoredNumberOfSelectedItems= %i ActualNumberOfSelectedItems=%i\n",
+            GetName().c_str(), notification.IsA(), stored, _selectedCount);
+      }
+    } else if (stream.MshLastDataType() == KYTMarshal::kText) {
+      _selectedCount = stored;
+      for (int k = 0; k < stored; ++k) {
+        const KYTUnicodeString text = ReadText(stream);
+        int found = -1;
+        for (int line = 0; line < lines && found < 0; ++line) {
+          if (_columns[0][line] && _columns[0][line]->GetText() == text) found = line;
+        }
+        if (found < 0) {
+          LineNotFoundOnReplay({text}, nullptr);
+          return KYTRecord::kNotRestored;
+        }
+        if (!_readOnly) SelectLine(found, true);
+      }
+    }
+  }
+  for (int line = 0; line < lines; ++line) {
+    if (IsSelect(line)) TraceRestoreDetail("itemData= %s\n", _columns[0][line]->GetText().CastToCharPtr());
+  }
+  TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d _topItemPosition= %d _needToSynchronizeTopItems= %d\n",
+                     _selectedCount, lines, _firstLine, synchronizeTop);
+  TraceRestoreDetail("update= %d updateState=%llu\n", static_cast<std::int8_t>(_selectionUpdate),
+                     static_cast<unsigned long long>(GetUpdateState()));
+  if (_selectionUpdate != 0) SetUpdateStateFlag(Change::Selection);
+  if (_selectionUpdate == 255) registerDifferUpdate();
+  if (_selectionUpdate == 1) update(0);
+  return KYTRecord::kRestored;
+}
+
+int l_KYTDlgMultiList::MatchLine(const std::vector<KYTUnicodeString>& texts) const {
+  const int wanted = static_cast<int>(texts.size());
+  int best = -1;
+  int bestScore = 0;
+  for (int line = 0; line < GetLineCount(); ++line) {
+    int score = 0;
+    for (int column = 0; column < GetColumnCount() && score < wanted; ++column) {
+      const Column& cells = _columns[static_cast<size_t>(column)];
+      if (_visibility[static_cast<size_t>(column)] == kHidden || line >= static_cast<int>(cells.size()) ||
+          !cells[line]) {
+        continue;
+      }
+      if (!(cells[line]->GetText() == texts[static_cast<size_t>(score)])) break;
+      ++score;
+    }
+    if (score > bestScore) {
+      best = line;
+      bestScore = score;
+    }
+    if (score == wanted && wanted > 0) break;
+  }
+  return best;
+}
+
+std::vector<std::vector<KYTUnicodeString>> l_KYTDlgMultiList::ShownContents() const {
+  std::vector<std::vector<KYTUnicodeString>> contents(static_cast<size_t>(GetLineCount()));
+  for (int line = 0; line < GetLineCount(); ++line) {
+    for (int column = 0; column < GetColumnCount(); ++column) {
+      const Column& cells = _columns[static_cast<size_t>(column)];
+      if (_visibility[static_cast<size_t>(column)] == kHidden || line >= static_cast<int>(cells.size()) ||
+          !cells[line]) {
+        continue;
+      }
+      contents[static_cast<size_t>(line)].push_back(cells[line]->GetText());
+    }
+  }
+  return contents;
+}
+
+void l_KYTDlgMultiList::LineNotFoundOnReplay(const std::vector<KYTUnicodeString>& recorded,
+                                             const std::vector<std::vector<KYTUnicodeString>>* contents) {
+  std::printf("/REPLAY/ RestoreState ERROR : The line selected in the recording step:");
+  for (const KYTUnicodeString& text : recorded) std::printf("%s|", text.CastToCharPtr());
+  std::printf("\n/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
+  std::printf("/REPLAY/ RestoreState I am a MultiList, my name is %s\n", GetName().c_str());
+  std::printf("/REPLAY/ RestoreState My path : %s", GetName().c_str());
+  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
+    std::printf("->%s", father->GetName().c_str());
+  }
+  std::printf("\n");
+  if (contents) {
+    const int lines = static_cast<int>(contents->size());
+    if (lines <= kMostReportedLines) {
+      std::printf("Multilist contents\n");
+    } else {
+      std::printf("Multilist contents (first %d lines out of %d) \n", kMostReportedLines, lines);
+    }
+    for (int line = 0; line < lines && line < kMostReportedLines; ++line) {
+      std::printf(" Line %d |", line);
+      for (const KYTUnicodeString& text : (*contents)[static_cast<size_t>(line)])
+        std::printf("%s|", text.CastToCharPtr());
+      std::printf("\n");
+    }
+  }
+  std::printf("\n");
+  std::fflush(stdout);
+  SortieMultiList(10);
+}
+
+void l_KYTDlgMultiList::SortieMultiList(int code) {
+  KYTString report = "RECORD ERROR RC = " + std::to_string(code);
+  if (KYTDevelopmentStage()) {
+    KYTString advice;
+    KYTRscCatalog::BuildResource("Dialog2", "RecordFailureDetected", advice);
+    report += "\n" + advice + "\n";
+  }
+  KYTSysRecordFailureDetected(report.c_str());
+}

@@ -1,0 +1,317 @@
+// Lists of 100,000 lines: filled and painted, sorted and repainted, against a bare list view; and how the work of a
+// list grows with its size.
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "bench/harness/Bench.h"
+#include "platform/wnd/CWinApp.h"
+#include "wexlorn/Wexlorn.h"
+
+namespace wexlorn::bench {
+namespace {
+
+constexpr int kLines = 100'000;
+constexpr int kColumns = 3;
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+class Application : public KYTInteractiveApplication {
+ public:
+  Application() : KYTInteractiveApplication(nullptr, "Bench") { AfxGetApp()->InitInstance(); }
+  ~Application() override {
+    Destroy();
+    UpdateDisplay();
+    AfxGetApp()->ExitInstance();
+  }
+
+  void Settle() {
+    for (int pass = 0; pass < 3; ++pass) UpdateDisplay();
+  }
+};
+
+/// A text that sorts far from its line, so that a sort moves every line.
+std::wstring CellText(int line, int column) {
+  const unsigned scrambled = static_cast<unsigned>(line) * 2654435761U;
+  return column == 0 ? L"Line " + std::to_wstring(line) : L"K" + std::to_wstring(scrambled % 1'000'003U + column);
+}
+
+void Fail(const char* workload, const char* what) {
+  std::fprintf(stderr, "%s: %s\n", workload, what);
+  std::abort();
+}
+
+// The bare list view: texts by callback, inserted with redrawing off, as wine.md measures it.
+
+LRESULT CALLBACK BareParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
+    auto& info = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
+    if (info.item.mask & LVIF_TEXT) {
+      const std::wstring text = CellText(info.item.iItem, info.item.iSubItem);
+      lstrcpynW(info.item.pszText, text.c_str(), info.item.cchTextMax);
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* BareParentClass() {
+  static const wchar_t* name = [] {
+    WNDCLASSW description{};
+    description.lpfnWndProc = BareParent;
+    description.hInstance = GetModuleHandleW(nullptr);
+    description.lpszClassName = L"BenchBareListParent";
+    description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    RegisterClassW(&description);
+    return description.lpszClassName;
+  }();
+  return name;
+}
+
+void DispatchAll() {
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+}
+
+void FillAndPaintBareList(Stopwatch& watch) {
+  watch.Restart();
+  const HWND parent = CreateWindowW(BareParentClass(), L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr,
+                                    nullptr, nullptr, nullptr);
+  const HWND list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 0, 0, kWidth - 20,
+                                  kHeight - 40, parent, nullptr, nullptr, nullptr);
+  for (int column = 0; column < kColumns; ++column) {
+    LVCOLUMNW description{};
+    description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    description.pszText = const_cast<wchar_t*>(L"Title");
+    description.cx = 150;
+    description.iSubItem = column;
+    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&description));
+  }
+  ShowWindow(parent, SW_SHOW);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  for (int line = 0; line < kLines; ++line) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = line;
+    item.pszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    for (int column = 1; column < kColumns; ++column) {
+      item.iSubItem = column;
+      SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
+    }
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+  UpdateWindow(parent);
+  DispatchAll();
+  watch.Stop();
+  if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) != kLines) Fail("list", "the bare list lost lines");
+  DestroyWindow(parent);
+  DispatchAll();
+}
+
+// Ours
+
+struct OurList {
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgMultiList* list = nullptr;
+};
+
+OurList MakeOurList(Application& application, KYTULONG64 style) {
+  OurList made;
+  made.dialog = new KYTDlgDialog(&application, "Lists", KYTDlgWndNoButton);
+  made.list = new KYTDlgMultiList(made.dialog, "List", style);
+  KYTUnicodeString titles[kColumns] = {"Name", "Key", "Other"};
+  made.list->SetColumnTitles(kColumns, titles);
+  made.list->SetVisibleLineCount(20);
+  for (int column = 0; column < kColumns; ++column) made.list->SetColumnPixelWidth(column, 150);
+  return made;
+}
+
+void FillOurs(KYTDlgMultiList& list, int lines) {
+  std::vector<KYTUnicodeString> texts(static_cast<size_t>(lines));
+  for (int column = 0; column < kColumns; ++column) {
+    for (int line = 0; line < lines; ++line)
+      texts[static_cast<size_t>(line)] = KYTUnicodeString(CellText(line, column));
+    list.SetColumnItems(column, texts.data(), lines);
+  }
+}
+
+void PaintNow(const KYTDialog& widget) {
+  const auto window = static_cast<HWND>(widget.GetWindowHandle());
+  UpdateWindow(GetAncestor(window, GA_ROOT));
+}
+
+void FillAndPaintOurList(Application& application, Stopwatch& watch) {
+  watch.Restart();
+  const OurList ours = MakeOurList(application, KYTDlgLstMultisel);
+  FillOurs(*ours.list, kLines);
+  ours.dialog->SetVisibility(KYTDlgShow);
+  application.Settle();
+  PaintNow(*ours.list);
+  DispatchAll();
+  watch.Stop();
+  if (SendMessageW(static_cast<HWND>(ours.list->GetWindowHandle()), LVM_GETITEMCOUNT, 0, 0) != kLines) {
+    Fail("list-fill", "the list lost lines");
+  }
+  delete ours.dialog;
+  application.Settle();
+}
+
+double CompareFill() {
+  Application application;
+  return Ratio([&](Stopwatch& watch) { FillAndPaintOurList(application, watch); }, FillAndPaintBareList);
+}
+
+/// A title click, as the list view reports it, sorts through the deferred update; the repaint follows.
+void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
+  const OurList ours = MakeOurList(application, KYTDlgLstAutoSort);
+  FillOurs(*ours.list, kLines);
+  ours.dialog->SetVisibility(KYTDlgShow);
+  application.Settle();
+  PaintNow(*ours.list);
+  const auto list = static_cast<HWND>(ours.list->GetWindowHandle());
+  NMLISTVIEW click{};
+  click.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_COLUMNCLICK};
+  click.iItem = -1;
+  click.iSubItem = 1;
+
+  watch.Restart();
+  SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  application.Settle();
+  // The update may have painted already; the whole list is painted again, so that the repaint is surely counted.
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  watch.Stop();
+
+  const int first = KYTDlgMultiListProtected::GetOriginalRowIndex(ours.list, 0);
+  const int second = KYTDlgMultiListProtected::GetOriginalRowIndex(ours.list, 1);
+  KYTUnicodeString a;
+  KYTUnicodeString b;
+  ours.list->GetColumnItem(1, a, first);
+  ours.list->GetColumnItem(1, b, second);
+  if (first == 0 && second == 1) Fail("list-sort", "the lines kept their order");
+  if (!(a <= b)) Fail("list-sort", "the rows are not in order");
+  delete ours.dialog;
+  application.Settle();
+}
+
+double CompareSort() {
+  Application application;
+  return Ratio([&](Stopwatch& watch) { SortAndRepaintOurList(application, watch); }, FillAndPaintBareList);
+}
+
+// Growth, over the kinds of list. Each fills a shown, sorted list line by line, selects every line and deletes
+// every second one.
+
+void GrowMultiList(Application& application, Stopwatch& watch, int lines) {
+  const OurList ours = MakeOurList(application, KYTDlgLstMultisel | KYTDlgLstAutoSort);
+  ours.list->SetColumnItem(0, "seed");
+  ours.dialog->SetVisibility(KYTDlgShow);
+  application.Settle();
+  ours.list->SortColumn(0);
+
+  watch.Restart();
+  for (int line = 0; line < lines; ++line) {
+    for (int column = 0; column < kColumns; ++column) {
+      ours.list->SetColumnItem(column, KYTUnicodeString(CellText(line, column)), -1);
+    }
+  }
+  application.Settle();
+  std::vector<KYTUnicodeString> all(static_cast<size_t>(ours.list->GetLineCount()));
+  for (int line = 0; line < ours.list->GetLineCount(); ++line)
+    ours.list->GetColumnItem(0, all[static_cast<size_t>(line)], line);
+  ours.list->SetSelect(0, all.data(), static_cast<int>(all.size()));
+  application.Settle();
+  std::vector<int> every2nd;
+  for (int line = 0; line < ours.list->GetLineCount(); line += 2) every2nd.push_back(line);
+  ours.list->ClearLine(every2nd.data(), static_cast<int>(every2nd.size()));
+  application.Settle();
+  watch.Stop();
+
+  if (ours.list->GetSelectCount() != ours.list->GetLineCount() || ours.list->GetLineCount() != lines / 2) {
+    Fail("list-growth", "the multi-column list lost its selection or its lines");
+  }
+  delete ours.dialog;
+  application.Settle();
+}
+
+// A selector list and a combo never make their windows, so that the time is the lists' own and none of it the native
+// controls'.
+
+KYTUnicodeString LineText(int line) {
+  return KYTUnicodeString("Part " + std::to_string(line));
+}
+
+std::vector<int> EverySecondLine(int lines) {
+  std::vector<int> doomed(static_cast<size_t>(lines / 2));
+  for (size_t index = 0; index < doomed.size(); ++index) doomed[index] = static_cast<int>(2 * index + 1);
+  return doomed;
+}
+
+void GrowSelectorList(Application& application, Stopwatch& watch, int lines) {
+  auto* dialog = new KYTDlgDialog(&application, "Choices", KYTDlgWndNoButton);
+  auto* list = new KYTDlgSelectorList(dialog, "Parts", KYTDlgLstMultisel);
+  std::vector<int> all(static_cast<size_t>(lines));
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<int> doomed = EverySecondLine(lines);
+
+  watch.Restart();
+  for (int line = 0; line < lines; ++line) list->SetLine(LineText(line));
+  list->SetSelect(all.data(), lines);
+  list->ClearLine(doomed.data(), static_cast<int>(doomed.size()));
+  watch.Stop();
+  if (list->GetLineCount() != lines - lines / 2 || list->GetSelectCount() != list->GetLineCount()) {
+    Fail("list-growth", "the selector list lost lines");
+  }
+  delete dialog;
+  application.UpdateDisplay();
+}
+
+void GrowCombo(Application& application, Stopwatch& watch, int lines) {
+  auto* dialog = new KYTDlgDialog(&application, "Choices", KYTDlgWndNoButton);
+  auto* combo = new KYTDlgCombo(dialog, "Parts", KYTDlgCmbDropDown);
+  std::vector<int> doomed = EverySecondLine(lines);
+
+  watch.Restart();
+  for (int line = 0; line < lines; ++line) combo->SetLine(LineText(line));
+  for (int line = 0; line < lines; ++line) combo->SetSelect(line);
+  combo->ClearLine(doomed.data(), static_cast<int>(doomed.size()));
+  watch.Stop();
+  if (combo->GetLineCount() != lines - lines / 2) Fail("list-growth", "the combo lost lines");
+  delete dialog;
+  application.UpdateDisplay();
+}
+
+struct ListKind {
+  const char* name;
+  void (*grow)(Application& application, Stopwatch& watch, int lines);
+};
+
+constexpr ListKind kKinds[] = {
+    {"multi-column list", GrowMultiList},
+    {"selector list", GrowSelectorList},
+    {"combo", GrowCombo},
+};
+
+double WorstGrowth() {
+  Application application;
+  double worst = 0;
+  for (const ListKind& kind : kKinds) {
+    const double growth = Growth([&](Stopwatch& watch, int lines) { kind.grow(application, watch, lines); }, kLines);
+    std::fprintf(stderr, "list-growth: %s %.2f\n", kind.name, growth);
+    worst = std::max(worst, growth);
+  }
+  return worst;
+}
+
+const Workload kListFill("list-fill", 1.3, CompareFill);
+const Workload kListSort("list-sort", 1, CompareSort);
+const Workload kListGrowth("list-growth", 5, WorstGrowth);
+
+}  // namespace
+}  // namespace wexlorn::bench

@@ -1,0 +1,274 @@
+// A multi-column list on the screen, driven by real input.
+
+#include <commctrl.h>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/CapturedOutput.h"
+#include "tests/support/Input.h"
+#include "tests/support/NotificationLog.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
+#include "wexlorn/replay/Payload.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kColumnActivate = "KYTDlgListColumnActivateNotification";
+constexpr const char* kCellModify = "KYTDlgListCellModifyNotification";
+constexpr const char* kSelect = "KYTDlgListSelectNotification";
+
+class MultiListTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  }
+
+  KYTDlgMultiList* MakeList(const char* name, KYTULONG64 style, std::initializer_list<const char*> texts, int row = 0) {
+    auto* list = new KYTDlgMultiList(dialog, name, style);
+    KYTUnicodeString titles[] = {"Name", "Size"};
+    list->SetColumnTitles(2, titles);
+    int line = 0;
+    for (const char* text : texts) {
+      list->SetColumnItem(0, KYTUnicodeString(text));
+      list->SetColumnItem(1, KYTUnicodeString(std::to_string(line++)));
+    }
+    list->SetVisibleLineCount(4);
+    list->SetGridConstraints(0, static_cast<short>(row), 1, 1, KYTDlgGrid4Sides);
+    return list;
+  }
+
+  /// What the native list shows on a row, as it asks for it.
+  static std::string RowText(const KYTDlgMultiList& list, int row, int column = 0) {
+    wchar_t buffer[64] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = 64;
+    SendMessageW(HandleOf(list), LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return std::string(KYTUnicodeString(buffer).Utf8());
+  }
+
+  static std::vector<std::string> Rows(const KYTDlgMultiList& list) {
+    std::vector<std::string> rows;
+    const int count = static_cast<int>(SendMessageW(HandleOf(list), LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) rows.push_back(RowText(list, row));
+    return rows;
+  }
+
+  static Place Title(const KYTDlgMultiList& list, int column) {
+    const HWND header = reinterpret_cast<HWND>(SendMessageW(HandleOf(list), LVM_GETHEADER, 0, 0));
+    RECT item{};
+    SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    return Place(header, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+  }
+
+  static Place Row(const KYTDlgMultiList& list, int row, int column = 0) {
+    RECT cell{};
+    cell.top = column;
+    cell.left = LVIR_LABEL;
+    SendMessageW(HandleOf(list), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    return Place(list, POINT{cell.left + 6, (cell.top + cell.bottom) / 2});
+  }
+
+  static int TopRow(const KYTDlgMultiList& list) {
+    return static_cast<int>(SendMessageW(HandleOf(list), LVM_GETTOPINDEX, 0, 0));
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+};
+
+TEST_F(MultiListTest, TitleClicksSortAnAutoSortListAndTheSelectedLineStays) {
+  auto* list = MakeList("Files", KYTDlgLstAutoSort, {"b", "a", "c"});
+  Show(*dialog);
+  NotificationLog log(*list);
+  EXPECT_THAT(Rows(*list), ElementsAre("b", "a", "c"));
+
+  mouse.Click(Title(*list, 0));
+  ASSERT_TRUE(WaitUntil([&] { return Rows(*list) == std::vector<std::string>{"a", "b", "c"}; }));
+  EXPECT_THAT(log.Take(), Contains(kColumnActivate));
+  EXPECT_EQ(RowText(*list, 0, 1), "1") << "the other columns follow";
+
+  mouse.Click(Row(*list, 0));
+  ASSERT_TRUE(WaitUntil([&] { return list->IsSelect(1) == 1; }));
+  EXPECT_THAT(log.Take(), Contains(kSelect));
+  EXPECT_EQ(list->GetSelectCount(), 1);
+
+  mouse.Click(Title(*list, 0));
+  ASSERT_TRUE(WaitUntil([&] { return Rows(*list) == std::vector<std::string>{"c", "b", "a"}; }));
+  EXPECT_EQ(list->IsSelect(1), 1);
+  EXPECT_EQ(list->GetSelectCount(), 1);
+  EXPECT_NE(SendMessageW(HandleOf(*list), LVM_GETITEMSTATE, 2, LVIS_SELECTED) & LVIS_SELECTED, 0)
+      << "line 1 now shows on the last row";
+}
+
+TEST_F(MultiListTest, SynchronisedListsSortAndScrollTogetherUntilOneGoes) {
+  std::initializer_list<const char*> many = {"m", "c", "x", "a", "q", "b", "z", "k", "d", "e", "f", "g"};
+  auto* left = MakeList("Left", KYTDlgLstAutoSort, many, 0);
+  auto* right = MakeList("Right", KYTDlgLstAutoSort, many, 1);
+  left->Synchronize(right);
+  Show(*dialog);
+
+  mouse.Click(Title(*left, 0));
+  ASSERT_TRUE(WaitUntil([&] { return RowText(*right, 0) == "a"; }));
+  EXPECT_EQ(RowText(*right, 1), "b");
+
+  mouse.Scroll(Row(*left, 1), -1);
+  ASSERT_TRUE(WaitUntil([&] { return TopRow(*left) > 0 && TopRow(*right) == TopRow(*left); }));
+  EXPECT_EQ(right->GetFirstLine(), left->GetFirstLine());
+
+  delete left;
+  Idle();
+  NotificationLog log(*right);
+  mouse.Click(Title(*right, 0));
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kColumnActivate) == 1; }));
+  mouse.Click(Title(*right, 0));
+  ASSERT_TRUE(WaitUntil([&] { return RowText(*right, 0) == "z"; }));
+}
+
+TEST_F(MultiListTest, EditingACellOfASortedListReportsTheLineAndEscapeStoresNothing) {
+  auto* list = MakeList("Files", KYTDlgLstAutoSort, {"b", "a", "c"});
+  list->SetColumnEditable(1, 1);
+  Show(*dialog);
+  list->SortColumn(0);
+  list->SetColumnItem(1, "x", 0);  // shows again, in the sorted order
+  Idle();
+  NotificationLog log(*list);
+
+  list->EditCell(2, 1);  // line 2, "c", on the last row
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0) != 0; }));
+  keyboard.Type(L"42");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kCellModify) > 0; }));
+  int line = -1;
+  int column = -1;
+  EXPECT_EQ(list->GetModifiedCell(line, column), 1);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(column, 1);
+  KYTUnicodeString text;
+  list->GetColumnItem(1, text, 2);
+  EXPECT_EQ(text, KYTUnicodeString("42"));
+  log.Take();
+
+  list->EditCell(0, 1);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0) != 0; }));
+  keyboard.Type(L"lost");
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0) == 0; }));
+  Idle();
+  EXPECT_THAT(log.Take(), Not(Contains(kCellModify)));
+  list->GetColumnItem(1, text, 0);
+  EXPECT_EQ(text, KYTUnicodeString("x"));
+}
+
+// The native list hands over no text when the typed one equals column 0's.
+TEST_F(MultiListTest, TypingTheTextOfTheFirstColumnStillStoresIt) {
+  auto* list = MakeList("Files", 0, {"same", "other"});
+  Show(*dialog);
+  NotificationLog log(*list);
+  list->EditCell(0, 1);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0) != 0; }));
+  keyboard.Type(L"same");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kCellModify) > 0; }));
+  KYTUnicodeString text;
+  list->GetColumnItem(1, text, 0);
+  EXPECT_EQ(text, KYTUnicodeString("same"));
+}
+
+TEST_F(MultiListTest, RightClicksNameTheLineUnderThemAndCtrlASelectsEveryLine) {
+  auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
+  Show(*dialog);
+  list->SortColumn(0);
+  list->SetColumnItem(1, "x", 0);
+  Idle();
+  NotificationLog log(*list);
+
+  mouse.Click(Row(*list, 0, 1), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListContextualLineNotification") == 1; }));
+  EXPECT_EQ(list->GetContextualLine(), 1) << "row 0 shows line 1 once sorted";
+  EXPECT_EQ(list->GetContextualColumn(), 1);
+  RECT client{};
+  GetClientRect(HandleOf(*list), &client);
+  mouse.Click(Place(*list, POINT{10, client.bottom - 3}), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListContextualLineNotification") == 2; }));
+  EXPECT_EQ(list->GetContextualLine(), -1);
+
+  mouse.Click(Row(*list, 1));
+  keyboard.Press({VK_CONTROL, 'A'});
+  ASSERT_TRUE(WaitUntil([&] { return list->GetSelectCount() == 3; }));
+  Idle();
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+}
+
+TEST_F(MultiListTest, InReadOnlyModeAClickIsReportedAndSelectsNothing) {
+  auto* list = MakeList("Files", 0, {"b", "a", "c"});
+  list->SetReadOnlyMode(1);
+  Show(*dialog);
+  NotificationLog log(*list);
+  mouse.Click(Row(*list, 1));
+  mouse.DoubleClick(Row(*list, 1));
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("KYTDlgListSingleClickNotification") >= 2; }));
+  Idle();
+  EXPECT_EQ(list->GetSelectCount(), 0);
+  EXPECT_THAT(log.Take(), Not(Contains("KYTDlgListActivateNotification")));
+}
+
+TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
+  auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
+  list->SetColumnVisibility(2, 4);
+  int lines[] = {1, 2};
+  list->SetSelect(lines, 2);
+  l_KYTDialog* letter = list->GetLetterObject();
+  KYTMarshal written;
+  ASSERT_EQ(letter->SaveState(list->GetListSelectNotification(), written), KYTRecord::kSaved);
+
+  list->ClearLine();
+  for (const char* text : {"c", "b", "a"}) list->SetColumnItem(0, KYTUnicodeString(text));
+  for (const char* text : {"2", "0", "1"}) list->SetColumnItem(1, KYTUnicodeString(text));
+  list->SetColumnItem(2, "", 2);
+  // Outside a record the replay reads no style record.
+  KYTMarshal style;
+  l_KYTDialog::SaveStyle(style, "KYTDlgMultiList", 0);
+  const std::vector<KYTMarshal::Item> payload(
+      written.GetItems().begin() + static_cast<std::ptrdiff_t>(style.GetItems().size()), written.GetItems().end());
+  KYTMarshal read(payload, "test");
+  NotificationLog log(*list);
+  EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), read), KYTRecord::kRestored);
+  std::vector<int> selected(3, -1);
+  selected.resize(static_cast<size_t>(list->GetSelect(selected.data(), 3)));
+  EXPECT_THAT(selected, ElementsAre(0, 2));
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+
+  list->ClearLine(2);  // "a"
+  KYTMarshal again(payload, "test");
+  CapturedOutput output;
+  EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), again), KYTRecord::kNotRestored);
+  EXPECT_THAT(output.Take(), HasSubstr("/REPLAY/ RestoreState ERROR : The line selected in the recording step:a|1|"));
+}
+
+TEST_F(MultiListTest, AReplayedCellEditAndColumnActivationChangeTheModelWithoutSorting) {
+  auto* list = MakeList("Files", KYTDlgLstAutoSort, {"b", "a", "c"});
+  l_KYTDialog* letter = list->GetLetterObject();
+  KYTMarshal column;
+  SaveValues(column, static_cast<unsigned short>(2), 1, 0);
+  KYTMarshal cell;
+  SaveValues(cell, 1, 2);
+  cell.Write("edited", 6);
+  KYTMarshal columnRead(column.GetItems(), "test");
+  KYTMarshal cellRead(cell.GetItems(), "test");
+  EXPECT_EQ(letter->RestoreState(list->GetListColumnActivateNotification(), columnRead), KYTRecord::kRestored);
+  EXPECT_EQ(list->GetSelectedColumn(), 1);
+  EXPECT_EQ(KYTDlgMultiListProtected::GetOriginalRowIndex(list, 0), 0);
+  EXPECT_EQ(letter->RestoreState(list->GetListCellModifyNotification(), cellRead), KYTRecord::kRestored);
+  KYTUnicodeString text;
+  list->GetColumnItem(1, text, 2);
+  EXPECT_EQ(text, KYTUnicodeString("edited"));
+}
+
+}  // namespace
+}  // namespace wexlorn::test
