@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/Application.h"
 #include "bench/harness/Bench.h"
 #include "platform/wnd/COleDropTarget.h"
 #include "platform/wnd/CWinApp.h"
@@ -32,21 +33,6 @@ void GrowWindow(HWND window) {
   const CSize size = CWnd::FromHandle(window)->GetWindowRect().Size();
   SetWindowPos(window, nullptr, 0, 0, size.cx + kGrowth * kSide, size.cy + kGrowth * kSide, SWP_NOMOVE | SWP_NOZORDER);
 }
-
-class Application : public KYTInteractiveApplication {
- public:
-  Application() : KYTInteractiveApplication(nullptr, "Bench") { AfxGetApp()->InitInstance(); }
-  ~Application() override {
-    Destroy();
-    UpdateDisplay();
-    AfxGetApp()->ExitInstance();
-  }
-
-  /// Until all is painted: showing a window ends an update pass, and a resize asks for another.
-  void Settle() {
-    for (int pass = 0; pass < 3; ++pass) UpdateDisplay();
-  }
-};
 
 class OurGrid {
  public:

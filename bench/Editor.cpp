@@ -4,22 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/harness/Application.h"
 #include "bench/harness/Bench.h"
 #include "platform/wnd/CWinApp.h"
 #include "wexlorn/Wexlorn.h"
 
 namespace wexlorn::bench {
 namespace {
-
-class Application : public KYTInteractiveApplication {
- public:
-  Application() : KYTInteractiveApplication(nullptr, "Bench") { AfxGetApp()->InitInstance(); }
-  ~Application() override {
-    Destroy();
-    UpdateDisplay();
-    AfxGetApp()->ExitInstance();
-  }
-};
 
 /// Appends the lines one by one, reading each back as it comes, and shows the result once.
 void AppendAndReadLines(Application& application, Stopwatch& watch, int lines) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/Application.h"
 #include "bench/harness/Bench.h"
 #include "platform/wnd/CWinApp.h"
 #include "wexlorn/Wexlorn.h"
@@ -21,20 +22,6 @@ constexpr int kLines = 100'000;
 constexpr int kColumns = 3;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-class Application : public KYTInteractiveApplication {
- public:
-  Application() : KYTInteractiveApplication(nullptr, "Bench") { AfxGetApp()->InitInstance(); }
-  ~Application() override {
-    Destroy();
-    UpdateDisplay();
-    AfxGetApp()->ExitInstance();
-  }
-
-  void Settle() {
-    for (int pass = 0; pass < 3; ++pass) UpdateDisplay();
-  }
-};
 
 /// A text that sorts far from its line, so that a sort moves every line.
 std::wstring CellText(int line, int column) {

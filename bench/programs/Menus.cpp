@@ -1,10 +1,10 @@
 // One round of the workload "menu-growth". The argument is the number of menus, each of 40 items, and the exit code the
 // microseconds that building and destroying them took.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/programs/Round.h"
 #include "platform/wnd/CWinApp.h"
 #include "tests/support/Probes.h"
 #include "wexlorn/bars/KYTDlgMenu.h"
@@ -41,17 +41,5 @@ void MakeAndDestroyMenus(KYTInteractiveApplication& application, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 0;
-  KYTInteractiveApplication application(nullptr, "Menus");
-  AfxGetApp()->InitInstance();
-  // The costs that come only once would flatter the ratio.
-  constexpr int kWarmUp = 5;
-  MakeAndDestroyMenus(application, kWarmUp);
-
-  const auto start = std::chrono::steady_clock::now();
-  MakeAndDestroyMenus(application, std::stoi(argv[1]));
-  const auto time = std::chrono::steady_clock::now() - start;
-  application.Destroy();
-  AfxGetApp()->ExitInstance();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(time).count());
+  return wexlorn::bench::TimeRound("Menus", 5, argc, argv, MakeAndDestroyMenus);
 }

@@ -1,10 +1,10 @@
 // One round of the workload "tree-growth". The argument is the number of siblings, and the exit code the microseconds
 // that they took.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/programs/Round.h"
 #include "platform/wnd/CWinApp.h"
 #include "tests/support/Probes.h"
 
@@ -29,17 +29,5 @@ void MakeAndDestroySiblings(KYTInteractiveApplication& application, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 0;
-  KYTInteractiveApplication application(nullptr, "Siblings");
-  AfxGetApp()->InitInstance();
-  // The costs that come only once would flatter the ratio.
-  constexpr int kWarmUp = 30;
-  MakeAndDestroySiblings(application, kWarmUp);
-
-  const auto start = std::chrono::steady_clock::now();
-  MakeAndDestroySiblings(application, std::stoi(argv[1]));
-  const auto time = std::chrono::steady_clock::now() - start;
-  application.Destroy();
-  AfxGetApp()->ExitInstance();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(time).count());
+  return wexlorn::bench::TimeRound("Siblings", 30, argc, argv, MakeAndDestroySiblings);
 }
