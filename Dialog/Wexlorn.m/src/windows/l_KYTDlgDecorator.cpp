@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 using namespace wexlorn;
@@ -109,7 +110,12 @@ void l_KYTDlgDecorator::Destroy(bool deleteIt) {
   std::vector<WeakLetter<>> children;
   for (const Item& item : _items) children.push_back(item.child);
   for (const WeakLetter<>& child : children) {
-    if (l_KYTDialog* letter = child) letter->Destroy(deleteIt);
+    l_KYTDialog* letter = child;
+    if (!letter) continue;
+    // The application made the children under the decorator and may still hold their public objects: they outlive
+    // their letters, and the application releases them.
+    if (KYTDialog* object = letter->GetAPIObject()) object->AddRef();
+    letter->Destroy(deleteIt);
   }
   l_KYTDialog::Destroy(deleteIt);
 }
