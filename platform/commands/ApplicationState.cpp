@@ -8,6 +8,8 @@ namespace {
 
 constinit std::atomic<int> startMode{0};
 constinit std::atomic<bool> isLocked{false};
+constinit std::atomic<bool> disconnectsIdleSessions{false};
+constinit std::atomic<int> inactivityDuration{0};
 
 }  // namespace
 
@@ -25,6 +27,15 @@ int KYTApplicationIsLocked() {
 
 void KYTSetApplicationLocked(int locked) {
   isLocked = locked != 0;
+}
+
+KYTDisconnectionSettings KYTGetDisconnectionSettings() {
+  return {.active = disconnectsIdleSessions, .inactivityDuration = inactivityDuration};
+}
+
+void KYTSetDisconnectionSettings(const KYTDisconnectionSettings& settings) {
+  inactivityDuration = settings.inactivityDuration;
+  disconnectsIdleSessions = settings.active;
 }
 
 void KYTTerminate(int exitCode) {

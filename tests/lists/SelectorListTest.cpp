@@ -261,6 +261,40 @@ TEST(SelectorListReplay, ASelectionReplaysByTextAfterTheLinesMoved) {
                     HasSubstr("_text= cherry"), HasSubstr("[1 ]"), Not(HasSubstr("RECORD ERROR"))));
 }
 
+/// Selects the second of two files, in a list of file paths that lie in the folder that ROOT names.
+void SelectSecondFile() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* list = new KYTDlgSelectorList(dialog, "Files");
+  list->DefineContentsAsFilePath();
+  const std::string root = std::getenv("ROOT");
+  for (const char* name : {"\\a.txt", "\\b.txt"}) list->SetLine(KYTUnicodeString(root + name));
+  std::string heard;
+  dialog->AddCallback(list, list->GetListSelectNotification(), [&] {
+    for (const int line : SelectedOf(*list)) heard += std::to_string(line) + " ";
+  });
+  dialog->SetVisibility(KYTDlgShow);
+  if (list->IsCapture()) {
+    Show(*dialog);
+    mouse.Click(Place(*list, MiddleOfLine(*list, 1)));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !heard.empty(); }));
+  std::printf("[%s]", heard.c_str());
+}
+
+TEST(SelectorListReplay, AFileChosenUnderACaptureRootReplaysUnderTheReplayRoot) {
+  const std::string record = (TempFolder() / "record").string();
+  const Variables capture = {{"KYTRECORDCAPTURE", record}, {"ROOT", "C:\\Captured"}, {"CAP_PATH1", "c:\\captured\\"}};
+  EXPECT_THAT(RunInChild({.variables = capture}, SelectSecondFile).output, HasSubstr("[1 ]"));
+  const Variables replay = {{"KYTRECORDREPLAY", record},
+                            {"RECORD_TRACE", "2"},
+                            {"KYTRECORDREPLAYTIMER", "1"},
+                            {"ROOT", "D:\\Replayed"},
+                            {"REP_PATH1", "D:\\Replayed"}};
+  EXPECT_THAT(RunInChild({.variables = replay}, SelectSecondFile).output,
+              AllOf(HasSubstr("_text= D:\\Replayed\\b.txt"), HasSubstr("[1 ]"), Not(HasSubstr("RECORD ERROR"))));
+}
+
 /// Drags from below the last line of a list, and prints the contextual line that the drag names.
 void DragFromNoLine() {
   RunningApplication application;

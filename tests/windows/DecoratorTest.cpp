@@ -52,13 +52,15 @@ TEST_F(DecoratorTest, ItsChildrenLiveUnderItsFatherAndShowingAgainRestoresOnlyTh
   EXPECT_TRUE(IsUp(*hidden));
 }
 
-TEST_F(DecoratorTest, DeletingTheDecoratorTakesItsChildren) {
+TEST_F(DecoratorTest, DeletingTheDecoratorTakesItsChildrenAndLeavesTheirObjectsToTheApplication) {
   auto* decorator = new KYTDlgDecorator(main, "Group");
   auto* other = new KYTDlgDialog(decorator, "Other", KYTDlgWndNoButton);
 
   const WeakLetter<> letter = other->GetLetterObject();
   delete decorator;
   EXPECT_TRUE(WaitUntil([&] { return !letter; }));
+  EXPECT_EQ(other->GetLetterObject(), nullptr);
+  EXPECT_EQ(other->Release(), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/windows/KYTDlgSmart.h"
 #include "wexlorn/windows/KYTDlgStdMailComposer.h"
+#include "wexlorn/windows/l_KYTDlgSmart.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
 
 namespace wexlorn::test {
 namespace {
@@ -30,6 +32,7 @@ TEST_F(ExternalBrowserTest, WithoutABrowserEveryOperationFailsAndEachQuestionSay
   EXPECT_FALSE(page->IsRunning());
   EXPECT_EQ(log.Count("KYTDlgWindCloseNotification"), 2);
   EXPECT_EQ(page->GetPort(), 0);
+  EXPECT_EQ(static_cast<l_KYTDlgSmart*>(page->GetLetterObject())->GetPort(), 8080);
   EXPECT_EQ(page->SetUrl("https://example.org", ""), E_FAIL);
   EXPECT_EQ(page->Run("https://example.org", ""), E_FAIL);
   EXPECT_EQ(page->Show(true), E_FAIL);
@@ -49,6 +52,13 @@ TEST_F(ExternalBrowserTest, TheMailComposerBlocksForNothing) {
   EXPECT_EQ(composer->DisplayBlocked(), 1);
   KYTDlgStdMailComposer orphan(static_cast<KYTDialog*>(nullptr), "Orphan");
   EXPECT_EQ(orphan.DisplayBlocked(), 0);
+
+  // Made under the application, the composer is a window of its own.
+  auto* topLevel = new KYTDlgStdMailComposer(application.get(), "TopMail");
+  l_KYTDialog* letter = topLevel->GetLetterObject();
+  ASSERT_NE(letter, nullptr);
+  EXPECT_EQ(letter->GetWindowFather(), letter);
+  EXPECT_EQ(letter->GetParent(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/commands/ApplicationState.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
@@ -117,6 +119,21 @@ TEST_F(MessageBoxTest, ButtonTitlesAreKeptOnlyWithoutAButtonSet) {
   EXPECT_EQ(own->GetOKTitle(), L"Proceed");
   EXPECT_EQ(set->GetOKTitle(), L"");
   EXPECT_EQ(own->GetText(), L" ");
+}
+
+TEST(MessageBoxTimeoutTest, ABoxLeftUnansweredEndsTheSessionWhenTheHostDisconnectsIdleSessions) {
+  const ChildResult ended =
+      RunInChild({.variables = {{"KYTDLGTRIGGERSESSIONTIMEOUTINLOCALMESSAGELOOPS", "1"}}, .mayExit = true}, [] {
+        RunningApplication application;
+        KYTSetDisconnectionSettings({.active = true, .inactivityDuration = 1});
+        auto* main = new ProbeWindow(application, "Main");
+        Show(*main);
+        auto* box = new KYTDlgNotify(main, "Idle", KYTDlgNfyQuestion | KYTDlgNfyYesNo);
+        box->DisplayBlocked("Still there?", "Session");
+        ADD_FAILURE() << "The session outlived its inactivity duration.";
+      });
+  EXPECT_FALSE(ended.finished);
+  EXPECT_THAT(ended.output, testing::HasSubstr("Session has been killed after inactivity, as explicitely requested"));
 }
 
 }  // namespace

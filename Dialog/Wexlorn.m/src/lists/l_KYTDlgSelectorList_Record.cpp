@@ -3,6 +3,7 @@
 #include "core/Trace.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
 #include "wexlorn/replay/Payload.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
 
 // A list records its selected, dragged and dropped lines by their texts, so that a replay finds them again after the
 // lines moved; only the contextual line goes by its index.
@@ -19,7 +20,21 @@ constexpr int kLineMissing = 10;
 
 KYTUnicodeString CaptureText(KYTUnicodeString text) {
   l_KYTDlgControl::ChangeCaptureString(text);
-  // TODO(boxes): a text of a list whose contents are file paths is recorded relative to its root.
+  return text;
+}
+
+/// A chosen line's text as recorded: in a list of file paths, relative to its authorized root, or with a warning.
+KYTUnicodeString CaptureLineText(l_KYTDlgSelectorList& list, const KYTUnicodeString& line) {
+  KYTUnicodeString text = CaptureText(line);
+  list.VerifyCaptureStringAsFilePath(text, true);
+  return text;
+}
+
+/// A recorded line's text as this run knows it: in a list of file paths, brought into this run's folders.
+KYTUnicodeString ReplayedLineText(const l_KYTDlgSelectorList& list, const KYTUnicodeString& recorded) {
+  KYTUnicodeString text = recorded;
+  l_KYTDlgControl::ChangeReplayString(text, kClassName, list.GetName(), IsRecordTraced(1));
+  if (list.AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, kClassName, list.GetName(), true);
   return text;
 }
 
@@ -30,7 +45,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
   if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
     SavePayload(*this, stream, _selectedCount);
     for (const Line& line : _lines) {
-      if (line.selected) SaveValues(stream, CaptureText(line.text));
+      if (line.selected) SaveValues(stream, CaptureLineText(*this, line.text));
     }
     return KYTRecord::kSaved;
   }
@@ -42,7 +57,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
     SavePayload(*this, stream);
     const int line = GetListDropNotification()->GetDropIndex();
     if (line < 0 || line >= GetLineCount()) return KYTRecord::kNotSaved;
-    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text));
+    SaveValues(stream, CaptureLineText(*this, _lines[static_cast<size_t>(line)].text));
     return KYTRecord::kSavedByMainWindow;
   }
   const int saved = l_KYTDlgControl::SaveState(notification, stream);
@@ -84,9 +99,7 @@ int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* 
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
   for (int index = 0; index < count; ++index) {
     const auto recorded = Restored<KYTUnicodeString>(stream);
-    KYTUnicodeString text = recorded;
-    ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
-    // TODO(boxes): a text of a list whose contents are file paths is brought into this run's folders.
+    const KYTUnicodeString text = ReplayedLineText(*this, recorded);
     TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
     ShowReplayBubble(*this, "Select : " + text);
     const int line = IndexOf(text);
@@ -135,8 +148,7 @@ int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notif
   TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   RestorePayload(*this, stream);
   const auto recorded = Restored<KYTUnicodeString>(stream);
-  KYTUnicodeString text = recorded;
-  ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+  const KYTUnicodeString text = ReplayedLineText(*this, recorded);
   const int line = IndexOf(text);
   TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
   ShowReplayBubble(*this, "Drop onto line with contents: " + text);

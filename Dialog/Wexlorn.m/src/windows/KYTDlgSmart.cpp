@@ -7,9 +7,9 @@ using namespace wexlorn;
 
 WEXLORN_DEFINE_WIDGET(KYTDlgSmart, KYTDlgControl)
 
-KYTDlgSmart::KYTDlgSmart(KYTDialog* father, const KYTString& name, KYTULONG64 style, unsigned short /*port*/)
+KYTDlgSmart::KYTDlgSmart(KYTDialog* father, const KYTString& name, KYTULONG64 style, unsigned short port)
     : KYTDlgControl(father, name, 0) {
-  MakeLetter<l_KYTDlgSmart>(father, name, style);
+  MakeLetter<l_KYTDlgSmart>(father, name, style, port);
 }
 
 unsigned short KYTDlgSmart::GetPort() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 using namespace wexlorn;
@@ -31,7 +32,7 @@ bool l_KYTDlgDecorator::IsCountedDialog(const l_KYTDialog& letter) {
 
 l_KYTDlgDialog* l_KYTDlgDecorator::SoleShownDialog() const {
   l_KYTDialog* sole = nullptr;
-  for (const Item& item : _items) {
+  for (const _decoItem& item : _items) {
     l_KYTDialog* child = item.child;
     if (!child || item.visibility != KYTDlgShow || !IsCountedDialog(*child)) continue;
     if (sole) return nullptr;
@@ -51,7 +52,7 @@ void l_KYTDlgDecorator::addChild(l_KYTDialog* child) {
 void l_KYTDlgDecorator::removeChild(l_KYTDialog* child) {
   if (!child) return;
   if (GetParent()) GetParent()->removeChild(child);
-  std::erase_if(_items, [child](const Item& item) { return item.child.Get() == child; });
+  std::erase_if(_items, [child](const _decoItem& item) { return item.child.Get() == child; });
 }
 
 void l_KYTDlgDecorator::SetVisibility(unsigned long visibility) {
@@ -64,7 +65,7 @@ void l_KYTDlgDecorator::SetVisibility(unsigned long visibility) {
 
 void l_KYTDlgDecorator::Hide() {
   if (l_KYTDlgDialog* dialog = SoleShownDialog()) dialog->ReleasePowerInputFocus();
-  for (Item& item : _items) {
+  for (_decoItem& item : _items) {
     item.visibility = KYTDlgHide;
     l_KYTDialog* child = item.child;
     if (!child || child->GetVisibility() != KYTDlgShow) continue;
@@ -87,8 +88,8 @@ void l_KYTDlgDecorator::Hide() {
 void l_KYTDlgDecorator::Show() {
   if (l_KYTDlgDialog* dialog = SoleShownDialog()) dialog->TakePowerInputFocus();
   // Showing can reach the host, which may change the items.
-  const std::vector<Item> items = _items;
-  for (const Item& item : items) {
+  const std::vector<_decoItem> items = _items;
+  for (const _decoItem& item : items) {
     l_KYTDialog* child = item.child;
     if (!child || item.visibility != KYTDlgShow) continue;
     const auto wasShown = [&item](const l_KYTDialog& letter) {
@@ -107,9 +108,14 @@ void l_KYTDlgDecorator::Show() {
 
 void l_KYTDlgDecorator::Destroy(bool deleteIt) {
   std::vector<WeakLetter<>> children;
-  for (const Item& item : _items) children.push_back(item.child);
+  for (const _decoItem& item : _items) children.push_back(item.child);
   for (const WeakLetter<>& child : children) {
-    if (l_KYTDialog* letter = child) letter->Destroy(deleteIt);
+    l_KYTDialog* letter = child;
+    if (!letter) continue;
+    // The application made the children under the decorator and may still hold their public objects: they outlive
+    // their letters, and the application releases them.
+    if (KYTDialog* object = letter->GetAPIObject()) object->AddRef();
+    letter->Destroy(deleteIt);
   }
   l_KYTDialog::Destroy(deleteIt);
 }

@@ -88,15 +88,15 @@ void l_KYTDlgMfcFileDialog::SetFileTypes(const std::vector<KYTUnicodeString>& na
   if (!_dialog || names.empty() || names.size() != patterns.size()) return;
   std::vector<std::wstring> texts;
   texts.reserve(names.size() * 2);
-  std::vector<COMDLG_FILTERSPEC> filters;
+  std::vector<COMDLG_FILTERSPEC> fileTypes;
   for (std::size_t index = 0; index < names.size(); ++index) {
     texts.emplace_back(names[index].View());
     texts.emplace_back(KYTUnicodeString(patterns[index]).View());
   }
   for (std::size_t index = 0; index < names.size(); ++index) {
-    filters.push_back({texts[2 * index].c_str(), texts[2 * index + 1].c_str()});
+    fileTypes.push_back({texts[2 * index].c_str(), texts[2 * index + 1].c_str()});
   }
-  _dialog->SetFileTypes(static_cast<UINT>(filters.size()), filters.data());
+  _dialog->SetFileTypes(static_cast<UINT>(fileTypes.size()), fileTypes.data());
 }
 
 void l_KYTDlgMfcFileDialog::SetFileTypeIndex(int index) {

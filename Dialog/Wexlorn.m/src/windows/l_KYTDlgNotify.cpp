@@ -143,6 +143,33 @@ class TimedBox {
   static inline KYTUnicodeString sTitle;
 };
 
+/// While the user leaves a box unanswered, the host's disconnection settings may end the session: the time-out then
+/// runs inside the box's loop.
+class InactivityTimeout {
+ public:
+  InactivityTimeout() {
+    if (!SwitchMatches<"KYTDLGTRIGGERSESSIONTIMEOUTINLOCALMESSAGELOOPS">("1")) return;
+    const KYTDisconnectionSettings settings = KYTGetDisconnectionSettings();
+    constexpr UINT kMilliseconds = 1000;
+    if (settings.active && settings.inactivityDuration > 0) {
+      _timer = SetTimer(nullptr, 0, static_cast<UINT>(settings.inactivityDuration) * kMilliseconds, Expire);
+    }
+  }
+  ~InactivityTimeout() {
+    if (_timer) KillTimer(nullptr, _timer);
+  }
+  InactivityTimeout(const InactivityTimeout&) = delete;
+  InactivityTimeout& operator=(const InactivityTimeout&) = delete;
+
+ private:
+  static void CALLBACK Expire(HWND, UINT, UINT_PTR, DWORD) {
+    Print("\r\n\r\nSession has been killed after inactivity, as explicitely requested\r\n\r\n");
+    KYTTerminate();
+  }
+
+  UINT_PTR _timer = 0;
+};
+
 }  // namespace
 
 l_KYTDlgNotify::l_KYTDlgNotify(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
@@ -404,8 +431,7 @@ int l_KYTDlgNotify::ShowMessageBox(bool light) {
                watched != KYTDlgR5MWatcherObject::kNotHandled) {
       answer = AnswerOfSystem(watched);
     } else {
-      // TODO(boxes): the inactivity time-out of KYTDLGTRIGGERSESSIONTIMEOUTINLOCALMESSAGELOOPS, once the platform
-      // offers its disconnection settings.
+      const InactivityTimeout timeout;
       answer = AnswerOfSystem(MessageBoxExW(owner, _text.c_str(), _title.c_str(), type, language));
     }
     l_KYTInteractiveApplication::SetMessageBoxDisplayedOnWindows(false);

@@ -22,8 +22,9 @@ bool NotifiesTheBrowserDeath() {
 
 }  // namespace
 
-l_KYTDlgSmart::l_KYTDlgSmart(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
-    : l_KYTDlgControl(father, name, object, 0, Kind::Smart), _browserKind(BrowserKindOf(style)) {
+l_KYTDlgSmart::l_KYTDlgSmart(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style,
+                             unsigned short port)
+    : l_KYTDlgControl(father, name, object, 0, Kind::Smart), _browserKind(BrowserKindOf(style)), _port(port) {
   constexpr const char* kFrame = "------------------------------------------------------------------------------\n";
   Print("%s", kFrame);
   Print(NotifiesTheBrowserDeath() ? "    Version avec notify et sans effacement de la main window du browser    \n"
@@ -57,7 +58,7 @@ HRESULT l_KYTDlgSmart::Run(const KYTUnicodeString& url) {
     _requestedWidth = GetRectWidth();
     _requestedHeight = GetRectHeight();
   }
-  return E_FAIL;
+  return WithoutRunner();
 }
 
 HRESULT l_KYTDlgSmart::StopModal() {

@@ -26,7 +26,7 @@ class WEXLORN_API l_KYTDlgDecorator : public l_KYTDialog {
 
  private:
   /// A child, as the decorator saw it when it last hid it, with the dialog boxes that it hid on the child's account.
-  struct Item {
+  struct _decoItem {
     wexlorn::WeakLetter<> child;
     unsigned long visibility = KYTDlgHide;
     std::vector<wexlorn::WeakLetter<>> dialogs;
@@ -39,6 +39,6 @@ class WEXLORN_API l_KYTDlgDecorator : public l_KYTDialog {
   void Hide();
   void Show();
 
-  std::vector<Item> _items;
+  std::vector<_decoItem> _items;
   unsigned long _visibility = KYTDlgShow;
 };
