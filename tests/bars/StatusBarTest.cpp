@@ -1,7 +1,11 @@
 #include <string>
+#include <vector>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
@@ -88,6 +92,37 @@ TEST_F(StatusBarTest, AHighlightedItemShowsItsHelpAndThePermanentTextReturns) {
                                           "Restore the window to normal size", "Reduce the window to an icon",
                                           "Enlarge the window to full size", "Close the window"));
   EXPECT_EQ(Shown(), "Ready");
+}
+
+TEST_F(StatusBarTest, AnEntryOfTheMenuBarShowsItsHelpWhileHighlightedAndThePermanentTextReturns) {
+  auto* file = new KYTDlgSubMenu(new KYTDlgBarMenu(document, "Menus"), "File");
+  file->SetTitle("File");
+  for (const char* title : {"Open", "Save"}) {
+    auto* item = new KYTDlgPushItem(file, title);
+    item->SetTitle(title);
+    item->SetHelp(std::string(title) + "s the drawing");
+  }
+  document->SetStatusBarText("Ready");
+  Show(*document);
+
+  std::vector<std::string> highlighted;
+  const auto shows = [&](const char* text) { return [&, text] { return Shown() == text; }; };
+  ModalDriver driver;
+  driver
+      .When(shows("Opens the drawing"),
+            [&] {
+              highlighted.push_back(Shown());
+              keyboard.Press(VK_DOWN);
+            })
+      .When(shows("Saves the drawing"),
+            [&] {
+              highlighted.push_back(Shown());
+              keyboard.Press(VK_ESCAPE);
+            })
+      .Then([] { keyboard.Press(VK_ESCAPE); });
+  keyboard.Press({VK_MENU, 'F'});
+  ASSERT_TRUE(WaitUntil([&] { return highlighted.size() == 2 && Shown() == "Ready"; })) << Shown();
+  EXPECT_THAT(highlighted, testing::ElementsAre("Opens the drawing", "Saves the drawing"));
 }
 
 TEST_F(StatusBarTest, AnEmptyTemporaryTextShowsThePermanentOne) {
