@@ -263,7 +263,8 @@ void l_KYTDlgStatusBar::ForgetEditWindow() {
 }
 
 void l_KYTDlgStatusBar::DeleteCWnd() {
-  if (_powerInputMode == 1) {
+  // A field made in power-input mode goes with the bar, also when the mode was left since.
+  if (_powerInputMode == 1 || _edit) {
     ForgetEditWindow();
     if (_edit) _edit->MarkBeingDeleted();
     _edit.reset();
