@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgMenu.h"
@@ -186,6 +188,24 @@ TEST_F(StatusBarTest, ChildWidgetsLineUpAtTheRightEndAfterTheEasyWarningButton) 
   EXPECT_EQ(snap.right, grid.left);
   EXPECT_EQ(RectIn(warning, BarWindow()).right, snap.left);
   EXPECT_NEAR(grid.top, client.bottom - grid.bottom, 1);
+}
+
+TEST_F(StatusBarTest, UnderTheOlderImagePathButtonsWithoutImagesShowTheirNamesAndFitThreeDots) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  bar->SetPowerInputMode(1);
+  Show(*document);
+  const CSize measured = l_KYTDialog::SizeOfText(KYTUnicodeString("..."), l_KYTDialog::hFont);
+  const CSize dots(measured.cx + 8, measured.cy + 8);
+  const struct {
+    CWnd* button;
+    const char* text;
+  } cases[] = {{LetterOf(*bar).GetPowerInputButtonCWnd(), "PowerInputButton"},
+               {LetterOf(*bar).GetEasyWarningButtonCWnd(), "EasyWarningButton"}};
+  for (const auto& [button, text] : cases) {
+    ASSERT_NE(button, nullptr) << text;
+    EXPECT_EQ(TextOf(button->GetSafeHwnd()), text);
+    EXPECT_EQ(button->GetWindowRect().Size(), dots) << text;
+  }
 }
 
 TEST_F(StatusBarTest, TheEasyWarningButtonFollowsTheWarnings) {
