@@ -11,6 +11,7 @@
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -206,6 +207,17 @@ TEST_F(StatusBarTest, UnderTheOlderImagePathButtonsWithoutImagesShowTheirNamesAn
     EXPECT_EQ(TextOf(button->GetSafeHwnd()), text);
     EXPECT_EQ(button->GetWindowRect().Size(), dots) << text;
   }
+}
+
+TEST_F(StatusBarTest, UnderTheNewestLookThePowerInputFieldWritesInTheTextColourOfTheLook) {
+  RUN_WITH_VARIABLES({"KYTDevelopmentStage", "1"}, {"DIALOGLOOK", "Y3"});
+  bar->SetPowerInputMode(1);
+  Show(*document);
+  const HWND field = LetterOf(*bar).GetPowerInputTextCWnd()->GetSafeHwnd();
+  const HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(GetParent(field), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+  EXPECT_EQ(GetTextColor(dc), l_KYTDlgRsc::PowerInputTextColor);
+  DeleteDC(dc);
 }
 
 TEST_F(StatusBarTest, TheEasyWarningButtonFollowsTheWarnings) {
