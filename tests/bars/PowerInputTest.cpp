@@ -172,6 +172,22 @@ TEST_F(PowerInputTest, UpRecallsTheLastLineAndARecalledLineFillsTheEditorsAgain)
   EXPECT_EQ(Text(*height), "2");
 }
 
+TEST_F(PowerInputTest, TheHistoryKeepsTheLastTwentyLinesAndUpStopsAtTheOldest) {
+  FocusField();
+  const auto line = [&](int number) { return Fields({std::to_wstring(number), L"x"}); };
+  for (int number = 1; number <= 21; ++number) {
+    bar->SetPowerInputText(KYTUnicodeString(line(number)));
+    keyboard.Press(VK_RETURN);
+    ASSERT_EQ(FieldText(), "");
+  }
+  keyboard.Press(VK_UP);
+  EXPECT_EQ(FieldText(), KYTUnicodeString(line(21)).ConvertToUTF8());
+  for (int step = 0; step < 20; ++step) keyboard.Press(VK_UP);
+  EXPECT_EQ(FieldText(), KYTUnicodeString(line(2)).ConvertToUTF8());
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(FieldText(), KYTUnicodeString(line(3)).ConvertToUTF8());
+}
+
 TEST_F(PowerInputTest, AnApplicationThatTakesTheLineStopsTheDefaultButtonButTheFieldEmpties) {
   NotificationLog log(*dialog);
   document->AddCallback(bar, bar->GetEditModifyNotification(), [this] { bar->SetPowerInputState(1); });

@@ -1,10 +1,17 @@
 #include <string>
+#include <vector>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -90,6 +97,37 @@ TEST_F(StatusBarTest, AHighlightedItemShowsItsHelpAndThePermanentTextReturns) {
   EXPECT_EQ(Shown(), "Ready");
 }
 
+TEST_F(StatusBarTest, AnEntryOfTheMenuBarShowsItsHelpWhileHighlightedAndThePermanentTextReturns) {
+  auto* file = new KYTDlgSubMenu(new KYTDlgBarMenu(document, "Menus"), "File");
+  file->SetTitle("File");
+  for (const char* title : {"Open", "Save"}) {
+    auto* item = new KYTDlgPushItem(file, title);
+    item->SetTitle(title);
+    item->SetHelp(std::string(title) + "s the drawing");
+  }
+  document->SetStatusBarText("Ready");
+  Show(*document);
+
+  std::vector<std::string> highlighted;
+  const auto shows = [&](const char* text) { return [&, text] { return Shown() == text; }; };
+  ModalDriver driver;
+  driver
+      .When(shows("Opens the drawing"),
+            [&] {
+              highlighted.push_back(Shown());
+              keyboard.Press(VK_DOWN);
+            })
+      .When(shows("Saves the drawing"),
+            [&] {
+              highlighted.push_back(Shown());
+              keyboard.Press(VK_ESCAPE);
+            })
+      .Then([] { keyboard.Press(VK_ESCAPE); });
+  keyboard.Press({VK_MENU, 'F'});
+  ASSERT_TRUE(WaitUntil([&] { return highlighted.size() == 2 && Shown() == "Ready"; })) << Shown();
+  EXPECT_THAT(highlighted, testing::ElementsAre("Opens the drawing", "Saves the drawing"));
+}
+
 TEST_F(StatusBarTest, AnEmptyTemporaryTextShowsThePermanentOne) {
   Show(*document);
   bar->SetStatusBarText("Ready");
@@ -151,6 +189,35 @@ TEST_F(StatusBarTest, ChildWidgetsLineUpAtTheRightEndAfterTheEasyWarningButton) 
   EXPECT_EQ(snap.right, grid.left);
   EXPECT_EQ(RectIn(warning, BarWindow()).right, snap.left);
   EXPECT_NEAR(grid.top, client.bottom - grid.bottom, 1);
+}
+
+TEST_F(StatusBarTest, UnderTheOlderImagePathButtonsWithoutImagesShowTheirNamesAndFitThreeDots) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  bar->SetPowerInputMode(1);
+  Show(*document);
+  const CSize measured = l_KYTDialog::SizeOfText(KYTUnicodeString("..."), l_KYTDialog::hFont);
+  const CSize dots(measured.cx + 8, measured.cy + 8);
+  const struct {
+    CWnd* button;
+    const char* text;
+  } cases[] = {{LetterOf(*bar).GetPowerInputButtonCWnd(), "PowerInputButton"},
+               {LetterOf(*bar).GetEasyWarningButtonCWnd(), "EasyWarningButton"}};
+  for (const auto& [button, text] : cases) {
+    ASSERT_NE(button, nullptr) << text;
+    EXPECT_EQ(TextOf(button->GetSafeHwnd()), text);
+    EXPECT_EQ(button->GetWindowRect().Size(), dots) << text;
+  }
+}
+
+TEST_F(StatusBarTest, UnderTheNewestLookThePowerInputFieldWritesInTheTextColourOfTheLook) {
+  RUN_WITH_VARIABLES({"KYTDevelopmentStage", "1"}, {"DIALOGLOOK", "Y3"});
+  bar->SetPowerInputMode(1);
+  Show(*document);
+  const HWND field = LetterOf(*bar).GetPowerInputTextCWnd()->GetSafeHwnd();
+  const HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(GetParent(field), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+  EXPECT_EQ(GetTextColor(dc), l_KYTDlgRsc::PowerInputTextColor);
+  DeleteDC(dc);
 }
 
 TEST_F(StatusBarTest, TheEasyWarningButtonFollowsTheWarnings) {

@@ -31,9 +31,9 @@ constexpr DWORD kTextButtonStyle = WS_CHILD | WS_VISIBLE;
 constexpr UINT kQuietMove = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 /// Beyond this, a rectangle is no place to lay anything out in.
 constexpr int kLargestSide = 32767;
-/// Around a button's text, on each side.
+/// Added to a button's text, across and down.
 constexpr int kTextButtonMargin = 8;
-/// Around an image of the older path, on each side.
+/// Added to an image of the older path, across and down.
 constexpr int kOlderImageMargin = 6;
 /// Above and below the text of a bar without widgets, in 96-DPI units.
 constexpr int kTextMargin = 4;
@@ -50,17 +50,21 @@ int ScaledUp(double length) {
   return static_cast<int>(std::ceil(length * l_KYTInteractiveApplication::GetDPIScaleRatio()));
 }
 
-/// What a button of the bar shows: its icon's name from the look, and the text it shows without one.
+/// What a button of the bar shows: its icon's name from the look, its window text and the text that sizes it without
+/// an image, under the newer image path and under the older one.
 struct ButtonLook {
   const char* iconKey;
   const char* focusIconKey;
   const wchar_t* text;
   const wchar_t* sizingText;
+  const wchar_t* olderText;
+  const wchar_t* olderSizingText;
 };
 
-constexpr ButtonLook kPowerInputLook = {"PowerInputButton.icon", "PowerInputButton.focusicon", L"PowerInputButton",
-                                        L"..."};
-constexpr ButtonLook kEasyWarningLook = {"EasyWarning.icon", "EasyWarning.focusicon", L"...", L"EasyWarningButton"};
+constexpr ButtonLook kPowerInputLook = {
+    "PowerInputButton.icon", "PowerInputButton.focusicon", L"PowerInputButton", L"...", L"PowerInputButton", L"..."};
+constexpr ButtonLook kEasyWarningLook = {"EasyWarning.icon",   "EasyWarning.focusicon", L"...",
+                                         L"EasyWarningButton", L"EasyWarningButton",    L"..."};
 
 KYTUnicodeString IconName(const char* key) {
   return KYTUnicodeString(l_KYTDlgRsc::GetString(key, KYTString()));
@@ -76,16 +80,17 @@ IconRequests ButtonVariants() {
 
 CSize TextButtonSize(const wchar_t* text) {
   const CSize size = l_KYTDialog::SizeOfText(KYTUnicodeString(text), l_KYTDialog::hFont);
-  return {size.cx + 2 * kTextButtonMargin, size.cy + 2 * kTextButtonMargin};
+  return {size.cx + kTextButtonMargin, size.cy + kTextButtonMargin};
 }
 
 /// Makes one of the bar's buttons, with the images of the look when it has them.
 std::unique_ptr<l_KYTDlgMfcPushButton> MakeButton(l_KYTDialog* letter, CWnd& bar, UINT id, const ButtonLook& look) {
   auto button = std::make_unique<l_KYTDlgMfcPushButton>(letter);
-  CSize size = TextButtonSize(look.sizingText);
+  const bool newerPath = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+  CSize size = TextButtonSize(newerPath ? look.sizingText : look.olderSizingText);
   DWORD style = kTextButtonStyle;
   const KYTString iconName = l_KYTDlgRsc::GetString(look.iconKey, KYTString());
-  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+  if (newerPath) {
     const auto normal = Ref<l_KYTDlgBitmap>::Adopt(
         iconName.IsEmpty() ? nullptr : l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(iconName)));
     if (normal) {
@@ -128,11 +133,11 @@ std::unique_ptr<l_KYTDlgMfcPushButton> MakeButton(l_KYTDialog* letter, CWnd& bar
         faces.focus = {focus[IconSlot::Normal], focus[IconSlot::NormalMask]};
       }
       button->SetOlderImages(std::move(faces));
-      size = CSize(width + 2 * kOlderImageMargin, height + 2 * kOlderImageMargin);
+      size = CSize(width + kOlderImageMargin, height + kOlderImageMargin);
       style = kImageButtonStyle;
     }
   }
-  button->Create(look.text, style, CRect(CPoint(), size), &bar, id);
+  button->Create(newerPath ? look.text : look.olderText, style, CRect(CPoint(), size), &bar, id);
   if (style == kImageButtonStyle) MarkWindowTransparent(button->GetSafeHwnd(), true);
   button->SetFont(l_KYTDialog::hFont, FALSE);
   return button;
@@ -246,8 +251,7 @@ void l_KYTDlgStatusBar::CreatePowerInputEditor() {
   _edit->SetFont(hFont, FALSE);
   _edit->SetControlId(GetID());
   if (l_KYTInteractiveApplication::LookY3) {
-    const COLORREF colour = l_KYTDlgRsc::PowerInputEditorColor;
-    _edit->SetColors(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    _edit->SetColors(l_KYTDlgRsc::PowerInputEditorColor, l_KYTDlgRsc::PowerInputTextColor);
   }
   _editHandle = _edit->GetSafeHwnd();
   _edit->SetWindowText(_text.c_str());
@@ -259,7 +263,8 @@ void l_KYTDlgStatusBar::ForgetEditWindow() {
 }
 
 void l_KYTDlgStatusBar::DeleteCWnd() {
-  if (_powerInputMode == 1) {
+  // A field made in power-input mode goes with the bar, also when the mode was left since.
+  if (_powerInputMode == 1 || _edit) {
     ForgetEditWindow();
     if (_edit) _edit->MarkBeingDeleted();
     _edit.reset();

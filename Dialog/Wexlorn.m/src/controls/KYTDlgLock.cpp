@@ -167,7 +167,8 @@ void KYTDlgLock::Init() {
         deciding = &descriptions[index];
       }
     }
-    _associatedSensitivity = ViewLock(aggregate);
+    // Settings in none of the known states show as the last row of the table, not as the state the search began with.
+    _associatedSensitivity = ViewLock(deciding ? aggregate : kUnknownLook.state);
     if (differ) OnLockCB(nullptr);
     if (!deciding) return;
     if (const std::optional<KYTString> origin = OriginOf(*deciding)) {

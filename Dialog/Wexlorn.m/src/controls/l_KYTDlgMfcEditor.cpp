@@ -51,9 +51,14 @@ void EditorWindow::CheckSelection() {
 }
 
 void EditorWindow::SetColors(unsigned char red, unsigned char green, unsigned char blue) {
-  _background = RGB(red, green, blue);
+  SetColors(RGB(red, green, blue),
+            l_KYTDlgBmp::Brightness(red, green, blue) < kDarkBrightness ? RGB(255, 255, 255) : RGB(0, 0, 0));
+}
+
+void EditorWindow::SetColors(COLORREF background, COLORREF text) {
+  _background = background;
   _brush.Reset(CreateSolidBrush(_background));
-  _text = l_KYTDlgBmp::Brightness(red, green, blue) < kDarkBrightness ? RGB(255, 255, 255) : RGB(0, 0, 0);
+  _text = text;
   if (IsRich()) Edit().SendMessage(EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(_background));
   if (!Edit().GetSafeHwnd()) return;
   Edit().Invalidate(TRUE);

@@ -197,7 +197,6 @@ class WEXLORN_API l_KYTDlgStatusBar : public l_KYTDlgBar {
   /// The text's fields, one for each of `count` controls; none when it holds another number of them.
   std::optional<std::vector<KYTUnicodeString>> FieldsFor(std::size_t count) const;
   void TypeText();
-  void Validate();
   void RememberLine();
   void EmptyField();
   void ShowLine(int index);

@@ -41,6 +41,8 @@ class WEXLORN_API EditorWindow {
 
   /// The background, and white or black text to suit it.
   void SetColors(unsigned char red, unsigned char green, unsigned char blue);
+  /// The background, and the text in a colour of its own.
+  void SetColors(COLORREF background, COLORREF text);
   /// The window text, which may be long.
   std::wstring GetText();
 
