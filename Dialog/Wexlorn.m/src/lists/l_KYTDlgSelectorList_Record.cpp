@@ -93,18 +93,14 @@ int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* 
   TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
   // A whole selection of a long list is looked up in one pass over its lines.
-  const auto firstLines = count > 1 ? FirstLineOfEachText() : std::unordered_map<std::wstring_view, int>();
+  const auto firstLines = FirstLineOfEachText();
   for (int index = 0; index < count; ++index) {
     const auto recorded = Restored<KYTUnicodeString>(stream);
     const KYTUnicodeString text = ReplayText(recorded, true);
     TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
     ShowReplayBubble(*this, "Select : " + text);
-    int line = -1;
-    if (count <= 1) {
-      line = IndexOf(text);
-    } else if (const auto found = firstLines.find(text.View()); found != firstLines.end()) {
-      line = found->second;
-    }
+    const auto found = firstLines.find(text.View());
+    const int line = found == firstLines.end() ? -1 : found->second;
     if (line < 0) {
       ReportMissingLine("The line selected in the recording step", recorded);
       continue;
