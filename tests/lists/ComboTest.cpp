@@ -1,6 +1,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn::test {
 namespace {
@@ -162,6 +163,25 @@ TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
   EXPECT_LT(lineStart, 10);
   EXPECT_GT(lineEnd, 40);
   EXPECT_EQ(PixelAt(Place(*icons, POINT{8, middle})), RGB(0, 0, 0));
+}
+
+// The combo draws every line in the newer layout, so its lines are made for it whatever the dialog version.
+TEST_F(ComboTest, ValueAndLineTypeLinesShowUnderAnOlderDialogVersion) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
+  ASSERT_FALSE(l_KYTDlgVersioning::IsNewComboLayoutActivated());
+  auto* values = new KYTDlgCombo(dialog, "Lengths", KYTDlgCmbDropDown | KYTDlgCmbDouble);
+  values->SetLine(2.0);
+  auto* lines = new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType);
+  const unsigned short solid = 0xFFFF;
+  const unsigned short two = 2;
+  lines->SetLine(KYTUnicodeString(), solid, two, two);
+  Show(*dialog);
+
+  std::wstring shown(64, L'\0');
+  shown.resize(
+      static_cast<size_t>(SendMessageW(HandleOf(*values), CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(shown.data()))));
+  EXPECT_THAT(shown, testing::StartsWith(L"2"));
+  EXPECT_GT(ColumnsOfInk(HandleOf(*lines)).second, 40);
 }
 
 TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelection) {

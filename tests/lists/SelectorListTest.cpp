@@ -234,12 +234,15 @@ void SelectCherry() {
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
   auto* list = new KYTDlgSelectorList(dialog, "Fruits");
   const bool reordered = std::getenv("REORDERED") != nullptr;
+  const bool gone = std::getenv("GONE") != nullptr;
   for (const char* text : reordered ? std::initializer_list<const char*>{"date", "cherry", "banana", "apple"}
+                          : gone    ? std::initializer_list<const char*>{"apple", "banana"}
                                     : std::initializer_list<const char*>{"apple", "banana", "cherry"}) {
     list->SetLine(KYTUnicodeString(text));
   }
   std::string heard;
   dialog->AddCallback(list, list->GetListSelectNotification(), [&] {
+    heard = " ";
     for (const int line : SelectedOf(*list)) heard += std::to_string(line) + " ";
   });
   dialog->SetVisibility(KYTDlgShow);
@@ -253,12 +256,17 @@ void SelectCherry() {
 
 TEST(SelectorListReplay, ASelectionReplaysByTextAfterTheLinesMoved) {
   const std::string record = (TempFolder() / "record").string();
-  EXPECT_THAT(RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, SelectCherry).output, HasSubstr("[2 ]"));
+  EXPECT_THAT(RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, SelectCherry).output, HasSubstr("[ 2 ]"));
   const Variables replay = {
       {"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}, {"REORDERED", "1"}};
   EXPECT_THAT(RunInChild({.variables = replay}, SelectCherry).output,
               AllOf(HasSubstr("/REPLAY/ RestoreState KYTDlgSelectorList   /Command Name/ Fruits"),
-                    HasSubstr("_text= cherry"), HasSubstr("[1 ]"), Not(HasSubstr("RECORD ERROR"))));
+                    HasSubstr("_text= cherry"), HasSubstr("[ 1 ]"), Not(HasSubstr("RECORD ERROR"))));
+  // Where the line is gone, the replay says which list lost it, fails, and still tells of the selection.
+  const Variables gone = {{"KYTRECORDREPLAY", record}, {"KYTRECORDREPLAYTIMER", "1"}, {"GONE", "1"}};
+  EXPECT_THAT(RunInChild({.variables = gone}, SelectCherry).output,
+              AllOf(HasSubstr("ERROR : The line selected in the recording step:cherry:"),
+                    HasSubstr("My path : Fruits->Dialog"), HasSubstr("RECORD ERROR RC = 10"), HasSubstr("[ ]")));
 }
 
 /// Selects the second of two files, in a list of file paths that lie in the folder that ROOT names.

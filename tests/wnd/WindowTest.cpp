@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/wnd/CDC.h"
+#include "platform/wnd/CListBox.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "platform/wnd/WindowClass.h"
@@ -247,6 +248,23 @@ TEST(Window, ReflectsWhatAControlTellsItsParent) {
   EXPECT_THAT(button.codes, ElementsAre(BN_CLICKED));
   NMHDR header{list.GetSafeHwnd(), kControlId + 2, 41};
   EXPECT_EQ(parent.SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)), 42);
+}
+
+TEST(Window, AListBoxNamesItsItemsPastTheSixteenBitsOfItsAnswer) {
+  ScriptedWindow parent;
+  ASSERT_TRUE(parent.OpenPopup());
+  CListBox list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NODATA | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                          CRect(0, 0, 90, 190), &parent, kControlId));
+  constexpr int kItems = 70'000;
+  list.SendMessage(LB_SETCOUNT, kItems);
+  list.SetTopIndex(kItems - 20);
+  const int top = list.GetTopIndex();
+  ASSERT_GT(top, 0xFFFF);
+  const int height = static_cast<int>(list.SendMessage(LB_GETITEMHEIGHT));
+  BOOL outside = TRUE;
+  EXPECT_EQ(static_cast<int>(list.ItemFromPoint(CPoint(5, height + height / 2), outside)), top + 1);
+  EXPECT_FALSE(outside);
 }
 
 TEST(Window, PreTranslationClimbsFromAForeignChildAndEndsWithTheMainWindow) {

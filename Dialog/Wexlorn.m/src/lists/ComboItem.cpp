@@ -5,7 +5,6 @@
 
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
-#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
 
@@ -19,6 +18,13 @@ constexpr int kMaskBits = 16;
 unsigned OpaqueSystemColour(int index) {
   const COLORREF colour = GetSysColor(index);
   return 0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+/// Whether lines are made for the newer combo layout: formatted values and line-type images. Every combo draws its
+/// lines in that layout, whatever the dialog version says, so the lines are always made for it.
+// TODO(lists): the older layout, chosen by l_KYTDlgVersioning::IsNewComboLayoutActivated.
+bool IsMadeForNewLayout() {
+  return true;
 }
 
 int RowBytes(int width) {
@@ -54,7 +60,7 @@ void ComboItem::SetText(const KYTUnicodeString& text) {
 void ComboItem::SetDoubleValue(double value, KYTDlgControl::KYTDlgUnit unit, const char* format) {
   if (_type != Value) return;
   _value = value;
-  if (!l_KYTDlgVersioning::IsNewComboLayoutActivated()) return;
+  if (!IsMadeForNewLayout()) return;
   _text = l_KYTDlgControl::WriteStringValue(value, unit, format, 0);
   _hasText = true;
 }
@@ -81,7 +87,7 @@ void ComboItem::GetLine(unsigned short& mask, unsigned short& repeat, unsigned s
 // The sample is 16 times `repeat` pixels wide: bit i of the mask, least significant first, lights `repeat` pixels.
 void ComboItem::SetLine(unsigned short mask, unsigned short repeat, unsigned short weight) {
   if (_type != LineType) return;
-  const bool isNewLayout = l_KYTDlgVersioning::IsNewComboLayoutActivated();
+  const bool isNewLayout = IsMadeForNewLayout();
   _mask = mask;
   _repeat = repeat;
   _weight = isNewLayout ? std::min(weight, kMaxNewLayoutWeight) : weight;

@@ -163,7 +163,7 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
 
 // The sample is repeated along the area, each copy centred in the height of the line.
 void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const {
-  const bool disabled = !IsWindowEnabled();
+  const bool disabled = Combo()->GetSensitivity() == KYTDlgDisable || !IsWindowEnabled();
   l_KYTDlgBitmap* image = line.ChooseImage(disabled, highlighted);
   const CSize size = ImageSize(image);
   Gdiplus::Bitmap* picture = image ? image->GetGdiplusImage() : nullptr;

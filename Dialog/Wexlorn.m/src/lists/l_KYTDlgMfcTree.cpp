@@ -137,8 +137,11 @@ void l_KYTDlgMfcTree::OnRButtonDown(UINT keys, CPoint point) {
   const Watch alive(this);
   if (!(keys & MK_CONTROL) && !IsKeyDown(VK_CONTROL)) {
     KYTDlgTreeItem* item = ItemOf(HitTest(point));
-    if (!item || !item->IsSelected()) DeselectAll();
-    if (item && !item->IsSelected() && alive) Select(*item, true);
+    if (!item || !item->IsSelected()) {
+      DeselectAll();
+      // A callback of the deselection may have taken the tree, and its items, away.
+      if (alive && item) Select(*item, true);
+    }
   }
   if (!alive) return;
   CTreeCtrl::OnRButtonDown(keys, point);

@@ -1,6 +1,7 @@
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "lists/ChoiceLists.h"
 #include "wexlorn/application/KYTDlgSpeechControl.h"
@@ -124,9 +125,13 @@ int l_KYTDlgSelectorList::SetSelect(const KYTUnicodeString* texts, int count, bo
     if (count != 1) return 0;
     ClearFlags();
   }
-  const std::span wanted(texts, static_cast<size_t>(std::max(count, 0)));
+  // One pass over the lines, whatever the number of texts.
+  std::unordered_set<std::wstring_view> wanted;
+  for (const KYTUnicodeString& text : std::span(texts, static_cast<size_t>(std::max(count, 0)))) {
+    wanted.insert(text.View());
+  }
   for (int line = 0; line < GetLineCount(); ++line) {
-    if (std::ranges::find(wanted, _lines[static_cast<size_t>(line)].text) != wanted.end()) Select(line);
+    if (wanted.contains(_lines[static_cast<size_t>(line)].text.View())) Select(line);
   }
   RequestChange(Change::Selection);
   if (notify) Advise(GetListSelectNotification());
@@ -169,6 +174,14 @@ short l_KYTDlgSelectorList::IsSelect(const KYTUnicodeString& text) const {
 int l_KYTDlgSelectorList::IndexOf(const KYTUnicodeString& text) const {
   const auto found = std::ranges::find(_lines, text, &Line::text);
   return found == _lines.end() ? -1 : static_cast<int>(found - _lines.begin());
+}
+
+std::unordered_map<std::wstring_view, int> l_KYTDlgSelectorList::FirstLineOfEachText() const {
+  std::unordered_map<std::wstring_view, int> firstLines;
+  firstLines.reserve(_lines.size());
+  for (int line = 0; line < GetLineCount(); ++line)
+    firstLines.try_emplace(_lines[static_cast<size_t>(line)].text.View(), line);
+  return firstLines;
 }
 
 // Geometry

@@ -1,4 +1,5 @@
 #include <optional>
+#include <unordered_map>
 
 #include "core/Trace.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
@@ -18,34 +19,28 @@ constexpr unsigned short kContextualLineVersion = 1;
 /// What a replay reports when a recorded line is gone.
 constexpr int kLineMissing = 10;
 
-KYTUnicodeString CaptureText(KYTUnicodeString text) {
-  l_KYTDlgControl::ChangeCaptureString(text);
-  return text;
-}
-
-/// A chosen line's text as recorded: in a list of file paths, relative to its authorized root, or with a warning.
-KYTUnicodeString CaptureLineText(l_KYTDlgSelectorList& list, const KYTUnicodeString& line) {
-  KYTUnicodeString text = CaptureText(line);
-  list.VerifyCaptureStringAsFilePath(text, true);
-  return text;
-}
-
-/// A recorded line's text as this run knows it: in a list of file paths, brought into this run's folders.
-KYTUnicodeString ReplayedLineText(const l_KYTDlgSelectorList& list, const KYTUnicodeString& recorded) {
-  KYTUnicodeString text = recorded;
-  l_KYTDlgControl::ChangeReplayString(text, kClassName, list.GetName(), IsRecordTraced(1));
-  if (list.AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, kClassName, list.GetName(), true);
-  return text;
-}
-
 }  // namespace
+
+// Selected and dropped lines that are file paths are recorded relative to their authorized folder; a drag line as it
+// stands.
+KYTUnicodeString l_KYTDlgSelectorList::CaptureText(KYTUnicodeString text, bool asFilePath) {
+  ChangeCaptureString(text);
+  if (asFilePath) VerifyCaptureStringAsFilePath(text, true);
+  return text;
+}
+
+KYTUnicodeString l_KYTDlgSelectorList::ReplayText(KYTUnicodeString text, bool asFilePath) const {
+  ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+  if (asFilePath && AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, kClassName, GetName(), true);
+  return text;
+}
 
 int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (!notification || IsNoSaveState()) return KYTRecord::kNotSaved;
   if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
     SavePayload(*this, stream, _selectedCount);
     for (const Line& line : _lines) {
-      if (line.selected) SaveValues(stream, CaptureLineText(*this, line.text));
+      if (line.selected) SaveValues(stream, CaptureText(line.text, true));
     }
     return KYTRecord::kSaved;
   }
@@ -57,7 +52,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
     SavePayload(*this, stream);
     const int line = GetListDropNotification()->GetDropIndex();
     if (line < 0 || line >= GetLineCount()) return KYTRecord::kNotSaved;
-    SaveValues(stream, CaptureLineText(*this, _lines[static_cast<size_t>(line)].text));
+    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text, true));
     return KYTRecord::kSavedByMainWindow;
   }
   const int saved = l_KYTDlgControl::SaveState(notification, stream);
@@ -65,7 +60,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
   // A drag from no line records an empty text, which its replay reads as no line.
   if (IsOneOf<KYTDlgDragButtonNotification>(notification)) {
     const int line = GetContextualLine();
-    SaveValues(stream, line >= 0 && line < GetLineCount() ? CaptureText(_lines[static_cast<size_t>(line)].text)
+    SaveValues(stream, line >= 0 && line < GetLineCount() ? CaptureText(_lines[static_cast<size_t>(line)].text, false)
                                                           : KYTUnicodeString());
   }
   return KYTRecord::kSaved;
@@ -97,12 +92,15 @@ int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* 
   ClearFlags();
   TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
+  // A whole selection of a long list is looked up in one pass over its lines.
+  const auto firstLines = FirstLineOfEachText();
   for (int index = 0; index < count; ++index) {
     const auto recorded = Restored<KYTUnicodeString>(stream);
-    const KYTUnicodeString text = ReplayedLineText(*this, recorded);
+    const KYTUnicodeString text = ReplayText(recorded, true);
     TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
     ShowReplayBubble(*this, "Select : " + text);
-    const int line = IndexOf(text);
+    const auto found = firstLines.find(text.View());
+    const int line = found == firstLines.end() ? -1 : found->second;
     if (line < 0) {
       ReportMissingLine("The line selected in the recording step", recorded);
       continue;
@@ -134,8 +132,7 @@ int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notif
   TraceRestoreDetail("CurrentEffect = %d KeyModifier = %d\n", effect, keys);
 
   const auto recorded = Restored<KYTUnicodeString>(stream);
-  KYTUnicodeString text = recorded;
-  ChangeReplayString(text, kClassName, GetName(), IsRecordTraced(1));
+  const KYTUnicodeString text = ReplayText(recorded, false);
   const int line = text.IsEmpty() ? -1 : IndexOf(text);
   _contextualLine = line + 1;
   TraceRestoreDetail("_text= %s _contextualLine= %d\n", text.ConvertToChar(), GetContextualLine());
@@ -148,7 +145,7 @@ int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notif
   TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   RestorePayload(*this, stream);
   const auto recorded = Restored<KYTUnicodeString>(stream);
-  const KYTUnicodeString text = ReplayedLineText(*this, recorded);
+  const KYTUnicodeString text = ReplayText(recorded, true);
   const int line = IndexOf(text);
   TraceRestoreDetail("_text= %s\n", text.ConvertToChar());
   ShowReplayBubble(*this, "Drop onto line with contents: " + text);
@@ -161,5 +158,10 @@ void l_KYTDlgSelectorList::ReportMissingLine(const char* what, const KYTUnicodeS
   Print("/REPLAY/ RestoreState ERROR : %s:%s:\n", what, text.ConvertToChar());
   Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
   Print("/REPLAY/ RestoreState I am a SelectorList, my name is %s\n", GetName().c_str());
+  Print("/REPLAY/ RestoreState My path : %s", GetName().c_str());
+  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
+    Print("->%s", father->GetName().c_str());
+  }
+  Print("\n");
   ReplayExit(kLineMissing);
 }

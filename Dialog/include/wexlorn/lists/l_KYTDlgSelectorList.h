@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text/KYTUnicodeString.h"
@@ -92,7 +94,13 @@ class WEXLORN_API l_KYTDlgSelectorList : public l_KYTDlgControl {
   void Select(int line);
   void ClearFlags();
   int IndexOf(const KYTUnicodeString& text) const;
+  /// Each text of the lines, with the first line that has it: the lines stay as they are while it is used.
+  std::unordered_map<std::wstring_view, int> FirstLineOfEachText() const;
 
+  /// A line's text as the record holds it, and a recorded text as this run knows it; file paths of selected and
+  /// dropped lines go by their authorized folders.
+  KYTUnicodeString CaptureText(KYTUnicodeString text, bool asFilePath);
+  KYTUnicodeString ReplayText(KYTUnicodeString text, bool asFilePath) const;
   int RestoreSelection(KYTMarshal& stream, KYTNotification* notification);
   int RestoreDrag(KYTMarshal& stream, KYTNotification* notification);
   int RestoreDrop(KYTMarshal& stream, KYTNotification* notification);
