@@ -40,14 +40,6 @@ class TreeTest : public ApplicationTest {
     return Place(*tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
   }
 
-  /// Under Wine a move of the pointer lets go of the modifier keys, so the pointer gets there first.
-  static void ClickHolding(int key, const Place& place) {
-    mouse.MoveTo(place);
-    keyboard.Down(key);
-    mouse.Click(place);
-    keyboard.Up(key);
-  }
-
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
   std::vector<std::string> TopLevelInWindow() const {
@@ -89,8 +81,8 @@ TEST_F(TreeTest, AClickSelectsOnlyTheItemAndCtrlClickTogglesIt) {
   auto* b = Insert("b");
   mouse.Click(On(*a));
   EXPECT_THAT(Take(), ElementsAre("unselect all", "select a"));
-  ClickHolding(VK_CONTROL, On(*b));
-  ClickHolding(VK_CONTROL, On(*a));
+  mouse.ClickHolding(VK_CONTROL, On(*b));
+  mouse.ClickHolding(VK_CONTROL, On(*a));
   EXPECT_THAT(Take(), ElementsAre("select b", "unselect a"));
   std::unique_ptr<KYTRawCollPV> selected(tree->GetSelectedItem());
   ASSERT_EQ(selected->Size(), 1);
@@ -105,9 +97,9 @@ TEST_F(TreeTest, ShiftClickSelectsTheSiblingsFromTheAnchorAndTogglesAnItemElsewh
   SendMessageW(HandleOf(*tree), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(c->GetNativeEntry()));
   mouse.Click(On(*a));
   Take();
-  ClickHolding(VK_SHIFT, On(*c));
+  mouse.ClickHolding(VK_SHIFT, On(*c));
   EXPECT_THAT(Take(), ElementsAre("unselect all", "select a", "select b", "select c"));
-  ClickHolding(VK_SHIFT, On(*child));
+  mouse.ClickHolding(VK_SHIFT, On(*child));
   EXPECT_THAT(Take(), ElementsAre("select child"));
   EXPECT_EQ(a->GetParent(), nullptr);
   EXPECT_EQ(c->GetSelectedCount(), 2);

@@ -114,6 +114,14 @@ void Mouse::Click(const Place& place, Button button) const {
   Deliver({SinglePressEvent(button), MouseEvent(CodesOf(button).up)});
 }
 
+// Under Wine the pointer's move comes back from the display a little later and lets go of the modifier keys that it
+// does not know, so the key and the click are queued together, before anything can come between them.
+void Mouse::ClickHolding(int key, const Place& place, Button button) const {
+  MoveTo(place);
+  Deliver({KeyEvent(key, 0), SinglePressEvent(button), MouseEvent(CodesOf(button).up)});
+  Deliver({KeyEvent(key, KEYEVENTF_KEYUP)});
+}
+
 void Mouse::DoubleClick(const Place& place, Button button) const {
   MoveTo(place);
   const INPUT press = SinglePressEvent(button);

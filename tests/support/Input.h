@@ -22,6 +22,8 @@ class Mouse {
   /// A single click, however soon it follows another.
   void Click(const Place& place, Button button = Button::Left) const;
   void DoubleClick(const Place& place, Button button = Button::Left) const;
+  /// A single click with a modifier key held, which goes down only once the pointer is there.
+  void ClickHolding(int key, const Place& place, Button button = Button::Left) const;
 
   /// Presses, moves in several hops and releases. A drag that runs a modal loop needs a ModalDriver instead.
   void Drag(const Place& from, const Place& to, Button button = Button::Left) const;
