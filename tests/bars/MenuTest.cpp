@@ -346,6 +346,39 @@ TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
   ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
 }
 
+TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHearsOfIt) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  auto* label = new KYTDlgLabel(document, "Label");
+  label->SetTitle("A label to click on");
+  auto* own = new KYTDlgContextualMenu(label, "Own");
+  new KYTDlgPushItem(own, "Copy");
+  auto* elsewhere = new KYTDlgLabel(document, "Elsewhere");
+  auto* additional = new KYTDlgContextualMenu(elsewhere, "Additional");
+  new KYTDlgPushItem(additional, "Help");
+  NotificationLog log(*document);
+  log.WatchEvent(KYTDlgDocumentProtected::MenuSelected());
+  Show(*document);
+
+  auto* letter = static_cast<l_KYTDlgContextualMenu*>(additional->GetLetterObject());
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
+  std::vector<std::wstring> shown;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_ESCAPE);
+  });
+  mouse.Click(*label, Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+  EXPECT_THAT(shown, ElementsAre(L"&Copy", L"&Help"));
+  EXPECT_EQ(log.Count(KYTDlgDocumentProtected::MenuSelected()), 1);
+  EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
+
+  // A menu that goes leaves the list.
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
+  delete additional;
+  EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
+}
+
 TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* label = new KYTDlgLabel(dialog, "Label");
