@@ -5,7 +5,10 @@
 
 #include "platform/record/KYTMarshal.h"
 #include "platform/record/KYTRecord.h"
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -200,6 +203,66 @@ TEST_F(MenuTest, AnEntryOfAnotherMenuIsNeitherMeasuredNorDrawn) {
   EXPECT_FALSE(l_KYTDlgMfcMenu::MeasureEntry(measure));
   EXPECT_EQ(measure.itemWidth, 0U);
   EXPECT_EQ(measure.itemHeight, 0U);
+}
+
+TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
+  WriteTempFile("icons/Wide.bmp", PaletteBmp(30));
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  int width = 16;
+  int height = 16;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &width;
+  record.iconHeight = &height;
+  record.LoadIcons(L"Wide", L"");
+  EXPECT_TRUE(record.GetOlderImages().normal && record.GetOlderImages().normalMask);
+  EXPECT_TRUE(record.GetOlderImages().disabled && record.GetOlderImages().disabledMask);
+  EXPECT_EQ(width, 33);
+  EXPECT_EQ(height, 30);
+}
+
+TEST_F(MenuTest, TheOlderImagePathDrawsTheCheckMarkOfAnEntryWithoutIconInAFrame) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  int width = 24;
+  int height = 24;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &width;
+  record.iconHeight = &height;
+  record.displayText = KYTUnicodeString("Grid");
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 24);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  const auto draw = [&](UINT state) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_MENU;
+    item.itemState = state;
+    item.hDC = dc;
+    item.rcItem = {0, 0, 120, 24};
+    item.itemData = reinterpret_cast<ULONG_PTR>(&record);
+    EXPECT_TRUE(l_KYTDlgMfcMenu::DrawEntry(item));
+    std::vector<COLORREF> column;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < width - 3; ++x) column.push_back(GetPixel(dc, x, y));
+    }
+    return column;
+  };
+  const std::vector<COLORREF> unchecked = draw(0);
+  const std::vector<COLORREF> checked = draw(ODS_CHECKED);
+  EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_BTNSHADOW));
+  // The mark itself lies inside the frame.
+  int marked = 0;
+  for (int y = 3; y < 21; ++y) {
+    for (int x = 3; x < width - 6; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * (width - 3) + x);
+      marked += checked[at] != unchecked[at];
+    }
+  }
+  EXPECT_GT(marked, 0);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
