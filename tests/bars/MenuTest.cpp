@@ -180,6 +180,10 @@ TEST_F(MenuTest, ChoosingARadioItemUnchecksTheCheckedOneOfItsGroupOnly) {
   EXPECT_THAT(log.Take(), IsEmpty());
   Idle();
   EXPECT_THAT(EntriesOf(MenuOf(*zoom)), ElementsAre(L"&Small\tCtrl+1", L"&Large\tCtrl+2", L"-", L"&Other\tCtrl+3"));
+
+  // Any state but the checked one is the unchecked one, which the item has already.
+  small->SetState(0, true);
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(MenuTest, AMnemonicAfterALiteralAmpersandIsFound) {
