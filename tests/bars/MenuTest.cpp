@@ -315,7 +315,21 @@ TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {
   EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kRadioModify, kActivate));
 }
 
-class ContextualMenuTest : public ApplicationTest {};
+class ContextualMenuTest : public ApplicationTest {
+ protected:
+  /// The entries of the popup that a right click on `object` shows, which Escape then closes.
+  std::vector<std::wstring> EntriesShownOnRightClick(KYTDialog& object) {
+    std::vector<std::wstring> shown;
+    ModalDriver driver;
+    driver.When(InMenu, [&] {
+      shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+      keyboard.Press(VK_ESCAPE);
+    });
+    mouse.Click(object, Button::Right);
+    EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+    return shown;
+  }
+};
 
 TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFramesEntriesFirst) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
@@ -368,27 +382,11 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
   cut->SetVisibility(KYTDlgHide);
   Show(*dialog);
 
-  std::vector<std::wstring> shown;
-  ModalDriver first;
-  first.When(InMenu, [&] {
-    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
-    keyboard.Press(VK_ESCAPE);
-  });
-  mouse.Click(*label, Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
-  EXPECT_THAT(shown, ElementsAre(L"&Copy"));
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy"));
   Idle();
 
   cut->SetVisibility(KYTDlgShow);
-  shown.clear();
-  ModalDriver second;
-  second.When(InMenu, [&] {
-    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
-    keyboard.Press(VK_ESCAPE);
-  });
-  mouse.Click(*label, Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
-  EXPECT_THAT(shown, ElementsAre(L"&Copy", L"C&ut"));
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"C&ut"));
 }
 
 TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
@@ -428,15 +426,7 @@ TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHears
 
   auto* letter = static_cast<l_KYTDlgContextualMenu*>(additional->GetLetterObject());
   l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
-  std::vector<std::wstring> shown;
-  ModalDriver driver;
-  driver.When(InMenu, [&] {
-    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
-    keyboard.Press(VK_ESCAPE);
-  });
-  mouse.Click(*label, Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
-  EXPECT_THAT(shown, ElementsAre(L"&Copy", L"&Help"));
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"&Help"));
   EXPECT_EQ(log.Count(KYTDlgDocumentProtected::MenuSelected()), 1);
   EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
 
