@@ -5,7 +5,10 @@
 
 #include "platform/record/KYTMarshal.h"
 #include "platform/record/KYTRecord.h"
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -177,6 +180,10 @@ TEST_F(MenuTest, ChoosingARadioItemUnchecksTheCheckedOneOfItsGroupOnly) {
   EXPECT_THAT(log.Take(), IsEmpty());
   Idle();
   EXPECT_THAT(EntriesOf(MenuOf(*zoom)), ElementsAre(L"&Small\tCtrl+1", L"&Large\tCtrl+2", L"-", L"&Other\tCtrl+3"));
+
+  // Any state but the checked one is the unchecked one, which the item has already.
+  small->SetState(0, true);
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(MenuTest, AMnemonicAfterALiteralAmpersandIsFound) {
@@ -200,6 +207,66 @@ TEST_F(MenuTest, AnEntryOfAnotherMenuIsNeitherMeasuredNorDrawn) {
   EXPECT_FALSE(l_KYTDlgMfcMenu::MeasureEntry(measure));
   EXPECT_EQ(measure.itemWidth, 0U);
   EXPECT_EQ(measure.itemHeight, 0U);
+}
+
+TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
+  WriteTempFile("icons/Wide.bmp", PaletteBmp(30));
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  int width = 16;
+  int height = 16;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &width;
+  record.iconHeight = &height;
+  record.LoadIcons(L"Wide", L"");
+  EXPECT_TRUE(record.GetOlderImages().normal && record.GetOlderImages().normalMask);
+  EXPECT_TRUE(record.GetOlderImages().disabled && record.GetOlderImages().disabledMask);
+  EXPECT_EQ(width, 33);
+  EXPECT_EQ(height, 30);
+}
+
+TEST_F(MenuTest, TheOlderImagePathDrawsTheCheckMarkOfAnEntryWithoutIconInAFrame) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  int width = 24;
+  int height = 24;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &width;
+  record.iconHeight = &height;
+  record.displayText = KYTUnicodeString("Grid");
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 24);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  const auto draw = [&](UINT state) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_MENU;
+    item.itemState = state;
+    item.hDC = dc;
+    item.rcItem = {0, 0, 120, 24};
+    item.itemData = reinterpret_cast<ULONG_PTR>(&record);
+    EXPECT_TRUE(l_KYTDlgMfcMenu::DrawEntry(item));
+    std::vector<COLORREF> column;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < width - 3; ++x) column.push_back(GetPixel(dc, x, y));
+    }
+    return column;
+  };
+  const std::vector<COLORREF> unchecked = draw(0);
+  const std::vector<COLORREF> checked = draw(ODS_CHECKED);
+  EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_BTNSHADOW));
+  // The mark itself lies inside the frame.
+  int marked = 0;
+  for (int y = 3; y < 21; ++y) {
+    for (int x = 3; x < width - 6; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * (width - 3) + x);
+      marked += checked[at] != unchecked[at];
+    }
+  }
+  EXPECT_GT(marked, 0);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
@@ -248,7 +315,21 @@ TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {
   EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kRadioModify, kActivate));
 }
 
-class ContextualMenuTest : public ApplicationTest {};
+class ContextualMenuTest : public ApplicationTest {
+ protected:
+  /// The entries of the popup that a right click on `object` shows, which Escape then closes.
+  std::vector<std::wstring> EntriesShownOnRightClick(KYTDialog& object) {
+    std::vector<std::wstring> shown;
+    ModalDriver driver;
+    driver.When(InMenu, [&] {
+      shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+      keyboard.Press(VK_ESCAPE);
+    });
+    mouse.Click(object, Button::Right);
+    EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+    return shown;
+  }
+};
 
 TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFramesEntriesFirst) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
@@ -301,27 +382,11 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
   cut->SetVisibility(KYTDlgHide);
   Show(*dialog);
 
-  std::vector<std::wstring> shown;
-  ModalDriver first;
-  first.When(InMenu, [&] {
-    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
-    keyboard.Press(VK_ESCAPE);
-  });
-  mouse.Click(*label, Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
-  EXPECT_THAT(shown, ElementsAre(L"&Copy"));
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy"));
   Idle();
 
   cut->SetVisibility(KYTDlgShow);
-  shown.clear();
-  ModalDriver second;
-  second.When(InMenu, [&] {
-    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
-    keyboard.Press(VK_ESCAPE);
-  });
-  mouse.Click(*label, Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
-  EXPECT_THAT(shown, ElementsAre(L"&Copy", L"C&ut"));
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"C&ut"));
 }
 
 TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
@@ -344,6 +409,31 @@ TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
   driver.When(InMenu, [] { keyboard.Press(VK_ESCAPE); });
   mouse.Click(*label, Button::Right);
   ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
+}
+
+TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHearsOfIt) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  auto* label = new KYTDlgLabel(document, "Label");
+  label->SetTitle("A label to click on");
+  auto* own = new KYTDlgContextualMenu(label, "Own");
+  new KYTDlgPushItem(own, "Copy");
+  auto* elsewhere = new KYTDlgLabel(document, "Elsewhere");
+  auto* additional = new KYTDlgContextualMenu(elsewhere, "Additional");
+  new KYTDlgPushItem(additional, "Help");
+  NotificationLog log(*document);
+  log.WatchEvent(KYTDlgDocumentProtected::MenuSelected());
+  Show(*document);
+
+  auto* letter = static_cast<l_KYTDlgContextualMenu*>(additional->GetLetterObject());
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"&Help"));
+  EXPECT_EQ(log.Count(KYTDlgDocumentProtected::MenuSelected()), 1);
+  EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
+
+  // A menu that goes leaves the list.
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
+  delete additional;
+  EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
 }
 
 TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {

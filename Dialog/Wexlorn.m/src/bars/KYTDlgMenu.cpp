@@ -84,7 +84,7 @@ KYTDlgContextualMenu* wexlorn::PublicContextualMenuOf(const l_KYTDialog* letter)
 }
 
 const char* KYTDlgContextualMenuProtected::UltimateShowEvent() {
-  return "KYTDlgContextualMenuProtectedUltimateShowEventEvt";
+  return wexlorn::DeclareEvent("KYTDlgContextualMenuProtectedUltimateShowEventEvt");
 }
 
 // The items

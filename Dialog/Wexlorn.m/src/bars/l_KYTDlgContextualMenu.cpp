@@ -4,6 +4,7 @@
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 
 std::unique_ptr<l_KYTDlgMfcMenu> l_KYTDlgContextualMenu::sMfcContextualMenu;
+std::vector<l_KYTDlgContextualMenu*> l_KYTDlgContextualMenu::sAdditionalList;
 bool l_KYTDlgContextualMenu::sOpen = false;
 
 l_KYTDlgContextualMenu::l_KYTDlgContextualMenu(l_KYTDialog* father, const KYTString& name, KYTDialog* object,
@@ -73,5 +74,6 @@ void l_KYTDlgContextualMenu::update(std::uint64_t forced) {
 
 void l_KYTDlgContextualMenu::Destroy(bool deleteIt) {
   if (l_KYTDialog* owner = GetParent(); owner && owner->GetContextualMenu() == this) owner->SetContextualMenu(nullptr);
+  std::erase(sAdditionalList, this);
   l_KYTDlgMenu::Destroy(deleteIt);
 }

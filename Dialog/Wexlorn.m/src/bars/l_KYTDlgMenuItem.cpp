@@ -172,8 +172,10 @@ void l_KYTDlgCheckItem::Build() {
 }
 
 void l_KYTDlgCheckItem::SetState(unsigned state, bool notify) {
+  // Any value but the checked one unchecks: asking for what the item already shows changes nothing.
+  state = state == KYTDlgCheck ? KYTDlgCheck : KYTDlgUncheck;
   if (state == _state) return;
-  _state = state == KYTDlgCheck ? KYTDlgCheck : KYTDlgUncheck;
+  _state = state;
   RequestChange(Change::State);
   if (notify) Advise(GetChkIModifyNotification());
 }
@@ -210,6 +212,7 @@ void l_KYTDlgRadioItem::Check(bool notify) {
 }
 
 void l_KYTDlgRadioItem::SetState(unsigned state, bool notify) {
+  state = state == KYTDlgCheck ? KYTDlgCheck : KYTDlgUncheck;
   if (state == _state) return;
   if (state == KYTDlgCheck) {
     Check(notify);

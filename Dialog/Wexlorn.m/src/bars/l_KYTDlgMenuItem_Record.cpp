@@ -87,8 +87,8 @@ int l_KYTDlgContextualMenu::SaveState(KYTNotification* notification, KYTMarshal&
 
 int l_KYTDlgContextualMenu::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsOneOf<KYTDlgVisibilityNotification>(notification)) return KYTRecord::kNotRestored;
-  // The visibility of a contextual menu is its own business, and is not compared.
-  l_KYTDialog::RestoreStyle(stream);
+  // The check leaves out the visibility of a contextual menu, which is its own business.
+  ReplayCheck(l_KYTDialog::RestoreStyle(stream));
   int open = 0;
   std::uint64_t mask = 0;
   RestoreValues(stream, open);

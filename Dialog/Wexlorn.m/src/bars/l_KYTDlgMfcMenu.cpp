@@ -4,14 +4,17 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/wnd/CDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/l_KYTDlgMenu.h"
+#include "wexlorn/controls/ButtonImages.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 
@@ -37,6 +40,40 @@ struct Look {
 
   static const Look& Get() {
     static const Look look;
+    return look;
+  }
+};
+
+/// The bitmaps of the older image path that the drawing reads once: the tile of workbench entries and the check mark.
+struct OlderLook {
+  MaskedBitmap tile;
+  MaskedBitmap check;
+  CSize tileSize;
+  CSize checkSize;
+
+  OlderLook() {
+    const UniqueScreenDC dc(GetDC(nullptr));
+    int width = 0;
+    int height = 0;
+    if (l_KYTInteractiveApplication::LookY2) {
+      const KYTString name = l_KYTDlgRsc::GetString("MenuStartBackground.icon", KYTString());
+      if (!name.IsEmpty()) {
+        l_KYTDlgBmp::ReadBmp(name, dc, &tile.image, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, width,
+                             height);
+        tileSize = CSize(width, height);
+      }
+    }
+    const KYTString name = l_KYTDlgRsc::GetString("CheckItem.icon", KYTString());
+    if (!name.IsEmpty()) {
+      const DlgRGB black;
+      l_KYTDlgBmp::ReadBmp(name, dc, &check.image, nullptr, nullptr, &check.mask, nullptr, &black, nullptr, width,
+                           height);
+      checkSize = CSize(width, height);
+    }
+  }
+
+  static const OlderLook& Get() {
+    static const OlderLook look;
     return look;
   }
 };
@@ -174,6 +211,129 @@ void DrawText(HDC dc, const KYTUnicodeString& text, RECT rect, UINT format, COLO
   DrawTextW(dc, text.c_str(), -1, &rect, format);
 }
 
+/// Covers the rectangle with the tile, in pieces that line up with the device context's origin.
+void Tile(HDC dc, const RECT& rect, const OlderLook& look) {
+  const LONG width = look.tileSize.cx;
+  const LONG height = look.tileSize.cy;
+  for (LONG y = rect.top; y < rect.bottom;) {
+    const LONG bottom = std::min<LONG>(rect.bottom, (y / height + 1) * height);
+    for (LONG x = rect.left; x < rect.right;) {
+      const LONG right = std::min<LONG>(rect.right, (x / width + 1) * width);
+      DrawMasked(dc, {look.tile.image, nullptr}, CRect(0, 0, right - x, bottom - y), CRect(x, y, right, bottom));
+      x = right;
+    }
+    y = bottom;
+  }
+}
+
+/// Paints the background on the older image path, and answers the colour of the text.
+COLORREF PaintOlderBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
+  const RECT& rect = item.rcItem;
+  if ((item.itemState & ODS_SELECTED) && !record.separator) {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+    return GetSysColor(COLOR_HIGHLIGHTTEXT);
+  }
+  if (!l_KYTInteractiveApplication::LookY2) {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_MENU));
+    return GetSysColor(COLOR_MENUTEXT);
+  }
+  const OlderLook& look = OlderLook::Get();
+  const bool tiled = record.workBench && look.tile && look.tileSize.cx > 0 && look.tileSize.cy > 0;
+  if (tiled && !l_KYTInteractiveApplication::LookY3) {
+    Tile(dc, rect, look);
+  } else if (record.menuBar) {
+    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+  } else {
+    const LONG band = std::min<LONG>(rect.left + *record.iconWidth - 1, rect.right);
+    Fill(dc, {rect.left, rect.top, band, rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
+    Fill(dc, {band, rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+  }
+  return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
+}
+
+void DrawOlderImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
+  const RECT& rect = item.rcItem;
+  const bool grayed = (item.itemState & ODS_GRAYED) != 0;
+  const int height = rect.bottom - rect.top;
+  const KYTDlgMenuItemData::OlderImages& images = record.GetOlderImages();
+  const CSize size(images.width, images.height);
+  const CPoint at(rect.left, rect.top + (height - size.cy) / 2);
+  const KBITMAP* png = grayed ? images.disabledPng : images.normalPng;
+  if (Gdiplus::Bitmap* bitmap = png ? png->GetGdiplusBitmap() : nullptr;
+      bitmap && bitmap->GetLastStatus() == Gdiplus::Ok) {
+    Gdiplus::Graphics graphics(dc);
+    graphics.DrawImage(bitmap, static_cast<INT>(at.x), static_cast<INT>(at.y), static_cast<INT>(size.cx),
+                       static_cast<INT>(size.cy));
+  }
+  const MaskedBitmap bitmap =
+      grayed ? MaskedBitmap{images.disabled, images.disabledMask} : MaskedBitmap{images.normal, images.normalMask};
+  if (bitmap && bitmap.mask) DrawMasked(dc, bitmap, CRect(CPoint(), size), CRect(at, size));
+
+  if (!(item.itemState & ODS_CHECKED)) return;
+  const OlderLook& look = OlderLook::Get();
+  const int column = *record.iconWidth - 3;
+  if (!images.normal && !images.normalPng && look.check && look.check.mask) {
+    const CPoint mark(rect.left + (column - look.checkSize.cx) / 2, rect.top + (height - look.checkSize.cy) / 2);
+    DrawMasked(dc, look.check, CRect(CPoint(), look.checkSize), CRect(mark, look.checkSize));
+  }
+  const CDC frame(dc);
+  frame.Draw3dRect(CRect(CPoint(rect.left, rect.top), CSize(column, height)), GetSysColor(COLOR_WINDOWFRAME),
+                   GetSysColor(COLOR_MENU));
+  frame.Draw3dRect(CRect(CPoint(rect.left + 1, rect.top + 1), CSize(column - 2, height - 2)),
+                   GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_3DHILIGHT));
+}
+
+void DrawStateText(HDC dc, std::wstring_view text, const CPoint& at, const CSize& size, bool grayed) {
+  if (text.empty()) return;
+  DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(std::wstring(text).c_str()),
+             static_cast<WPARAM>(text.size()), at.x, at.y, size.cx, size.cy,
+             DST_PREFIXTEXT | (grayed ? DSS_DISABLED : DSS_NORMAL));
+}
+
+/// The drawing of the older image path: bitmaps with masks, and text drawn by state.
+void DrawOlderEntry(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
+  const RECT& rect = item.rcItem;
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (!record.menuBar) SelectObject(dc, l_KYTDialog::hFontMenu);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, PaintOlderBackground(dc, item, record));
+  if (record.separator) {
+    const CDC line(dc);
+    line.Draw3dRect(CRect(CPoint(rect.left, rect.top - 1 + height / 2), CSize(width, 2)), GetSysColor(COLOR_BTNSHADOW),
+                    GetSysColor(COLOR_3DHILIGHT));
+    return;
+  }
+  DrawOlderImageAndMark(dc, item, record);
+
+  std::wstring text(record.displayText.View());
+  if (HidesPrefix(record)) std::erase(text, L'&');
+  if (text.empty()) return;
+  const bool grayed = (item.itemState & ODS_GRAYED) != 0;
+  const auto measure = [dc](std::wstring_view part) {
+    RECT area{};
+    DrawTextW(dc, part.data(), static_cast<int>(part.size()), &area, DT_SINGLELINE | DT_CALCRECT);
+    return CSize(area.right - area.left, area.bottom - area.top);
+  };
+  const CSize whole = measure(text);
+  if (record.menuBar) {
+    const CPoint at(rect.left + std::max<LONG>(0, (width - whole.cx) / 2),
+                    rect.top + std::max<LONG>(0, (height - whole.cy) / 2));
+    return DrawStateText(dc, text, at, whole, grayed);
+  }
+  CRect area(rect);
+  area.DeflateRect(*record.iconWidth, (height - whole.cy) / 2);
+  const std::size_t tab = text.find(L'\t');
+  if (tab == std::wstring::npos || tab == 0) return DrawStateText(dc, text, area.TopLeft(), area.Size(), grayed);
+  const std::wstring_view title = std::wstring_view(text).substr(0, tab);
+  const std::wstring_view accelerator = std::wstring_view(text).substr(tab + 1);
+  const CSize titleSize = measure(title);
+  const CSize acceleratorSize = measure(accelerator);
+  DrawStateText(dc, title, area.TopLeft(), CSize(titleSize.cx, area.Height()), grayed);
+  DrawStateText(dc, accelerator, CPoint(area.right - acceleratorSize.cx, area.top),
+                CSize(acceleratorSize.cx, area.Height()), grayed);
+}
+
 }  // namespace
 
 l_KYTDlgMfcMenu::l_KYTDlgMfcMenu(l_KYTDlgMenu* owner) : _owner(owner) {
@@ -260,6 +420,11 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
   if (!record) return false;
   const HDC dc = item.hDC;
   const int saved = SaveDC(dc);
+  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+    DrawOlderEntry(dc, item, *record);
+    RestoreDC(dc, saved);
+    return true;
+  }
   IntersectClipRect(dc, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
   SetBkMode(dc, TRANSPARENT);
   const COLORREF text = PaintBackground(dc, item, *record);

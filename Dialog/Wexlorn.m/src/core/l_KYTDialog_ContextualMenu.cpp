@@ -1,4 +1,6 @@
 // The contextual menus of the objects under a right click: one popup, built, tracked and closed in an update.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -7,6 +9,7 @@
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
@@ -84,6 +87,11 @@ bool l_KYTDialog::ShowContextualMenus() {
   }
   // TODO(toolbars): without any menu over the main window, the nearest tool bar of the dock bar under the point gives
   // its own.
+  for (l_KYTDlgContextualMenu* additional : l_KYTDlgContextualMenu::sAdditionalList) {
+    if (std::ranges::none_of(menus, [additional](const auto& menu) { return menu.Get() == additional; })) {
+      menus.emplace_back(additional);
+    }
+  }
 
   bool shown = false;
   l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
@@ -110,8 +118,16 @@ bool l_KYTDialog::ShowContextualMenus() {
       l_KYTInteractiveApplication* application = GetApplication();
       if (application) application->GetMfcApplication().DoWaitCursor(-1);
       l_KYTInteractiveApplication::AContextualMenuIsDisplayed(true);
-      const l_KYTDlgWindow* mainWindow = GetMainWindow();
+      l_KYTDlgWindow* mainWindow = GetMainWindow();
       const HWND owner = mainWindow ? mainWindow->GetFrameHwnd() : nullptr;
+      // As for a menu of the menu bar, the document hears of the menu and the display catches up before it shows.
+      if (mainWindow && mainWindow->IsAKindOf(Kind::Document)) {
+        mainWindow->DispatchCallbacks(KYTDlgDocumentProtected::MenuSelected());
+        if (application) {
+          application->UpdateDisplay();
+          application->GetMfcApplication().DoWaitCursor(-1);
+        }
+      }
       const CPoint at = sCtxPoint + _contextualMenuOffset;
       // The watcher of a replay may answer the menu in the user's place.
       if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
@@ -137,6 +153,11 @@ void l_KYTDialog::CloseContextualMenu() {
   for (const WeakLetter<>& object : list) {
     l_KYTDlgContextualMenu* menu = object ? object->GetContextualMenuByPosition(sCtxPoint) : nullptr;
     if (!menu) continue;
+    anyMenu = true;
+    menu->popdown();
+    menu->ResetMfcMenu();
+  }
+  for (l_KYTDlgContextualMenu* menu : std::exchange(l_KYTDlgContextualMenu::sAdditionalList, {})) {
     anyMenu = true;
     menu->popdown();
     menu->ResetMfcMenu();

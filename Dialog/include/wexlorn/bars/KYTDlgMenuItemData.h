@@ -7,6 +7,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/text/KYTUnicodeString.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
 
 /// The record behind one owner-drawn entry of the library's menus: what is measured and drawn. A menu item's or a
@@ -42,6 +43,19 @@ class WEXLORN_API KYTDlgMenuItemData {
   void LoadIcons(const KYTUnicodeString& iconName, const KYTUnicodeString& disabledIconName);
   l_KYTDlgBitmap* GetImage(bool grayed) const { return grayed ? _disabledImage.Get() : _normalImage.Get(); }
 
+  /// The images of the older image path, which belong to its cache: bitmaps with their masks, or PNG images.
+  struct OlderImages {
+    KBITMAP* normal = nullptr;
+    KBITMAP* disabled = nullptr;
+    KBITMAP* normalMask = nullptr;
+    KBITMAP* disabledMask = nullptr;
+    KBITMAP* normalPng = nullptr;
+    KBITMAP* disabledPng = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  const OlderImages& GetOlderImages() const { return _older; }
+
   /// The icon column of the menu, which all its entries share.
   int* iconWidth = nullptr;
   int* iconHeight = nullptr;
@@ -57,4 +71,9 @@ class WEXLORN_API KYTDlgMenuItemData {
   std::vector<wchar_t> _text{L'\0'};
   wexlorn::Ref<l_KYTDlgBitmap> _normalImage;
   wexlorn::Ref<l_KYTDlgBitmap> _disabledImage;
+  OlderImages _older;
+
+  void LoadOlderIcons(const KYTUnicodeString& iconName, const KYTUnicodeString& disabledIconName);
+  /// An image read widens the icon column of the whole menu to hold it.
+  void MakeRoomFor(int width, int height);
 };

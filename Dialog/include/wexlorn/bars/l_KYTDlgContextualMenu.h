@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "wexlorn/Api.h"
 #include "wexlorn/bars/l_KYTDlgMenu.h"
@@ -14,6 +15,9 @@ class WEXLORN_API l_KYTDlgContextualMenu : public l_KYTDlgMenu {
 
   /// The popup being built or tracked, which the opening makes and the closing destroys; null otherwise.
   static std::unique_ptr<l_KYTDlgMfcMenu> sMfcContextualMenu;
+  /// Menus shown at every opening, after those of the objects under the cursor. The closing empties the list, and a
+  /// menu that is destroyed leaves it.
+  static std::vector<l_KYTDlgContextualMenu*> sAdditionalList;
   /// Whether a contextual menu shows.
   static bool IsOpen() { return sOpen; }
 
