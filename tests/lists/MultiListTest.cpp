@@ -106,6 +106,20 @@ TEST_F(MultiListTest, TitleClicksSortAnAutoSortListAndTheSelectedLineStays) {
       << "line 1 now shows on the last row";
 }
 
+TEST_F(MultiListTest, TheDividerOfAHiddenColumnOffersNoResizing) {
+  auto* list = MakeList("Files", 0, {"b", "a", "c"});
+  list->SetColumnVisibility(1, 4);
+  Show(*dialog);
+  const HWND header = reinterpret_cast<HWND>(SendMessageW(HandleOf(*list), LVM_GETHEADER, 0, 0));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETCOLUMNWIDTH, 1, 0) == 0; }));
+  RECT first{};
+  SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  mouse.MoveTo(Place(header, POINT{first.right + 1, (first.top + first.bottom) / 2}));
+
+  SendMessageW(header, WM_SETCURSOR, reinterpret_cast<WPARAM>(header), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
 TEST_F(MultiListTest, SynchronisedListsSortAndScrollTogetherUntilOneGoes) {
   std::initializer_list<const char*> many = {"m", "c", "x", "a", "q", "b", "z", "k", "d", "e", "f", "g"};
   auto* left = MakeList("Left", KYTDlgLstAutoSort, many, 0);

@@ -66,11 +66,15 @@ int l_KYTDlgMfcMultiList::OnCreate(CREATESTRUCTW* creation) {
   if (created == -1) return created;
   // An image list without images makes every row as high as an icon.
   SetImageList(_images.Get(), LVSIL_SMALL);
-  if (const HWND header = GetHeaderCtrl()) {
-    const auto former = SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeaderProcedure));
-    SetPropW(header, kHeaderProcedure, reinterpret_cast<HANDLE>(former));
-  }
+  SubclassHeader();
   return created;
+}
+
+void l_KYTDlgMfcMultiList::SubclassHeader() {
+  const HWND header = GetHeaderCtrl();
+  if (!header || GetPropW(header, kHeaderProcedure)) return;
+  const auto former = SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeaderProcedure));
+  SetPropW(header, kHeaderProcedure, reinterpret_cast<HANDLE>(former));
 }
 
 // A hidden column has width 0, and its divider must not let the mouse widen it.
