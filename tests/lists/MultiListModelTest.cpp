@@ -3,7 +3,9 @@
 #include <numeric>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 
 namespace wexlorn::test {
@@ -118,6 +120,23 @@ TEST_F(MultiListModelTest, ReorderColumnsMovesOnlyAWholePermutationAndKeepsTheSe
   }
   EXPECT_EQ(Text(*list, 1, 1), "b1");
   EXPECT_EQ(Text(*list, 2, 2), "a2");
+}
+
+TEST_F(MultiListModelTest, OnTheOlderImagePathAnIconLargerThanARowIsNotShown) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  ASSERT_FALSE(l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated());
+  auto* list = Make();
+  list->SetColumnItem(0, "locked", "CheckLock");
+  list->SetColumnItem(0, "background", "I_LookClientMDIBackground");
+  const auto* letter = static_cast<l_KYTDlgMultiList*>(list->GetLetterObject());
+
+  const ListItem* small = letter->GetListItem(0, 0);
+  ASSERT_NE(small->GetIcon(), nullptr);
+  EXPECT_EQ(small->GetIconWidth(), 16);
+  const ListItem* large = letter->GetListItem(1, 0);
+  EXPECT_EQ(large->GetIcon(), nullptr);
+  EXPECT_EQ(large->GetIconWidth(), 0);
+  EXPECT_TRUE(large->IsIconic()) << "the name stays, for the sort by icons";
 }
 
 TEST_F(MultiListModelTest, SortingOrdersTextsNumbersAndIconsAndReversesOnTheSecondCall) {

@@ -5,7 +5,10 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/CapturedOutput.h"
 #include "tests/support/Input.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/Payload.h"
 
@@ -16,6 +19,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+bool InMenu() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(0, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
+}
 
 constexpr const char* kColumnActivate = "KYTDlgListColumnActivateNotification";
 constexpr const char* kCellModify = "KYTDlgListCellModifyNotification";
@@ -104,6 +113,20 @@ TEST_F(MultiListTest, TitleClicksSortAnAutoSortListAndTheSelectedLineStays) {
   EXPECT_EQ(list->GetSelectCount(), 1);
   EXPECT_NE(SendMessageW(HandleOf(*list), LVM_GETITEMSTATE, 2, LVIS_SELECTED) & LVIS_SELECTED, 0)
       << "line 1 now shows on the last row";
+}
+
+TEST_F(MultiListTest, TheDividerOfAHiddenColumnOffersNoResizing) {
+  auto* list = MakeList("Files", 0, {"b", "a", "c"});
+  list->SetColumnVisibility(1, 4);
+  Show(*dialog);
+  const HWND header = reinterpret_cast<HWND>(SendMessageW(HandleOf(*list), LVM_GETHEADER, 0, 0));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETCOLUMNWIDTH, 1, 0) == 0; }));
+  RECT first{};
+  SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  mouse.MoveTo(Place(header, POINT{first.right + 1, (first.top + first.bottom) / 2}));
+
+  SendMessageW(header, WM_SETCURSOR, reinterpret_cast<WPARAM>(header), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
 }
 
 TEST_F(MultiListTest, SynchronisedListsSortAndScrollTogetherUntilOneGoes) {
@@ -203,6 +226,27 @@ TEST_F(MultiListTest, RightClicksNameTheLineUnderThemAndCtrlASelectsEveryLine) {
   ASSERT_TRUE(WaitUntil([&] { return list->GetSelectCount() == 3; }));
   Idle();
   EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+}
+
+TEST_F(MultiListTest, AContextualMenuOpenedOverAColumnNamesThatColumn) {
+  auto* list = MakeList("Files", 0, {"b", "a", "c"});
+  auto* menu = new KYTDlgContextualMenu(list, "Menu");
+  (new KYTDlgPushItem(menu, "Open"))->SetTitle("Open");
+  Show(*dialog);
+  RECT cell{};
+  cell.top = 1;
+  cell.left = LVIR_LABEL;
+  SendMessageW(HandleOf(*list), LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
+
+  bool opened = false;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    opened = true;
+    keyboard.Press(VK_ESCAPE);
+  });
+  KYTDlgOpenContextualMenu(list, POINTL{cell.left + 4, (cell.top + cell.bottom) / 2});
+  ASSERT_TRUE(WaitUntil([&] { return opened && !InMenu(); }));
+  EXPECT_EQ(list->GetContextualColumn(), 1);
 }
 
 TEST_F(MultiListTest, InReadOnlyModeAClickIsReportedAndSelectsNothing) {

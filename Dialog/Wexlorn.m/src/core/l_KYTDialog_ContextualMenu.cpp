@@ -8,6 +8,7 @@
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -76,7 +77,12 @@ bool l_KYTDialog::ShowContextualMenus() {
   l_KYTDlgContextualMenu* last = nullptr;
   for (l_KYTDialog* object : found.Snapshot<l_KYTDialog>()) {
     list.emplace_back(object);
-    // TODO(lists): a multi-column list takes the column under the point as its contextual column.
+    if (sCtxCWnd && object->IsAKindOf(Kind::MultiList)) {
+      auto* multiList = static_cast<l_KYTDlgMultiList*>(object);
+      if (CWnd* listWindow = multiList->GetCWnd(); listWindow && listWindow->GetSafeHwnd()) {
+        multiList->SetContextualColumnIndex(multiList->GetColumnIndex(listWindow->ScreenToClient(sCtxPoint)));
+      }
+    }
     if (l_KYTDlgContextualMenu* menu = object->GetContextualMenuByPosition(sCtxPoint)) {
       menu->SetDialog(object);
       menus.emplace_back(menu);

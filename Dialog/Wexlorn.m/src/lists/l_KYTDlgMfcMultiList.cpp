@@ -7,6 +7,7 @@
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinnerEdit.h"
+#include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -66,11 +67,15 @@ int l_KYTDlgMfcMultiList::OnCreate(CREATESTRUCTW* creation) {
   if (created == -1) return created;
   // An image list without images makes every row as high as an icon.
   SetImageList(_images.Get(), LVSIL_SMALL);
-  if (const HWND header = GetHeaderCtrl()) {
-    const auto former = SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeaderProcedure));
-    SetPropW(header, kHeaderProcedure, reinterpret_cast<HANDLE>(former));
-  }
+  SubclassHeader();
   return created;
+}
+
+void l_KYTDlgMfcMultiList::SubclassHeader() {
+  const HWND header = GetHeaderCtrl();
+  if (!header || GetPropW(header, kHeaderProcedure)) return;
+  const auto former = SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeaderProcedure));
+  SetPropW(header, kHeaderProcedure, reinterpret_cast<HANDLE>(former));
 }
 
 // A hidden column has width 0, and its divider must not let the mouse widen it.
@@ -216,14 +221,22 @@ void l_KYTDlgMfcMultiList::DrawCell(HDC dc, int row, int column, const CRect& ro
   const bool withIcon = cell->IsIconic() && list->GetColumnCount() > column;
   CRect label = cellBounds;
   if (withIcon) {
-    const Ref<l_KYTDlgBitmap> image = Ref<l_KYTDlgBitmap>::Adopt(cell->GetBitmap());
-    Gdiplus::Bitmap* pixels = image ? image->GetGdiplusImage() : nullptr;
     const int side = _iconSide;
     const int left = cellBounds.left + 1 + (column == 0 ? kTextInset : 0);
+    const int top = cellBounds.top + (cellBounds.Height() - side) / 2;
+    const Ref<l_KYTDlgBitmap> image = Ref<l_KYTDlgBitmap>::Adopt(cell->GetBitmap());
+    Gdiplus::Bitmap* pixels = image ? image->GetGdiplusImage() : nullptr;
+    const KBITMAP* older = cell->GetIcon();
+    if (!pixels && older) pixels = older->GetGdiplusBitmap();
     if (pixels && side > 0) {
       Gdiplus::Graphics graphics(dc);
       graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-      graphics.DrawImage(pixels, left, cellBounds.top + (cellBounds.Height() - side) / 2, side, side);
+      graphics.DrawImage(pixels, left, top, side, side);
+    } else if (older && older->GetInfo() && !older->GetPixels().empty()) {
+      const int width = older->GetWidth();
+      const int height = older->GetHeight();
+      SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                        static_cast<UINT>(height), older->GetPixels().data(), older->GetInfo(), DIB_RGB_COLORS);
     }
     label.left = left + side;
   }

@@ -5,7 +5,11 @@
 #include <numeric>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/KBITMAP.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
 #include "wexlorn/lists/l_KYTDlgMfcMultiList.h"
 
 using namespace wexlorn;
@@ -29,15 +33,43 @@ ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) {
   SetTextAndIcon(text, icon);
 }
 
-// Both image paths take the image from the collection, which reads BMP, PNG and SVG alike; the older path draws it at
-// its fixed size.
+namespace {
+
+/// The icon of the older image path, as PNG or BMP by the look's preference; the icon cache keeps it. Rows there are
+/// one plain icon high, so a larger image is not shown.
+KBITMAP* ReadOlderIcon(const KYTString& name) {
+  KBITMAP* image = nullptr;
+  int width = 0;
+  int height = 0;
+  if (l_KYTDlgBmp::PngActivated() && l_KYTDlgBmp::PriorityBmpPng(name)) {
+    if (!l_KYTDlgPng::ReadPng(name, &image, nullptr, nullptr, nullptr, width, height)) image = nullptr;
+  } else {
+    static const DlgRGB background = DlgRGB::From(GetSysColor(COLOR_WINDOW));
+    const DlgRGB highlight = DlgRGB::From(GetSysColor(COLOR_HIGHLIGHT));
+    const HDC screen = GetDC(nullptr);
+    if (l_KYTDlgBmp::ReadBmp(name, screen, &image, nullptr, nullptr, nullptr, nullptr, &background, &highlight, width,
+                             height) != 0) {
+      image = nullptr;
+    }
+    ReleaseDC(nullptr, screen);
+  }
+  if (image && (width > kIconSide || height > kIconSide)) return nullptr;
+  return image;
+}
+
+}  // namespace
+
 void ListItem::SetTextAndIcon(const KYTUnicodeString& text, const KYTString& icon) {
   _image.Reset();
+  _icon = nullptr;
   _text = text;
   _iconName = icon;
-  if (!icon.IsEmpty()) {
+  if (icon.IsEmpty()) return;
+  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
     _image = Ref<l_KYTDlgBitmap>::Adopt(
         l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(icon), BITMAP_STYLE_NORMAL, BITMAP_SIZE_NORMAL));
+  } else {
+    _icon = ReadOlderIcon(icon);
   }
 }
 
@@ -47,6 +79,7 @@ l_KYTDlgBitmap* ListItem::GetBitmap() const {
 }
 
 int ListItem::GetIconWidth() const {
+  if (_icon) return _icon->GetWidth();
   if (!_image) return 0;
   return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * kIconSide));
 }

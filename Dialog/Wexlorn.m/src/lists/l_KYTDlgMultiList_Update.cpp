@@ -62,6 +62,7 @@ void l_KYTDlgMultiList::InsertNativeColumns(int from, int to) {
     List()->InsertColumn(column);
     _appliedWidths.push_back(-1);
   }
+  List()->SubclassHeader();
 }
 
 void l_KYTDlgMultiList::Build() {

@@ -30,6 +30,8 @@ class WEXLORN_API l_KYTDlgMfcMultiList : public l_KYTDlgMfcCommonClass<CListCtrl
   int IconSide() const { return _iconSide; }
   /// The header's row bounds on the screen, for the first-line rule; 0 without header.
   int HeaderHeight() const;
+  /// Takes over the header's window procedure, once; a list view made hidden has no header before its first column.
+  void SubclassHeader();
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;

@@ -11,6 +11,7 @@
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/lists/KYTDlgMultiList.h"
 
+class KBITMAP;
 class l_KYTDlgMfcMultiList;
 
 /// One cell of a multi-column list: its text, its tooltip and its icon. Only the cells of column 0 use the selected
@@ -32,6 +33,9 @@ class WEXLORN_API ListItem {
   const KYTString& GetIconName() const { return _iconName; }
   /// The image, with one more reference for the caller; null on the older image path or without icon.
   l_KYTDlgBitmap* GetBitmap() const;
+  /// The image of the older path, which the icon cache owns; null on the newer path, without icon, or for an icon
+  /// larger than a row.
+  KBITMAP* GetIcon() const { return _icon; }
   int GetLengthInChar() const { return _text.GetLengthInChar(); }
   /// The width of the icon in pixels at the display's scale, 0 without one.
   int GetIconWidth() const;
@@ -42,6 +46,7 @@ class WEXLORN_API ListItem {
   KYTString _iconName;
   bool _selected = false;
   wexlorn::Ref<l_KYTDlgBitmap> _image;
+  KBITMAP* _icon = nullptr;
 };
 
 /// The letter of a multi-column list: the columns of cells, their attributes, the selection and the display order.
