@@ -145,8 +145,8 @@ void l_KYTDlgTabPage::ApplyIcon() {
   KBITMAP* mask = nullptr;
   const DlgRGB background = DlgRGB::From(l_KYTInteractiveApplication::GetIconBackgroundColor());
   const HDC screen = GetDC(nullptr);
-  const int read =
-      l_KYTDlgBmp::ReadBmp(icon, screen, &image, nullptr, nullptr, &mask, nullptr, &background, nullptr, width, height);
+  l_KYTDlgBmp::ReadBmp(icon, screen, &image, nullptr, nullptr, &mask, nullptr, &background, nullptr, width, height);
   ReleaseDC(nullptr, screen);
-  if (read && image) window->SetPageImage(GetPageWindow(), image, mask, width, height);
+  // The reader answers 0 when it succeeds; what counts is the image that it yields.
+  if (image) window->SetPageImage(GetPageWindow(), image, mask, width, height);
 }

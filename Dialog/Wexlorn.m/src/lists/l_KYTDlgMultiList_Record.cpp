@@ -9,6 +9,7 @@
 #include "platform/system/Process.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/Payload.h"
+#include "wexlorn/windows/l_KYTDlgFile.h"
 
 using namespace wexlorn;
 
@@ -24,9 +25,10 @@ bool IsRecorded(const KYTNotification* notification) {
                  KYTDlgListCellModifyNotification, KYTDlgListContextualLineNotification>(notification);
 }
 
-void WriteText(KYTMarshal& stream, KYTUnicodeString text) {
+/// Writes a text as the record holds it. The texts of selected lines also follow the rules of recorded file paths.
+void WriteText(KYTMarshal& stream, KYTUnicodeString text, l_KYTDlgControl* selectedIn = nullptr) {
   l_KYTDlgControl::ChangeCaptureString(text);
-  // TODO(boxes): pass the text through VerifyCaptureStringAsFilePath once it exists.
+  if (selectedIn) selectedIn->VerifyCaptureStringAsFilePath(text, false);
   stream.Write(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInByte()));
 }
 
@@ -84,7 +86,7 @@ void l_KYTDlgMultiList::SaveSelection(KYTMarshal& stream) {
           !cells[line]) {
         continue;
       }
-      WriteText(stream, cells[line]->GetText());
+      WriteText(stream, cells[line]->GetText(), this);
     }
   }
 }
@@ -165,7 +167,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
         for (int column = 0; column < shown; ++column) {
           KYTUnicodeString text = ReadText(stream);
           ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
-          // TODO(boxes): pass file-path contents through the file box's replay path once it exists.
+          if (AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, "KYTDlgMultilist", GetName(), true);
           texts.push_back(std::move(text));
         }
         const int line = MatchLine(texts);
