@@ -136,5 +136,21 @@ TEST(MessageBoxTimeoutTest, ABoxLeftUnansweredEndsTheSessionWhenTheHostDisconnec
   EXPECT_THAT(ended.output, testing::HasSubstr("Session has been killed after inactivity, as explicitely requested"));
 }
 
+TEST_F(MessageBoxTest, AnEasyWarningWithOKAndCancelRemembersWhereTheCursorWas) {
+  mouse.MoveTo(Place(HandleOf(*main)));
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  auto* remembering = new KYTDlgNotify(main, "Remembering", KYTDlgNfyEasyWarning | KYTDlgNfyOKCancel);
+  auto* plain = new KYTDlgNotify(main, "Plain", KYTDlgNfyEasyWarning);
+  remembering->DisplayBlocked("Saved", "Note");
+  plain->DisplayBlocked("Saved", "Note");
+
+  const auto rememberedBy = [](KYTDlgNotify& box) {
+    return static_cast<l_KYTDlgNotify*>(box.GetLetterObject())->GetRememberedCursorPosition();
+  };
+  EXPECT_EQ(CPoint(rememberedBy(*remembering)), CPoint(cursor));
+  EXPECT_EQ(CPoint(rememberedBy(*plain)), CPoint(-1, -1));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -299,6 +299,8 @@ KYTUnicodeString l_KYTDlgNotify::Description(const char* firstLine) const {
 
 int l_KYTDlgNotify::ShowEasyWarning(const KYTUnicodeString& text, const KYTUnicodeString& title) {
   ClearUpdateStateFlag(Change::BuildWindow);
+  _rememberedCursor = {-1, -1};
+  if (HasStyle(KYTDlgNfyOKCancel) && !IsReplay()) GetCursorPos(&_rememberedCursor);
   l_KYTDlgWindow* target = GetMainWindow();
   GetApplication()->SetEasyWarning(target ? target : GetParent(), text, title);
   KYTDlgR5MWatcherObject::DisplayNonBlocking(this, text);

@@ -54,6 +54,9 @@ class WEXLORN_API l_KYTDlgNotify : public l_KYTDlgWindow {
 
   static void HideCurrentEasyWarningMessage();
 
+  /// Where the cursor was when an easy warning with OK and Cancel last showed outside a replay; (-1, -1) otherwise.
+  POINT GetRememberedCursorPosition() const { return _rememberedCursor; }
+
   void loadResources() override;
   void BuildWindow() override;
   int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
@@ -83,4 +86,5 @@ class WEXLORN_API l_KYTDlgNotify : public l_KYTDlgWindow {
   int _defaultButton = 255;
   int _answerIndex = 0;
   bool _inBlockingDisplay = false;
+  POINT _rememberedCursor = {-1, -1};
 };
