@@ -58,6 +58,7 @@ class Gallery : public KYTInteractiveApplication {
       _failed |= !SaveScreenshot(*dialog, folder + "\\" + page.name + ".png");
       delete dialog;
     }
+    _failed |= !ShootOpenBoxes(*_main, folder);
     Destroy();
   }
 

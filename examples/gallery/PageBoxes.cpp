@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Pages.h"
+#include "Screenshot.h"
 
 namespace gallery {
 namespace {
@@ -38,7 +39,56 @@ constexpr std::array kFileChoices = {
     FileChoice{"Choose a folder", KYTDlgFileFolderChoice},
 };
 
+/// The picture to take of the box that opens next, once the user can see it.
+struct OpenBoxShot {
+  HWND owner;
+  KYTUnicodeString path;
+  int sightings = 0;
+  bool saved = false;
+};
+OpenBoxShot* sShot = nullptr;
+
+/// A box is seen once it is the active window; it is shot at its second sighting, when its first painting is done,
+/// and then cancelled.
+void CALLBACK ShootWhenOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = GetActiveWindow();
+  if (box == nullptr || box == sShot->owner || !IsWindowVisible(box) || ++sShot->sightings < 2) return;
+  KillTimer(nullptr, timer);
+  RedrawWindow(box, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  sShot->saved = SaveScreenshot(box, sShot->path);
+  PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+}
+
+template <class Open>
+bool ShootWhileOpen(KYTDialog& owner, const KYTUnicodeString& path, Open open) {
+  OpenBoxShot shot{.owner = static_cast<HWND>(owner.GetWindowHandle()), .path = path};
+  sShot = &shot;
+  constexpr UINT kLookEvery = 150;
+  SetTimer(nullptr, 0, kLookEvery, ShootWhenOpen);
+  open();
+  sShot = nullptr;
+  return shot.saved;
+}
+
 }  // namespace
+
+bool ShootOpenBoxes(KYTDialog& owner, const KYTUnicodeString& folder) {
+  const Question& question = kQuestions.front();
+  const bool message = ShootWhileOpen(owner, folder + "\\Boxes, message.png", [&] {
+    auto* box = new KYTDlgNotify(&owner, "Question", question.style);
+    box->DisplayBlocked(question.text, question.title);
+    delete box;
+  });
+  const bool file = ShootWhileOpen(owner, folder + "\\Boxes, file.png", [&] {
+    auto* box = new KYTDlgFile(&owner, "Files", KYTDlgFileSaveMode);
+    KYTUnicodeString names[] = {"Text files (*.txt;*.log)", "All files"};
+    KYTString patterns[] = {"*.txt;*.log", "*.*"};
+    box->SetFilterStrings(names, patterns, 2);
+    box->DisplayBlocked();
+    delete box;
+  });
+  return message && file;
+}
 
 void FillBoxes(KYTDlgDialog& page) {
   auto* answer = new KYTDlgLabel(&page, "Answer");

@@ -12,9 +12,9 @@ constexpr CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x
 
 }  // namespace
 
-bool SaveScreenshot(const KYTDlgWindow& window, const KYTUnicodeString& path) {
+bool SaveScreenshot(HWND window, const KYTUnicodeString& path) {
   CRect rect;
-  if (!GetWindowRect(static_cast<HWND>(window.GetWindowHandle()), &rect)) return false;
+  if (!GetWindowRect(window, &rect)) return false;
 
   const wexlorn::UniqueDC screen(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
   const wexlorn::UniqueBitmap picture(CreateCompatibleBitmap(screen, rect.Width(), rect.Height()));

@@ -389,6 +389,29 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
   EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"C&ut"));
 }
 
+TEST_F(ContextualMenuTest, InAFarEastInterfaceChosenMnemonicsAreChosenAgainAtEachOpening) {
+  RUN_WITH_VARIABLES({"KYTLanguage", "Japanese"});
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  auto* menu = new KYTDlgContextualMenu(label, "Menu");
+  auto* copy = new KYTDlgPushItem(menu, "Copy");
+  copy->SetTitle("Copy");
+  auto* cut = new KYTDlgPushItem(menu, "Cut");
+  cut->SetTitle("Cut");
+  auto* paste = new KYTDlgPushItem(menu, "Paste");
+  paste->SetTitle("Paste");
+  paste->SetMnemonic(L'e');
+  Show(*dialog);
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"C&ut", L"Past&e"));
+  Idle();
+
+  // Elsewhere "Uncut" would keep its "u"; here the letters chosen by the menu are dropped and chosen again, and only
+  // the one the application gave stays.
+  cut->SetTitle("Uncut");
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"&Uncut", L"Past&e"));
+}
+
 TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* label = new KYTDlgLabel(dialog, "Label");

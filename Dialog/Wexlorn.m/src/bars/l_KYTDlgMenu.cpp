@@ -2,6 +2,7 @@
 
 #include <cwctype>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -141,11 +142,11 @@ void l_KYTDlgMenu::SetDefaultMnemonics() {
   }
   if (candidates.empty()) return;
 
-  // One slot for each candidate, holding the upper case of the mnemonic that it uses.
-  std::vector<wchar_t> slots(candidates.size(), 0);
+  // The upper case of every mnemonic in use. A set, since a menu may hold thousands of entries whose titles share
+  // their letters.
+  std::unordered_set<wchar_t> taken;
   const bool farEast = BrumoUIInFarEastLanguage();
-  for (std::size_t index = 0; index < candidates.size(); ++index) {
-    Candidate& candidate = candidates[index];
+  for (Candidate& candidate : candidates) {
     if (farEast && candidate.record->automaticMnemonic) {
       candidate.record->automaticMnemonic = false;
       candidate.letter->SetMnemonic(KYTUnicodeChar());
@@ -154,24 +155,20 @@ void l_KYTDlgMenu::SetDefaultMnemonics() {
     candidate.record->automaticMnemonic = false;
     const wchar_t mnemonic = candidate.letter->GetMnemonic().ConvertToWChar();
     if (mnemonic == 0) continue;
-    slots[index] = Upper(mnemonic);
     const std::wstring_view title = candidate.letter->GetTitle().View();
     const bool exact = title.find(mnemonic) != std::wstring_view::npos;
     const bool upper = title.find(Upper(mnemonic)) != std::wstring_view::npos;
-    if (!exact && !upper) {
-      slots[index] = 0;
-      continue;
-    }
+    // A mnemonic that its title lacks stays, but takes no letter from the others.
+    if (!exact && !upper) continue;
+    taken.insert(Upper(mnemonic));
     candidate.assigned = true;
     candidate.letter->SetMnemonic(exact ? mnemonic : Upper(mnemonic));
   }
 
-  const auto isTaken = [&slots](wchar_t upper) { return std::ranges::find(slots, upper) != slots.end(); };
   for (Candidate& candidate : candidates) {
     if (candidate.assigned) continue;
     for (const wchar_t character : candidate.letter->GetTitle().View()) {
-      if (character == L' ' || character == L'.' || isTaken(Upper(character))) continue;
-      *std::ranges::find(slots, 0) = Upper(character);
+      if (character == L' ' || character == L'.' || !taken.insert(Upper(character)).second) continue;
       candidate.letter->SetMnemonic(character);
       candidate.record->automaticMnemonic = true;
       break;

@@ -404,7 +404,7 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
   } else if (record->displayText.IsEmpty()) {
     size = CSize(*record->iconWidth, *record->iconHeight);
   } else {
-    const CSize text = Measure(record->displayText, FontOf(*record), DT_EXPANDTABS);
+    const CSize text = Measure(record->displayText, FontOf(*record), 0);
     size =
         record->menuBar ? text : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
   }
