@@ -213,5 +213,23 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
   EXPECT_EQ(shown, L"2 mm");
 }
 
+TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
+  KYTDlgCombo* combo = MakeCombo({"Metric", "Imperial", "Mixed"}, 0);
+  combo->SetVisibleTextHeight(3);
+  Show(*dialog);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  RECT window{};
+  RECT list{};
+  GetWindowRect(HandleOf(*combo), &window);
+  GetWindowRect(info.hwndList, &list);
+  ASSERT_LT(list.bottom, window.bottom) << "the list fills the window, so there is nothing to see";
+  const COLORREF father = PixelAt(Place(nullptr, POINT{list.left + 1, window.bottom}));
+  for (LONG y = list.bottom; y < window.bottom; ++y) {
+    EXPECT_EQ(PixelAt(Place(nullptr, POINT{list.left + 1, y})), father) << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace wexlorn::test

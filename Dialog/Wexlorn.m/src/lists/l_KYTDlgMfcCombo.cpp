@@ -195,6 +195,7 @@ void l_KYTDlgMfcCombo::OnLButtonDown(UINT keys, CPoint point) {
 void l_KYTDlgMfcCombo::OnPaint() {
   CComboBox::OnPaint();
   const l_KYTDlgCombo* combo = Combo();
+  if (combo && combo->GetNativeKind() == l_KYTDlgCombo::NativeKind::Simple) PaintBelowList();
   if (!combo || ::GetFocus() != GetSafeHwnd() || combo->IsEntry()) return;
   const l_KYTDialog* window = combo->GetWindowFather();
   if (!window || !window->IsAKindOf(Kind::Dialog)) return;
@@ -203,6 +204,28 @@ void l_KYTDlgMfcCombo::OnPaint() {
   focus.right = std::max(focus.right - GetSystemMetrics(SM_CXVSCROLL), focus.left);
   const HDC dc = ::GetDC(GetSafeHwnd());
   ::DrawFocusRect(dc, &focus);
+  ::ReleaseDC(GetSafeHwnd(), dc);
+}
+
+void l_KYTDlgMfcCombo::PaintBelowList() {
+  // The list of a simple combo shows whole lines only, so it may end above the window, whose own painting leaves the
+  // rest as it was.
+  const COMBOBOXINFO info = GetComboBoxInfo();
+  if (!info.hwndList) return;
+  CRect onScreen;
+  ::GetWindowRect(info.hwndList, &onScreen);
+  const CRect list = ScreenToClient(onScreen);
+  const CRect client = GetClientRect();
+  if (list.bottom >= client.bottom) return;
+  // What the father shows there, as the window were not.
+  const HWND father = ::GetParent(GetSafeHwnd());
+  if (!father) return;
+  POINT origin{};
+  ::MapWindowPoints(GetSafeHwnd(), father, &origin, 1);
+  const HDC dc = ::GetDC(GetSafeHwnd());
+  IntersectClipRect(dc, client.left, list.bottom, client.right, client.bottom);
+  OffsetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+  ::SendMessageW(father, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_CHECKVISIBLE);
   ::ReleaseDC(GetSafeHwnd(), dc);
 }
 

@@ -48,6 +48,7 @@ class WEXLORN_API l_KYTDlgMfcCombo : public l_KYTDlgMfcCommonClass<CComboBox> {
   l_KYTDlgCombo* Combo() const;
   void DrawLine(HDC dc, const CRect& rect, const ComboItem* line, bool highlighted) const;
   void DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const;
+  void PaintBelowList();
 
   KYTUnicodeString _typed;
   int _typeAheadStart = -1;
