@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/wnd/CClientDC.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/MarkWindowAsUnpinnable.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
 
 namespace wexlorn::test {
@@ -312,6 +315,28 @@ TEST_F(MDITest, ALongTabTitleIsShortenedAndUnpinningCanBeSwitchedOff) {
   }
   RUN_WITH_VARIABLES({"KYTDlgMarkWindowAsUnpinnableOFF", "1"});
   EXPECT_EQ(MarkWindowAsUnpinnable(HandleOf(*document)), E_NOTIMPL);
+}
+
+TEST_F(MDITest, TheClientShowsItsPictureInTheMiddleOnTheTabBackground) {
+  const CWnd& client = *CWnd::FromHandle(Client());
+  const CRect rect = client.ClientToScreen(client.GetClientRect());
+  const COLORREF corner = PixelAt(Place(nullptr, CPoint(rect.left + 2, rect.top + 2)));
+  EXPECT_EQ(corner, l_KYTDlgRsc::GetRGBRsc("MDITabBackground.color", 0, 0, 0));
+  EXPECT_NE(PixelAt(Place(nullptr, rect.CenterPoint())), corner);
+}
+
+TEST_F(MDITest, WithoutBackgroundPictureTheClientIsPlainAndAnEmptyOneDrawsNothing) {
+  RUN_WITH_VARIABLES({"BRUMOBACKGROUND", "No"});
+  const CWnd& client = *CWnd::FromHandle(Client());
+  const CRect rect = client.ClientToScreen(client.GetClientRect());
+  EXPECT_EQ(PixelAt(Place(nullptr, rect.CenterPoint())), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelAt(Place(nullptr, CPoint(rect.left + 2, rect.top + 2))), GetSysColor(COLOR_BTNFACE));
+
+  CWnd empty;
+  ASSERT_TRUE(empty.CreateEx(0, nullptr, L"", WS_CHILD, CRect(0, 0, 0, 10), CWnd::FromHandle(Client())));
+  CClientDC dc(&empty);
+  EXPECT_TRUE(l_KYTDlgMfcClientMDI::DrawBackground(&empty, &dc, false));
+  EXPECT_TRUE(l_KYTDlgMfcClientMDI::DrawBackground(nullptr, nullptr, false));
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
   l_KYTDlgWindow::SetVisibility(visibility);
-  // TODO(mdi): in tabbed MDI, hiding a child withdraws Change::BuildWindow.
+  // A hidden tab is not made until it is shown.
+  if (visibility == KYTDlgHide && !IsShown() && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI())
+    ClearUpdateStateFlag(Change::BuildWindow);
 }
 
 bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {
