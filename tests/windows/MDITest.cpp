@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,7 @@ TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
   for (const KYTDlgDialog* child : children) {
     EXPECT_EQ(rectOf(child).top, 0);
     EXPECT_EQ(rectOf(child).Height(), client.Height());
-    EXPECT_NEAR(rectOf(child).Width(), client.Width() / 3, 1);
+    EXPECT_LE(std::abs(rectOf(child).Width() - client.Width() / 3), 1);
   }
   for (std::size_t index = 0; index < children.size(); ++index) {
     EXPECT_THAT(logs[index]->Take(), Contains("KYTDlgWindSizeNotification")) << index;
@@ -161,7 +162,7 @@ TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
   for (const KYTDlgDialog* child : children) {
     EXPECT_EQ(rectOf(child).left, 0);
     EXPECT_EQ(rectOf(child).Width(), client.Width());
-    EXPECT_NEAR(rectOf(child).Height(), client.Height() / 3, 1);
+    EXPECT_LE(std::abs(rectOf(child).Height() - client.Height() / 3), 1);
   }
 
   document->MDICascade(0);
@@ -269,6 +270,40 @@ TEST_F(MDITest, TabInTheMainWindowReachesTheViewersOfTheActiveChild) {
   EXPECT_EQ(GetFocus(), HandleOf(*viewer));
   keyboard.Press(VK_TAB);
   EXPECT_EQ(GetFocus(), field) << "after the last field comes the first";
+}
+
+TEST_F(MDITest, AToolBoxThatGoesWithTheFocusHandsItToTheViewerOfTheActiveChild) {
+  auto* child = new KYTDlgDialog(document, "Child", KYTDlgWndChildMDI);
+  auto* viewer = new KYTDlgBlackBox(child, "Viewer");
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  auto* tool = new KYTDlgDialog(document, "Tool", KYTDlgWndBtnClose);
+  auto* field = new KYTDlgEditor(tool, "Field");
+  Show(*tool);
+  mouse.Click(*field);
+  ASSERT_TRUE(IsChild(HandleOf(*tool), GetFocus()));
+
+  delete tool;
+  Idle();
+  EXPECT_EQ(GetFocus(), HandleOf(*viewer));
+}
+
+TEST_F(MDITest, ACursorKeyThatEndsAQuickEditGoesOnToTheViewerOfTheActiveChild) {
+  auto* child = new KYTDlgDialog(document, "Child", KYTDlgWndChildMDI);
+  auto* viewer = new KYTDlgBlackBox(child, "Viewer");
+  KYTDlgDialogProtected::SetViewer(child, child);
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  auto* tool = new KYTDlgDialog(document, "Tool", KYTDlgWndBtnOKCancel);
+  auto* field = new KYTDlgEditor(tool, "Field");
+  KYTDlgEditorProtected::SetQuickEditMode(field, 1);
+  NotificationLog log(*tool);
+  Show(*tool);
+  mouse.Click(*field);
+
+  keyboard.Press(VK_DOWN);
+  EXPECT_THAT(log.Take(), Contains("KYTDlgDiaOKNotification"));
+  EXPECT_EQ(GetFocus(), HandleOf(*viewer));
 }
 
 TEST_F(MDITest, WithTabbedMDIThePlainArrangementsDoNothing) {
