@@ -55,6 +55,8 @@ void l_KYTDlgDialog::BuildMDIChild() {
   MakeDropTarget();
 
   SetUpdateStateFlag(Change::Visibility);
+  // TODO(mdi): in tabbed MDI, a child that opens maximized in a maximized main frame without saved geometry takes the
+  // frame's menu away.
   {
     // The state that the host asked for before the build is no system command of the user's.
     const l_KYTDlgMfcDialogMDI::LibraryAction acting;

@@ -165,9 +165,9 @@ void l_KYTDlgDocument::MDIActivate(KYTDlgDialog* dialog, bool now) {
     _mdiActivatePending = true;
     return;
   }
-  if (!child->IsBuilt() || !child->GetHwnd()) return;
-  _mdiActivatePending = false;
-  ActivateNow(*child);
+  // A child that has no window yet is activated by the update that follows its build.
+  _mdiActivatePending = !child->IsBuilt() || !child->GetHwnd();
+  if (!_mdiActivatePending) ActivateNow(*child);
 }
 
 void l_KYTDlgDocument::ActivateNow(l_KYTDlgDialog& child) {
