@@ -10,6 +10,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -96,6 +97,19 @@ TEST_F(MDITest, ChildrenLieInTheMDIClientAndTheMainWindowCountsThemOnce) {
   EXPECT_EQ(Letter().GetMDIClientWindowCount(), 1);
   EXPECT_EQ(document->MDIGetActive(), first) << "the client activates the child that is left";
   EXPECT_EQ(l_KYTDlgMfcDialogMDI::GetActivationList().size(), 1U);
+}
+
+TEST_F(MDITest, AChildOpensWithTheSizeItWasGivenAndItsButtonsAnswerTheMouse) {
+  auto* child = new KYTDlgDialog(document, "Sized", KYTDlgWndChildMDI);
+  auto* button = new KYTDlgPushButton(child, "Press");
+  child->SetRectDimensionsEx(DRECT{0, 0, 320, 200}, true);
+  NotificationLog log(*button);
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  Idle();
+  EXPECT_EQ(CWnd::FromHandle(HandleOf(*child))->GetClientRect().Size(), CSize(320, 200));
+  mouse.Click(*button);
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgPushBActivateNotification"));
 }
 
 TEST_F(MDITest, TheCaptionButtonsOnlyNotifyAndTheHostMinimizesAndRestores) {

@@ -10,8 +10,8 @@ using namespace wexlorn;
 namespace {
 
 /// {9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3}, 9: the shell's "prevent pinning" of an application's windows.
-constexpr PROPERTYKEY kPreventPinning = {{0x9F4C2855, 0x9F79, 0x4B39, {0xA8, 0xD0, 0xE1, 0xD4, 0x2D, 0xE1, 0xD5, 0xF3}},
-                                         9};
+constexpr PROPERTYKEY PKEY_AppUserModel_PreventPinning = {
+    {0x9F4C2855, 0x9F79, 0x4B39, {0xA8, 0xD0, 0xE1, 0xD4, 0x2D, 0xE1, 0xD5, 0xF3}}, 9};
 /// What the call answers when the shell has no property stores for windows.
 constexpr HRESULT kNoPropertyStores = -1;
 
@@ -33,5 +33,5 @@ HRESULT MarkWindowAsUnpinnable(HWND window) {
   PROPVARIANT value{};
   value.vt = VT_BOOL;
   value.boolVal = VARIANT_TRUE;
-  return store->SetValue(kPreventPinning, value);
+  return store->SetValue(PKEY_AppUserModel_PreventPinning, value);
 }

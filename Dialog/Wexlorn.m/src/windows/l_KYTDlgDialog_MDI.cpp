@@ -19,7 +19,6 @@ constexpr DWORD kChildExStyle = WS_EX_MDICHILD | WS_EX_WINDOWEDGE | WS_EX_CLIENT
 /// The system may refuse a child while it is busy with another; the build tries this often.
 constexpr int kCreationAttempts = 5;
 
-int retries = 0;
 bool closingChild = false;
 
 }  // namespace
@@ -87,7 +86,6 @@ bool l_KYTDlgDialog::CreateMDIChild(HWND client) {
         window.GetWindowClassName(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), nullptr, LoadWindowIcon());
     if (!className) return false;
     if (window.CreateChild(className, name.c_str(), style, kChildExStyle, rect, client) && GetHwnd()) return true;
-    ++retries;
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT;)
       AfxPumpMessage();
   }
