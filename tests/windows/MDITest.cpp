@@ -137,6 +137,31 @@ TEST_F(MDITest, TheCaptionButtonsOnlyNotifyAndTheHostMinimizesAndRestores) {
   EXPECT_THAT(log.Take(), Not(Contains("KYTDlgMDIRestoreNotification"))) << "the library's own restore tells nobody";
 }
 
+TEST_F(MDITest, AMaximizedChildLendsItsViewerColourToTheMainWindowUntilItIsRestored) {
+  new KYTDlgStatusBar(document, "Status");
+  KYTDlgDialog* child = OpenChild("Child");
+  KYTDlgDialogProtected::SetViewerBackgroundColor(child, 30, 60, 90);
+  NotificationLog log(*child);
+  const std::optional<CPoint> maximize = FindHit(HandleOf(*child), HTMAXBUTTON);
+  ASSERT_TRUE(maximize);
+
+  mouse.Click(Place(nullptr, *maximize));
+  // The host maximizes the child from its callback, which moves and sizes it.
+  EXPECT_THAT(log.Take(), ElementsAre("KYTDlgWindMaximizeNotification", "KYTDlgMDIMaximizeNotification",
+                                      "KYTDlgWindMoveNotification", "KYTDlgWindSizeNotification"));
+  EXPECT_TRUE(IsZoomed(HandleOf(*child)));
+  unsigned char red = 0;
+  unsigned char green = 0;
+  unsigned char blue = 0;
+  EXPECT_TRUE(KYTDlgDocumentProtected::GetSpecialBackgroundColor(document, red, green, blue));
+  EXPECT_EQ(RGB(red, green, blue), RGB(30, 60, 90));
+
+  document->MDIRestore(child);
+  Idle();
+  EXPECT_FALSE(IsZoomed(HandleOf(*child)));
+  EXPECT_FALSE(KYTDlgDocumentProtected::GetSpecialBackgroundColor(document, red, green, blue));
+}
+
 TEST_F(MDITest, TwoChildrenMinimizedAreBothRestoredByTheNextUpdate) {
   KYTDlgDialog* first = OpenChild("First");
   KYTDlgDialog* second = OpenChild("Second");
