@@ -51,6 +51,11 @@ void l_KYTDlgDocument::DestroyFillerTab() {
   // TODO(mdi): the filler tab goes to delayed destruction.
 }
 
+l_KYTDlgContextualMenu* l_KYTDlgDocument::GetContextualMenuByPosition(CPoint point) {
+  // TODO(mdi): over a tab of an MDI tab control, the tab menu with the items that apply, and none over the filler tab.
+  return l_KYTDlgWindow::GetContextualMenuByPosition(point);
+}
+
 void l_KYTDlgDocument::PushCB(KYTCommand*, KYTNotification*, void*) {
   // TODO(mdi): the items of the tab contextual menu run the tab-group operations by their names.
 }

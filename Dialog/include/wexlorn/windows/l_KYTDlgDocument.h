@@ -236,6 +236,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void SetOneEyedMDI(bool oneEyed);
   /// The flag of the last main window that set it.
   static bool IsOneEyedMDIFlagSet() { return sOneEyedMDI; }
+  /// Over an MDI tab, the tab contextual menu; elsewhere the document's own.
+  l_KYTDlgContextualMenu* GetContextualMenuByPosition(CPoint point) override;
   /// Runs an item of the tab contextual menu.
   void PushCB(KYTCommand* item, KYTNotification* notification, void* data);
 
