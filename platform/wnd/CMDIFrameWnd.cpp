@@ -16,6 +16,11 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* message) {
   return CFrameWnd::PreTranslateMessage(message);
 }
 
+BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCTW& creation) {
+  creation.dwExStyle |= WS_EX_CLIENTEDGE;
+  return CFrameWnd::PreCreateWindow(creation);
+}
+
 int CMDIFrameWnd::OnCreate(CREATESTRUCTW* creation) {
   if (CFrameWnd::OnCreate(creation) == -1) return -1;
   return OnCreateClient(creation) ? 0 : -1;
@@ -29,8 +34,10 @@ BOOL CMDIFrameWnd::CreateClient(CREATESTRUCTW* creation, HMENU windowMenu) {
   if (_client) return TRUE;
   CLIENTCREATESTRUCT client{.hWindowMenu = windowMenu, .idFirstChild = kFirstChildId};
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL;
-  _client = ::CreateWindowExW(creation ? creation->dwExStyle & WS_EX_CLIENTEDGE : 0, L"MDICLIENT", nullptr, style, 0, 0,
-                              0, 0, GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), &client);
+  const DWORD edge = creation ? creation->dwExStyle & WS_EX_CLIENTEDGE : 0;
+  _client = ::CreateWindowExW(edge, L"MDICLIENT", nullptr, style, 0, 0, 0, 0, GetSafeHwnd(), nullptr,
+                              AfxGetInstanceHandle(), &client);
+  if (edge) ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
   return _client != nullptr;
 }
 

@@ -30,6 +30,8 @@ class WEXLORN_PLATFORM_API CMDIFrameWnd : public CFrameWnd {
   /// Creates the MDI client window, whose Window menu is `windowMenu` (which may be null).
   BOOL CreateClient(CREATESTRUCTW* creation, HMENU windowMenu);
 
+  /// The frame asks for a sunken edge, which its MDI client takes over.
+  BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   int OnCreate(CREATESTRUCTW* creation) override;
   /// The frame procedure of MDI, which also tells the client of sizes and menu commands.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

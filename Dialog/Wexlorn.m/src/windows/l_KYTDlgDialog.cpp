@@ -82,9 +82,9 @@ void l_KYTDlgDialog::commonInit(KYTULONG64 style) {
   TakeResetSuffix();
   setFieldSeparator();
   _wizard = (style & KYTDlgWndBtnWizard) != 0;
-  // TODO(mdi): a dialog box that becomes an MDI child here raises the main window's count of them, once.
   ReplaceStyle(kButtonBits | KYTDlgWndNoButton | KYTDlgWndTitleBarHelp | kVisibilityBits,
                ResolveStyle(style) | KYTDlgHide);
+  if (IsMDIChild()) CountAsMDIChild(true);
   if (!IsMDIChild() && SwitchValue<"PowerInputAnyPanel">() == KYTUnicodeString("On")) SetPowerInputLink(1);
 
   for (Button& button : _buttons) button.enabled = true;
@@ -151,7 +151,9 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
   l_KYTDlgWindow::SetVisibility(visibility);
-  // TODO(mdi): in tabbed MDI, hiding a child withdraws Change::BuildWindow.
+  // A hidden tab is not made until it is shown.
+  if (visibility == KYTDlgHide && !IsShown() && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI())
+    ClearUpdateStateFlag(Change::BuildWindow);
 }
 
 bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {
@@ -161,7 +163,10 @@ bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {
 
 void l_KYTDlgDialog::Destroy(bool deleteIt) {
   const Hold hold(this);
-  // TODO(mdi): a child that is deleted leaves the main window's count, and the main window restores its menu bar.
+  if (l_KYTDlgDocument* document = IsMDIChild() ? GetDocumentWindow() : nullptr) {
+    if (deleteIt) CountAsMDIChild(false);
+    document->RestoreMenuBar();
+  }
   if (KYTSpeechDlgInterface* speech = KYTSpeechDlgInterface::GetInstance(); speech && !GetKeepQuiet()) {
     speech->OnPanelChanged(static_cast<KYTDlgDialog*>(GetAPIObject()), KYTSpeechPanelNotif::PanelDestroyed, nullptr);
   }

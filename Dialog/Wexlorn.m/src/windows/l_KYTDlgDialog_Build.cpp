@@ -54,7 +54,8 @@ void l_KYTDlgDialog::BuildWindow() {
   const ScopedValue building(_building, true);
   EnsureResources();
 
-  // TODO(mdi): the MDI form is an l_KYTDlgMfcDialogMDI, which is marked built before it is created.
+  // The MDI form is marked built before its window exists, and goes through its own steps.
+  if (IsMDIChild()) return BuildMDIChild();
   if (IsPopup()) BuildPopup();
   if (IsEmbedded()) BuildEmbedded();
   if (!GetHwnd()) return;
@@ -147,5 +148,6 @@ void l_KYTDlgDialog::DeleteCWnd() {
   ModalReactivation();
   // The end of the thread's main window would end the application.
   if (GetCWnd() && AfxGetMainWnd() == GetCWnd()) AfxGetThread()->SetMainWnd(nullptr);
+  DeleteMDIChild();
   l_KYTDlgWindow::DeleteCWnd();
 }

@@ -5,6 +5,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
+#include "windows/KeyboardFocus.h"
 
 using namespace wexlorn;
 
@@ -103,7 +104,11 @@ void l_KYTDlgDialog::setFocusOnViewer() {
     }
   }
   if (document->IsMDI() && (unable || (!focusedHere && GetAncestor(focus, GA_ROOT) == document->GetFrameHwnd()))) {
-    // TODO(mdi): the first of the viewer windows of the active MDI child, by their places, takes the focus.
+    const l_KYTDlgDialog* active = document->ActiveMDIChild();
+    std::vector<HWND> viewers;
+    if (active && active->GetHwnd()) CollectViewerWindows(active->GetHwnd(), viewers);
+    SortWindowsByPosition(viewers);
+    if (!viewers.empty()) ::SetFocus(viewers.front());
   }
 }
 

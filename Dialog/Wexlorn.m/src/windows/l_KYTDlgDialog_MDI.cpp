@@ -1,9 +1,106 @@
 // The dialog box as a child of an MDI main window.
+#include <algorithm>
+
+#include "platform/wnd/CFrameWnd.h"
+#include "platform/wnd/CWinThread.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
 
 using namespace wexlorn;
+
+namespace {
+
+/// The styles of an MDI child window: a child with the frame, caption and boxes of an overlapped window.
+constexpr DWORD kChildStyle = WS_CHILD | WS_OVERLAPPEDWINDOW;
+constexpr DWORD kChildExStyle = WS_EX_MDICHILD | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE;
+/// The system may refuse a child while it is busy with another; the build tries this often.
+constexpr int kCreationAttempts = 5;
+
+bool closingChild = false;
+
+}  // namespace
+
+l_KYTDlgMfcDialogMDI* l_KYTDlgDialog::GetMDIChild() const {
+  return IsMDIChild() && GetHwnd() ? static_cast<l_KYTDlgMfcDialogMDI*>(GetCWnd()) : nullptr;
+}
+
+bool l_KYTDlgDialog::IsClosingMDIChild() {
+  return closingChild;
+}
+
+bool l_KYTDlgDialog::LiesInFatherAt(CPoint screenPoint) const {
+  if (!IsMDIChild()) return l_KYTDlgWindow::LiesInFatherAt(screenPoint);
+  const l_KYTDlgDocument* document = GetDocumentWindow();
+  return document && document->ActiveMDIChild() == this && IsBuilt() && GetHwnd() &&
+         GetCWnd()->GetWindowRect().PtInRect(screenPoint);
+}
+
+void l_KYTDlgDialog::CountAsMDIChild(bool counted) {
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  if (!document || std::exchange(_countedAsMDIChild, counted) == counted) return;
+  document->SetMDIClientWindowCount(document->GetMDIClientWindowCount() + (counted ? 1 : -1));
+}
+
+void l_KYTDlgDialog::BuildMDIChild() {
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  const HWND client = document ? document->GetMDIClientHwnd() : nullptr;
+  if (!client) return;
+  SetBuilt(true);
+  idServer(this);
+  if (!CreateMDIChild(client)) return;
+  MakeDropTarget();
+
+  SetUpdateStateFlag(Change::Visibility);
+  // TODO(mdi): in tabbed MDI, a child that opens maximized in a maximized main frame without saved geometry takes the
+  // frame's menu away.
+  {
+    // The state that the host asked for before the build is no system command of the user's.
+    const l_KYTDlgMfcDialogMDI::LibraryAction acting;
+    if (_mdiState == MDIState::Maximized) SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(GetHwnd()), 0);
+    if (_mdiState == MDIState::Minimized) ShowWindow(GetHwnd(), SW_MINIMIZE);
+  }
+  Advise<KYTDlgCreateNotification>();
+  if (GetKeepQuiet() || !GetHwnd()) return;
+  const CRect inner = GetCWnd()->GetClientRect();
+  SetRectWidth(inner.Width());
+  SetRectHeight(inner.Height());
+  update(0);
+}
+
+bool l_KYTDlgDialog::CreateMDIChild(HWND client) {
+  CRect rect = CFrameWnd::rectDefault;
+  if (_rect.dx > 0 && _rect.dy > 0) {
+    CRect frame(0, 0, _rect.dx, _rect.dy);
+    AdjustWindowRectEx(&frame, kChildStyle, FALSE, kChildExStyle);
+    rect.right = rect.left + frame.Width();
+    rect.bottom = rect.top + frame.Height();
+  }
+  const DWORD style = l_KYTInteractiveApplication::IsTabbedMDI() ? WS_CHILD : kChildStyle;
+  const KYTUnicodeString name(GetName());
+  for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+    auto& window = MakeWindow<l_KYTDlgMfcDialogMDI>(this);
+    const wchar_t* className =
+        window.GetWindowClassName(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), nullptr, LoadWindowIcon());
+    if (!className) return false;
+    if (window.CreateChild(className, name.c_str(), style, kChildExStyle, rect, client) && GetHwnd()) return true;
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT;)
+      AfxPumpMessage();
+  }
+  return false;
+}
+
+void l_KYTDlgDialog::DeleteMDIChild() {
+  l_KYTDlgMfcDialogMDI* child = GetMDIChild();
+  if (!child) return;
+  // The child tells its letter nothing more: the children that the client activates instead tell of themselves.
+  child->ForgetLetter();
+  const ScopedValue closing(closingChild, true);
+  if (l_KYTInteractiveApplication::IsTabbedMDI()) child->ShowWindow(SW_HIDE);
+  child->DestroyMDIChild();
+}
 
 void l_KYTDlgDialog::SetMDIState(int state) {
   const auto wanted = static_cast<MDIState>(state);
@@ -16,10 +113,21 @@ void l_KYTDlgDialog::updateSize() {
   resize(client.Width(), client.Height());
 }
 
-void l_KYTDlgDialog::OnMDIActivate(int active, CWnd*, CWnd*) {
-  // TODO(mdi): nothing while the main window inhibits this; Change::MDIActivation in place of the notification during
-  // a click on a tab; then the main window's hybrid active window and ActiveMDIChildChanged.
+void l_KYTDlgDialog::OnMDIActivate(int active, CWnd* activated, CWnd*) {
+  const Hold hold(this);
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  if (document && document->MDIActivateNotificationsInhibated()) return;
+  // TODO(mdi): during a click on an MDI tab, Change::MDIActivation defers the notification to the update.
   if (active && !_mdiFake) Advise<KYTDlgMDIActivateNotification>();
+  if (!document) return;
+  if (!active) {
+    // The child that takes over tells the main window itself.
+    if (activated && activated->IsKindOf(RUNTIME_CLASS(l_KYTDlgMfcDialogMDI))) return;
+    document->SetHybridActiveWindow(nullptr);
+  } else if (::GetActiveWindow() == document->GetFrameHwnd()) {
+    document->SetHybridActiveWindow(this);
+  }
+  document->ActiveMDIChildChanged();
 }
 
 void l_KYTDlgDialog::OnMDIActivateMaximized() {

@@ -68,8 +68,12 @@ CPoint CornerFor(const CWnd& window, CPoint origin) {
 /// The rectangle in whose corner a dialog box without a position goes.
 std::optional<CRect> DefaultArea(const l_KYTDlgWindow* document) {
   if (!document || !document->GetHwnd()) return std::nullopt;
-  // TODO(mdi): with KYTDlgWndFrameMDI this is the MDI client window.
-  if (!document->HasStyle(KYTDlgWndFrameMDI) && !IsFrameProjectModeActive()) return std::nullopt;
+  if (document->HasStyle(KYTDlgWndFrameMDI) && document->IsAKindOf(l_KYTDialog::Kind::Document)) {
+    const HWND client = static_cast<const l_KYTDlgDocument*>(document)->GetMDIClientHwnd();
+    CRect rect;
+    if (client && GetWindowRect(client, &rect)) return rect;
+  }
+  if (!IsFrameProjectModeActive()) return std::nullopt;
   return document->GetCWnd()->GetParentOwner()->GetWindowRect();
 }
 
@@ -113,8 +117,15 @@ void l_KYTDlgDialog::OnMove(int x, int y) {
 }
 
 void l_KYTDlgDialog::OnSize(int width, int height) {
-  // TODO(mdi): outside tabbed MDI, a child that is not the active one only sets _sizeToUpdate.
   _sizeToUpdate = false;
+  // A child that the user does not work in catches up when it is activated, or when the main window asks.
+  const l_KYTDlgDocument* document = GetDocumentWindow();
+  const HWND client = document ? document->GetMDIClientHwnd() : nullptr;
+  const auto active = client ? reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+  if (IsMDIChild() && !l_KYTInteractiveApplication::IsTabbedMDI() && active != GetHwnd()) {
+    _sizeToUpdate = true;
+    return;
+  }
   resize(width, height);
 }
 
@@ -179,9 +190,12 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
 }
 
 void l_KYTDlgDialog::ShowModeless(bool activate) {
-  // TODO(mdi): a child shows with its redrawing off, and in tabbed MDI its tab shows and hides with it.
+  // TODO(mdi): in tabbed MDI the child's tab shows and hides with it.
   const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER);
   GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
+  // The child's controls moved while it was hidden; it is painted once, whole.
+  if (IsMDIChild() && GetHwnd())
+    RedrawWindow(GetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void l_KYTDlgDialog::Place() {

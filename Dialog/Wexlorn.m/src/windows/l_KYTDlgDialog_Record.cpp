@@ -10,7 +10,9 @@
 #include "platform/system/Process.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/replay/Payload.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/StandardButtons.h"
 
 using namespace wexlorn;
@@ -109,8 +111,12 @@ int l_KYTDlgDialog::RestoreState(KYTNotification* notification, KYTMarshal& stre
   if (KYTBubbleDebug::IsVisualDebug()) ShowBubbleFor(*this, notification);
   TraceRestore("KYTDlgDialog", *this, *notification, kTraceLabelWidth);
   if (press) TraceRestoreDetail("_response= %d\n", response);
-  // TODO(mdi): the document's MDIActivate(object, 1), which sends the notification.
-  if (IsOneOf<KYTDlgMDIActivateNotification>(notification)) return KYTRecord::kRestored;
+  if (IsOneOf<KYTDlgMDIActivateNotification>(notification)) {
+    // The activation sends the notification itself.
+    if (l_KYTDlgDocument* document = GetDocumentWindow())
+      document->MDIActivate(dynamic_cast<KYTDlgDialog*>(GetAPIObject()), true);
+    return KYTRecord::kRestored;
+  }
   return AdviseRestored(*this, notification);
 }
 

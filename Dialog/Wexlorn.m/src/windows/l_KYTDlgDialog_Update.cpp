@@ -2,10 +2,13 @@
 #include <algorithm>
 
 #include "core/Trace.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
 
 using namespace wexlorn;
 
@@ -58,7 +61,7 @@ void l_KYTDlgDialog::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
 
   if (TakeContentChange() && HasStyle(KYTDlgWndAutoResize)) SetUpdateStateFlag(Change::Layout);
-  // TODO(mdi): in tabbed MDI, Change::Title gives the tab its shortened title.
+  if (IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI() && TakeChange(Change::Title)) ShowTabTitle();
   if (TakeChange(Change::DefaultButton)) ApplyDefaultButton();
   if (TakeChange(Change::FocusTarget)) FocusTarget();
   const bool takesFocus = IsMDIChild() || !HasStyle(kNoActivationStyle);
@@ -90,6 +93,19 @@ void l_KYTDlgDialog::update(std::uint64_t forced) {
   if (askedSince != 0) RequestChange(askedSince);
 
   if (IsBuilt() && (visibilityChanged || childrenBuilt)) ShowOrHide(visibilityChanged, childrenBuilt);
+}
+
+void l_KYTDlgDialog::ShowTabTitle() {
+  l_KYTDlgMfcDialogMDI* child = GetMDIChild();
+  if (!child) return;
+  const std::wstring whole(GetTitle().c_str());
+  std::wstring shown = whole;
+  // The filler tab keeps its title, whose length is its width.
+  if (!_mdiFake) l_KYTDlgMfcDialogMDI::ShortenTabTitle(whole, shown);
+  child->SetWindowText(shown.c_str());
+  if (const CWnd* frame = GetDocumentWindow() ? GetDocumentWindow()->GetFrameWnd() : nullptr)
+    RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  child->SetTaskbarText(whole);
 }
 
 void l_KYTDlgDialog::BuildChildren() {

@@ -13,6 +13,7 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
+#include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
@@ -32,8 +33,23 @@ bool IsHeld(int key) {
   return GetKeyState(key) < 0;
 }
 
+constexpr int kTabHeightAboveText = 5;
+
+/// The height of a line of the dialog font, its leading included.
+int TextHeight() {
+  const HDC screen = GetDC(nullptr);
+  const HFONT font = l_KYTDialog::hFont ? l_KYTDialog::hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const HGDIOBJ former = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, former);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
 }  // namespace
 
+int l_KYTDlgDocument::sMdiTabHeight = 0;
 bool l_KYTDlgDocument::sDelAccelActive = false;
 bool l_KYTDlgDocument::sFocusTheftActive = false;
 
@@ -48,7 +64,9 @@ l_KYTDlgDocument::l_KYTDlgDocument(l_KYTInteractiveApplication* application, con
     _dockBars[index] = std::make_unique<l_KYTDlgDockBar>();
     _dockBars[index]->SetDialogParent(this);
   }
-  // TODO(mdi): the first main window of the process sets the MDI tab height from the text height.
+  // The first main window of the process decides the height of the MDI tabs, from that of the text.
+  if (sMdiTabHeight == 0)
+    sMdiTabHeight = TextHeight() + kTabHeightAboveText + (l_KYTInteractiveApplication::NoMDIChildBorder() ? 0 : 1);
 }
 
 l_KYTDlgDocument::~l_KYTDlgDocument() {
@@ -77,6 +95,8 @@ void l_KYTDlgDocument::DeleteCWnd() {
   _nativeAccelerators.clear();
   if (_frame) _frame->ForgetLetter();
   if (_mdiFrame) _mdiFrame->ForgetLetter();
+  if (auto* client = CWnd::FromHandleAs<l_KYTDlgMfcClientMDI>(GetMDIClientHwnd())) client->ForgetDocument();
+  _borderRepaintWindow.reset();
   // The base deletes the drop target, which lies on the frame.
   l_KYTDlgWindow::DeleteCWnd();
   for (auto& bar : _dockBars) bar->DestroyWindow();
@@ -325,11 +345,6 @@ KYTDlgDroppedFileNotification* l_KYTDlgDocument::GetDroppedFileNotification(cons
   return notification;
 }
 
-void l_KYTDlgDocument::ActiveMDIChildChanged() {
-  DispatchCallbacks(KYTDlgDocumentProtected::ActiveMDIChildWindowChanged());
-  // TODO(mdi): with tabbed MDI, the tab groups' notification follows.
-}
-
 void l_KYTDlgDocument::ShowRegularUI(bool show) {
   if (l_KYTInteractiveApplication::sImmersiveUI) _regularUIShown = show;
 }
@@ -381,7 +396,7 @@ bool l_KYTDlgDocument::GetSpecialBackgroundColor(unsigned char& red, unsigned ch
 }
 
 void l_KYTDlgDocument::SpreadBackgroundColor() {
-  // TODO(mdi): TriggerMDIClientBorderPaint first.
+  TriggerMDIClientBorderPaint();
   const auto invalidate = [](CWnd* window) {
     if (window && window->GetSafeHwnd()) window->Invalidate(TRUE);
   };

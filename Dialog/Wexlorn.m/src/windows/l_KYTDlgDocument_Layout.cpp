@@ -12,6 +12,7 @@
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
@@ -73,6 +74,7 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
   CFrameWnd* frame = GetFrameWnd();
   if (!frame || !frame->GetSafeHwnd() || (!IsMDI() && !_clientArea)) return;
+  const ScopedValue updating(_updating, true);
 
   if (frame->GetExStyle() & WS_EX_TOPMOST)
     frame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -90,8 +92,8 @@ void l_KYTDlgDocument::update(std::uint64_t forced) {
   if (TakeChange(Change::Accelerators)) RebuildAcceleratorTable();
   if (TakeChange(Change::ToolBarLayout)) updateToolBarList();
   if (TakeChange(Change::Visibility)) ShowFrame();
-  // TODO(mdi): the border-repaint window goes, and the MDI children are restored, resized and activated.
-  ClearUpdateStateFlag(Change::BorderRepaint | Change::MDIChildren);
+  if (TakeChange(Change::BorderRepaint)) _borderRepaintWindow.reset();
+  if (TakeChange(Change::MDIChildren)) UpdateMDIChildren();
   if (TakeChange(Change::FrameLayout)) PositionFrame();
 
   // What the host's callbacks asked for meanwhile is for the next update, which the base would otherwise drop.
@@ -134,7 +136,7 @@ void l_KYTDlgDocument::BuildChildren() {
     if (builtAny) _layoutPending = true;
     SetUpdateStateFlag(Change::FrameLayout);
   }
-  // TODO(mdi): when the active MDI child is not maximized, ChildIsNotMaximized.
+  if (IsMDI() && !IsActiveChildMaximized()) ChildIsNotMaximized();
   registerDifferUpdate();
 }
 
@@ -310,8 +312,7 @@ int l_KYTDlgDocument::StatusBarHeight() const {
 }
 
 void l_KYTDlgDocument::Resize(int width, int height) {
-  // TODO(mdi): nothing while a dialog box deletes its native windows.
-  if (IsBuildingAnyDocument() || resizing) return;
+  if (IsBuildingAnyDocument() || resizing || l_KYTDlgDialog::IsClosingMDIChild()) return;
   const Hold hold(this);
   {
     const ScopedValue guard(resizing, true);

@@ -60,17 +60,25 @@ bool IsCursorKey(WPARAM key) {
   return key >= VK_PRIOR && key <= VK_DOWN;
 }
 
-/// A cursor key that leaves a field in quick edit mode closes the dialog box as OK does, unless OK is disabled.
-void EndQuickEdit(l_KYTDlgDialog& dialog) {
+/// A cursor key that leaves a field in quick edit mode closes the dialog box as OK does, unless OK is disabled. The
+/// viewer of the active MDI child then takes the focus, and the key.
+void EndQuickEdit(l_KYTDlgDialog& dialog, MSG& message) {
+  const WeakLetter<l_KYTDlgDocument> document = dialog.GetDocumentWindow();
   if (const CWnd* ok = dialog.GetButtonWindow(KYTDlgWndOK)) {
     ok->SendMessage(BM_CLICK);
   } else {
     dialog.Advise<KYTDlgWindCloseNotification>();
   }
-  // TODO(mdi): then the viewer of the active MDI dialog takes the focus and the key.
+  const l_KYTDlgDialog* active = document ? document->ActiveMDIChild() : nullptr;
+  const l_KYTDialog* viewer = active ? active->GetViewerAuxiliaryWindow() : nullptr;
+  if (!viewer || !viewer->GetHwnd()) return;
+  ::SetFocus(viewer->GetHwnd());
+  message.hwnd = ::GetFocus();
 }
 
-std::optional<BOOL> TranslateInTextField(l_KYTDlgDialog& dialog, HWND field, WPARAM key) {
+std::optional<BOOL> TranslateInTextField(l_KYTDlgDialog& dialog, MSG& message) {
+  const HWND field = message.hwnd;
+  const WPARAM key = message.wParam;
   if (IsHeld(VK_CONTROL) && !IsHeld(VK_SHIFT) && !IsHeld(VK_MENU)) {
     BOOL result = FALSE;
     return FilterEditorControlKey(field, static_cast<UINT>(key), result) ? std::optional(result) : std::nullopt;
@@ -81,7 +89,7 @@ std::optional<BOOL> TranslateInTextField(l_KYTDlgDialog& dialog, HWND field, WPA
   const bool keepsTab = multiLine && editor && editor->KeepsTab() && !IsHeld(VK_SHIFT);
   if (editor && editor->IsQuickEditMode() && IsCursorKey(key)) {
     const CWnd* ok = dialog.GetButtonWindow(KYTDlgWndOK);
-    if (!(ok && !ok->IsWindowEnabled())) EndQuickEdit(dialog);
+    if (!(ok && !ok->IsWindowEnabled())) EndQuickEdit(dialog, message);
     return FALSE;
   }
   if (IsEditingKey(key) || (key == VK_RETURN && keepsEnter) || (key == VK_TAB && keepsTab)) return FALSE;
@@ -189,13 +197,13 @@ CWnd* l_KYTDlgMfcDialog::GetEnabledFrame() const {
   return frame && frame != this && frame->IsWindowEnabled() ? frame : nullptr;
 }
 
-std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(const MSG& message) {
+std::optional<BOOL> l_KYTDlgMfcDialog::TranslateKeyDown(MSG& message) {
   const WPARAM key = message.wParam;
   // The in-place editor of a list's cell ends with Return and Escape itself.
   const l_KYTDialog* owner = LetterOf(::GetParent(message.hwnd));
   if (owner && owner->IsAKindOf(Kind::MultiList)) return std::nullopt;
   if (IsTextField(message.hwnd)) {
-    if (const std::optional<BOOL> answer = TranslateInTextField(*GetDialog(), message.hwnd, key)) return answer;
+    if (const std::optional<BOOL> answer = TranslateInTextField(*GetDialog(), message)) return answer;
   }
   if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(message)) return answer;
   if (IsListViewWindow(message.hwnd)) StartRepaintTimer();

@@ -18,7 +18,9 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/windows/MarkWindowAsUnpinnable.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 namespace wexlorn {
@@ -37,6 +39,15 @@ constexpr UINT kFirstSystemCommand = 0xF000;
 /// Child windows without an id of their own for context help.
 constexpr int kStaticControlId = 0xFFFF;
 
+bool IsSkippedForContextHelp(HWND window) {
+  const CWnd* object = CWnd::FromHandlePermanent(window);
+  if (!object) return false;
+  const std::string_view name = object->GetRuntimeClass()->name;
+  return name == "l_KYTDlgMfcCombo" || name == "l_KYTDlgMfcSpinner";
+}
+
+}  // namespace
+
 const KYTUnicodeString* SystemCommandHelp(UINT command) {
   if (!Static) return nullptr;
   const auto& help = Static->systemMenuHelp;
@@ -53,15 +64,6 @@ const KYTUnicodeString* SystemCommandHelp(UINT command) {
     default: return nullptr;
   }
 }
-
-bool IsSkippedForContextHelp(HWND window) {
-  const CWnd* object = CWnd::FromHandlePermanent(window);
-  if (!object) return false;
-  const std::string_view name = object->GetRuntimeClass()->name;
-  return name == "l_KYTDlgMfcCombo" || name == "l_KYTDlgMfcSpinner";
-}
-
-}  // namespace
 
 bool IsLibraryTopLevel(HWND window) {
   const CWnd* object = CWnd::FromHandlePermanent(window);
@@ -170,7 +172,8 @@ LRESULT DocumentFrame<Base>::ShowTitle() {
 template <class Base>
 int DocumentFrame<Base>::OnCreate(CREATESTRUCTW* creation) {
   if (creation->lpszName) _title.Set(creation->lpszName);
-  // TODO(mdi): MarkWindowAsUnpinnable; with tabbed MDI, the MDI tab groups are switched on here.
+  MarkWindowAsUnpinnable(this->GetSafeHwnd());
+  // TODO(mdi): with tabbed MDI, the MDI tab groups are switched on here.
   SetTimer(this->GetSafeHwnd(), kHeartbeatTimer, kHeartbeatPeriod, nullptr);
   return Base::OnCreate(creation);
 }
@@ -209,8 +212,7 @@ void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
   l_KYTDlgDocument* document = GetDocument();
   const bool active = state != WA_INACTIVE;
   if (document && active) {
-    // TODO(mdi): the hybrid active window becomes the active MDI child.
-    document->SetHybridActiveWindow(nullptr);
+    document->SetHybridActiveWindow(kIsMDI ? document->ActiveMDIChild() : nullptr);
   } else if (document && (!other || !IsLibraryTopLevel(other))) {
     const l_KYTDlgWindow* held = document->GetHybridActiveWindow();
     if (!kIsMDI && held == document) document->SetHybridActiveWindow(nullptr);
@@ -244,7 +246,8 @@ void DocumentFrame<Base>::OnActivateApp(bool active) {
   } else if (const HWND focus = ::GetFocus(); kIsMDI && focus) {
     LastFocusedWindow() = focus;
   }
-  // TODO(mdi): the taskbar-activated child and its count are cleared; a minimized frame redraws its menu bar later.
+  // TODO(mdi): with tabbed MDI, a frame that the application's activation finds minimized redraws its menu bar at its
+  // next paint.
   if (GetDocument() && l_KYTDialog::GetApplication()) l_KYTDialog::GetApplication()->OnActivate(active);
 }
 
@@ -255,7 +258,15 @@ void DocumentFrame<Base>::OnSize(UINT type, int width, int height) {
     this->Default();
     return;
   }
-  // TODO(mdi): without a maximized active child, ChildIsNotMaximized; in immersive mode, ConditionalShowRegularUI.
+  if constexpr (kIsMDI) {
+    const bool childMaximized = document->IsActiveChildMaximized();
+    if (!childMaximized) document->ChildIsNotMaximized();
+    if (l_KYTInteractiveApplication::sImmersiveUI) {
+      if (type == SIZE_RESTORED || type == SIZE_MINIMIZED) document->ConditionalShowRegularUI(true);
+      if (type == SIZE_MAXIMIZED && childMaximized && !document->IsUIShowPending())
+        document->ConditionalShowRegularUI(false);
+    }
+  }
   if (type != SIZE_MINIMIZED) document->Resize(width, height);
 }
 
@@ -416,6 +427,15 @@ template class DocumentFrame<CFrameWnd>;
 template class DocumentFrame<CMDIFrameWnd>;
 
 }  // namespace wexlorn
+
+BOOL l_KYTDlgMfcDocumentMDI::OnCreateClient(CREATESTRUCTW* creation) {
+  if (!CreateClient(creation, nullptr)) return FALSE;
+  // TODO(mdi): with tabbed MDI the client's procedure becomes the tabbed-MDI hook, which draws the same background.
+  if (l_KYTInteractiveApplication::IsTabbedMDI()) return TRUE;
+  auto* client = new l_KYTDlgMfcClientMDI(GetDocument());
+  if (!client->SubclassWindow(GetMDIClient())) delete client;
+  return TRUE;
+}
 
 BOOL l_KYTDlgMfcPopupFather::PreTranslateMessage(MSG* message) {
   CWnd* frame = CWnd::FromHandlePermanent(GetWindow(GetSafeHwnd(), GW_OWNER));

@@ -90,6 +90,9 @@ bool IsAcceptedByAcceleratorFilter(const MSG& message);
 /// Offers a key to the keyboard-early callbacks of the document; true when one of them took it.
 bool DispatchKeyboardEarly(const MSG& message, l_KYTDlgDocument& document);
 
+/// The status bar's help for a system command, or null for one without.
+const KYTUnicodeString* SystemCommandHelp(UINT command);
+
 /// Whether a window is a dialog box or a main frame of the library, which takes over the activation.
 bool IsLibraryTopLevel(HWND window);
 
@@ -112,9 +115,8 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWnd> {
   using DocumentFrame::DocumentFrame;
 
  protected:
-  // TODO(mdi): with tabbed MDI, the client's procedure is the tabbed-MDI hook; else an l_KYTDlgMfcClientMDI subclasses
-  // it and draws the background image.
-  BOOL OnCreateClient(CREATESTRUCTW* creation) override { return CreateClient(creation, nullptr); }
+  /// In plain MDI an l_KYTDlgMfcClientMDI takes over the client, and draws its background and border.
+  BOOL OnCreateClient(CREATESTRUCTW* creation) override;
 };
 
 /// The hidden owner of the library's free-standing popups. It stays off screen, hands any activation to its owner, and

@@ -361,7 +361,8 @@ std::optional<BOOL> Translation::CycleFields() {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&owned));
-  // TODO(mdi): the visible, enabled black boxes of the active MDI child count as fields too.
+  if (const l_KYTDlgDialog* active = _document.ActiveMDIChild(); active && active->GetHwnd())
+    CollectViewerWindows(active->GetHwnd(), fields);
   SortWindowsByPosition(fields);
   if (fields.empty()) return std::nullopt;
 

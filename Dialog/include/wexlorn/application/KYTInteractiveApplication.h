@@ -158,7 +158,8 @@ WEXLORN_API double GetDPIScaleRatio();
 WEXLORN_API const KYTListValKYTUnicodeString& GetLastEasyWarningMessages();
 /// Answers 1; the splash screen stays still.
 WEXLORN_API int RequestAnimatedSplashScreen();
-// TODO(mdi): GetExpectedParentForDialogBoxChecker.
+/// For the dialog-box checker: the decorator that holds the active MDI child of the one MDI main window, or null.
+WEXLORN_API KYTDialog* GetExpectedParentForDialogBoxChecker(KYTDialog* dialog);
 
 namespace wexlorn {
 

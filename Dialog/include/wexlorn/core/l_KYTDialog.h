@@ -766,7 +766,6 @@ class WEXLORN_API l_KYTDialog {
 
   /// Whether `FindDlgUnderCursor` looks into this object when it comes from the father.
   // TODO(toolbars): a floating tool bar answers false.
-  // TODO(mdi): the active MDI child answers true for a point inside its frame.
   virtual bool LiesInFatherAt(CPoint screenPoint) const;
 
   /// The windows whose places order `lstFocus`, in the order in which they were found.

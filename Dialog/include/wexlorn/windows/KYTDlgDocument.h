@@ -30,8 +30,29 @@ class WEXLORN_API KYTDlgDocument : public KYTDlgWindow {
   void SetOleStyle(KYTULONG64 style);
   /// Adds the style's bits to the document's.
   void SetStyle(const Style& style);
-  // TODO(mdi): MDIActivate, MDICascade, MDITile, MDIIconArrange, MDINext, MDIPrevious, MDIMaximize, MDIMinimize,
-  // MDIRestore and MDIGetActive.
+
+  // The MDI children. Each operation does nothing on a single-document window; those that arrange, maximize, minimize
+  // or restore children also do nothing with tabbed MDI.
+
+  /// Makes an MDI child dialog box the active one at once.
+  void MDIActivate(KYTDlgDialog* dialog);
+  /// Cascades the children; with bit 0x4 of `mode` the disabled ones stay where they are.
+  void MDICascade(int mode);
+  /// Tiles the children, side by side or with bit 0x1 of `mode` one above the other; with bit 0x4 the disabled ones
+  /// stay where they are.
+  void MDITile(int mode);
+  /// Lines the minimized children up at the bottom of the client.
+  void MDIIconArrange();
+  /// Activates the next child, or the previous one.
+  void MDINext();
+  void MDIPrevious();
+  /// Each does it to the child at once when it is built, and otherwise when it is.
+  void MDIMaximize(KYTDlgDialog* dialog);
+  void MDIMinimize(KYTDlgDialog* dialog);
+  /// The restore is done by the next update, for every child that asked for one since the last.
+  void MDIRestore(KYTDlgDialog* dialog);
+  /// The active MDI child dialog box, or null.
+  KYTDlgDialog* MDIGetActive() const;
   /// The status bar made under the window, or null.
   KYTDlgStatusBar* GetStatusBar() const;
 
@@ -92,8 +113,23 @@ class WEXLORN_API KYTDlgDocumentProtected {
   static bool IsTabbedMDI(KYTDlgDocument* document);
   static KYTDialog* GetCurrentContextualMenuOwner(KYTDlgDocument* document);
   static KYTDlgWindow* GetHybridActiveWindow(KYTDlgDocument* document);
-  // TODO(mdi): AsynchronousMDIActivate, ExtendedTile, GlobalTile, MDITabNewGroup, IsNewTabGroupAuthorized,
-  // MoveChildrenInOneGroup, UseHiddenMDITab and GetCreateNewTabGroupCapabilityChangedNotification.
+  /// Has the next update make an MDI child the active one.
+  static void AsynchronousMDIActivate(KYTDlgDocument* document, KYTDlgDialog* dialog);
+  /// Tiles the `count` dialog boxes of `dialogs` with `mode` as MDITile does. In plain MDI the listed children are
+  /// restored and the others minimized; in tabbed MDI each listed one gets a tab group of its own, vertical unless
+  /// `mode & 3` is 0.
+  static void ExtendedTile(KYTDlgDocument* document, KYTDlgDialog** dialogs, int count, int mode);
+  /// Tabbed MDI: gives every tab a group of its own, when they fit.
+  static void GlobalTile(KYTDlgDocument* document);
+  /// Tabbed MDI: moves the active tab into a new group.
+  static void MDITabNewGroup(KYTDlgDocument* document, bool vertical);
+  static bool IsNewTabGroupAuthorized(KYTDlgDocument* document, bool vertical);
+  /// Tabbed MDI: puts every tab into one group.
+  static void MoveChildrenInOneGroup(KYTDlgDocument* document);
+  /// One-eyed MDI: asks for the hidden first tab, and returns it; null when there is none.
+  static KYTDlgDialog* UseHiddenMDITab(KYTDlgDocument* document, bool use);
+  static KYTDlgCursorDefinitionChangedNotification* GetCreateNewTabGroupCapabilityChangedNotification(
+      KYTDlgDocument* document);
   // TODO(toolbars): ChangeToolBarContext, ResetIconBoxToolBars, GetDocToolbarConfigChangedNotification and the sizes of
   // the Vindrel bar and the action bar.
   /// The colour that the status bar keeps for the background; false, with black or the look's colour, without one.

@@ -13,6 +13,7 @@
 
 class KYTDlgDialog;
 class l_KYTDlgMfcDialog;
+class l_KYTDlgMfcDialogMDI;
 
 /// A rectangle on the screen.
 using BRect = CRect;
@@ -61,6 +62,8 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void SetStyle(KYTULONG64 style) override;
   void SetVisibility(unsigned long visibility) override;
   bool Reparent(l_KYTDialog* newFather) override;
+  /// An MDI child lies under the point only while it is the active one.
+  bool LiesInFatherAt(CPoint screenPoint) const override;
   void Destroy(bool deleteIt) override;
   void loadResources() override;
   bool IsWizard() const { return _wizard; }
@@ -144,8 +147,13 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
 
   // As an MDI child
 
+  /// The native window of the MDI-child form; null in the other forms, and while there is none.
+  l_KYTDlgMfcDialogMDI* GetMDIChild() const;
+  /// True while the library destroys the native window of an MDI child, when the main window lays nothing out.
+  static bool IsClosingMDIChild();
   /// 1 maximized, 2 minimized, 3 normal; other values are ignored.
   void SetMDIState(int state);
+  int GetMDIState() const { return static_cast<int>(_mdiState); }
   /// The filler tab of the main window.
   void SetMDIFake(bool fake) { _mdiFake = fake; }
   bool IsMDIFake() const { return _mdiFake; }
@@ -254,6 +262,14 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
 
   void BuildPopup();
   void BuildEmbedded();
+  void BuildMDIChild();
+  /// Creates the MDI child in `client`, trying again when the system refuses.
+  bool CreateMDIChild(HWND client);
+  void DeleteMDIChild();
+  /// In tabbed MDI the tab shows a long title shortened.
+  void ShowTabTitle();
+  /// The main window counts its MDI children, each once.
+  void CountAsMDIChild(bool counted);
   HWND ChooseOwner() const override;
   void ApplyFrameStyle();
   /// Makes the windows of the buttons that the style has, and deletes the others.
@@ -322,6 +338,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   MDIState _mdiState = MDIState::Unspecified;
   bool _mdiFake = false;
   bool _sizeToUpdate = false;
+  bool _countedAsMDIChild = false;
 
   l_KYTDlgList _controlList;
   KYTUnicodeChar _fieldSeparator = ';';

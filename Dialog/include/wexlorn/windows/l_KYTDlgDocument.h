@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/wnd/CFrameWnd.h"
@@ -11,7 +12,10 @@
 
 class l_KYTDlgMfcFrame;
 
+class KYTCommand;
+class KYTDlgDialog;
 class KYTDlgDocument;
+class KYTNotification;
 class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
 class l_KYTDlgMfcDocument;
@@ -49,6 +53,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
 
   /// The dock bars, in the order of their creation.
   enum DockBarIndex { TopBar, BottomBar, LeftBar, RightBar, TaskBar, VindrelBar, ActionBar, kDockBarCount };
+
+  /// The height of the MDI tabs, which the first main window of the process sets.
+  static int sMdiTabHeight;
 
   /// The size in which an MDI document without size opens.
   static constexpr int mdiInitialWidth = 1024;
@@ -153,6 +160,10 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
     return wexlorn::Pooled<KYTDlgDocToolbarConfigChangedNotification>();
   }
   static auto* GetKeyboardEarlyNotification() { return wexlorn::Pooled<KYTDlgKeyboardEarlyNotification>(); }
+  /// The cursor-definition-changed instance, which also tells that the tab groups changed.
+  static auto* GetCreateNewTabGroupCapabilityChangedNotification() {
+    return wexlorn::Pooled<KYTDlgCursorDefinitionChangedNotification>();
+  }
   static auto* GetDocClientAreaSizeNotification() { return wexlorn::Pooled<KYTDlgDocClientAreaSizeNotification>(); }
 
   // Geometry and layout
@@ -171,20 +182,64 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
 
   // MDI
 
+  /// The system's window that holds the MDI children; null in the single-document form and before the build.
+  HWND GetMDIClientHwnd() const;
   int GetMDIClientWindowCount() const { return _mdiClientWindowCount; }
-  // TODO(mdi): the count also shows and hides the filler tab of one-eyed MDI.
-  void SetMDIClientWindowCount(int count) { _mdiClientWindowCount = count; }
+  /// Each MDI child dialog box counts itself once. In one-eyed MDI the count also brings and takes the filler tab.
+  void SetMDIClientWindowCount(int count);
   void InhibateMDIActivateNotifications(bool inhibit) { _mdiActivateInhibited = inhibit; }
   bool MDIActivateNotificationsInhibated() const { return _mdiActivateInhibited; }
-  // TODO(mdi): true while an MDI child to activate is remembered.
-  bool IsMDIActivatePending() const { return false; }
+  /// True while an MDI child to activate is remembered.
+  bool IsMDIActivatePending() const { return _mdiToActivate.Get() != nullptr; }
   bool IsUIShowPending() const { return _uiShowPending; }
   void ActiveMDIChildChanged();
   /// Nothing has to be done: the frame keeps its menu bar.
   void RestoreMenuBar() {}
   /// Nothing sets it.
   void* GetOleContainer() const { return nullptr; }
-  // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
+  /// The picture that the MDI client draws in its middle, decided once for the process; empty for none.
+  static const KYTString& GetBackgroundImageName();
+
+  /// With `now` false the next update activates the child.
+  void MDIActivate(KYTDlgDialog* dialog, bool now);
+  void MDICascade(int mode);
+  void MDITile(int mode);
+  void MDIIconArrange();
+  void MDINext() { MDIStep(false); }
+  void MDIPrevious() { MDIStep(true); }
+  void MDIMaximize(KYTDlgDialog* dialog);
+  void MDIMinimize(KYTDlgDialog* dialog);
+  void MDIRestore(KYTDlgDialog* dialog);
+  KYTDlgDialog* MDIGetActive() const;
+  /// The letter of the active MDI child, or null.
+  l_KYTDlgDialog* ActiveMDIChild() const;
+  bool IsActiveChildMaximized() const;
+  /// The frame and its active child are both maximized.
+  bool Is2TimesMaximized() const;
+  /// The special colour of a maximized child goes, and the tool bars come back.
+  void ChildIsNotMaximized();
+  void ExtendedTile(KYTDlgDialog** dialogs, int count, int mode);
+
+  // Tab groups of tabbed MDI
+
+  void GlobalTile();
+  void MDITabNewGroup(bool vertical);
+  bool IsNewTabGroupAuthorized(bool vertical) const;
+  void MoveChildrenInOneGroup(bool onlyWhenHorizontal);
+  /// Has every MDI child but the filler tab, or only those that are not active, asked to close.
+  void CloseTabs(bool all);
+  /// While a tab is dragged: false when it would be dropped on the Vindrel bar.
+  bool IsTabMoveAuthorized(int x, int y) const;
+  KYTDlgDialog* UseHiddenMDITab(bool use);
+  /// A Vindrel tool bar, the signature look and tabbed MDI make one-eyed MDI, with its hidden filler tab.
+  bool IsOneEyedMDI() const;
+  void SetOneEyedMDI(bool oneEyed);
+  /// The flag of the last main window that set it.
+  static bool IsOneEyedMDIFlagSet() { return sOneEyedMDI; }
+  /// Over an MDI tab, the tab contextual menu; elsewhere the document's own.
+  l_KYTDlgContextualMenu* GetContextualMenuByPosition(CPoint point) override;
+  /// Runs an item of the tab contextual menu.
+  void PushCB(KYTCommand* item, KYTNotification* notification, void* data);
 
   /// Tool bars dock in the frame, and the status bar keeps its power-input field there rather than in a viewer. Set
   /// from the start, and never cleared.
@@ -201,7 +256,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void SetStatusBarTemporaryText(const KYTUnicodeString& text) override;
   /// The fields of a dialog box changed: the status bar takes them again.
   void ModifyPowerInput() override;
-  // TODO(mdi): TriggerMDIClientBorderPaint, with its temporary window.
+  /// Has the MDI client paint its border at once, and a window cover the border's bottom until the next update, so
+  /// that it is painted again when that window goes.
+  void TriggerMDIClientBorderPaint();
   // TODO(replay): SaveState and RestoreState of the main window, with its work area.
 
   // Immersive mode
@@ -244,6 +301,24 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void SpreadBackgroundColor();
   void RebuildAcceleratorTable();
   void updateToolBarList();
+  void UpdateMDIChildren();
+  /// Sends the restores that children asked for since the last update.
+  void RestorePendingChildren();
+  void ExtendedTileInGroups(std::span<KYTDlgDialog* const> dialogs, int mode);
+  /// The filler tab of one-eyed MDI, made when missing.
+  KYTDlgDialog* CreateFillerTab();
+  void DestroyFillerTab();
+  void MDIStep(bool previous);
+  /// The letter of an MDI child dialog box of this document, or null.
+  l_KYTDlgDialog* MDIChildOf(KYTDlgDialog* dialog) const;
+  /// The MDI child dialog boxes, in the order of the children.
+  std::vector<l_KYTDlgDialog*> MDIChildren() const;
+  /// Switches the MDI client's drawing off, and back on with a redraw.
+  void PauseMDIClientRedraw();
+  void ResumeMDIClientRedraw();
+  void ActivateNow(l_KYTDlgDialog& child);
+  /// Every MDI child catches up with the size it took while it was not active.
+  void UpdateMDIChildSizes();
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
@@ -260,6 +335,10 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   std::vector<ACCEL> _nativeAccelerators;
 
   wexlorn::WeakLetter<l_KYTDlgWindow> _hybridActiveWindow;
+  /// Every child that asked for a restore since the last update, each once.
+  std::vector<wexlorn::WeakLetter<l_KYTDlgDialog>> _mdiToRestore;
+  wexlorn::WeakLetter<l_KYTDlgDialog> _mdiToActivate;
+  std::unique_ptr<CWnd> _borderRepaintWindow;
   wexlorn::WeakLetter<> _contextualMenuOwner;
   KYTUnicodeString _keyboardCombination;
   CSize _minClientSize{-1, -1};
@@ -277,8 +356,13 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool _layoutPending = true;  ///< Until the first frame layout has run.
   bool _regularUIShown = true;
   bool _uiShowPending = false;
+  bool _updating = false;
   bool _mdiActivateInhibited = false;
+  bool _mdiActivatePending = true;
+  bool _useHiddenMDITab = false;
+  bool _oneEyedMDI = false;
 
   static bool sDelAccelActive;
   static bool sFocusTheftActive;
+  static bool sOneEyedMDI;
 };

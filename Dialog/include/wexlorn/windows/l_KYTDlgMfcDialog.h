@@ -11,8 +11,6 @@
 class l_KYTDlgDialog;
 class l_KYTDlgRadioButton;
 
-// TODO(mdi): l_KYTDlgMfcDialogMDI, the native window of the MDI form, with ShortenTabTitle and the activation list.
-
 /// The native window of a dialog box in its popup form.
 class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
  public:
@@ -73,7 +71,8 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
   LRESULT ShowTitle();
 
   /// Each answers what the pre-translation is to answer, or nothing when that goes on.
-  std::optional<BOOL> TranslateKeyDown(const MSG& message);
+  /// A key may go on to another window than its target.
+  std::optional<BOOL> TranslateKeyDown(MSG& message);
   std::optional<BOOL> TranslateTab();
   std::optional<BOOL> TranslateEnter(HWND target);
   std::optional<BOOL> TranslateEscape(HWND target);
