@@ -22,7 +22,12 @@ CRect PlaceInParent(HWND window) {
 
 }  // namespace
 
-CMDIClientAreaWnd::~CMDIClientAreaWnd() = default;
+CMDIClientAreaWnd::~CMDIClientAreaWnd() {
+  // The strips tell the client of their end while they go, and the client then has no groups left to look in.
+  _tabbed = false;
+  _groups.clear();
+  _owned.clear();
+}
 
 // Groups
 
@@ -121,7 +126,6 @@ void CMDIClientAreaWnd::LayoutGroups() {
     shares.push_back(std::max(0, horizontal ? place.Height() : place.Width()));
     total += shares.back();
   }
-  _placing = true;
   int start = 0;
   for (size_t index = 0; index < _groups.size(); ++index) {
     const bool last = index + 1 == _groups.size();
@@ -135,7 +139,6 @@ void CMDIClientAreaWnd::LayoutGroups() {
     AdjustMDIChildren(_groups[index]);
     start += size;
   }
-  _placing = false;
 }
 
 void CMDIClientAreaWnd::AdjustMDIChildren(CMFCTabCtrl* group) {
@@ -278,6 +281,7 @@ void CMDIClientAreaWnd::TakeChild(HWND child, CMFCTabCtrl* group, int index) {
   if (::IsZoomed(child) || ::IsIconic(child)) SendMessage(WM_MDIRESTORE, reinterpret_cast<WPARAM>(child));
   const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
   _children.push_back({child, style});
+  _activationOrder.push_back(child);
   ::SetWindowLongW(child, GWL_STYLE, static_cast<LONG>(style & ~kFrameStyles));
   ::SetWindowPos(child, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -291,9 +295,14 @@ void CMDIClientAreaWnd::TakeChild(HWND child, CMFCTabCtrl* group, int index) {
 
 void CMDIClientAreaWnd::ReleaseChild(HWND child) {
   std::erase_if(_children, [child](const Child& known) { return known.window == child; });
+  std::erase(_activationOrder, child);
   CMFCTabCtrl* group = FindTabGroup(child);
   if (!group) return;
-  group->RemoveTab(group->GetTabFromHwnd(child));
+  {
+    const bool outer = std::exchange(_releasing, true);
+    group->RemoveTab(group->GetTabFromHwnd(child));
+    _releasing = outer;
+  }
   if (group->GetTabsNum() == 0 && _groups.size() > 1) {
     RemoveTabGroup(group);
   } else {
@@ -379,7 +388,12 @@ LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (CMFCTabCtrl* group = FindTabGroup(child); group && group->GetActiveWnd() != child) {
         group->SetActiveTab(group->GetTabFromHwnd(child), false);
       }
-      return CWnd::WindowProc(message, wParam, lParam);
+      const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+      if (FindTabGroup(child)) {
+        std::erase(_activationOrder, child);
+        _activationOrder.push_back(child);
+      }
+      return result;
     }
     case WM_MDICREATE: {
       const LRESULT created = CWnd::WindowProc(message, wParam, lParam);

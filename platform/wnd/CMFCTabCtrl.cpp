@@ -84,16 +84,18 @@ void CMFCTabCtrl::InsertTab(HWND window, const std::wstring& label, int index, i
 bool CMFCTabCtrl::RemoveTab(int index) {
   if (index < 0 || index >= GetTabsNum()) return false;
   if (index == _editedTab) EndInPlaceEdit(false);
+  const bool wasActive = index == _active;
   _tabs.erase(_tabs.begin() + index);
-  if (_tabs.empty()) {
-    _active = -1;
-  } else if (index < _active) {
-    --_active;
-  } else if (index == _active) {
-    _active = std::min(index, GetTabsNum() - 1);
-    if (HWND next = GetActiveWnd()) ::ShowWindow(next, SW_SHOWNA);
-  }
+  if (index < _active) --_active;
   _firstVisible = std::clamp(_firstVisible, 0, std::max(0, GetTabsNum() - 1));
+  if (wasActive) {
+    _active = -1;
+    // The neighbour takes over as any activation does, so the frame may choose another tab in its place.
+    const int next = std::min(index, GetTabsNum() - 1);
+    const Watch alive(this);
+    if (next >= 0 && !SetActiveTab(next) && alive && _active < 0) SetActiveTab(next, false);
+    if (!alive) return true;
+  }
   RecalcLayout();
   return true;
 }
@@ -110,10 +112,11 @@ bool CMFCTabCtrl::SetActiveTab(int index, bool notify) {
   if (index < 0 || index >= GetTabsNum()) return false;
   if (index == _active) return true;
   const Watch alive(this);
+  const int before = _active;
   if (notify && ::SendMessageW(Listener(), AFX_WM_CHANGING_ACTIVE_TAB, index, reinterpret_cast<LPARAM>(this))) {
     return false;
   }
-  if (!alive || index >= GetTabsNum()) return false;
+  if (!alive || index >= GetTabsNum() || _active != before) return false;
   HWND previous = GetActiveWnd();
   _active = index;
   ShowOnlyActiveWindow(previous);
@@ -446,7 +449,12 @@ void CMFCTabCtrl::OnLButtonDown(UINT keys, CPoint point) {
     return;
   }
   const Watch alive(this);
-  SetActiveTab(tab);
+  if (tab == _active) {
+    // The active tab of a group that does not hold the active child makes its window the active child.
+    if (auto* client = FromHandleAs<CMDIClientAreaWnd>(::GetParent(GetSafeHwnd()))) client->OnTabActivated(this);
+  } else {
+    SetActiveTab(tab);
+  }
   if (!alive || _active != tab) return;
   _drag = Drag::Pressed;
   _pressedTab = tab;
@@ -574,11 +582,14 @@ void CMFCTabCtrl::BeginResize(CPoint point) {
 
 void CMFCTabCtrl::TrackResize(CPoint screen) {
   CRect next = ClientToScreen(GetResizeBarRect());
+  // Bounds narrower than the bar keep it at their near edge.
   if (_resizeBar == ResizeBar::Right) {
-    const int left = std::clamp(screen.x - _resizeOffset.x, _dragBounds.left, _dragBounds.right - next.Width());
+    const int left =
+        std::max<int>(std::min<int>(screen.x - _resizeOffset.x, _dragBounds.right - next.Width()), _dragBounds.left);
     next.OffsetRect(left - next.left, 0);
   } else {
-    const int top = std::clamp(screen.y - _resizeOffset.y, _dragBounds.top, _dragBounds.bottom - next.Height());
+    const int top =
+        std::max<int>(std::min<int>(screen.y - _resizeOffset.y, _dragBounds.bottom - next.Height()), _dragBounds.top);
     next.OffsetRect(0, top - next.top);
   }
   if (next == _trackRect) return;

@@ -327,7 +327,7 @@ KYTDlgDroppedFileNotification* l_KYTDlgDocument::GetDroppedFileNotification(cons
 
 void l_KYTDlgDocument::ActiveMDIChildChanged() {
   DispatchCallbacks(KYTDlgDocumentProtected::ActiveMDIChildWindowChanged());
-  // TODO(mdi): with tabbed MDI, the tab groups' notification follows.
+  if (l_KYTInteractiveApplication::IsTabbedMDI()) TabGroupsChanged();
 }
 
 void l_KYTDlgDocument::ShowRegularUI(bool show) {

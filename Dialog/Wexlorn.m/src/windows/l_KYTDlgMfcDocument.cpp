@@ -413,7 +413,7 @@ BOOL DocumentFrame<Base>::OnEraseBkgnd(CDC* dc) {
 }
 
 template class DocumentFrame<CFrameWnd>;
-template class DocumentFrame<CMDIFrameWnd>;
+template class DocumentFrame<CMDIFrameWndEx>;
 
 }  // namespace wexlorn
 

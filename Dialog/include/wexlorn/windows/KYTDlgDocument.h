@@ -92,8 +92,28 @@ class WEXLORN_API KYTDlgDocumentProtected {
   static bool IsTabbedMDI(KYTDlgDocument* document);
   static KYTDialog* GetCurrentContextualMenuOwner(KYTDlgDocument* document);
   static KYTDlgWindow* GetHybridActiveWindow(KYTDlgDocument* document);
-  // TODO(mdi): AsynchronousMDIActivate, ExtendedTile, GlobalTile, MDITabNewGroup, IsNewTabGroupAuthorized,
-  // MoveChildrenInOneGroup, UseHiddenMDITab and GetCreateNewTabGroupCapabilityChangedNotification.
+  // TODO(mdi): AsynchronousMDIActivate.
+
+  // Tab groups, with tabbed MDI; each does nothing, or answers false or null, without it.
+
+  /// Gives each listed dialog box a tab group of its own, from the last to the first, and keeps the active one; groups
+  /// lie side by side when `mode & 3` is not 0.
+  static void ExtendedTile(KYTDlgDocument* document, KYTDlgDialog** dialogs, int count, int mode);
+  /// Gives every tab a group of its own and shares the client equally, or tells in a message box that they do not
+  /// fit.
+  static void GlobalTile(KYTDlgDocument* document);
+  /// Moves the active tab into a new group: side by side when `vertical`, else one above the other.
+  static void MDITabNewGroup(KYTDlgDocument* document, bool vertical);
+  /// A new group needs two tabs or more in the active group, and the groups' present alignment.
+  static bool IsNewTabGroupAuthorized(KYTDlgDocument* document, bool vertical);
+  /// Gathers every tab into one group, the active one staying active; with `onlyWhenHorizontal`, only when the
+  /// groups lie one above the other.
+  static void MoveChildrenInOneGroup(KYTDlgDocument* document, bool onlyWhenHorizontal = false);
+  /// In one-eyed MDI, makes the hidden filler tab and returns it, or lets it go; null otherwise.
+  static KYTDlgDialog* UseHiddenMDITab(KYTDlgDocument* document, bool use);
+  /// Sent when what the tab groups allow may have changed.
+  static KYTDlgCursorDefinitionChangedNotification* GetCreateNewTabGroupCapabilityChangedNotification(
+      KYTDlgDocument* document);
   // TODO(toolbars): ChangeToolBarContext, ResetIconBoxToolBars, GetDocToolbarConfigChangedNotification and the sizes of
   // the Vindrel bar and the action bar.
   /// The colour that the status bar keeps for the background; false, with black or the look's colour, without one.

@@ -11,6 +11,11 @@
 
 class l_KYTDlgMfcFrame;
 
+class CMDIClientAreaWnd;
+class KYTCommand;
+class KYTNotification;
+class KYTDlgContextualMenu;
+class KYTDlgDialog;
 class KYTDlgDocument;
 class l_KYTDlgDialog;
 class l_KYTDlgDockBar;
@@ -172,8 +177,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   // MDI
 
   int GetMDIClientWindowCount() const { return _mdiClientWindowCount; }
-  // TODO(mdi): the count also shows and hides the filler tab of one-eyed MDI.
-  void SetMDIClientWindowCount(int count) { _mdiClientWindowCount = count; }
+  /// In one-eyed MDI the filler tab comes with the first child, and goes with the last.
+  void SetMDIClientWindowCount(int count);
   void InhibateMDIActivateNotifications(bool inhibit) { _mdiActivateInhibited = inhibit; }
   bool MDIActivateNotificationsInhibated() const { return _mdiActivateInhibited; }
   // TODO(mdi): true while an MDI child to activate is remembered.
@@ -185,6 +190,47 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// Nothing sets it.
   void* GetOleContainer() const { return nullptr; }
   // TODO(mdi): GetBackgroundImageName, the picture that the MDI client draws.
+
+  // Tab groups, with tabbed MDI. Each operation does nothing, or answers false, without tabbed MDI or an MDI frame.
+
+  /// The client of the tab groups, or null.
+  CMDIClientAreaWnd* GetMDIClientArea() const;
+  /// Whether a new group of that orientation may take the active tab: its group holds two tabs or more, the groups lie
+  /// that way or there is only one, and the filler tab is not left alone.
+  bool IsNewTabGroupAuthorized(bool vertical) const;
+  /// Moves the active tab into a new group, and sends the tab-group notification.
+  void MDITabNewGroup(bool vertical);
+  /// Gathers every tab into the first group, keeping the active child; with `onlyWhenHorizontal`, only when the
+  /// groups lie one above the other.
+  void MoveChildrenInOneGroup(bool onlyWhenHorizontal);
+  /// Gives every tab a group of its own, side by side unless the groups lie one above the other, and shares the
+  /// client between them; a message box tells when they do not fit.
+  void GlobalTile();
+  /// Gives each of the listed dialog boxes a group of its own, from the last to the first; `mode & 3` not 0 puts the
+  /// groups side by side.
+  void ExtendedTile(KYTDlgDialog** dialogs, int count, int mode);
+  /// Sends the close notification to every MDI child but the filler tab, and but the active one unless `all`.
+  void CloseTabs(bool all);
+  /// Asked while a tab is dragged, at a point of the strip that holds the capture: false over the Vindrel bar.
+  bool IsTabMoveAuthorized(int x, int y) const;
+  /// In one-eyed MDI, true makes the filler tab (when missing) and returns it; false lets it go when it is the only
+  /// child. Null otherwise.
+  KYTDlgDialog* UseHiddenMDITab(bool use);
+  /// The filler tab of one-eyed MDI, or null.
+  KYTDlgDialog* GetFillerTab() const;
+  /// The one-eyed flag, with the signature look and tabbed MDI.
+  bool IsOneEyedMDI() const;
+  /// Sets the flag, and its copy for the process.
+  void SetOneEyedMDI(bool oneEyed);
+  /// The one-eyed flag of the last main window that set it.
+  static bool sOneEyedMDI;
+  /// Over a tab, the tab menu with the items that apply to it; over the filler tab, none.
+  l_KYTDlgContextualMenu* GetContextualMenuByPosition(CPoint point) override;
+  /// Runs an item of the tab menu by its name.
+  void PushCB(KYTCommand* item, KYTNotification* notification, void* data);
+  static auto* GetCreateNewTabGroupCapabilityChangedNotification() {
+    return wexlorn::Pooled<KYTDlgCursorDefinitionChangedNotification>();
+  }
 
   /// Tool bars dock in the frame, and the status bar keeps its power-input field there rather than in a viewer. Set
   /// from the start, and never cleared.
@@ -244,6 +290,11 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void SpreadBackgroundColor();
   void RebuildAcceleratorTable();
   void updateToolBarList();
+  void CreateTabMenu();
+  void CreateFillerTab();
+  void DestroyFillerTab();
+  /// Sends the tab-group notification.
+  void TabGroupsChanged();
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
@@ -260,6 +311,11 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   std::vector<ACCEL> _nativeAccelerators;
 
   wexlorn::WeakLetter<l_KYTDlgWindow> _hybridActiveWindow;
+  KYTDlgContextualMenu* _tabMenu = nullptr;
+  /// The tab of a strip on which the tab menu was opened, and that strip's window.
+  int _tabMenuIndex = -1;
+  HWND _tabMenuStrip = nullptr;
+  KYTDlgDialog* _fillerTab = nullptr;
   wexlorn::WeakLetter<> _contextualMenuOwner;
   KYTUnicodeString _keyboardCombination;
   CSize _minClientSize{-1, -1};
@@ -278,6 +334,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool _regularUIShown = true;
   bool _uiShowPending = false;
   bool _mdiActivateInhibited = false;
+  bool _oneEyed = false;
+  bool _useHiddenMDITab = false;
 
   static bool sDelAccelActive;
   static bool sFocusTheftActive;
