@@ -1,6 +1,7 @@
 // The way from an MDI child window to its dialog box.
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/l_KYTDlgMfcMDITabs.h"
 
 namespace wexlorn {
@@ -10,6 +11,14 @@ l_KYTDlgDialog* MDIChildDialog(HWND window) {
   // TODO(mdi): an l_KYTDlgMfcDialogMDI keeps its letter in a field of its own, which this reads in place of the link.
   l_KYTDialog* letter = LetterLink::LetterOf(window);
   return letter && letter->IsAKindOf(Kind::Dialog) ? static_cast<l_KYTDlgDialog*>(letter) : nullptr;
+}
+
+void ShowTabTitle(l_KYTDlgDialog& dialog) {
+  const l_KYTDlgDocument* document = dialog.GetDocumentWindow();
+  CMDIClientAreaWnd* client = document ? document->GetMDIClientArea() : nullptr;
+  const HWND window = CWnd::HandleOf(dialog.GetCWnd());
+  CMFCTabCtrl* group = client && window ? client->FindTabGroup(window) : nullptr;
+  if (group) group->SetTabLabel(group->GetTabFromHwnd(window), ShortenedTabLabel(dialog.GetTitle().c_str()));
 }
 
 }  // namespace wexlorn

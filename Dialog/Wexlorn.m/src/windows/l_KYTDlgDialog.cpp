@@ -151,7 +151,10 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
   l_KYTDlgWindow::SetVisibility(visibility);
-  // TODO(mdi): in tabbed MDI, hiding a child withdraws Change::BuildWindow.
+  // A tab that is hidden before its window exists is not built at all.
+  if (visibility == KYTDlgHide && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI()) {
+    ClearUpdateStateFlag(Change::BuildWindow);
+  }
 }
 
 bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {

@@ -6,6 +6,7 @@
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
@@ -58,7 +59,8 @@ void l_KYTDlgDialog::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
 
   if (TakeContentChange() && HasStyle(KYTDlgWndAutoResize)) SetUpdateStateFlag(Change::Layout);
-  // TODO(mdi): in tabbed MDI, Change::Title gives the tab its shortened title.
+  // In tabbed MDI the tab shows the title as well, shortened.
+  if (IsMDIChild() && CheckUpdateStateFlag(Change::Title)) ShowTabTitle(*this);
   if (TakeChange(Change::DefaultButton)) ApplyDefaultButton();
   if (TakeChange(Change::FocusTarget)) FocusTarget();
   const bool takesFocus = IsMDIChild() || !HasStyle(kNoActivationStyle);

@@ -170,7 +170,7 @@ LRESULT DocumentFrame<Base>::ShowTitle() {
 template <class Base>
 int DocumentFrame<Base>::OnCreate(CREATESTRUCTW* creation) {
   if (creation->lpszName) _title.Set(creation->lpszName);
-  // TODO(mdi): MarkWindowAsUnpinnable; with tabbed MDI, the MDI tab groups are switched on here.
+  // TODO(mdi): MarkWindowAsUnpinnable.
   SetTimer(this->GetSafeHwnd(), kHeartbeatTimer, kHeartbeatPeriod, nullptr);
   return Base::OnCreate(creation);
 }
@@ -244,7 +244,8 @@ void DocumentFrame<Base>::OnActivateApp(bool active) {
   } else if (const HWND focus = ::GetFocus(); kIsMDI && focus) {
     LastFocusedWindow() = focus;
   }
-  // TODO(mdi): the taskbar-activated child and its count are cleared; a minimized frame redraws its menu bar later.
+  if constexpr (kIsMDI) static_cast<l_KYTDlgMfcDocumentMDI*>(this)->ForgetTaskbarActivation();
+  // TODO(mdi): a minimized frame redraws its menu bar later.
   if (GetDocument() && l_KYTDialog::GetApplication()) l_KYTDialog::GetApplication()->OnActivate(active);
 }
 

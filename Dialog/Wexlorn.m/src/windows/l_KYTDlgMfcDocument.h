@@ -126,6 +126,11 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWndEx> {
   bool IsNewTabGroupAllowedWithFiller(const CMDIClientAreaWnd& client, HWND child) const;
   /// The MDI child window of the document's filler tab, or null.
   HWND GetFillerWindow() const;
+  /// The application was activated or left: the next taskbar activation of a child shows the dialog boxes again.
+  void ForgetTaskbarActivation() {
+    _taskbarChild = nullptr;
+    _taskbarActivations = 0;
+  }
 
  protected:
   BOOL OnCreateClient(CREATESTRUCTW* creation) override;
@@ -136,7 +141,10 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWndEx> {
   LRESULT OnChangingActiveTab(int index, CMFCTabCtrl* tabs);
   void OnMoveToTabGroup();
   void RegroupFiller();
+  void OnAfterTaskbarActivate(HWND child);
 
+  wexlorn::WeakLetter<> _taskbarChild;
+  int _taskbarActivations = 0;
   bool _tabRelease = false;
   bool _activatingTab = false;
 };

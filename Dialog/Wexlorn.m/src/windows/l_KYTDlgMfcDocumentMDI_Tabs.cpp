@@ -1,5 +1,7 @@
 // Tabbed MDI in the MDI frame: the hook on the MDI client, the frame's tab messages, and the sharing of the client
 // between the groups.
+#include <imm.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 #include "windows/l_KYTDlgMfcMDITabs.h"
 
@@ -298,6 +301,11 @@ BOOL l_KYTDlgMfcDocumentMDI::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
     *result = 0;
     return TRUE;
   }
+  if (message == AFX_WM_AFTER_TASKBAR_ACTIVATE) {
+    OnAfterTaskbarActivate(reinterpret_cast<HWND>(lParam));
+    *result = 0;
+    return TRUE;
+  }
   return DocumentFrame::OnWndMsg(message, wParam, lParam, result);
 }
 
@@ -362,4 +370,38 @@ void l_KYTDlgMfcDocumentMDI::RegroupFiller() {
   client.AdjustMDIChildren(following);
   SendMessage(AFX_WM_ON_MOVETOTABGROUP, 0, reinterpret_cast<LPARAM>(following));
   if (active && active != filler) client.SetActiveTab(active);
+}
+
+void l_KYTDlgMfcDocumentMDI::OnAfterTaskbarActivate(HWND child) {
+  if (!::IsWindow(child)) return;
+  ::SetFocus(child);
+  l_KYTDlgDialog* dialog = MDIChildDialog(child);
+  if (!dialog) return;
+  if (dialog->GetAPIObject() && _taskbarActivations == 0) {
+    // The dialog boxes that the application hid when it was left show again with the child.
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM list) {
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    std::erase(windows, ::ImmGetDefaultIMEWnd(GetSafeHwnd()));
+    if (GetStyle() & WS_CHILD) windows.push_back(::GetAncestor(GetSafeHwnd(), GA_ROOT));
+    for (HWND window : windows) {
+      l_KYTDialog* letter = LetterOf(window);
+      if (CWnd::FromHandleAs<l_KYTDlgMfcDialog>(window) && letter && letter->HasStyle(KYTDlgShow) &&
+          letter->GetAPIObject()) {
+        letter->GetAPIObject()->SetVisibility(KYTDlgShow);
+      }
+    }
+  }
+  if (!_taskbarChild) {
+    _taskbarChild = dialog;
+  } else if (_taskbarChild.Get() != dialog) {
+    _taskbarActivations = 0;
+    _taskbarChild = dialog;
+  }
+  ++_taskbarActivations;
 }

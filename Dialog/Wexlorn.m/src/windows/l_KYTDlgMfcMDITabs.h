@@ -94,6 +94,8 @@ std::wstring ShortenedTabLabel(const std::wstring& title);
 
 /// The dialog box of an MDI child window, or null for any other window.
 l_KYTDlgDialog* MDIChildDialog(HWND window);
+/// Gives a tabbed MDI child's tab its title, shortened.
+void ShowTabTitle(l_KYTDlgDialog& dialog);
 /// The main frame around a window of the MDI client, or null.
 l_KYTDlgMfcDocumentMDI* MDIFrameAround(HWND window);
 
