@@ -230,12 +230,33 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   EXPECT_THAT(shown, ElementsAre(L"Rename", L"New Horizontal Tab Group", L"New Vertical Tab Group", L"Global Split"))
       << "a single group is not gathered";
 
+  EXPECT_EQ(document->GetLetterObject()->GetContextualMenu(), nullptr) << "the document keeps no menu of its own";
+
   const std::wstring title = L"A title of thirty characters!!";
   ASSERT_EQ(title.size(), 30U);
   keyboard.Type(title);
   keyboard.Press(VK_RETURN);
   ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
   EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
+}
+
+TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDeleteThem) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+  letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  std::vector<std::string> closed;
+  for (const char* name : {"First", "Second", "Third"}) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    application->AddCallback(child, child->GetMDICloseNotification(), [&closed, child, name] {
+      closed.emplace_back(name);
+      delete child;
+    });
+  }
+  new KYTDlgDialog(document, "Popup", 0);
+
+  letter->CloseTabs(false);
+  EXPECT_THAT(closed, ElementsAre("First", "Second", "Third")) << "none of them is the active child";
+  EXPECT_EQ(document->GetChildCount(), 1);
 }
 
 }  // namespace

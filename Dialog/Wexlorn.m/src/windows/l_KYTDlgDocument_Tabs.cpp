@@ -200,7 +200,10 @@ bool l_KYTDlgDocument::IsTabMoveAuthorized(int x, int y) const {
 
 void l_KYTDlgDocument::CreateTabMenu() {
   if (_tabMenu || !GetAPIObject() || !l_KYTInteractiveApplication::IsTabbedMDI()) return;
+  // The tab menu opens only over a tab: the document keeps the contextual menu it has for everywhere else.
+  l_KYTDlgContextualMenu* own = GetContextualMenu();
   _tabMenu = new KYTDlgContextualMenu(GetAPIObject(), kTabMenuName, 0);
+  SetContextualMenu(own);
   const std::size_t count = IsSwitchSet<"KYTDlgCloseAllTabs">() ? std::size(kTabMenuItems) : kItemsWithoutClosing;
   for (const TabMenuItem& entry : std::span(kTabMenuItems).first(count)) {
     auto* item = new KYTDlgPushItem(_tabMenu, entry.name);
