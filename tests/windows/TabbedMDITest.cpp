@@ -7,10 +7,11 @@
 #include "platform/objects/KYTFillDictionary.h"
 #include "platform/wnd/CMDIFrameWndEx.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/MenuProbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/PlainMDIChild.h"
 #include "tests/support/Rig.h"
-#include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -24,42 +25,6 @@ using testing::Pair;
 
 /// The client width at which the global tile's shares are worked out.
 constexpr int kClientWidth = 906;
-
-const wchar_t* ChildClass() {
-  static const wchar_t* name = [] {
-    WNDCLASSW child{};
-    child.lpfnWndProc = DefMDIChildProcW;
-    child.hInstance = GetModuleHandleW(nullptr);
-    child.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    child.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    child.lpszClassName = L"TabbedDocumentTestChild";
-    RegisterClassW(&child);
-    return child.lpszClassName;
-  }();
-  return name;
-}
-
-bool InMenu() {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  return GetGUIThreadInfo(0, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
-}
-
-/// The entries of a shown menu, without their mnemonics.
-std::vector<std::wstring> EntriesOf(HMENU menu) {
-  std::vector<std::wstring> entries;
-  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_DATA;
-    GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
-    const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(info.dwItemData);
-    std::wstring text = record ? std::wstring(record->displayText.View()) : L"?";
-    std::erase(text, L'&');
-    entries.push_back(text);
-  }
-  return entries;
-}
 
 class TabbedMDITest : public ApplicationTest {
  protected:
@@ -80,13 +45,7 @@ class TabbedMDITest : public ApplicationTest {
     frame->MDIActivate(children[1]);
   }
 
-  HWND OpenChild(const wchar_t* title) {
-    MDICREATESTRUCTW creation{ChildClass(),  title,         GetModuleHandleW(nullptr),
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, WS_VISIBLE,    0};
-    return reinterpret_cast<HWND>(
-        SendMessageW(frame->GetMDIClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
-  }
+  HWND OpenChild(const wchar_t* title) { return OpenPlainMDIChild(frame->GetMDIClient(), title); }
 
   CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
   const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
@@ -222,6 +181,7 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   ModalDriver driver;
   driver.When(InMenu, [&] {
     shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    for (std::wstring& entry : shown) std::erase(entry, L'&');
     keyboard.Press(VK_DOWN);
     keyboard.Press(VK_RETURN);
   });

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/wnd/CMDIFrameWndEx.h"
+#include "tests/support/PlainMDIChild.h"
 #include "tests/support/Rig.h"
 
 namespace {
@@ -18,20 +19,6 @@ void PumpWithPreTranslation() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-}
-
-const wchar_t* ChildClass() {
-  static const wchar_t* name = [] {
-    WNDCLASSW child{};
-    child.lpfnWndProc = DefMDIChildProcW;
-    child.hInstance = GetModuleHandleW(nullptr);
-    child.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    child.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    child.lpszClassName = L"TabbedMDITestChild";
-    RegisterClassW(&child);
-    return child.lpszClassName;
-  }();
-  return name;
 }
 
 class Frame : public CMDIFrameWndEx {
@@ -72,11 +59,7 @@ class TabbedMDI : public Test {
   }
 
   HWND Open(const wchar_t* title) {
-    MDICREATESTRUCTW creation{ChildClass(),  title,         GetModuleHandleW(nullptr),
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, WS_VISIBLE,    0};
-    auto child = reinterpret_cast<HWND>(
-        SendMessageW(frame.GetMDIClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
+    HWND child = OpenPlainMDIChild(frame.GetMDIClient(), title);
     PumpMessages();
     return child;
   }
