@@ -64,7 +64,9 @@ CMFCTabCtrl* CMDIClientAreaWnd::NewTabGroupControl() {
 CMFCTabCtrl* CMDIClientAreaWnd::AddGroup(int position, const CRect& rect) {
   std::unique_ptr<CMFCTabCtrl> group(NewTabGroupControl());
   if (!group || !group->Create(this, rect, kFirstGroupId + static_cast<UINT>(_owned.size()))) return nullptr;
-  if (CWnd* frame = GetParent()) group->SetFont(frame->GetFont() ? frame->GetFont() : GetFont(), FALSE);
+  // A strip that chose its font when it was made keeps it; else it takes its frame's.
+  if (CWnd* frame = GetParent(); frame && frame->GetFont() && !group->GetFont())
+    group->SetFont(frame->GetFont(), FALSE);
   // The strips lie under the windows of the tabs, which cover the groups below their strips.
   group->SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   CMFCTabCtrl* added = group.get();

@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "wexlorn/core/l_KYTDialog.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 #include "windows/l_KYTDlgMfcMDITabs.h"
 
@@ -59,6 +60,12 @@ l_KYTDlgMfcMDITabCtrl::ResizeDragState& l_KYTDlgMfcMDITabCtrl::ResizeDrag() {
 LRESULT l_KYTDlgMfcMDITabCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   TabState& state = State();
   switch (message) {
+    case WM_CREATE: {
+      const LRESULT result = CMFCTabCtrl::WindowProc(message, wParam, lParam);
+      // The tabs speak in the library's font, which follows the display's scale.
+      if (result != -1 && l_KYTDialog::hFont) SetFont(l_KYTDialog::hFont, FALSE);
+      return result;
+    }
     case WM_GESTURENOTIFY: state.touch = Touch::Starting; break;
     case WM_LBUTTONDOWN: {
       if (state.touch == Touch::Starting) {
