@@ -9,6 +9,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
 #include "tests/support/Files.h"
+#include "tests/support/MenuProbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -28,28 +29,8 @@ constexpr const char* kCheckModify = "KYTDlgChkIModifyNotification";
 constexpr const char* kRadioModify = "KYTDlgRadIModifyNotification";
 constexpr const char* kVisibility = "KYTDlgVisibilityNotification";
 
-/// What each entry of a native menu draws: its display text, or "-" for a separator.
-std::vector<std::wstring> EntriesOf(HMENU menu) {
-  std::vector<std::wstring> entries;
-  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_DATA;
-    GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
-    const KYTDlgMenuItemData* record = KYTDlgMenuItemData::FromItemData(info.dwItemData);
-    entries.emplace_back(!record ? L"?" : record->separator ? L"-" : std::wstring(record->displayText.View()));
-  }
-  return entries;
-}
-
 HMENU MenuOf(const KYTDialog& menu) {
   return static_cast<HMENU>(menu.GetWindowHandle());
-}
-
-bool InMenu() {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  return GetGUIThreadInfo(0, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
 }
 
 class MenuTest : public ApplicationTest {

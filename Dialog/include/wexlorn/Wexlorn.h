@@ -46,6 +46,7 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgFile.h"
 #include "wexlorn/windows/KYTDlgFugitiveWindow.h"
+#include "wexlorn/windows/KYTDlgMDICommands.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/KYTDlgSmart.h"
 #include "wexlorn/windows/KYTDlgStdMailComposer.h"

@@ -199,34 +199,3 @@ bool KYTDlgDocumentProtected::GetSpecialBackgroundColor(KYTDlgDocument* document
 void KYTDlgDocumentProtected::AsynchronousMDIActivate(KYTDlgDocument* document, KYTDlgDialog* dialog) {
   if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->MDIActivate(dialog, false);
 }
-
-void KYTDlgDocumentProtected::ExtendedTile(KYTDlgDocument* document, KYTDlgDialog** dialogs, int count, int mode) {
-  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->ExtendedTile(dialogs, count, mode);
-}
-
-void KYTDlgDocumentProtected::GlobalTile(KYTDlgDocument* document) {
-  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->GlobalTile();
-}
-
-void KYTDlgDocumentProtected::MDITabNewGroup(KYTDlgDocument* document, bool vertical) {
-  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->MDITabNewGroup(vertical);
-}
-
-bool KYTDlgDocumentProtected::IsNewTabGroupAuthorized(KYTDlgDocument* document, bool vertical) {
-  const l_KYTDlgDocument* letter = DocumentLetterOf(document);
-  return letter && letter->IsNewTabGroupAuthorized(vertical);
-}
-
-void KYTDlgDocumentProtected::MoveChildrenInOneGroup(KYTDlgDocument* document) {
-  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->MoveChildrenInOneGroup(false);
-}
-
-KYTDlgDialog* KYTDlgDocumentProtected::UseHiddenMDITab(KYTDlgDocument* document, bool use) {
-  l_KYTDlgDocument* letter = DocumentLetterOf(document);
-  return letter ? letter->UseHiddenMDITab(use) : nullptr;
-}
-
-KYTDlgCursorDefinitionChangedNotification* KYTDlgDocumentProtected::GetCreateNewTabGroupCapabilityChangedNotification(
-    KYTDlgDocument* document) {
-  return DocumentLetterOf(document) ? l_KYTDlgDocument::GetCreateNewTabGroupCapabilityChangedNotification() : nullptr;
-}

@@ -151,9 +151,10 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
   l_KYTDlgWindow::SetVisibility(visibility);
-  // A hidden tab is not made until it is shown.
-  if (visibility == KYTDlgHide && !IsShown() && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI())
+  // A tab that is hidden before its window exists is not built at all.
+  if (visibility == KYTDlgHide && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI()) {
     ClearUpdateStateFlag(Change::BuildWindow);
+  }
 }
 
 bool l_KYTDlgDialog::Reparent(l_KYTDialog* newFather) {

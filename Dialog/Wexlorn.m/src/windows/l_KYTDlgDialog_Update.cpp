@@ -9,6 +9,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
@@ -103,6 +104,7 @@ void l_KYTDlgDialog::ShowTabTitle() {
   // The filler tab keeps its title, whose length is its width.
   if (!_mdiFake) l_KYTDlgMfcDialogMDI::ShortenTabTitle(whole, shown);
   child->SetWindowText(shown.c_str());
+  wexlorn::ShowTabTitle(*this);
   if (const CWnd* frame = GetDocumentWindow() ? GetDocumentWindow()->GetFrameWnd() : nullptr)
     RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   child->SetTaskbarText(whole);

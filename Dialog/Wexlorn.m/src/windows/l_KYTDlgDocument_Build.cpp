@@ -1,6 +1,8 @@
 // The making of the main window's native windows, and its attachment to a window of another program.
 #include <array>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Switches.h"
@@ -15,6 +17,7 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/l_KYTDlgMfcDocument.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
@@ -123,7 +126,10 @@ void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
 }
 
 void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
-  // TODO(mdi): with tabbed MDI, the visual manager of the tabs, once per process.
+  static bool tabsDrawn = false;
+  if (l_KYTInteractiveApplication::IsTabbedMDI() && !std::exchange(tabsDrawn, true)) {
+    CMFCVisualManager::SetDefaultManager(std::make_unique<l_KYTDlgMfcVisualManager>());
+  }
   auto& frame = *(_mdiFrame = std::make_unique<l_KYTDlgMfcDocumentMDI>(this));
   CRect rect = CFrameWnd::rectDefault;
   if (GetRectWidth() > 0 && GetRectHeight() > 0) {
@@ -149,7 +155,7 @@ void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
   const wchar_t* className = frame.GetWindowClassName(CS_DBLCLKS, nullptr, nullptr, icon);
   if (!CreateFrame(frame, className, style, rect)) return FinishBuild(style);
   MakeDropTarget(&frame);
-  // TODO(mdi): with tabbed MDI, the contextual menu of the tabs, "KYTDlgContextualMenuForMDITabs".
+  CreateTabMenu();
   FinishBuild(style);
 }
 

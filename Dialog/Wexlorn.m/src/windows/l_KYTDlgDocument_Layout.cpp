@@ -202,7 +202,7 @@ void l_KYTDlgDocument::PositionFrame() {
 
   // TODO(toolbars): in the signature look the task bar lies above the top bar.
   const int taskTop = 0;
-  // TODO(mdi): with tabbed MDI, the MDI client area of the tabs takes this place.
+  // With tabbed MDI this is the client of the tab groups, which lays them out again over its new size.
   if (const CSize present = client->GetClientRect().Size(); present != sizes.inner || !IsMDI()) {
     Place(*client, CRect(CPoint(bars.left, bars.top + taskTop), sizes.inner));
     if (IsMDI() && present != sizes.inner) {

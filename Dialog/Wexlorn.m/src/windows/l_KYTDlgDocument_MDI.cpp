@@ -52,17 +52,6 @@ const KYTString& l_KYTDlgDocument::GetBackgroundImageName() {
   return name;
 }
 
-void l_KYTDlgDocument::SetMDIClientWindowCount(int count) {
-  _mdiClientWindowCount = count;
-  if (!IsOneEyedMDI()) return;
-  // The hidden filler tab stands before the first child, and goes with the last.
-  if (count == 1 && !_useHiddenMDITab) {
-    DestroyFillerTab();
-  } else {
-    CreateFillerTab();
-  }
-}
-
 bool l_KYTDlgDocument::IsOneEyedMDI() const {
   const bool signature = l_KYTInteractiveApplication::KYTAfrQ7Signature() ||
                          l_KYTInteractiveApplication::KYTAfrQ7SignatureOnlyTopSignature();
@@ -72,14 +61,6 @@ bool l_KYTDlgDocument::IsOneEyedMDI() const {
 void l_KYTDlgDocument::SetOneEyedMDI(bool oneEyed) {
   _oneEyedMDI = oneEyed;
   sOneEyedMDI = oneEyed;
-}
-
-KYTDlgDialog* l_KYTDlgDocument::UseHiddenMDITab(bool use) {
-  _useHiddenMDITab = use;
-  if (!IsOneEyedMDI()) return nullptr;
-  if (use) return CreateFillerTab();
-  if (_mdiClientWindowCount == 1) DestroyFillerTab();
-  return nullptr;
 }
 
 l_KYTDlgDialog* l_KYTDlgDocument::MDIChildOf(KYTDlgDialog* dialog) const {
@@ -150,7 +131,7 @@ void l_KYTDlgDocument::ChildIsNotMaximized() {
 
 void l_KYTDlgDocument::ActiveMDIChildChanged() {
   DispatchCallbacks(KYTDlgDocumentProtected::ActiveMDIChildWindowChanged());
-  if (l_KYTInteractiveApplication::IsTabbedMDI()) Advise(GetCreateNewTabGroupCapabilityChangedNotification());
+  if (l_KYTInteractiveApplication::IsTabbedMDI()) TabGroupsChanged();
 }
 
 // Activation

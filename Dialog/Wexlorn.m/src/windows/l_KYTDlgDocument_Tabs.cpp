@@ -1,63 +1,173 @@
-// The tab groups of tabbed MDI, as the main window asks for them.
+// The tab groups of the main window in tabbed MDI, its tab menu and the filler tab of one-eyed MDI.
+#include <algorithm>
+#include <span>
 #include <vector>
 
+#include "core/RecordLevels.h"
+#include "core/Switches.h"
+#include "platform/system/KYTMsgCatalog.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/l_KYTDlgMfcDocument.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
 namespace {
 
+/// The error icon and the OK button of a message box.
+constexpr KYTULONG64 kErrorBoxStyle = 0x10100000;
+constexpr const char* kTabMenuName = "KYTDlgContextualMenuForMDITabs";
+constexpr const char* kFillerName = "FillerMDITab";
+
 KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog) {
   return dialog ? dynamic_cast<KYTDlgDialog*>(dialog->GetAPIObject()) : nullptr;
 }
 
+KYTUnicodeString Text(const char* key, const char* english) {
+  return KYTMsgCatalog::BuildMessage("Dialog", key, nullptr, 0, english);
+}
+
+/// The items of the tab menu in their order; the last two only with KYTDlgCloseAllTabs.
+struct TabMenuItem {
+  const char* name;
+  const char* key;
+  const char* english;
+};
+constexpr TabMenuItem kTabMenuItems[] = {
+    {"Rename", "KYTDlgDocument.ContextualMenu.Rename.Title", "Rename"},
+    {"New_Horizontal_Tab_Group", "KYTDlgDocument.ContextualMenu.New_Horizontal_Tab_Group.Title",
+     "New Horizontal Tab Group"},
+    {"New_Vertical_Tab_Group", "KYTDlgDocument.ContextualMenu.New_Vertical_Tab_Group.Title", "New Vertical Tab Group"},
+    {"Gather_All_Tabs", "KYTDlgDocument.ContextualMenu.Gather_All_Tabs.Title", "Gather All Tabs"},
+    {"Global_Split", "KYTDlgDocument.ContextualMenu.Global_Split.Title", "Global Split"},
+    {"Close_All_Tabs", "KYTDlgDocument.ContextualMenu.Close_All_Tabs.Title", "Close All Tabs"},
+    {"Close_Other_Tabs", "KYTDlgDocument.ContextualMenu.Close_Other_Tabs.Title", "Close Other Tabs"},
+};
+constexpr std::size_t kItemsWithoutClosing = 5;
+
+/// Activates tabs one after the other without each child telling of it; the remembered child is active again at the
+/// end.
+class QuietActivation {
+ public:
+  QuietActivation(l_KYTDlgDocument& document, CMDIFrameWnd& frame)
+      : _document(document), _frame(frame), _active(frame.MDIGetActive()) {
+    _document.InhibateMDIActivateNotifications(true);
+  }
+  QuietActivation(const QuietActivation&) = delete;
+  QuietActivation& operator=(const QuietActivation&) = delete;
+  ~QuietActivation() {
+    _document.InhibateMDIActivateNotifications(false);
+    if (_active && IsWindow(_active)) _frame.MDIActivate(_active);
+  }
+
+ private:
+  l_KYTDlgDocument& _document;
+  CMDIFrameWnd& _frame;
+  HWND _active;
+};
+
 }  // namespace
 
-void l_KYTDlgDocument::ExtendedTileInGroups(std::span<KYTDlgDialog* const>, int) {
-  // TODO(mdi): the tabs are gathered, then each listed child from the last to the first gets a group of its own.
+CMDIClientAreaWnd* l_KYTDlgDocument::GetMDIClientArea() const {
+  if (!l_KYTInteractiveApplication::IsTabbedMDI() || !_mdiFrame || !_mdiFrame->GetSafeHwnd()) return nullptr;
+  CMDIClientAreaWnd& client = _mdiFrame->GetClientArea();
+  return client.IsMDITabbedGroup() ? &client : nullptr;
+}
+
+void l_KYTDlgDocument::TabGroupsChanged() {
+  Advise(GetCreateNewTabGroupCapabilityChangedNotification());
+}
+
+bool l_KYTDlgDocument::IsNewTabGroupAuthorized(bool vertical) const {
+  const CMDIClientAreaWnd* client = GetMDIClientArea();
+  if (!client) return false;
+  const DWORD wanted = vertical ? CMDIClientAreaWnd::kNewVerticalGroup : CMDIClientAreaWnd::kNewHorizontalGroup;
+  if (!(client->GetMDITabsContextMenuAllowedItems() & wanted)) return false;
+  const HWND filler = _mdiFrame->GetFillerWindow();
+  if (!filler) return true;
+  // The filler may not be left alone in its group, nor go alone into a new one.
+  return !_mdiFrame->IsNewTabGroupAllowedWithFiller(*client, filler);
+}
+
+void l_KYTDlgDocument::MDITabNewGroup(bool vertical) {
+  if (!IsNewTabGroupAuthorized(vertical)) return;
+  _mdiFrame->MDITabNewGroup(vertical);
+  TabGroupsChanged();
+}
+
+void l_KYTDlgDocument::MoveChildrenInOneGroup(bool onlyWhenHorizontal) {
+  CMDIClientAreaWnd* client = GetMDIClientArea();
+  if (!client || (onlyWhenHorizontal && !client->IsHorizontalAlignment())) return;
+  const QuietActivation quiet(*this, *_mdiFrame);
+  std::vector<HWND> moved;
+  for (const CMFCTabCtrl* group : client->GetMDITabGroups() | std::views::drop(1)) {
+    for (int tab = 0; tab < group->GetTabsNum(); ++tab) moved.push_back(group->GetTabWnd(tab));
+  }
+  // Each tab steps back one group at a time, so the groups empty from the second on and go.
+  for (HWND window : moved) {
+    while (client->GetMDITabGroupCount() > 1 && client->FindTabGroup(window) != client->GetMDITabGroups().front()) {
+      client->SetActiveTab(window);
+      if (!client->MoveActiveTabToGroup(false)) break;
+    }
+  }
 }
 
 void l_KYTDlgDocument::GlobalTile() {
-  // TODO(mdi): every tab but the first of each group gets a group of its own, when they fit.
+  CMDIClientAreaWnd* client = GetMDIClientArea();
+  if (!client) return;
+  const bool horizontal = client->IsHorizontalAlignment();
+  const CRect area = client->GetClientRect();
+  const int extent = horizontal ? area.Height() : area.Width();
+  if (extent < GetMDIClientWindowCount() * client->GetGroupMinExtent() &&
+      (!IsReplay() || RecordLevel("KYTDLGMDITABTILINGLIMITS") != 0)) {
+    auto* box = new KYTDlgNotify(GetAPIObject(), "KYTDlgNotifyGlobalTile", kErrorBoxStyle);
+    box->DisplayBlocked(Text("KYTDlgDocument.Global_Split.Error1.Text",
+                             "Not enough room for all the tabs. Global Tile cannot be performed"),
+                        Text("KYTDlgDocument.ContextualMenu.Global_Split.Title", "Global Tile"));
+    box->RequestDelayedDestruction();
+    return;
+  }
+  {
+    const QuietActivation quiet(*this, *_mdiFrame);
+    std::vector<HWND> alone;
+    for (const CMFCTabCtrl* group : client->GetMDITabGroups()) {
+      for (int tab = 1; tab < group->GetTabsNum(); ++tab) alone.push_back(group->GetTabWnd(tab));
+    }
+    for (HWND window : alone | std::views::reverse) {
+      client->SetActiveTab(window);
+      client->CreateNewTabGroup(!horizontal);
+    }
+    // The groups are placed once, when all of them exist.
+    l_KYTDlgMfcDocumentMDI::ShareExtentEqually(*client);
+  }
 }
 
-void l_KYTDlgDocument::MDITabNewGroup(bool) {
-  // TODO(mdi): the MDI client area makes a new tab group of the active tab, and the tab-group notification follows.
-}
-
-bool l_KYTDlgDocument::IsNewTabGroupAuthorized(bool) const {
-  // TODO(mdi): as the client area's tab menu allows, and with a filler tab only as the filler's group allows.
-  return false;
-}
-
-void l_KYTDlgDocument::MoveChildrenInOneGroup(bool) {
-  // TODO(mdi): every tab of the later groups moves into the first group.
-}
-
-bool l_KYTDlgDocument::IsTabMoveAuthorized(int, int) const {
-  // TODO(mdi): false while a dragged tab lies over the Vindrel bar.
-  return true;
-}
-
-KYTDlgDialog* l_KYTDlgDocument::CreateFillerTab() {
-  // TODO(mdi): the hidden "FillerMDITab" child of one-eyed MDI, before the newest child.
-  return nullptr;
-}
-
-void l_KYTDlgDocument::DestroyFillerTab() {
-  // TODO(mdi): the filler tab goes to delayed destruction.
-}
-
-l_KYTDlgContextualMenu* l_KYTDlgDocument::GetContextualMenuByPosition(CPoint point) {
-  // TODO(mdi): over a tab of an MDI tab control, the tab menu with the items that apply, and none over the filler tab.
-  return l_KYTDlgWindow::GetContextualMenuByPosition(point);
-}
-
-void l_KYTDlgDocument::PushCB(KYTCommand*, KYTNotification*, void*) {
-  // TODO(mdi): the items of the tab contextual menu run the tab-group operations by their names.
+void l_KYTDlgDocument::ExtendedTileInGroups(std::span<KYTDlgDialog* const> dialogs, int mode) {
+  CMDIClientAreaWnd* client = GetMDIClientArea();
+  if (!client) return;
+  MoveChildrenInOneGroup(false);
+  const QuietActivation quiet(*this, *_mdiFrame);
+  const bool vertical = (mode & 3) != 0;
+  for (std::size_t index = dialogs.size(); index-- > 0;) {
+    const l_KYTDialog* letter = LetterOf(dialogs[index]);
+    CWnd* window = letter ? letter->GetCWnd() : nullptr;
+    if (!window || !window->GetSafeHwnd()) continue;
+    client->SetActiveTab(window->GetSafeHwnd());
+    if (index > 0 && IsNewTabGroupAuthorized(vertical)) {
+      client->CreateNewTabGroup(vertical);
+      TabGroupsChanged();
+    }
+  }
 }
 
 void l_KYTDlgDocument::CloseTabs(bool all) {
@@ -72,4 +182,129 @@ void l_KYTDlgDocument::CloseTabs(bool all) {
     if (!child || child->IsMDIFake() || child->GetKeepQuiet()) continue;
     if (all || PublicDialogOf(child) != active) child->Advise<KYTDlgMDICloseNotification>();
   }
+}
+
+bool l_KYTDlgDocument::IsTabMoveAuthorized(int x, int y) const {
+  const HWND capture = GetCapture();
+  if (!CWnd::FromHandleAs<CMFCTabCtrl>(capture)) return true;
+  POINT point{x, y};
+  ClientToScreen(capture, &point);
+  const l_KYTDlgDockBar* vindrel = GetDockBar(VindrelBar);
+  if (!vindrel || !vindrel->GetSafeHwnd()) return true;
+  return !vindrel->GetWindowRect().PtInRect(point);
+}
+
+// The tab menu
+
+void l_KYTDlgDocument::CreateTabMenu() {
+  if (_tabMenu || !GetAPIObject() || !l_KYTInteractiveApplication::IsTabbedMDI()) return;
+  // The tab menu opens only over a tab: the document keeps the contextual menu it has for everywhere else.
+  l_KYTDlgContextualMenu* own = GetContextualMenu();
+  _tabMenu = new KYTDlgContextualMenu(GetAPIObject(), kTabMenuName, 0);
+  SetContextualMenu(own);
+  const std::size_t count = IsSwitchSet<"KYTDlgCloseAllTabs">() ? std::size(kTabMenuItems) : kItemsWithoutClosing;
+  for (const TabMenuItem& entry : std::span(kTabMenuItems).first(count)) {
+    auto* item = new KYTDlgPushItem(_tabMenu, entry.name);
+    item->SetTitle(Text(entry.key, entry.english));
+    GetAPIObject()->AddCallback(item, item->GetMenuIActivateNotification(),
+                                [this, item](KYTNotification* notification) { PushCB(item, notification, nullptr); });
+  }
+}
+
+l_KYTDlgContextualMenu* l_KYTDlgDocument::GetContextualMenuByPosition(CPoint point) {
+  auto* strip = CWnd::FromHandleAs<CMFCTabCtrl>(CWnd::HandleOf(GetCtxWindow()));
+  if (!strip) return l_KYTDlgWindow::GetContextualMenuByPosition(point);
+  _tabMenuStrip = nullptr;
+  _tabMenuIndex = strip->GetTabFromPoint(strip->ScreenToClient(point));
+  auto* menu = static_cast<l_KYTDlgContextualMenu*>(LetterOf(_tabMenu));
+  if (!menu || _tabMenuIndex < 0) return nullptr;
+  const HWND window = strip->GetTabWnd(_tabMenuIndex);
+  if (window && window == (_mdiFrame ? _mdiFrame->GetFillerWindow() : nullptr)) return nullptr;
+  _tabMenuStrip = strip->GetSafeHwnd();
+
+  const CMDIClientAreaWnd* client = GetMDIClientArea();
+  const int children = GetMDIClientWindowCount() - (IsOneEyedMDI() ? 1 : 0);
+  const auto show = [this](const char* name, bool shown) {
+    for (l_KYTDialog* item : LetterOf(_tabMenu)->GetChildren()) {
+      if (item->GetName() == name) item->GetAPIObject()->SetVisibility(shown ? KYTDlgShow : KYTDlgHide);
+    }
+  };
+  show("Rename", true);
+  show("New_Horizontal_Tab_Group", IsNewTabGroupAuthorized(false));
+  show("New_Vertical_Tab_Group", IsNewTabGroupAuthorized(true));
+  show("Gather_All_Tabs", client && client->GetMDITabGroupCount() > 1);
+  for (const char* name : {"Global_Split", "Close_All_Tabs", "Close_Other_Tabs"}) show(name, children > 1);
+  return menu;
+}
+
+void l_KYTDlgDocument::PushCB(KYTCommand* item, KYTNotification* /*notification*/, void* /*data*/) {
+  const Hold hold(this);
+  const KYTString& name = item->GetName();
+  if (name == "Rename") {
+    if (auto* strip = CWnd::FromHandleAs<CMFCTabCtrl>(_tabMenuStrip); strip && _tabMenuIndex >= 0) {
+      StartTabRename(strip, _tabMenuIndex);
+    }
+  } else if (name == "New_Horizontal_Tab_Group") {
+    MDITabNewGroup(false);
+  } else if (name == "New_Vertical_Tab_Group") {
+    MDITabNewGroup(true);
+  } else if (name == "Gather_All_Tabs") {
+    MoveChildrenInOneGroup(false);
+  } else if (name == "Global_Split") {
+    GlobalTile();
+  } else if (name == "Close_All_Tabs") {
+    CloseTabs(true);
+  } else if (name == "Close_Other_Tabs") {
+    CloseTabs(false);
+  }
+}
+
+// One-eyed MDI
+
+KYTDlgDialog* l_KYTDlgDocument::GetFillerTab() const {
+  return _fillerTab;
+}
+
+void l_KYTDlgDocument::SetMDIClientWindowCount(int count) {
+  _mdiClientWindowCount = count;
+  if (!IsOneEyedMDI()) return;
+  if (count == 1 && !_useHiddenMDITab) {
+    DestroyFillerTab();
+    return;
+  }
+  if (_fillerTab) return;
+  CreateFillerTab();
+  // The filler, made last, comes before the child that brought it, and so stays the first tab.
+  std::vector<l_KYTDialog*> children(GetChildren().begin(), GetChildren().end());
+  if (children.size() < 2) return;
+  std::swap(children[children.size() - 2], children.back());
+  ReorderChildren(children);
+}
+
+KYTDlgDialog* l_KYTDlgDocument::UseHiddenMDITab(bool use) {
+  _useHiddenMDITab = use;
+  if (!IsOneEyedMDI()) return nullptr;
+  if (use) {
+    CreateFillerTab();
+    return _fillerTab;
+  }
+  if (GetMDIClientWindowCount() == 1) DestroyFillerTab();
+  return nullptr;
+}
+
+void l_KYTDlgDocument::CreateFillerTab() {
+  if (_fillerTab || !GetAPIObject()) return;
+  auto* filler = new KYTDlgDialog(GetAPIObject(), kFillerName, KYTDlgWndChildMDI);
+  auto* letter = static_cast<l_KYTDlgDialog*>(LetterOf(filler));
+  if (letter) letter->SetMDIFake(true);
+  // The filler's tab is as wide as the Vindrel bar, whose place in the strip it keeps.
+  const l_KYTDlgDockBar* vindrel = GetDockBar(VindrelBar);
+  const int width = vindrel && vindrel->GetSafeHwnd() ? vindrel->GetWindowRect().Width() : 0;
+  filler->SetTitle(KYTUnicodeString(std::wstring(static_cast<std::size_t>(std::max(1, width / 4)), L'l').c_str()));
+  filler->SetVisibility(KYTDlgShow);
+  _fillerTab = filler;
+}
+
+void l_KYTDlgDocument::DestroyFillerTab() {
+  if (KYTDlgDialog* filler = std::exchange(_fillerTab, nullptr)) filler->RequestDelayedDestruction();
 }

@@ -173,7 +173,6 @@ template <class Base>
 int DocumentFrame<Base>::OnCreate(CREATESTRUCTW* creation) {
   if (creation->lpszName) _title.Set(creation->lpszName);
   MarkWindowAsUnpinnable(this->GetSafeHwnd());
-  // TODO(mdi): with tabbed MDI, the MDI tab groups are switched on here.
   SetTimer(this->GetSafeHwnd(), kHeartbeatTimer, kHeartbeatPeriod, nullptr);
   return Base::OnCreate(creation);
 }
@@ -246,6 +245,7 @@ void DocumentFrame<Base>::OnActivateApp(bool active) {
   } else if (const HWND focus = ::GetFocus(); kIsMDI && focus) {
     LastFocusedWindow() = focus;
   }
+  if constexpr (kIsMDI) static_cast<l_KYTDlgMfcDocumentMDI*>(this)->ForgetTaskbarActivation();
   // TODO(mdi): with tabbed MDI, a frame that the application's activation finds minimized redraws its menu bar at its
   // next paint.
   if (GetDocument() && l_KYTDialog::GetApplication()) l_KYTDialog::GetApplication()->OnActivate(active);
@@ -424,18 +424,9 @@ BOOL DocumentFrame<Base>::OnEraseBkgnd(CDC* dc) {
 }
 
 template class DocumentFrame<CFrameWnd>;
-template class DocumentFrame<CMDIFrameWnd>;
+template class DocumentFrame<CMDIFrameWndEx>;
 
 }  // namespace wexlorn
-
-BOOL l_KYTDlgMfcDocumentMDI::OnCreateClient(CREATESTRUCTW* creation) {
-  if (!CreateClient(creation, nullptr)) return FALSE;
-  // TODO(mdi): with tabbed MDI the client's procedure becomes the tabbed-MDI hook, which draws the same background.
-  if (l_KYTInteractiveApplication::IsTabbedMDI()) return TRUE;
-  auto* client = new l_KYTDlgMfcClientMDI(GetDocument());
-  if (!client->SubclassWindow(GetMDIClient())) delete client;
-  return TRUE;
-}
 
 BOOL l_KYTDlgMfcPopupFather::PreTranslateMessage(MSG* message) {
   CWnd* frame = CWnd::FromHandlePermanent(GetWindow(GetSafeHwnd(), GW_OWNER));

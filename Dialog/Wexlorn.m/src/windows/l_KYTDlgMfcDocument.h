@@ -8,7 +8,7 @@
 
 #include "platform/wnd/CDialog.h"
 #include "platform/wnd/CFrameWnd.h"
-#include "platform/wnd/CMDIFrameWnd.h"
+#include "platform/wnd/CMDIFrameWndEx.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/layout/l_KYTDlgMfcFrame.h"
 #include "wexlorn/windows/WindowTitle.h"
@@ -76,7 +76,7 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
 };
 
 extern template class DocumentFrame<CFrameWnd>;
-extern template class DocumentFrame<CMDIFrameWnd>;
+extern template class DocumentFrame<CMDIFrameWndEx>;
 
 /// What the frames' pre-translation does with the keys and clicks of the application (the keyboard of the main window).
 /// Nothing when it leaves the message to the frame's accelerators.
@@ -108,15 +108,49 @@ class l_KYTDlgMfcDocument : public wexlorn::DocumentFrame<CFrameWnd> {
   using DocumentFrame::DocumentFrame;
 };
 
-/// The frame of the MDI form, over the system's MDI client.
-class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWnd> {
+/// The frame of the MDI form, over the system's MDI client. With tabbed MDI its children are tabs in tab groups, whose
+/// strips are of the library's class and whose client runs the library's hook.
+class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWndEx> {
  public:
-  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI, CMDIFrameWnd)
+  WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI, CMDIFrameWndEx)
   using DocumentFrame::DocumentFrame;
+
+  CMFCTabCtrl* NewTabGroupControl() override;
+
+  /// Raised while a tab strip handles the release of a click, when the MDI client swallows activations.
+  bool IsTabReleaseInProgress() const { return _tabRelease; }
+  void SetTabReleaseInProgress(bool inProgress) { _tabRelease = inProgress; }
+
+  /// Whether the groups lie one above the other.
+  static bool IsHorizontalAlignment(const CMDIClientAreaWnd& client) { return client.IsHorizontalAlignment(); }
+  /// Spreads the groups equally over the client, with 6-pixel gaps that belong to the group before each one.
+  static void ShareExtentEqually(CMDIClientAreaWnd& client);
+  /// Whether a new group may take `child` (the document's active child) without leaving the filler tab alone.
+  bool IsNewTabGroupAllowedWithFiller(const CMDIClientAreaWnd& client, HWND child) const;
+  /// The MDI child window of the document's filler tab, or null.
+  HWND GetFillerWindow() const;
+  /// The application was activated or left: the next taskbar activation of a child shows the dialog boxes again.
+  void ForgetTaskbarActivation() {
+    _taskbarChild = nullptr;
+    _taskbarActivations = 0;
+  }
 
  protected:
   /// In plain MDI an l_KYTDlgMfcClientMDI takes over the client, and draws its background and border.
   BOOL OnCreateClient(CREATESTRUCTW* creation) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  void OnGetTabToolTip(CMFCTabToolTipInfo& info) const;
+  LRESULT OnChangingActiveTab(int index, CMFCTabCtrl* tabs);
+  void OnMoveToTabGroup();
+  void RegroupFiller();
+  void OnAfterTaskbarActivate(HWND child);
+
+  wexlorn::WeakLetter<> _taskbarChild;
+  int _taskbarActivations = 0;
+  bool _tabRelease = false;
+  bool _activatingTab = false;
 };
 
 /// The hidden owner of the library's free-standing popups. It stays off screen, hands any activation to its owner, and

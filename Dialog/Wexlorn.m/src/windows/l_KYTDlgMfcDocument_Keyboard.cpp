@@ -257,8 +257,9 @@ std::optional<BOOL> Translation::Run() {
     if (const std::optional<BOOL> answer = TranslateKeys(target)) return answer;
   }
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message, target);
-  // TODO(mdi): on an MDI tab control, the tab control is given in place of the frame.
-  RequestContextualMenu(_message, _frame, _document);
+  // A tab menu belongs to the strip under the click, which tells the document which tab it is for.
+  CWnd* strip = CWnd::FromHandleAs<CMFCTabCtrl>(target);
+  RequestContextualMenu(_message, strip ? *strip : static_cast<CWnd&>(_frame), _document);
   const l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
   if (message == WM_RBUTTONDOWN && application && application->IsInitInASecondaryThread()) {
     _document.OpenContextualMenu(CWnd::FromHandle(target), 0, CPoint(_message.lParam));

@@ -115,19 +115,26 @@ class WEXLORN_API KYTDlgDocumentProtected {
   static KYTDlgWindow* GetHybridActiveWindow(KYTDlgDocument* document);
   /// Has the next update make an MDI child the active one.
   static void AsynchronousMDIActivate(KYTDlgDocument* document, KYTDlgDialog* dialog);
+
+  // Tab groups, with tabbed MDI; each does nothing, or answers false or null, without it.
+
   /// Tiles the `count` dialog boxes of `dialogs` with `mode` as MDITile does. In plain MDI the listed children are
-  /// restored and the others minimized; in tabbed MDI each listed one gets a tab group of its own, vertical unless
-  /// `mode & 3` is 0.
+  /// restored and the others minimized; in tabbed MDI each listed one gets a tab group of its own, from the last to the
+  /// first, and the active one stays active; groups lie side by side when `mode & 3` is not 0.
   static void ExtendedTile(KYTDlgDocument* document, KYTDlgDialog** dialogs, int count, int mode);
-  /// Tabbed MDI: gives every tab a group of its own, when they fit.
+  /// Gives every tab a group of its own and shares the client equally, or tells in a message box that they do not
+  /// fit.
   static void GlobalTile(KYTDlgDocument* document);
-  /// Tabbed MDI: moves the active tab into a new group.
+  /// Moves the active tab into a new group: side by side when `vertical`, else one above the other.
   static void MDITabNewGroup(KYTDlgDocument* document, bool vertical);
+  /// A new group needs two tabs or more in the active group, and the groups' present alignment.
   static bool IsNewTabGroupAuthorized(KYTDlgDocument* document, bool vertical);
-  /// Tabbed MDI: puts every tab into one group.
-  static void MoveChildrenInOneGroup(KYTDlgDocument* document);
-  /// One-eyed MDI: asks for the hidden first tab, and returns it; null when there is none.
+  /// Gathers every tab into one group, the active one staying active; with `onlyWhenHorizontal`, only when the
+  /// groups lie one above the other.
+  static void MoveChildrenInOneGroup(KYTDlgDocument* document, bool onlyWhenHorizontal = false);
+  /// In one-eyed MDI, makes the hidden filler tab and returns it, or lets it go; null otherwise.
   static KYTDlgDialog* UseHiddenMDITab(KYTDlgDocument* document, bool use);
+  /// Sent when what the tab groups allow may have changed.
   static KYTDlgCursorDefinitionChangedNotification* GetCreateNewTabGroupCapabilityChangedNotification(
       KYTDlgDocument* document);
   // TODO(toolbars): ChangeToolBarContext, ResetIconBoxToolBars, GetDocToolbarConfigChangedNotification and the sizes of

@@ -12,7 +12,9 @@
 
 class l_KYTDlgMfcFrame;
 
+class CMDIClientAreaWnd;
 class KYTCommand;
+class KYTDlgContextualMenu;
 class KYTDlgDialog;
 class KYTDlgDocument;
 class KYTNotification;
@@ -185,7 +187,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// The system's window that holds the MDI children; null in the single-document form and before the build.
   HWND GetMDIClientHwnd() const;
   int GetMDIClientWindowCount() const { return _mdiClientWindowCount; }
-  /// Each MDI child dialog box counts itself once. In one-eyed MDI the count also brings and takes the filler tab.
+  /// Each MDI child dialog box counts itself once. In one-eyed MDI the filler tab comes with the first child, and goes
+  /// with the last.
   void SetMDIClientWindowCount(int count);
   void InhibateMDIActivateNotifications(bool inhibit) { _mdiActivateInhibited = inhibit; }
   bool MDIActivateNotificationsInhibated() const { return _mdiActivateInhibited; }
@@ -220,25 +223,39 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void ChildIsNotMaximized();
   void ExtendedTile(KYTDlgDialog** dialogs, int count, int mode);
 
-  // Tab groups of tabbed MDI
+  // Tab groups, with tabbed MDI. Each operation does nothing, or answers false, without tabbed MDI or an MDI frame.
 
-  void GlobalTile();
-  void MDITabNewGroup(bool vertical);
+  /// The client of the tab groups, or null.
+  CMDIClientAreaWnd* GetMDIClientArea() const;
+  /// Whether a new group of that orientation may take the active tab: its group holds two tabs or more, the groups lie
+  /// that way or there is only one, and the filler tab is not left alone.
   bool IsNewTabGroupAuthorized(bool vertical) const;
+  /// Moves the active tab into a new group, and sends the tab-group notification.
+  void MDITabNewGroup(bool vertical);
+  /// Gathers every tab into the first group, keeping the active child; with `onlyWhenHorizontal`, only when the
+  /// groups lie one above the other.
   void MoveChildrenInOneGroup(bool onlyWhenHorizontal);
-  /// Has every MDI child but the filler tab, or only those that are not active, asked to close.
+  /// Gives every tab a group of its own, side by side unless the groups lie one above the other, and shares the
+  /// client between them; a message box tells when they do not fit.
+  void GlobalTile();
+  /// Sends the close notification to every MDI child but the filler tab, and but the active one unless `all`.
   void CloseTabs(bool all);
-  /// While a tab is dragged: false when it would be dropped on the Vindrel bar.
+  /// Asked while a tab is dragged, at a point of the strip that holds the capture: false over the Vindrel bar.
   bool IsTabMoveAuthorized(int x, int y) const;
+  /// In one-eyed MDI, true makes the filler tab (when missing) and returns it; false lets it go when it is the only
+  /// child. Null otherwise.
   KYTDlgDialog* UseHiddenMDITab(bool use);
-  /// A Vindrel tool bar, the signature look and tabbed MDI make one-eyed MDI, with its hidden filler tab.
+  /// The filler tab of one-eyed MDI, or null.
+  KYTDlgDialog* GetFillerTab() const;
+  /// The one-eyed flag, with the signature look and tabbed MDI.
   bool IsOneEyedMDI() const;
+  /// Sets the flag, and its copy for the process.
   void SetOneEyedMDI(bool oneEyed);
-  /// The flag of the last main window that set it.
+  /// The one-eyed flag of the last main window that set it.
   static bool IsOneEyedMDIFlagSet() { return sOneEyedMDI; }
-  /// Over an MDI tab, the tab contextual menu; elsewhere the document's own.
+  /// Over a tab, the tab menu with the items that apply to it; over the filler tab, none.
   l_KYTDlgContextualMenu* GetContextualMenuByPosition(CPoint point) override;
-  /// Runs an item of the tab contextual menu.
+  /// Runs an item of the tab menu by its name.
   void PushCB(KYTCommand* item, KYTNotification* notification, void* data);
 
   /// Tool bars dock in the frame, and the status bar keeps its power-input field there rather than in a viewer. Set
@@ -305,9 +322,12 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// Sends the restores that children asked for since the last update.
   void RestorePendingChildren();
   void ExtendedTileInGroups(std::span<KYTDlgDialog* const> dialogs, int mode);
+  void CreateTabMenu();
   /// The filler tab of one-eyed MDI, made when missing.
-  KYTDlgDialog* CreateFillerTab();
+  void CreateFillerTab();
   void DestroyFillerTab();
+  /// Sends the tab-group notification.
+  void TabGroupsChanged();
   void MDIStep(bool previous);
   /// The letter of an MDI child dialog box of this document, or null.
   l_KYTDlgDialog* MDIChildOf(KYTDlgDialog* dialog) const;
@@ -339,6 +359,11 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   std::vector<wexlorn::WeakLetter<l_KYTDlgDialog>> _mdiToRestore;
   wexlorn::WeakLetter<l_KYTDlgDialog> _mdiToActivate;
   std::unique_ptr<CWnd> _borderRepaintWindow;
+  KYTDlgContextualMenu* _tabMenu = nullptr;
+  /// The tab of a strip on which the tab menu was opened, and that strip's window.
+  int _tabMenuIndex = -1;
+  HWND _tabMenuStrip = nullptr;
+  KYTDlgDialog* _fillerTab = nullptr;
   wexlorn::WeakLetter<> _contextualMenuOwner;
   KYTUnicodeString _keyboardCombination;
   CSize _minClientSize{-1, -1};

@@ -1,0 +1,86 @@
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
+
+namespace {
+
+/// A title this long or longer shows shortened in its tab.
+constexpr std::size_t kLongTitle = 28;
+constexpr std::size_t kShownCharacters = 24;
+constexpr UINT kLastMouseMessage = 0x20E;
+constexpr UINT kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+constexpr UINT kEditorId = 1;
+
+}  // namespace
+
+namespace wexlorn {
+
+std::wstring ShortenedTabLabel(const std::wstring& title) {
+  if (title.size() < kLongTitle) return title;
+  return title.substr(0, kShownCharacters) + L"...";
+}
+
+bool StartTabRename(CMFCTabCtrl* tabs, int index) {
+  if (!tabs || !tabs->GetSafeHwnd() || index < 0 || index >= tabs->GetTabsNum() || tabs->GetInPlaceEdit()) {
+    return false;
+  }
+  CRect tab;
+  if (!tabs->GetTabRect(index, tab) || tab.IsRectEmpty()) return false;
+  const HWND window = tabs->GetTabWnd(index);
+  auto* editor = new l_KYTDlgMfcTabInPlaceEditor(window);
+  CRect rect = tabs->GetTabEditRect(index);
+  rect.OffsetRect(tab.left + 1 - rect.left, 1);
+  if (!editor->Create(kEditorStyle, rect, tabs, kEditorId)) {
+    delete editor;
+    return false;
+  }
+  std::wstring text = tabs->GetTabLabel(index);
+  if (l_KYTDlgDialog* dialog = MDIChildDialog(window)) text = dialog->GetTitle().c_str();
+  editor->SetWindowText(text.c_str());
+  editor->SetFont(tabs->GetFont() ? tabs->GetFont() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+  editor->SetSel(0, -1);
+  editor->SetFocus();
+  ::SetCapture(editor->GetSafeHwnd());
+  tabs->SetInPlaceEdit(editor, index);
+  return true;
+}
+
+void EndTabRename(CMFCTabCtrl* tabs) {
+  if (!tabs || !tabs->GetInPlaceEdit()) return;
+  if (!tabs->RenameTab()) ::MessageBeep(static_cast<UINT>(-1));
+  tabs->EndInPlaceEdit(false);
+}
+
+}  // namespace wexlorn
+
+BOOL l_KYTDlgMfcTabInPlaceEditor::PreCreateWindow(CREATESTRUCTW& creation) {
+  return CEdit::PreCreateWindow(creation) &&
+         wexlorn::RenameWindowClass(creation, "l_KYTDlgMfcTabInPlaceEditor", nullptr);
+}
+
+BOOL l_KYTDlgMfcTabInPlaceEditor::PreTranslateMessage(MSG* message) {
+  if (message->message >= WM_MOUSEFIRST && message->message <= kLastMouseMessage) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    if (message->message == WM_MOUSEMOVE || GetClientRect().PtInRect(ScreenToClient(cursor))) return FALSE;
+    Commit();
+    ::ReleaseCapture();
+    // The editor goes with the rename: nothing of it is touched afterwards.
+    wexlorn::EndTabRename(CWnd::FromHandleAs<CMFCTabCtrl>(::GetParent(GetSafeHwnd())));
+    return TRUE;
+  }
+  if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN) Commit();
+  return FALSE;
+}
+
+void l_KYTDlgMfcTabInPlaceEditor::Commit() {
+  const std::wstring text = GetWindowText();
+  if (text.size() >= kLongTitle) SetWindowText(wexlorn::ShortenedTabLabel(text).c_str());
+  l_KYTDlgDialog* dialog = wexlorn::MDIChildDialog(_tabWindow);
+  if (!dialog) return;
+  ::SetWindowTextW(_tabWindow, text.c_str());
+  const KYTUnicodeString title(text.c_str());
+  if (dialog->GetTitle() == title) return;
+  dialog->SetTitle(title);
+  dialog->Advise(l_KYTDialog::GetTitleChangedNotification());
+}

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/objects/KYTFillDictionary.h"
+#include "platform/wnd/CMDIFrameWndEx.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/MenuProbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/PlainMDIChild.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// The client width at which the global tile's shares are worked out.
+constexpr int kClientWidth = 906;
+
+class TabbedMDITest : public ApplicationTest {
+ protected:
+  /// A tabbed-MDI main window whose client is 906 pixels wide, with three tabs; the second is active.
+  void OpenWithThreeTabs() {
+    document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+    Show(*document);
+    letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+    frame = CWnd::FromHandleAs<CMDIFrameWndEx>(HandleOf(*document));
+    ASSERT_TRUE(frame && letter->GetMDIClientArea());
+    const CRect client = Client().GetClientRect();
+    const CRect outer = frame->GetWindowRect();
+    frame->SetWindowPos(nullptr, 0, 0, outer.Width() + kClientWidth - client.Width(), outer.Height(),
+                        SWP_NOZORDER | SWP_NOMOVE);
+    ASSERT_TRUE(WaitUntil([&] { return Client().GetClientRect().Width() == kClientWidth; }));
+    for (const wchar_t* title : {L"One", L"Two", L"Three"}) children.push_back(OpenChild(title));
+    letter->SetMDIClientWindowCount(3);
+    frame->MDIActivate(children[1]);
+  }
+
+  HWND OpenChild(const wchar_t* title) { return OpenPlainMDIChild(frame->GetMDIClient(), title); }
+
+  CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
+  const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
+
+  /// Where each group lies along the client, and how wide it is.
+  std::vector<std::pair<int, int>> Spans() {
+    std::vector<std::pair<int, int>> spans;
+    for (CMFCTabCtrl* group : Groups()) {
+      const CRect place = Client().ScreenToClient(group->GetWindowRect());
+      spans.emplace_back(place.left, place.Width());
+    }
+    return spans;
+  }
+
+  Place Splitter(int group, int dx = 0) {
+    CMFCTabCtrl* tabs = Groups()[group];
+    const CPoint middle = tabs->GetResizeBarRect().CenterPoint();
+    return Place(tabs->GetSafeHwnd(), CPoint(middle.x + dx, middle.y));
+  }
+
+  static void Create(const char* command) {
+    KYTBaseUnknown* made = KYTCreateExternalObject(command, nullptr, "Wexlorn", nullptr);
+    ASSERT_NE(made, nullptr);
+    made->Release();
+  }
+
+  KYTDlgDocument* document = nullptr;
+  l_KYTDlgDocument* letter = nullptr;
+  CMDIFrameWndEx* frame = nullptr;
+  std::vector<HWND> children;
+};
+
+TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithTheActiveTabKept) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  NotificationLog log(*document);
+
+  Create("KYTDlgMDIGlobalTile");
+  EXPECT_THAT(Spans(), ElementsAre(Pair(0, 304), Pair(304, 304), Pair(608, 298)));
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+  for (std::size_t group = 0; group < 3; ++group) EXPECT_EQ(Groups()[group]->GetTabWnd(0), children[group]);
+
+  Create("KYTDlgMDIGatherAllTabs");
+  ASSERT_EQ(Groups().size(), 1U);
+  EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+  EXPECT_GT(log.Count("KYTDlgCursorDefinitionChangedNotification"), 0) << "the tab groups' notification";
+}
+
+TEST_F(TabbedMDITest, NewGroupsNeedTwoTabsAndTheGroupsPresentAlignment) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  EXPECT_TRUE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, false));
+  KYTDlgDocumentProtected::MDITabNewGroup(document, true);
+  ASSERT_EQ(Groups().size(), 2U);
+  EXPECT_FALSE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, false)) << "they lie side by side";
+  EXPECT_FALSE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true)) << "the active tab is alone";
+  frame->MDIActivate(children[0]);
+  EXPECT_TRUE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true));
+  KYTDlgDocumentProtected::MoveChildrenInOneGroup(document, true);
+  EXPECT_EQ(Groups().size(), 2U) << "only groups one above the other are gathered so";
+}
+
+TEST_F(TabbedMDITest, ATabDraggedWithTheMouseJoinsAnotherGroup) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  KYTDlgDocumentProtected::GlobalTile(document);
+  ASSERT_EQ(Groups().size(), 3U);
+  NotificationLog log(*document);
+
+  CRect tab;
+  ASSERT_TRUE(Groups()[2]->GetTabRect(0, tab));
+  mouse.Drag(Place(Groups()[2]->GetSafeHwnd(), tab.CenterPoint()), Place(Groups()[0]->GetSafeHwnd()));
+  ASSERT_EQ(Groups().size(), 2U);
+  EXPECT_EQ(Groups()[0]->GetTabWnd(1), children[2]);
+  EXPECT_EQ(frame->MDIGetActive(), children[2]);
+  EXPECT_EQ(log.Count("KYTDlgCursorDefinitionChangedNotification"), 1) << "the move";
+}
+
+TEST_F(TabbedMDITest, ASplitterDraggedWithTheMouseMovesItsGroupsThatKeepTheirSmallestWidth) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  KYTDlgDocumentProtected::GlobalTile(document);
+  const int m = Client().GetGroupMinExtent();
+
+  mouse.Drag(Splitter(1), Splitter(1, -250));
+  EXPECT_THAT(Spans(), ElementsAre(Pair(0, 358 - m), Pair(358 - m, m), Pair(358, kClientWidth - 358)))
+      << "the middle group keeps its smallest width and pushes the first one";
+
+  mouse.Drag(Splitter(0), Splitter(0, -kClientWidth));
+  EXPECT_THAT(Spans().front(), Pair(0, m + CMFCTabCtrl::kResizeBarExtent))
+      << "the bar stops where the first group keeps its smallest width beside it";
+}
+
+// Under Wine the pointer's moves let go of Ctrl, so the drag is played here as the strip plays it: its tracking
+// rectangle, then the completion, with Ctrl held in the thread's key state.
+TEST_F(TabbedMDITest, ASplitterDraggedWithCtrlHeldMovesTheGrowingGroupsOtherEdgeByAsMuch) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  KYTDlgDocumentProtected::GlobalTile(document);
+  CMFCTabCtrl* middle = Groups()[1];
+  CRect bounds;
+  ASSERT_TRUE(SendMessageW(frame->GetMDIClient(), AFX_WM_GETDRAGBOUNDS, reinterpret_cast<WPARAM>(middle),
+                           reinterpret_cast<LPARAM>(&bounds)));
+  const auto holdCtrl = [](bool held) {
+    std::array<BYTE, 256> keys{};
+    GetKeyboardState(keys.data());
+    keys[VK_CONTROL] = held ? 0x80 : 0;
+    SetKeyboardState(keys.data());
+  };
+  const CRect start = middle->ClientToScreen(middle->GetResizeBarRect());
+  CRect moved = start;
+  moved.OffsetRect(50, 0);
+
+  holdCtrl(true);
+  middle->DrawResizeDragRect(start, CRect());
+  middle->DrawResizeDragRect(moved, start);
+  middle->DrawResizeDragRect(CRect(), moved);
+  SendMessageW(frame->GetMDIClient(), AFX_WM_ON_DRAGCOMPLETE, reinterpret_cast<WPARAM>(middle),
+               reinterpret_cast<LPARAM>(&moved));
+  holdCtrl(false);
+  EXPECT_THAT(Spans(), ElementsAre(Pair(0, 254), Pair(254, 404), Pair(658, 248)));
+}
+
+TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharactersAndAnEllipsis) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  CMFCTabCtrl* tabs = Groups().front();
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(0, tab));
+
+  std::vector<std::wstring> shown;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    for (std::wstring& entry : shown) std::erase(entry, L'&');
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() != nullptr; }));
+  EXPECT_THAT(shown, ElementsAre(L"Rename", L"New Horizontal Tab Group", L"New Vertical Tab Group", L"Global Split"))
+      << "a single group is not gathered";
+
+  EXPECT_EQ(document->GetLetterObject()->GetContextualMenu(), nullptr) << "the document keeps no menu of its own";
+
+  const std::wstring title = L"A title of thirty characters!!";
+  ASSERT_EQ(title.size(), 30U);
+  keyboard.Type(title);
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
+}
+
+TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDeleteThem) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+  letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  std::vector<std::string> closed;
+  for (const char* name : {"First", "Second", "Third"}) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    application->AddCallback(child, child->GetMDICloseNotification(), [&closed, child, name] {
+      closed.emplace_back(name);
+      delete child;
+    });
+  }
+  new KYTDlgDialog(document, "Popup", 0);
+
+  letter->CloseTabs(false);
+  EXPECT_THAT(closed, ElementsAre("First", "Second", "Third")) << "none of them is the active child";
+  EXPECT_EQ(document->GetChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace wexlorn::test
