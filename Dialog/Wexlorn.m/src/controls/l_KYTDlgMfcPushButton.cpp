@@ -5,6 +5,8 @@
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/lists/l_KYTDlgIconBox.h"
+#include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -36,8 +38,9 @@ bool TakesHighlight(const l_KYTDialog* letter) {
 
 }  // namespace
 
-// TODO(toolbars): the button of an icon box whose palette is open stands for the palette window.
 void l_KYTDlgMfcPushButton::TrackHotButton(CWnd* window) {
+  // While its palette is open, an icon box's open window has the mouse, and tracks the palette's highlight itself.
+  if (l_KYTDlgMfcIconBoxOpen::IsOpenWindow(window)) return;
   auto* candidate = dynamic_cast<l_KYTDlgMfcPushButton*>(window);
   if (!candidate) {
     if (l_KYTDlgMfcPushButton* previous = std::exchange(hotButton, nullptr)) previous->SetHotState(false);
@@ -229,8 +232,9 @@ void l_KYTDlgMfcPushButton::OnMouseMove(UINT keys, CPoint point) {
 
 void l_KYTDlgMfcPushButton::StartDrag() {
   _pressPoint.reset();
-  // TODO(toolbars): an icon box drags its selected button.
   l_KYTDialog* source = GetLetter();
+  // An icon box drags the button that it shows.
+  if (source && source->IsAKindOf(Kind::IconBox)) source = static_cast<l_KYTDlgIconBox*>(source)->GetSelectedButton();
   auto* notification = Pooled<KYTDlgDragButtonNotification>();
   if (!source || !notification) return;
   static_cast<DragData&>(*notification) = {

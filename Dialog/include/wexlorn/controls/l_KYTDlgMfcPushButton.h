@@ -39,6 +39,9 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   l_KYTDlgBitmap* GetFocusImage() const { return wexlorn::Ref(_images.focus).Detach(); }
   l_KYTDlgBitmap* GetDisabledImage() const { return wexlorn::Ref(_images.disabled).Detach(); }
   void SetOlderImages(wexlorn::OlderButtonImages images) { _olderImages = std::move(images); }
+  /// The older faces, which another window may show while this one lives, unless they are made from a pixel icon.
+  const wexlorn::ButtonFaces<wexlorn::MaskedBitmap>& GetOlderFaces() const { return _olderImages; }
+  bool HasSharedOlderImages() const { return _olderImages.normal && _olderImages.owned.empty(); }
   void ReleaseOlderImages() { _olderImages = {}; }
 
   // State
@@ -55,7 +58,9 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   void SetRepetitive(bool repetitive) { _repetitive = repetitive; }
   /// Shows the disabled image, while the window still takes input.
   void SetDisabledLook(bool disabled) { _disabledLook = disabled; }
+  bool IsDisabledLook() const { return _disabledLook; }
   void SetFaceColor(std::optional<COLORREF> colour) { _colour = colour; }
+  std::optional<COLORREF> GetFaceColor() const { return _colour; }
 
   /// A BS_ type. On the newer image path it is only noted, and the window draws itself.
   virtual void SetButtonStyle(UINT style, BOOL redraw = TRUE);

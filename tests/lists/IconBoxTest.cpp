@@ -1,0 +1,184 @@
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSelect = "KYTDlgIconBoxSelectNotification";
+constexpr const char* kModify = "KYTDlgIconBoxModifyNotification";
+constexpr const char* kActivate = "KYTDlgPushBActivateNotification";
+constexpr const char* kCheckModify = "KYTDlgChkBModifyNotification";
+constexpr const char* kCheckDoubleClick = "KYTDlgChkBDoubleClickNotification";
+constexpr const char* kRadioModify = "KYTDlgRadBModifyNotification";
+
+class IconBoxTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    box = new KYTDlgIconBox(dialog, "Shapes");
+    push = Named(new KYTDlgPushButton(box, "Line"), "I_LookOrderUp");
+    check = Named(new KYTDlgCheckButton(box, "Grid"), "I_LookCheckItem");
+    radio = Named(new KYTDlgRadioButton(box, "Arc"), "I_LookOrderDown");
+  }
+
+  template <class Button>
+  static Button* Named(Button* button, const char* icon) {
+    button->SetIconName(icon);
+    button->SetShortHelp(button->GetName().c_str());
+    return button;
+  }
+
+  /// The bottom-right corner of the icon box, where its handler lies.
+  Place Handler() const {
+    RECT client{};
+    GetClientRect(HandleOf(*box), &client);
+    return {HandleOf(*box), POINT{client.right - 3, client.bottom - 3}};
+  }
+
+  HWND Palette() const { return GetParent(HandleOf(*push)); }
+  bool PaletteShows() const { return IsWindowVisible(Palette()) != FALSE; }
+
+  /// Opens the palette as a user does: a press and a release on the handler.
+  void OpenPalette() {
+    mouse.Click(Handler());
+    ASSERT_TRUE(PaletteShows());
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgIconBox* box = nullptr;
+  KYTDlgPushButton* push = nullptr;
+  KYTDlgCheckButton* check = nullptr;
+  KYTDlgRadioButton* radio = nullptr;
+};
+
+TEST_F(IconBoxTest, TheButtonsLiveInThePaletteAndTheIconBoxCountsThem) {
+  EXPECT_EQ(box->GetChildCount(), 3);
+  EXPECT_EQ(box->GetChildFromChildNumber(1), check);
+  EXPECT_EQ(box->GetChildNumberFromChild(radio), 2);
+  Show(*dialog);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_NE(Palette(), HandleOf(*box));
+  EXPECT_EQ(GetAncestor(Palette(), GA_ROOT), Palette());
+}
+
+TEST_F(IconBoxTest, SelectingByIndexOrNameNotifiesOnlyWhenAskedAndWhenTheNameExists) {
+  NotificationLog log(*box);
+  EXPECT_EQ(box->SetSelect(-1, 1), 0);
+  EXPECT_EQ(box->SetSelect(2, 0), 2);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->SetSelect("Nothing", 1), 2);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->SetSelect("Grid", 1), 1);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  // Past the buttons the icon box shows none, and still keeps the index.
+  EXPECT_EQ(box->SetSelect(7, 0), 7);
+  Show(*dialog);
+  EXPECT_EQ(box->GetSelect(), 7);
+}
+
+TEST_F(IconBoxTest, AClickOnTheIconBoxActivatesTheShownButton) {
+  NotificationLog log(*box);
+  NotificationLog pushed(*push);
+  Show(*dialog);
+  mouse.Click(Place(HandleOf(*box), POINT{4, 4}));
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_THAT(pushed.Take(), ElementsAre(kActivate));
+  EXPECT_FALSE(PaletteShows());
+}
+
+struct Choice {
+  int index;
+  const char* notification;
+};
+
+class IconBoxChoiceTest : public IconBoxTest, public testing::WithParamInterface<Choice> {
+ protected:
+  KYTDialog* Chosen() const { return box->GetChildFromChildNumber(GetParam().index); }
+};
+
+TEST_P(IconBoxChoiceTest, PressingTheHandlerAndReleasingOnAPaletteButtonShowsAndActivatesIt) {
+  // Away from the button to choose, so that the choice changes what the icon box shows.
+  box->SetSelect(GetParam().index == 0 ? 2 : 0);
+  NotificationLog log(*box);
+  NotificationLog chosen(*Chosen());
+  Show(*dialog);
+
+  mouse.Press(Handler());
+  ASSERT_TRUE(PaletteShows());
+  EXPECT_EQ(GetCapture() != nullptr, true);
+  mouse.MoveTo(*Chosen());
+  mouse.Release();
+  ASSERT_TRUE(WaitUntil([&] { return chosen.Count(GetParam().notification) > 0; }));
+
+  EXPECT_EQ(box->GetSelect(), GetParam().index);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, IconBoxChoiceTest,
+                         testing::Values(Choice{1, kCheckModify}, Choice{2, kRadioModify}, Choice{0, kActivate}));
+
+TEST_F(IconBoxTest, ASecondClickOnTheSameButtonChoosesItAndCountsAsADoubleClick) {
+  NotificationLog log(*check);
+  Show(*dialog);
+  OpenPalette();
+  mouse.Click(*check);
+  EXPECT_TRUE(PaletteShows());
+  mouse.Click(*check);
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kCheckDoubleClick));
+  EXPECT_EQ(check->GetState(), KYTDlgCheck);
+  EXPECT_FALSE(PaletteShows());
+}
+
+TEST_F(IconBoxTest, EscapeAndAReleaseOutsideCloseThePaletteWithoutAChoice) {
+  NotificationLog log(*box);
+  Show(*dialog);
+
+  OpenPalette();
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(dialog->GetVisibility() == KYTDlgShow);
+
+  OpenPalette();
+  mouse.Click(Place(HandleOf(*dialog), POINT{2, 2}));
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->GetSelect(), 0);
+}
+
+TEST_F(IconBoxTest, ACancelBeforeTheFirstReleaseClosesThePaletteAndFreesTheMouse) {
+  Show(*dialog);
+  mouse.Press(Handler());
+  ASSERT_TRUE(PaletteShows());
+  const HWND holder = GetCapture();
+  ASSERT_NE(holder, nullptr);
+  SendMessageW(holder, WM_CANCELMODE, 0, 0);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  mouse.Release();
+  EXPECT_FALSE(PaletteShows());
+}
+
+TEST_F(IconBoxTest, AButtonRemovedWhileItWaitsToBeChosenIsNotChosen) {
+  NotificationLog log(*box);
+  Show(*dialog);
+  OpenPalette();
+  mouse.Click(*radio);
+  delete radio;
+  radio = nullptr;
+  PumpMessages();
+  ASSERT_TRUE(WaitUntil([&] { return !PaletteShows(); }));
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->GetChildCount(), 2);
+}
+
+}  // namespace
+}  // namespace wexlorn::test
