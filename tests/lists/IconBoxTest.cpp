@@ -180,5 +180,136 @@ TEST_F(IconBoxTest, AButtonRemovedWhileItWaitsToBeChosenIsNotChosen) {
   EXPECT_EQ(box->GetChildCount(), 2);
 }
 
+TEST_F(IconBoxTest, ArrowKeysStepThroughTheButtonsGoingRoundAndOtherKeysAreSwallowed) {
+  NotificationLog pushed(*push);
+  NotificationLog radioLog(*radio);
+  Show(*dialog);
+  SetFocus(HandleOf(*box));
+
+  keyboard.Press(VK_LEFT);
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_THAT(radioLog.Take(), ElementsAre(kRadioModify));
+  keyboard.Press(VK_RIGHT);
+  EXPECT_EQ(box->GetSelect(), 0);
+  EXPECT_THAT(pushed.Take(), ElementsAre(kActivate));
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(box->GetSelect(), 1);
+  keyboard.Press(VK_SPACE);
+  EXPECT_EQ(box->GetSelect(), 1);
+  EXPECT_THAT(pushed.Take(), IsEmpty());
+}
+
+TEST_F(IconBoxTest, TheIconBoxTakesTheHelpOfItsShownButtonUnlessItHasItsOwn) {
+  Show(*dialog);
+  EXPECT_EQ(box->GetShortHelp(), KYTUnicodeString("Line"));
+  box->SetSelect(1);
+  check->SetShortHelp("Show the grid");
+  ASSERT_TRUE(WaitUntil([&] { return box->GetShortHelp() == KYTUnicodeString("Show the grid"); }));
+
+  auto* own = new KYTDlgIconBox(dialog, "Own");
+  own->SetShortHelp("Pick a tool");
+  new KYTDlgPushButton(own, "Pen");
+  own->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  Show(*dialog);
+  PumpMessages();
+  EXPECT_EQ(own->GetShortHelp(), KYTUnicodeString("Pick a tool"));
+}
+
+TEST_F(IconBoxTest, ADisabledShownButtonMakesTheIconBoxSwallowClicks) {
+  NotificationLog log(*box);
+  NotificationLog pushed(*push);
+  push->SetSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  mouse.Click(Place(HandleOf(*box), POINT{4, 4}));
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_THAT(pushed.Take(), IsEmpty());
+}
+
+TEST_F(IconBoxTest, AnIconBoxWithoutButtonsShowsTheBlankIcon) {
+  auto* empty = new KYTDlgIconBox(dialog, "Empty");
+  empty->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*empty), &client);
+  EXPECT_GT(client.right, 8);
+  EXPECT_GT(client.bottom, 8);
+  EXPECT_EQ(empty->GetChildCount(), 0);
+  mouse.Click(Place(HandleOf(*empty), POINT{client.right - 3, client.bottom - 3}));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(IconBoxTest, DeletingTheIconBoxWhileItsPaletteIsOpenFreesTheMouse) {
+  Show(*dialog);
+  OpenPalette();
+  const HWND palette = Palette();
+  delete box;
+  box = nullptr;
+  PumpMessages();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(IsWindow(palette));
+}
+
+class TornOffPaletteTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    document = new KYTDlgDocument(application.get(), "Main");
+    box = new KYTDlgIconBox(document, "Tools", KYTDlgCtrHorizontal);
+    for (const char* name : {"Move", "Turn", "Scale"}) {
+      auto* button = new KYTDlgPushButton(box, name);
+      button->SetIconName("I_LookOrderUp");
+    }
+  }
+
+  HWND Palette() const { return GetParent(HandleOf(*box->GetChildFromChildNumber(0))); }
+
+  KYTDlgDocument* document = nullptr;
+  KYTDlgIconBox* box = nullptr;
+};
+
+TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStillChoosing) {
+  Show(*document);
+  ASSERT_FALSE(IsWindowVisible(Palette()));
+  RECT client{};
+  GetClientRect(HandleOf(*box), &client);
+  mouse.Click(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+  ASSERT_TRUE(IsWindowVisible(Palette()));
+
+  RECT palette{};
+  GetClientRect(Palette(), &palette);
+  mouse.Click(Place(Palette(), POINT{2, palette.bottom / 2}));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+
+  NotificationLog log(*box);
+  mouse.Click(*box->GetChildFromChildNumber(2));
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+}
+
+TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* inDialog = new KYTDlgIconBox(dialog, "Tools");
+  auto* pen = new KYTDlgPushButton(inDialog, "Pen");
+  pen->SetIconName("I_LookOrderUp");
+  EXPECT_TRUE(inDialog->GetStyle() & KYTDlgIboxNoHandler);
+  EXPECT_FALSE(box->GetStyle() & KYTDlgIboxNoHandler);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*inDialog), &client);
+  mouse.Click(Place(HandleOf(*inDialog), POINT{client.right - 3, client.bottom - 3}));
+  const HWND palette = GetParent(HandleOf(*pen));
+  ASSERT_TRUE(IsWindowVisible(palette));
+  RECT button{};
+  GetWindowRect(HandleOf(*pen), &button);
+  RECT frame{};
+  GetWindowRect(palette, &frame);
+  // Only the border lies before the first button.
+  EXPECT_LE(button.left - frame.left, 4);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(palette));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -1,6 +1,7 @@
 #include "wexlorn/lists/l_KYTDlgIconBoxPalette.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "core/Scaling.h"
@@ -123,8 +124,8 @@ void l_KYTDlgIconBoxPalette::ShowAt(CPoint screenPoint) {
 }
 
 void l_KYTDlgIconBoxPalette::LeaveTopmost() {
-  if (CWnd* window = GetCWnd())
-    window->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kShowQuietly);
+  CWnd* window = GetCWnd();
+  if (window) window->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kShowQuietly);
 }
 
 void l_KYTDlgIconBoxPalette::HidePalette() {
