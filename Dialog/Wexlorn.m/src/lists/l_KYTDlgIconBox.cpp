@@ -251,8 +251,6 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   const bool olderFaces = !IsNewerPath() && source && source->HasSharedOlderImages();
   if (!images.normal && !olderFaces) {
     window.SetButtonStyle(BS_CHECKBOX);
-    // A shown button without image lends its title.
-    window.SetWindowText(shown ? shown->GetTitle().c_str() : GetTitle().c_str());
     const DRECT own = shown ? shown->GetRect() : DRECT{0, 0, 0, 0};
     size = CSize(own.dx + Scaled(kMargin), own.dy + Scaled(kMargin));
   } else {

@@ -117,6 +117,11 @@ void l_KYTDlgIconBoxPalette::ShowAt(CPoint screenPoint) {
   if (!window) return;
   SetVisibility(KYTDlgShow);
   ClearUpdateStateFlag(Change::Visibility);
+  // The window in which the icon box lies now keeps the palette above itself.
+  if (const HWND iconBox = _iconBox.GetHwnd()) {
+    const HWND owner = GetAncestor(iconBox, GA_ROOT);
+    SetWindowLongPtrW(window->GetSafeHwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  }
   const CRect now = window->GetWindowRect();
   CRect placed;
   MakeRectVisible(CRect(screenPoint, now.Size()), placed, false, true);
@@ -175,12 +180,18 @@ BOOL l_KYTDlgMfcIconBoxPalette::OnEraseBkgnd(CDC*) {
 
 void l_KYTDlgMfcIconBoxPalette::OnPaint() {
   const CPaintDC dc(this);
-  const CRect client = GetClientRect();
-  FillRect(dc.GetSafeHdc(), &client, GetSysColorBrush(COLOR_BTNFACE));
-  if (_grip > 0) PaintGrip(dc.GetSafeHdc(), client);
+  PaintBackground(dc.GetSafeHdc());
 }
 
-void l_KYTDlgMfcIconBoxPalette::PaintGrip(HDC dc, const CRect& client) const {
+LRESULT l_KYTDlgMfcIconBoxPalette::OnPrint(CDC* dc, UINT) {
+  if (dc) PaintBackground(dc->GetSafeHdc());
+  return TRUE;
+}
+
+void l_KYTDlgMfcIconBoxPalette::PaintBackground(HDC dc) const {
+  const CRect client = GetClientRect();
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  if (_grip <= 0) return;
   const int dot = std::max(1, _grip * kGripDot / kGripLength);
   const int step = std::max(dot + 1, _grip * kGripStep / kGripLength);
   const int across = (_grip - dot) / 2;

@@ -140,8 +140,9 @@ CSize l_KYTDlgMfcIconBox::SizeToImages() {
 }
 
 bool l_KYTDlgMfcIconBox::DrawsHandler() const {
+  // The handler opens the palette with or without a grip, so it shows also with KYTDlgIboxNoHandler.
   const l_KYTDlgIconBox* iconBox = GetIconBox();
-  if (!_open || !iconBox || iconBox->HasStyle(KYTDlgIboxNoHandler)) return false;
+  if (!_open || !iconBox) return false;
   // A tool bar that is about to move its buttons repaints them afterwards.
   const l_KYTDialog* bar = iconBox->GetToolBarFather();
   return !bar || bar->IsUpToDateItself();

@@ -75,9 +75,11 @@ class WEXLORN_API l_KYTDlgMfcIconBoxPalette : public l_KYTDlgMfcCommonClass<CWnd
   int OnMouseActivate(HWND topLevel, UINT hitTest, UINT message) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnPaint() override;
+  /// The buttons, which let their father show through, ask for the background here.
+  LRESULT OnPrint(CDC* dc, UINT flags) override;
 
  private:
-  void PaintGrip(HDC dc, const CRect& client) const;
+  void PaintBackground(HDC dc) const;
 
   int _grip = 0;
   bool _horizontal = true;
