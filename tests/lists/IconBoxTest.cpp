@@ -311,5 +311,36 @@ TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox
   EXPECT_FALSE(IsWindowVisible(palette));
 }
 
+TEST(OlderIconBoxTest, TheIconBoxShowsTheBitmapOfItsButtonAndChoosesFromThePalette) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
+  // Before the icon box among the children, for the line that parts them.
+  auto* combo = new KYTDlgCombo(dialog, "Combo");
+  combo->SetLine(KYTUnicodeString("Line"));
+  combo->SetGridConstraints(1, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* box = new KYTDlgIconBox(dialog, "Order");
+  box->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  auto* up = new KYTDlgPushButton(box, "Up");
+  up->SetIconName("I_LookOrderUp");
+  auto* down = new KYTDlgPushButton(box, "Down");
+  down->SetIconName("I_LookOrderDown");
+  NotificationLog log(*down);
+  Show(*dialog);
+
+  RECT client{};
+  GetClientRect(HandleOf(*box), &client);
+  EXPECT_EQ(client.right, 12 + 8);
+  const COLORREF middle = PixelAt(Place(HandleOf(*box), POINT{2 + 6, 2 + 6}));
+  EXPECT_GT(GetBValue(middle), GetRValue(middle) + 60);
+
+  mouse.Press(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+  mouse.MoveTo(*down);
+  mouse.Release();
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kActivate) > 0; }));
+  EXPECT_EQ(box->GetSelect(), 1);
+  delete dialog;
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -39,9 +39,10 @@ bool TakesHighlight(const l_KYTDialog* letter) {
 }  // namespace
 
 void l_KYTDlgMfcPushButton::TrackHotButton(CWnd* window) {
-  // While its palette is open, an icon box's open window has the mouse, and tracks the palette's highlight itself.
-  if (l_KYTDlgMfcIconBoxOpen::IsOpenWindow(window)) return;
-  auto* candidate = dynamic_cast<l_KYTDlgMfcPushButton*>(window);
+  // The open window of an icon box stands for the icon box's button, which it covers.
+  auto* candidate = l_KYTDlgMfcIconBoxOpen::IsOpenWindow(window)
+                        ? FromHandleAs<l_KYTDlgMfcPushButton>(::GetParent(window->GetSafeHwnd()))
+                        : dynamic_cast<l_KYTDlgMfcPushButton*>(window);
   if (!candidate) {
     if (l_KYTDlgMfcPushButton* previous = std::exchange(hotButton, nullptr)) previous->SetHotState(false);
     return;

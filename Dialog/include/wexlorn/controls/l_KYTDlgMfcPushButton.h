@@ -128,6 +128,11 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   void StartDrag();
 
   void DrawOlderItem(const DRAWITEMSTRUCT& item);
+  /// The face of an icon box: its product icons drawn in their PNG form, the others composed off screen.
+  void DrawOlderIconBoxFace(HDC dc, const DRAWITEMSTRUCT& item, const wexlorn::MaskedBitmap& face, CPoint origin,
+                            CSize size) const;
+  /// Whether the brother before the letter is a combo that shows, from which a line then sets the button apart.
+  bool FollowsVisibleCombo() const;
   bool PaintsOlderLook() const;
   void PaintOlderLook();
   void DrawStateText(HDC dc, CPoint origin, const Appearance& appearance) const;
