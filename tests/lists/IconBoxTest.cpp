@@ -136,6 +136,17 @@ TEST_F(IconBoxTest, ASecondClickOnTheSameButtonChoosesItAndCountsAsADoubleClick)
   EXPECT_FALSE(PaletteShows());
 }
 
+TEST_F(IconBoxTest, TheButtonUnderTheCursorInAnOpenPaletteIsHighlighted) {
+  Show(*dialog);
+  OpenPalette();
+  const Place corner(HandleOf(*check), POINT{3, 3});
+  const COLORREF before = PixelAt(corner);
+  mouse.MoveTo(*check);
+  EXPECT_NE(PixelAt(corner), before);
+  mouse.MoveTo(*radio);
+  EXPECT_EQ(PixelAt(corner), before);
+}
+
 TEST_F(IconBoxTest, EscapeAndAReleaseOutsideCloseThePaletteWithoutAChoice) {
   NotificationLog log(*box);
   Show(*dialog);

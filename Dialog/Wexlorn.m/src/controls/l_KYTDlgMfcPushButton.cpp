@@ -77,6 +77,12 @@ int l_KYTDlgMfcPushButton::GetText(KYTUnicodeString& text) const {
   return text.GetLengthInChar();
 }
 
+bool l_KYTDlgMfcPushButton::IsInIconBoxPalette() const {
+  const l_KYTDialog* letter = GetLetter();
+  const l_KYTDialog* given = letter ? letter->GetOriginalFather() : nullptr;
+  return given && given != letter->GetParent() && given->IsAKindOf(Kind::IconBox);
+}
+
 bool l_KYTDlgMfcPushButton::IsInToolBar() const {
   const l_KYTDialog* father = GetLetter() ? GetLetter()->GetParent() : nullptr;
   return father && father->IsAKindOf(Kind::ToolBar);

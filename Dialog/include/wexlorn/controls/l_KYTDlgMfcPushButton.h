@@ -120,6 +120,7 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   bool IsOwnerDrawn() const { return (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW; }
   bool IsLetter(wexlorn::Kind kind) const { return GetLetter() && GetLetter()->IsAKindOf(kind); }
   bool IsInToolBar() const;
+  bool IsInIconBoxPalette() const;
   l_KYTDlgWindow* GetWindowLetter() const { return GetLetter() ? GetLetter()->GetWindowFather() : nullptr; }
   bool ShowsFocusLoss() const;
   void Repaint();
