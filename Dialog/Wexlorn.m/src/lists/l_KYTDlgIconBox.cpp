@@ -133,7 +133,7 @@ KYTULONG64 l_KYTDlgIconBox::GetLayoutDirection() const {
 
 // Children
 
-bool l_KYTDlgIconBox::MakePalette() {
+void l_KYTDlgIconBox::MakePalette() {
   // TODO(toolbars): the palette is a KYTDlgToolBar of style KYTDlgTlbIconBox made under the public object, titled
   // like the icon box; with KYTDlgIboxNoHandler its dock context gets no grip and its torn-off mark is cleared,
   // otherwise a palette torn off in an earlier run takes its saved dock state (KYTDlgTlbUnDock, or the dock bar's
@@ -145,13 +145,12 @@ bool l_KYTDlgIconBox::MakePalette() {
     _palette->SetDetachable(false);
     _palette->SetTornOff(false);
   }
-  return true;
 }
 
 void l_KYTDlgIconBox::addChild(l_KYTDialog* child) {
   if (!child) return;
   if (sMakingPalette) return l_KYTDlgBox::addChild(child);
-  if (!_palette && !MakePalette()) return;
+  if (!_palette) MakePalette();
   _palette->addChild(child);
   _buttons.push_back(child);
   RequestChange(Change::ShownButton);
@@ -384,8 +383,4 @@ void l_KYTDlgIconBox::SetPreviousDockState() {
 void l_KYTDlgIconBox::RequestDelayedDestruction() {
   if (Button() && Button()->GetOpenWindow()) Button()->GetOpenWindow()->Cancel();
   l_KYTDlgBox::RequestDelayedDestruction();
-}
-
-void l_KYTDlgIconBox::DeleteCWnd() {
-  l_KYTDlgBox::DeleteCWnd();
 }

@@ -45,7 +45,8 @@ void SetHotPaletteButton(HWND window) {
   if (auto* button = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(window)) button->SetHotState(true);
 }
 
-/// Until tool bars can be locked, none is.
+// TODO(toolbars): KYTDlgToolBar::ToolBarsAreLocked, which keeps a palette from being torn off and closes it by the
+// previous dock state even with KYTIconBoxToolbarNoGoBackToPreviousState.
 bool ToolBarsAreLocked() {
   return false;
 }

@@ -73,7 +73,6 @@ class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
   void GetRectDimensions(int* x, int* y, int* height, int* width) const override;
   void addChild(l_KYTDialog* child) override;
   void removeChild(l_KYTDialog* child) override;
-  void DeleteCWnd() override;
   bool DispatchEvent(int code, HWND window) override;
   bool IsPointInFamilyRect(const BPoint& point) const override;
 
@@ -84,7 +83,7 @@ class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
   l_KYTDlgMfcIconBox* Button() const;
   /// The native window of a button of the library, or null.
   static l_KYTDlgMfcPushButton* ButtonWindowOf(const l_KYTDialog* button);
-  bool MakePalette();
+  void MakePalette();
   void ComputeSize();
   void ShowSelectedButton();
 
