@@ -68,6 +68,9 @@ def icons():
         "CheckUnlock": padlock(BORDER, opened=True),
         # Locked at a level above the user's, where the user cannot unlock it.
         "CheckHighLock": padlock(MUTED),
+        # What an icon box shows while it has no button to show: an empty dashed square.
+        "KYTDlgBlank": icon([(box(x, y, x + 2, y + 1), BORDER) for x in (3, 7, 11) for y in (2, 13)]
+                            + [(box(x, y, x + 1, y + 2), BORDER) for x in (2, 13) for y in (3, 7, 11)]),
     }
 
 

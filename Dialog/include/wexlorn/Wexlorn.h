@@ -39,6 +39,7 @@
 #include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/lists/KYTDlgCombo.h"
+#include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/lists/KYTDlgMultiList.h"
 #include "wexlorn/lists/KYTDlgSelectorList.h"
 #include "wexlorn/lists/KYTDlgTree.h"

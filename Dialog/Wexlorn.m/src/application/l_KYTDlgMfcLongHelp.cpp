@@ -22,6 +22,7 @@
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/graphics/l_KYTDlgTextTools.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
+#include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
@@ -106,8 +107,7 @@ void l_KYTDlgMfcLongHelp::HideLongHelpWindow() {
 }
 
 void l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd* window) {
-  if (!popup || window == popup) return;
-  // TODO(toolbars): nor when the window is the open window of an icon box.
+  if (!popup || window == popup || l_KYTDlgMfcIconBoxOpen::IsOpenWindow(window)) return;
   HideLongHelpWindow();
 }
 

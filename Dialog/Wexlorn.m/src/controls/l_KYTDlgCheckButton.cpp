@@ -72,13 +72,14 @@ void l_KYTDlgCheckButton::ApplyState() {
   RefreshIconBox();
 }
 
-// TODO(toolbars): an icon box whose shown button is this one takes its checked look (ForceCheck), and repaints.
-void l_KYTDlgCheckButton::RefreshIconBox() {}
+void l_KYTDlgCheckButton::RefreshIconBox() {
+  if (GetOriginalFather()) GetOriginalFather()->ForceCheck(IsChecked());
+}
 
 bool l_KYTDlgCheckButton::DispatchEvent(int code, HWND) {
   using enum l_KYTDlgMfcPushButton::Code;
   if (code != BN_CLICKED && code != kAccelerator && code != kRepeat) return false;
-  // TODO(toolbars): in the palette of an icon box, the icon box selects this button first (SetSelect1).
+  if (code != kRepeat && GetOriginalFather()) GetOriginalFather()->SetSelect1(Button(), 1);
   KYTNotification* notification = GetChkBDoubleClickNotification();
   if (code != kRepeat) {
     _state = IsChecked() ? KYTDlgUncheck : KYTDlgCheck;

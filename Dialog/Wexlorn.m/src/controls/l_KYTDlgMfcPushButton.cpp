@@ -5,6 +5,8 @@
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/lists/l_KYTDlgIconBox.h"
+#include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -36,9 +38,11 @@ bool TakesHighlight(const l_KYTDialog* letter) {
 
 }  // namespace
 
-// TODO(toolbars): the button of an icon box whose palette is open stands for the palette window.
 void l_KYTDlgMfcPushButton::TrackHotButton(CWnd* window) {
-  auto* candidate = dynamic_cast<l_KYTDlgMfcPushButton*>(window);
+  // The open window of an icon box stands for the icon box's button, which it covers.
+  auto* candidate = l_KYTDlgMfcIconBoxOpen::IsOpenWindow(window)
+                        ? FromHandleAs<l_KYTDlgMfcPushButton>(::GetParent(window->GetSafeHwnd()))
+                        : dynamic_cast<l_KYTDlgMfcPushButton*>(window);
   if (!candidate) {
     if (l_KYTDlgMfcPushButton* previous = std::exchange(hotButton, nullptr)) previous->SetHotState(false);
     return;
@@ -71,6 +75,12 @@ BOOL l_KYTDlgMfcPushButton::PreCreateWindow(CREATESTRUCTW& creation) {
 int l_KYTDlgMfcPushButton::GetText(KYTUnicodeString& text) const {
   text = GetWindowText();
   return text.GetLengthInChar();
+}
+
+bool l_KYTDlgMfcPushButton::IsInIconBoxPalette() const {
+  const l_KYTDialog* letter = GetLetter();
+  const l_KYTDialog* given = letter ? letter->GetOriginalFather() : nullptr;
+  return given && given != letter->GetParent() && given->IsAKindOf(Kind::IconBox);
 }
 
 bool l_KYTDlgMfcPushButton::IsInToolBar() const {
@@ -229,8 +239,9 @@ void l_KYTDlgMfcPushButton::OnMouseMove(UINT keys, CPoint point) {
 
 void l_KYTDlgMfcPushButton::StartDrag() {
   _pressPoint.reset();
-  // TODO(toolbars): an icon box drags its selected button.
   l_KYTDialog* source = GetLetter();
+  // An icon box drags the button that it shows.
+  if (source && source->IsAKindOf(Kind::IconBox)) source = static_cast<l_KYTDlgIconBox*>(source)->GetSelectedButton();
   auto* notification = Pooled<KYTDlgDragButtonNotification>();
   if (!source || !notification) return;
   static_cast<DragData&>(*notification) = {

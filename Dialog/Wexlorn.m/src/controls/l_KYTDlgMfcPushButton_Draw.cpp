@@ -100,6 +100,7 @@ class l_KYTDlgMfcPushButton::Painter {
   void Paint() {
     if (!DrawLookFace() && !DrawFlatFace()) DrawBevel();
     if (_button._colour) _graphics.FillRect(Shrunk(_rect, kColourInset), *_button._colour);
+    if (_button._hot && _button.IsInIconBoxPalette() && !_look.disabled) DrawPaletteHighlight();
     if (HasIndicator()) DrawIndicator();
     if (HasIcon()) DrawIcon();
     if (_button.IsLetter(Kind::Dialog)) DrawStandardIcon();
@@ -140,6 +141,16 @@ class l_KYTDlgMfcPushButton::Painter {
       _filled = true;
     }
     return true;
+  }
+
+  /// The button of an open palette under the cursor, which holds no mouse of its own.
+  void DrawPaletteHighlight() {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF accent = GetSysColor(COLOR_HIGHLIGHT);
+    const auto mix = [](int a, int b) { return static_cast<BYTE>((3 * a + b) / 4); };
+    const COLORREF tint = RGB(mix(GetRValue(face), GetRValue(accent)), mix(GetGValue(face), GetGValue(accent)),
+                              mix(GetBValue(face), GetBValue(accent)));
+    _graphics.FillRect(Shrunk(_rect, kColourInset), tint);
   }
 
   void DrawBevel() {

@@ -1,16 +1,22 @@
 // The look of buttons on the older image path.
 
+#include <algorithm>
+
 #include "controls/ButtonLook.h"
 #include "platform/wnd/SavedDC.h"
+#include "platform/wnd/SelectedObject.h"
+#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
 #include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/graphics/l_KYTDlgPng.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
+#include "wexlorn/lists/l_KYTDlgIconBox.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
@@ -33,6 +39,9 @@ constexpr int kIconOffset = 2;
 constexpr int kShiftedIconOffset = 4;
 constexpr int kTextGap = 8;
 constexpr int kFocusInset = 3;
+/// The product's icons, which an icon box shows only in their PNG form.
+constexpr const char* kProductLogo = "ProductLogo";
+constexpr const char* kProductCorner = "I_ProductCorner";
 
 void DrawDoubleFrame(const CDC& dc, CRect rect, bool sunken) {
   dc.Draw3dRect(rect, GetSysColor(sunken ? COLOR_WINDOWFRAME : COLOR_BTNHIGHLIGHT),
@@ -123,7 +132,6 @@ void l_KYTDlgMfcPushButton::DrawOlderItem(const DRAWITEMSTRUCT& item) {
   l_KYTDlgDrawingTools::DrawParentBackground(GetSafeHwnd(), dc);
   if (!face) return;
 
-  // TODO(toolbars): the buttons of icon boxes, with their separator and the product's logo.
   const CSize size(face.image->GetWidth(), face.image->GetHeight());
   if (Gdiplus::Bitmap* png = face.image->GetGdiplusBitmap()) {
     const int offset =
@@ -134,11 +142,63 @@ void l_KYTDlgMfcPushButton::DrawOlderItem(const DRAWITEMSTRUCT& item) {
     const auto scaled = [scale](int length) { return static_cast<int>(static_cast<float>(length) * scale); };
     const CPoint origin(item.rcItem.left + (look.iconAndText ? kShiftedIconOffset : kIconOffset),
                         item.rcItem.top + kIconOffset);
-    DrawMasked(dc, face, CRect(CPoint(), size), CRect(origin, CSize(scaled(size.cx), scaled(size.cy))));
+    if (IsLetter(Kind::IconBox)) {
+      DrawOlderIconBoxFace(dc, item, face, origin, CSize(scaled(size.cx), scaled(size.cy)));
+    } else {
+      DrawMasked(dc, face, CRect(CPoint(), size), CRect(origin, CSize(scaled(size.cx), scaled(size.cy))));
+    }
   }
   if (!look.inBar && !look.flat && !IsLetter(Kind::StatusBar))
     DrawDoubleFrame(dc, item.rcItem, selected || look.checked);
   if (look.iconAndText) DrawStateText(dc, CPoint(size.cx + kTextGap, CRect(item.rcItem).CenterPoint().y), look);
+}
+
+void l_KYTDlgMfcPushButton::DrawOlderIconBoxFace(HDC dc, const DRAWITEMSTRUCT& item, const MaskedBitmap& face,
+                                                 CPoint origin, CSize size) const {
+  const l_KYTDialog* shown = static_cast<const l_KYTDlgIconBox*>(GetLetter())->GetSelectedButton();
+  KYTString names[4];
+  if (shown) shown->GetIconName(names[0], names[1], names[2], names[3]);
+  const bool disabled = (item.itemState & ODS_DISABLED) || _disabledLook;
+  const bool selected = (item.itemState & ODS_SELECTED) || _checked;
+  if (names[0] == kProductLogo || names[0] == kProductCorner) {
+    const BITMAP_STYLE style = disabled   ? BITMAP_STYLE_DISABLED
+                               : selected ? BITMAP_STYLE_PRESSED
+                               : _hot     ? BITMAP_STYLE_SHIFTED
+                                          : BITMAP_STYLE_NORMAL;
+    const auto png = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(names[0], style));
+    if (png && png->GetGdiplusImage()) {
+      l_KYTDlgGdiplusGraphics(dc).DrawImage(png->GetGdiplusImage(),
+                                            Gdiplus::Rect(origin.x, origin.y, size.cx, size.cy));
+    }
+    return;
+  }
+
+  // Composed off screen, the face does not flicker while a tool bar repaints.
+  const CRect rect(item.rcItem);
+  const UniqueDC memory(CreateCompatibleDC(dc));
+  const UniqueBitmap canvas(CreateCompatibleBitmap(dc, rect.Width(), rect.Height()));
+  {
+    const SelectedObject selection(memory.Get(), canvas.Get());
+    BitBlt(memory.Get(), 0, 0, rect.Width(), rect.Height(), dc, rect.left, rect.top, SRCCOPY);
+    DrawMasked(memory.Get(), face, CRect(CPoint(), CSize(face.image->GetWidth(), face.image->GetHeight())),
+               CRect(CPoint(origin.x - rect.left, origin.y - rect.top), size));
+    if (FollowsVisibleCombo()) {
+      const CRect line(0, 0, 1, rect.Height());
+      FillRect(memory.Get(), &line, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    BitBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), memory.Get(), 0, 0, SRCCOPY);
+  }
+}
+
+bool l_KYTDlgMfcPushButton::FollowsVisibleCombo() const {
+  const l_KYTDialog* letter = GetLetter();
+  const l_KYTDialog* father = letter ? letter->GetParent() : nullptr;
+  if (!father) return false;
+  const auto brothers = father->GetChildren();
+  const auto found = std::ranges::find(brothers, letter);
+  if (found == brothers.begin() || found == brothers.end()) return false;
+  const l_KYTDialog* before = *(found - 1);
+  return before->IsAKindOf(Kind::Combo) && before->IsShown();
 }
 
 // `origin` is the middle of the text's left edge.

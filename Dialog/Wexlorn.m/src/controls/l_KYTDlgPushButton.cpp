@@ -110,7 +110,7 @@ bool l_KYTDlgPushButton::DispatchEvent(int code, HWND) {
   const bool isClick = code == BN_CLICKED || code == kAccelerator;
   if (!isClick && code != kRepeat && code != kRepetitivePress) return false;
 
-  // TODO(toolbars): a click in the palette of an icon box selects this button there.
+  if (isClick && GetOriginalFather()) GetOriginalFather()->SetSelect1(Button(), 1);
   // The button shows its new state before the host starts to work.
   if (GetHwnd()) UpdateWindow(GetHwnd());
   if (!HasStyle(KYTDlgPusRepetitive)) {

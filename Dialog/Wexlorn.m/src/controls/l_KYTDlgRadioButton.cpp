@@ -84,6 +84,7 @@ void l_KYTDlgRadioButton::ApplyState() {
 
 bool l_KYTDlgRadioButton::DispatchEvent(int code, HWND) {
   if (code != BN_CLICKED && code != l_KYTDlgMfcPushButton::kAccelerator) return false;
+  if (GetOriginalFather()) GetOriginalFather()->SetSelect1(GetCWnd(), 1);
   if (IsCheckedRadio()) return true;
   SetState(KYTDlgCheck, true);
   return true;

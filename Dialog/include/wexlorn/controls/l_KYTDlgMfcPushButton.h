@@ -39,6 +39,9 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   l_KYTDlgBitmap* GetFocusImage() const { return wexlorn::Ref(_images.focus).Detach(); }
   l_KYTDlgBitmap* GetDisabledImage() const { return wexlorn::Ref(_images.disabled).Detach(); }
   void SetOlderImages(wexlorn::OlderButtonImages images) { _olderImages = std::move(images); }
+  /// The older faces, which another window may show while this one lives, unless they are made from a pixel icon.
+  const wexlorn::ButtonFaces<wexlorn::MaskedBitmap>& GetOlderFaces() const { return _olderImages; }
+  bool HasSharedOlderImages() const { return _olderImages.normal && _olderImages.owned.empty(); }
   void ReleaseOlderImages() { _olderImages = {}; }
 
   // State
@@ -55,7 +58,9 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   void SetRepetitive(bool repetitive) { _repetitive = repetitive; }
   /// Shows the disabled image, while the window still takes input.
   void SetDisabledLook(bool disabled) { _disabledLook = disabled; }
+  bool IsDisabledLook() const { return _disabledLook; }
   void SetFaceColor(std::optional<COLORREF> colour) { _colour = colour; }
+  std::optional<COLORREF> GetFaceColor() const { return _colour; }
 
   /// A BS_ type. On the newer image path it is only noted, and the window draws itself.
   virtual void SetButtonStyle(UINT style, BOOL redraw = TRUE);
@@ -115,6 +120,7 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   bool IsOwnerDrawn() const { return (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW; }
   bool IsLetter(wexlorn::Kind kind) const { return GetLetter() && GetLetter()->IsAKindOf(kind); }
   bool IsInToolBar() const;
+  bool IsInIconBoxPalette() const;
   l_KYTDlgWindow* GetWindowLetter() const { return GetLetter() ? GetLetter()->GetWindowFather() : nullptr; }
   bool ShowsFocusLoss() const;
   void Repaint();
@@ -123,6 +129,11 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   void StartDrag();
 
   void DrawOlderItem(const DRAWITEMSTRUCT& item);
+  /// The face of an icon box: its product icons drawn in their PNG form, the others composed off screen.
+  void DrawOlderIconBoxFace(HDC dc, const DRAWITEMSTRUCT& item, const wexlorn::MaskedBitmap& face, CPoint origin,
+                            CSize size) const;
+  /// Whether the brother before the letter is a combo that shows, from which a line then sets the button apart.
+  bool FollowsVisibleCombo() const;
   bool PaintsOlderLook() const;
   void PaintOlderLook();
   void DrawStateText(HDC dc, CPoint origin, const Appearance& appearance) const;

@@ -685,10 +685,15 @@ class WEXLORN_API l_KYTDialog {
   // What a letter tells its father, or a brother. Only the classes named react.
 
   /// A child's help texts or accelerator changed.
-  // TODO(toolbars): the icon box overrides this and UpdateChildSensitivity; the tool bar ChildVisibilityModified.
+  // TODO(toolbars): the tool bar overrides ChildVisibilityModified.
   virtual void UpdateHelp() {}
   virtual void UpdateChildSensitivity(l_KYTDialog* /*child*/) {}
   virtual void ChildVisibilityModified() {}
+  /// A button whose native window is `window` was clicked: an icon box then shows it, with its Select notification
+  /// when `notify` is set and the shown button changes.
+  virtual void SetSelect1(CWnd* /*window*/, int /*notify*/) {}
+  /// The shown button of an icon box is a check button whose state is now `checked`.
+  virtual void ForceCheck(bool /*checked*/) {}
   /// A child is being destroyed. A menu then makes its native entries again.
   virtual void RequestUpdateContents() {}
   /// An item of a contextual menu changes its sensitivity, perhaps while the menu is open.

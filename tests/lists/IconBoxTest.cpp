@@ -1,0 +1,357 @@
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSelect = "KYTDlgIconBoxSelectNotification";
+constexpr const char* kModify = "KYTDlgIconBoxModifyNotification";
+constexpr const char* kActivate = "KYTDlgPushBActivateNotification";
+constexpr const char* kCheckModify = "KYTDlgChkBModifyNotification";
+constexpr const char* kCheckDoubleClick = "KYTDlgChkBDoubleClickNotification";
+constexpr const char* kRadioModify = "KYTDlgRadBModifyNotification";
+
+class IconBoxTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    box = new KYTDlgIconBox(dialog, "Shapes");
+    push = Named(new KYTDlgPushButton(box, "Line"), "I_LookOrderUp");
+    check = Named(new KYTDlgCheckButton(box, "Grid"), "I_LookCheckItem");
+    radio = Named(new KYTDlgRadioButton(box, "Arc"), "I_LookOrderDown");
+  }
+
+  template <class Button>
+  static Button* Named(Button* button, const char* icon) {
+    button->SetIconName(icon);
+    button->SetShortHelp(button->GetName().c_str());
+    return button;
+  }
+
+  /// The bottom-right corner of the icon box, where its handler lies.
+  Place Handler() const {
+    RECT client{};
+    GetClientRect(HandleOf(*box), &client);
+    return {HandleOf(*box), POINT{client.right - 3, client.bottom - 3}};
+  }
+
+  HWND Palette() const { return GetParent(HandleOf(*push)); }
+  bool PaletteShows() const { return IsWindowVisible(Palette()) != FALSE; }
+
+  /// Opens the palette as a user does: a press and a release on the handler.
+  void OpenPalette() {
+    mouse.Click(Handler());
+    ASSERT_TRUE(PaletteShows());
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+  KYTDlgIconBox* box = nullptr;
+  KYTDlgPushButton* push = nullptr;
+  KYTDlgCheckButton* check = nullptr;
+  KYTDlgRadioButton* radio = nullptr;
+};
+
+TEST_F(IconBoxTest, TheButtonsLiveInThePaletteAndTheIconBoxCountsThem) {
+  EXPECT_EQ(box->GetChildCount(), 3);
+  EXPECT_EQ(box->GetChildFromChildNumber(1), check);
+  EXPECT_EQ(box->GetChildNumberFromChild(radio), 2);
+  Show(*dialog);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_NE(Palette(), HandleOf(*box));
+  EXPECT_EQ(GetAncestor(Palette(), GA_ROOT), Palette());
+}
+
+TEST_F(IconBoxTest, SelectingByIndexOrNameNotifiesOnlyWhenAskedAndWhenTheNameExists) {
+  NotificationLog log(*box);
+  EXPECT_EQ(box->SetSelect(-1, 1), 0);
+  EXPECT_EQ(box->SetSelect(2, 0), 2);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->SetSelect("Nothing", 1), 2);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->SetSelect("Grid", 1), 1);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  // Past the buttons the icon box shows none, and still keeps the index.
+  EXPECT_EQ(box->SetSelect(7, 0), 7);
+  Show(*dialog);
+  EXPECT_EQ(box->GetSelect(), 7);
+}
+
+TEST_F(IconBoxTest, AClickOnTheIconBoxActivatesTheShownButton) {
+  NotificationLog log(*box);
+  NotificationLog pushed(*push);
+  Show(*dialog);
+  mouse.Click(Place(HandleOf(*box), POINT{4, 4}));
+  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  EXPECT_THAT(pushed.Take(), ElementsAre(kActivate));
+  EXPECT_FALSE(PaletteShows());
+}
+
+struct Choice {
+  int index;
+  const char* notification;
+};
+
+class IconBoxChoiceTest : public IconBoxTest, public testing::WithParamInterface<Choice> {
+ protected:
+  KYTDialog* Chosen() const { return box->GetChildFromChildNumber(GetParam().index); }
+};
+
+TEST_P(IconBoxChoiceTest, PressingTheHandlerAndReleasingOnAPaletteButtonShowsAndActivatesIt) {
+  // Away from the button to choose, so that the choice changes what the icon box shows.
+  box->SetSelect(GetParam().index == 0 ? 2 : 0);
+  NotificationLog log(*box);
+  NotificationLog chosen(*Chosen());
+  Show(*dialog);
+
+  mouse.Press(Handler());
+  ASSERT_TRUE(PaletteShows());
+  EXPECT_EQ(GetCapture() != nullptr, true);
+  mouse.MoveTo(*Chosen());
+  mouse.Release();
+  ASSERT_TRUE(WaitUntil([&] { return chosen.Count(GetParam().notification) > 0; }));
+
+  EXPECT_EQ(box->GetSelect(), GetParam().index);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, IconBoxChoiceTest,
+                         testing::Values(Choice{1, kCheckModify}, Choice{2, kRadioModify}, Choice{0, kActivate}));
+
+TEST_F(IconBoxTest, ASecondClickOnTheSameButtonChoosesItAndCountsAsADoubleClick) {
+  NotificationLog log(*check);
+  Show(*dialog);
+  OpenPalette();
+  mouse.Click(*check);
+  EXPECT_TRUE(PaletteShows());
+  mouse.Click(*check);
+  EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kCheckDoubleClick));
+  EXPECT_EQ(check->GetState(), KYTDlgCheck);
+  EXPECT_FALSE(PaletteShows());
+}
+
+TEST_F(IconBoxTest, TheButtonUnderTheCursorInAnOpenPaletteIsHighlighted) {
+  Show(*dialog);
+  OpenPalette();
+  const Place corner(HandleOf(*check), POINT{3, 3});
+  const COLORREF before = PixelAt(corner);
+  mouse.MoveTo(*check);
+  EXPECT_NE(PixelAt(corner), before);
+  mouse.MoveTo(*radio);
+  EXPECT_EQ(PixelAt(corner), before);
+}
+
+TEST_F(IconBoxTest, EscapeAndAReleaseOutsideCloseThePaletteWithoutAChoice) {
+  NotificationLog log(*box);
+  Show(*dialog);
+
+  OpenPalette();
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(dialog->GetVisibility() == KYTDlgShow);
+
+  OpenPalette();
+  mouse.Click(Place(HandleOf(*dialog), POINT{2, 2}));
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->GetSelect(), 0);
+}
+
+TEST_F(IconBoxTest, ACancelBeforeTheFirstReleaseClosesThePaletteAndFreesTheMouse) {
+  Show(*dialog);
+  mouse.Press(Handler());
+  ASSERT_TRUE(PaletteShows());
+  const HWND holder = GetCapture();
+  ASSERT_NE(holder, nullptr);
+  SendMessageW(holder, WM_CANCELMODE, 0, 0);
+  EXPECT_FALSE(PaletteShows());
+  EXPECT_EQ(GetCapture(), nullptr);
+  mouse.Release();
+  EXPECT_FALSE(PaletteShows());
+}
+
+TEST_F(IconBoxTest, AButtonRemovedWhileItWaitsToBeChosenIsNotChosen) {
+  NotificationLog log(*box);
+  Show(*dialog);
+  OpenPalette();
+  mouse.Click(*radio);
+  delete radio;
+  radio = nullptr;
+  PumpMessages();
+  ASSERT_TRUE(WaitUntil([&] { return !PaletteShows(); }));
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(box->GetChildCount(), 2);
+}
+
+TEST_F(IconBoxTest, ArrowKeysStepThroughTheButtonsGoingRoundAndOtherKeysAreSwallowed) {
+  NotificationLog pushed(*push);
+  NotificationLog radioLog(*radio);
+  Show(*dialog);
+  SetFocus(HandleOf(*box));
+
+  keyboard.Press(VK_LEFT);
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_THAT(radioLog.Take(), ElementsAre(kRadioModify));
+  keyboard.Press(VK_RIGHT);
+  EXPECT_EQ(box->GetSelect(), 0);
+  EXPECT_THAT(pushed.Take(), ElementsAre(kActivate));
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(box->GetSelect(), 1);
+  keyboard.Press(VK_SPACE);
+  EXPECT_EQ(box->GetSelect(), 1);
+  EXPECT_THAT(pushed.Take(), IsEmpty());
+}
+
+TEST_F(IconBoxTest, TheIconBoxTakesTheHelpOfItsShownButtonUnlessItHasItsOwn) {
+  Show(*dialog);
+  EXPECT_EQ(box->GetShortHelp(), KYTUnicodeString("Line"));
+  box->SetSelect(1);
+  check->SetShortHelp("Show the grid");
+  ASSERT_TRUE(WaitUntil([&] { return box->GetShortHelp() == KYTUnicodeString("Show the grid"); }));
+
+  auto* own = new KYTDlgIconBox(dialog, "Own");
+  own->SetShortHelp("Pick a tool");
+  new KYTDlgPushButton(own, "Pen");
+  own->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  Show(*dialog);
+  PumpMessages();
+  EXPECT_EQ(own->GetShortHelp(), KYTUnicodeString("Pick a tool"));
+}
+
+TEST_F(IconBoxTest, ADisabledShownButtonMakesTheIconBoxSwallowClicks) {
+  NotificationLog log(*box);
+  NotificationLog pushed(*push);
+  push->SetSensitivity(KYTDlgDisable);
+  Show(*dialog);
+  mouse.Click(Place(HandleOf(*box), POINT{4, 4}));
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_THAT(pushed.Take(), IsEmpty());
+}
+
+TEST_F(IconBoxTest, AnIconBoxWithoutButtonsShowsTheBlankIcon) {
+  auto* empty = new KYTDlgIconBox(dialog, "Empty");
+  empty->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*empty), &client);
+  EXPECT_GT(client.right, 8);
+  EXPECT_GT(client.bottom, 8);
+  EXPECT_EQ(empty->GetChildCount(), 0);
+  mouse.Click(Place(HandleOf(*empty), POINT{client.right - 3, client.bottom - 3}));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(IconBoxTest, DeletingTheIconBoxWhileItsPaletteIsOpenFreesTheMouse) {
+  Show(*dialog);
+  OpenPalette();
+  const HWND palette = Palette();
+  delete box;
+  box = nullptr;
+  PumpMessages();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(IsWindow(palette));
+}
+
+class TornOffPaletteTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    document = new KYTDlgDocument(application.get(), "Main");
+    box = new KYTDlgIconBox(document, "Tools", KYTDlgCtrHorizontal);
+    for (const char* name : {"Move", "Turn", "Scale"}) {
+      auto* button = new KYTDlgPushButton(box, name);
+      button->SetIconName("I_LookOrderUp");
+    }
+  }
+
+  HWND Palette() const { return GetParent(HandleOf(*box->GetChildFromChildNumber(0))); }
+
+  KYTDlgDocument* document = nullptr;
+  KYTDlgIconBox* box = nullptr;
+};
+
+TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStillChoosing) {
+  Show(*document);
+  ASSERT_FALSE(IsWindowVisible(Palette()));
+  RECT client{};
+  GetClientRect(HandleOf(*box), &client);
+  mouse.Click(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+  ASSERT_TRUE(IsWindowVisible(Palette()));
+
+  RECT palette{};
+  GetClientRect(Palette(), &palette);
+  mouse.Click(Place(Palette(), POINT{2, palette.bottom / 2}));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+
+  NotificationLog log(*box);
+  mouse.Click(*box->GetChildFromChildNumber(2));
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+}
+
+TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* inDialog = new KYTDlgIconBox(dialog, "Tools");
+  auto* pen = new KYTDlgPushButton(inDialog, "Pen");
+  pen->SetIconName("I_LookOrderUp");
+  EXPECT_TRUE(inDialog->GetStyle() & KYTDlgIboxNoHandler);
+  EXPECT_FALSE(box->GetStyle() & KYTDlgIboxNoHandler);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*inDialog), &client);
+  mouse.Click(Place(HandleOf(*inDialog), POINT{client.right - 3, client.bottom - 3}));
+  const HWND palette = GetParent(HandleOf(*pen));
+  ASSERT_TRUE(IsWindowVisible(palette));
+  RECT button{};
+  GetWindowRect(HandleOf(*pen), &button);
+  RECT frame{};
+  GetWindowRect(palette, &frame);
+  // Only the border lies before the first button.
+  EXPECT_LE(button.left - frame.left, 4);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(palette));
+}
+
+TEST(OlderIconBoxTest, TheIconBoxShowsTheBitmapOfItsButtonAndChoosesFromThePalette) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
+  // Before the icon box among the children, for the line that parts them.
+  auto* combo = new KYTDlgCombo(dialog, "Combo");
+  combo->SetLine(KYTUnicodeString("Line"));
+  combo->SetGridConstraints(1, 0, 1, 1, KYTDlgGrid4Sides);
+  auto* box = new KYTDlgIconBox(dialog, "Order");
+  box->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  auto* up = new KYTDlgPushButton(box, "Up");
+  up->SetIconName("I_LookOrderUp");
+  auto* down = new KYTDlgPushButton(box, "Down");
+  down->SetIconName("I_LookOrderDown");
+  NotificationLog log(*down);
+  Show(*dialog);
+
+  RECT client{};
+  GetClientRect(HandleOf(*box), &client);
+  EXPECT_EQ(client.right, 12 + 8);
+  const COLORREF middle = PixelAt(Place(HandleOf(*box), POINT{2 + 6, 2 + 6}));
+  EXPECT_GT(GetBValue(middle), GetRValue(middle) + 60);
+
+  mouse.Press(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+  mouse.MoveTo(*down);
+  mouse.Release();
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kActivate) > 0; }));
+  EXPECT_EQ(box->GetSelect(), 1);
+  delete dialog;
+}
+
+}  // namespace
+}  // namespace wexlorn::test
