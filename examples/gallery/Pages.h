@@ -33,6 +33,7 @@ void FillPowerInput(KYTDlgDialog& page);
 /// Gives the main window its status bar, with the power-input field that the open page takes.
 void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
+void FillComboLayouts(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -53,6 +54,7 @@ inline constexpr std::array kPages = {
     Page{"Boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillBoxes},
     Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
     Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
+    Page{"Combos", KYTDlgGridLayout | KYTDlgWndBtnClose, FillComboLayouts},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

@@ -324,6 +324,8 @@ void l_KYTDlgCombo::CreateNewerWindow(l_KYTDlgMfcCombo& combo) {
       WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | static_cast<DWORD>(GetNativeKind()) | CBS_OWNERDRAWFIXED;
   if (!IsPalette()) style |= CBS_HASSTRINGS;
   if (IsEntry()) style |= CBS_AUTOHSCROLL;
+  // The always shown list fills the height that the combo takes for it, with no unpainted band under its last line.
+  if (GetNativeKind() == NativeKind::Simple) style |= CBS_NOINTEGRALHEIGHT;
   combo.Create(style, CRect(), GetParent()->GetCWnd(), GetID());
   combo.SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
   const COMBOBOXINFO info = combo.GetComboBoxInfo();
