@@ -63,6 +63,26 @@ class ComboTest : public ApplicationTest {
     return combo;
   }
 
+  /// A red colour, a line type of the mask repeated twice and two pixels thick, and a black square of 12 pixels.
+  struct Palettes {
+    KYTDlgCombo* colours;
+    KYTDlgCombo* lines;
+    KYTDlgCombo* icons;
+  };
+  Palettes MakePalettes(unsigned short mask) {
+    const Palettes made = {new KYTDlgCombo(dialog, "Colours", KYTDlgCmbColor),
+                           new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType),
+                           new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap)};
+    const unsigned char full = 255;
+    const unsigned char none = 0;
+    made.colours->SetLine(KYTUnicodeString(), full, none, none);
+    const unsigned short two = 2;
+    made.lines->SetLine(KYTUnicodeString(), mask, two, two);
+    std::vector<char> square(2 * 12, static_cast<char>(0xFF));
+    made.icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
+    return made;
+  }
+
   KYTDlgDialog* dialog = nullptr;
 };
 
@@ -147,17 +167,7 @@ TEST_F(ComboTest, EscapeClosesTheListAndPutsTheSelectionBack) {
 }
 
 TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
-  auto* colours = new KYTDlgCombo(dialog, "Colours", KYTDlgCmbColor);
-  const unsigned char red = 255;
-  const unsigned char none = 0;
-  colours->SetLine(KYTUnicodeString(), red, none, none);
-  auto* lines = new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType);
-  const unsigned short solid = 0xFFFF;
-  const unsigned short two = 2;
-  lines->SetLine(KYTUnicodeString(), solid, two, two);
-  auto* icons = new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap);
-  std::vector<char> square(2 * 12, static_cast<char>(0xFF));
-  icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
+  const auto [colours, lines, icons] = MakePalettes(0xFFFF);
   Show(*dialog);
 
   RECT field{};
@@ -245,17 +255,7 @@ int Middle(const KYTDlgCombo& combo) {
 
 TEST_F(ComboTest, UnderTheOlderLayoutPaletteLinesTakeTheirOwnHeightsAndDrawTheirSamples) {
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"}, {"KYTDlgHighDPI_OFF", "1"});
-  auto* colours = new KYTDlgCombo(dialog, "Colours", KYTDlgCmbColor);
-  const unsigned char full = 255;
-  const unsigned char none = 0;
-  colours->SetLine(KYTUnicodeString(), full, none, none);
-  auto* lines = new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType);
-  const unsigned short dashes = 0x00FF;
-  const unsigned short two = 2;
-  lines->SetLine(KYTUnicodeString(), dashes, two, two);
-  auto* icons = new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap);
-  std::vector<char> square(2 * 12, static_cast<char>(0xFF));
-  icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
+  const auto [colours, lines, icons] = MakePalettes(0x00FF);
   std::vector<char> tall(2 * 30, static_cast<char>(0xFF));
   icons->SetLine(KYTUnicodeString("Tall"), tall.data(), 12, 30);
   Show(*dialog);
