@@ -46,7 +46,6 @@ void ComboItem::Reset() {
   _image = nullptr;
   _imageFocus = nullptr;
   _ownedImage.reset();
-  _ownedImageFocus.reset();
   _imageWidth = 0;
   _imageHeight = 0;
 }
@@ -187,9 +186,9 @@ void ComboItem::ReadOlderIcon() {
   constexpr int kUncached = 1;
   if (l_KYTDlgBmp::ReadBmp(_iconName, dc, &focused, nullptr, nullptr, nullptr, nullptr, &highlight, nullptr, width,
                            height, 0, kUncached) == l_KYTDlgBmp::Done) {
-    _ownedImageFocus.reset(focused);
+    _ownedImage.reset(focused);
   }
-  _imageFocus = _ownedImageFocus.get();
+  _imageFocus = _ownedImage.get();
 }
 
 void ComboItem::GetBitmapSize(int& width, int& height) const {

@@ -100,7 +100,6 @@ class WEXLORN_API ComboItem {
   wexlorn::Ref<l_KYTDlgBitmap> _focused;
   KBITMAP* _image = nullptr;
   KBITMAP* _imageFocus = nullptr;
-  /// What the line made itself of the two: its pixels' image, or an icon read past the cache.
+  /// The one of the two that the line made itself: its pixels' image, or the highlighted icon read past the cache.
   std::unique_ptr<KBITMAP> _ownedImage;
-  std::unique_ptr<KBITMAP> _ownedImageFocus;
 };
