@@ -34,6 +34,7 @@ void FillPowerInput(KYTDlgDialog& page);
 void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
 void FillIconBoxes(KYTDlgDialog& page);
+void FillComboLayouts(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -55,6 +56,7 @@ inline constexpr std::array kPages = {
     Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
     Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
     Page{"Icon boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillIconBoxes},
+    Page{"Combos", KYTDlgGridLayout | KYTDlgWndBtnClose, FillComboLayouts},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

@@ -1,6 +1,11 @@
+#include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/graphics/KBITMAP.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/lists/l_KYTDlgCombo.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn::test {
@@ -56,6 +61,26 @@ class ComboTest : public ApplicationTest {
     auto* combo = new KYTDlgCombo(dialog, "Combo", style);
     for (const char* text : texts) combo->SetLine(KYTUnicodeString(text));
     return combo;
+  }
+
+  /// A red colour, a line type of the mask repeated twice and two pixels thick, and a black square of 12 pixels.
+  struct Palettes {
+    KYTDlgCombo* colours;
+    KYTDlgCombo* lines;
+    KYTDlgCombo* icons;
+  };
+  Palettes MakePalettes(unsigned short mask) {
+    const Palettes made = {new KYTDlgCombo(dialog, "Colours", KYTDlgCmbColor),
+                           new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType),
+                           new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap)};
+    const unsigned char full = 255;
+    const unsigned char none = 0;
+    made.colours->SetLine(KYTUnicodeString(), full, none, none);
+    const unsigned short two = 2;
+    made.lines->SetLine(KYTUnicodeString(), mask, two, two);
+    std::vector<char> square(2 * 12, static_cast<char>(0xFF));
+    made.icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
+    return made;
   }
 
   KYTDlgDialog* dialog = nullptr;
@@ -142,17 +167,7 @@ TEST_F(ComboTest, EscapeClosesTheListAndPutsTheSelectionBack) {
 }
 
 TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
-  auto* colours = new KYTDlgCombo(dialog, "Colours", KYTDlgCmbColor);
-  const unsigned char red = 255;
-  const unsigned char none = 0;
-  colours->SetLine(KYTUnicodeString(), red, none, none);
-  auto* lines = new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType);
-  const unsigned short solid = 0xFFFF;
-  const unsigned short two = 2;
-  lines->SetLine(KYTUnicodeString(), solid, two, two);
-  auto* icons = new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap);
-  std::vector<char> square(2 * 12, static_cast<char>(0xFF));
-  icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
+  const auto [colours, lines, icons] = MakePalettes(0xFFFF);
   Show(*dialog);
 
   RECT field{};
@@ -165,23 +180,130 @@ TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
   EXPECT_EQ(PixelAt(Place(*icons, POINT{8, middle})), RGB(0, 0, 0));
 }
 
-// The combo draws every line in the newer layout, so its lines are made for it whatever the dialog version.
-TEST_F(ComboTest, ValueAndLineTypeLinesShowUnderAnOlderDialogVersion) {
+TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCharactersSizeTheCombo) {
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
   ASSERT_FALSE(l_KYTDlgVersioning::IsNewComboLayoutActivated());
   auto* values = new KYTDlgCombo(dialog, "Lengths", KYTDlgCmbDropDown | KYTDlgCmbDouble);
-  values->SetLine(2.0);
-  auto* lines = new KYTDlgCombo(dialog, "Lines", KYTDlgCmbLineType);
-  const unsigned short solid = 0xFFFF;
-  const unsigned short two = 2;
-  lines->SetLine(KYTUnicodeString(), solid, two, two);
+  values->SetVisibleTextWidth(12);
+  for (const double value : {2.0, 3.0, 4.0}) values->SetLine(value);
+  auto* simple = MakeCombo({"Metric", "Imperial", "Mixed"}, 0);
+  simple->SetVisibleTextHeight(3);
   Show(*dialog);
 
+  const HWND list = HandleOf(*values);
+  EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE), 0);
   std::wstring shown(64, L'\0');
-  shown.resize(
-      static_cast<size_t>(SendMessageW(HandleOf(*values), CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(shown.data()))));
-  EXPECT_THAT(shown, testing::StartsWith(L"2"));
-  EXPECT_GT(ColumnsOfInk(HandleOf(*lines)).second, 40);
+  shown.resize(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(shown.data()))));
+  EXPECT_THAT(shown, testing::StartsWith(L"4"));
+  // The value is written for the system alone: the line keeps no text of it.
+  KYTUnicodeString text;
+  KYTString icon;
+  values->GetLine(text, icon, 2);
+  EXPECT_TRUE(text.IsEmpty());
+
+  const int character = l_KYTDialog::m_dwEditorCharacterWidth;
+  const int line = l_KYTDialog::m_dwEditorCharacterHeight;
+  RECT field{};
+  GetWindowRect(list, &field);
+  EXPECT_EQ(field.right - field.left, 12 * character + 4 + GetSystemMetrics(SM_CXVSCROLL));
+  // The window holds the dropped list too, which has room for the lines and no more.
+  mouse.Click(Field(*values, 10));
+  ASSERT_TRUE(WaitUntil([&] { return IsDropped(*values); }));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(list, &info));
+  RECT dropped{};
+  GetClientRect(info.hwndList, &dropped);
+  const auto lineHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+  EXPECT_GE(dropped.bottom, 3 * lineHeight);
+  EXPECT_LT(dropped.bottom, 4 * lineHeight);
+  RECT always{};
+  GetWindowRect(HandleOf(*simple), &always);
+  EXPECT_EQ(always.bottom - always.top, 4 * line + 11);
+}
+
+/// The colours that the user sees along a row of a combo's window, from its left edge.
+std::vector<COLORREF> RowOf(const KYTDlgCombo& combo, int y, int width) {
+  std::vector<COLORREF> row;
+  for (int x = 0; x < width; ++x) row.push_back(PixelAt(Place(combo, POINT{x, y})));
+  return row;
+}
+
+bool IsDark(COLORREF colour) {
+  return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 96;
+}
+
+/// The lengths of the runs of dark and light pixels, from the first dark one.
+std::vector<int> InkRuns(const std::vector<COLORREF>& row) {
+  std::vector<int> runs;
+  auto pixel = std::ranges::find_if(row, IsDark);
+  while (pixel != row.end()) {
+    const bool dark = IsDark(*pixel);
+    const auto end = std::find_if(pixel, row.end(), [&](COLORREF colour) { return IsDark(colour) != dark; });
+    runs.push_back(static_cast<int>(end - pixel));
+    pixel = end;
+  }
+  return runs;
+}
+
+/// The middle of a combo's field.
+int Middle(const KYTDlgCombo& combo) {
+  RECT client{};
+  GetClientRect(HandleOf(combo), &client);
+  return client.bottom / 2;
+}
+
+TEST_F(ComboTest, UnderTheOlderLayoutPaletteLinesTakeTheirOwnHeightsAndDrawTheirSamples) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"}, {"KYTDlgHighDPI_OFF", "1"});
+  const auto [colours, lines, icons] = MakePalettes(0x00FF);
+  std::vector<char> tall(2 * 30, static_cast<char>(0xFF));
+  icons->SetLine(KYTUnicodeString("Tall"), tall.data(), 12, 30);
+  Show(*dialog);
+
+  // A well of the window frame and the shadow, around the colour.
+  const std::vector<COLORREF> swatch = RowOf(*colours, Middle(*colours), 40);
+  const auto frame = std::ranges::find(swatch, GetSysColor(COLOR_WINDOWFRAME));
+  ASSERT_LT(frame - swatch.begin(), 10);
+  EXPECT_EQ(frame[1], GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(frame[2], RGB(255, 0, 0));
+
+  // Eight bits lit and eight dark, two pixels each, over and over.
+  RECT client{};
+  GetClientRect(HandleOf(*lines), &client);
+  const std::vector<int> runs = InkRuns(RowOf(*lines, (client.bottom - 2) / 2, 60));
+  ASSERT_GE(runs.size(), 3U);
+  EXPECT_THAT(std::vector<int>(runs.begin(), runs.begin() + 3), ElementsAre(16, 16, 16));
+
+  const HWND iconList = HandleOf(*icons);
+  EXPECT_EQ(SendMessageW(iconList, CB_GETITEMHEIGHT, 1, 0), 34);
+  EXPECT_EQ(SendMessageW(iconList, CB_GETITEMHEIGHT, 0, 0),
+            l_KYTDialog::SizeOfText(KYTUnicodeString("Square"), l_KYTDialog::hFont).cy + 4);
+  EXPECT_THAT(InkRuns(RowOf(*icons, Middle(*icons), 30)), testing::Contains(12));
+}
+
+TEST_F(ComboTest, AnIconOfTheOlderImagePathIsReadOverTheWindowAndOverTheHighlight) {
+  WriteTempFile("icons/Palette.bmp", PaletteBmp());
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"}, {"KYTDlgHighDPI_OFF", "1"},
+                     {"KYTGraphicPath", (TempFolder() / "icons").string()});
+  MakeCombo({"focus"});
+  auto* icons = new KYTDlgCombo(dialog, "Icons", KYTDlgCmbBitmap);
+  icons->SetLine(KYTUnicodeString("Red"), KYTString("Palette"));
+  Show(*dialog);
+
+  // The icon's magenta corner takes the colour of what lies behind it.
+  const std::vector<COLORREF> row = RowOf(*icons, Middle(*icons), 40);
+  const auto red = std::ranges::find(row, RGB(255, 0, 0));
+  ASSERT_NE(red, row.end());
+  EXPECT_EQ(red[-1], GetSysColor(COLOR_WINDOW));
+  const auto* letter = static_cast<const l_KYTDlgCombo*>(icons->GetLetterObject());
+  const KBITMAP* focused = letter->GetComboItem(0)->GetImageFocus();
+  ASSERT_TRUE(focused && focused != letter->GetComboItem(0)->GetImage());
+  unsigned char* rgb = nullptr;
+  int width = 0;
+  int height = 0;
+  ASSERT_EQ(l_KYTDlgBmp::KYTDlgIMAGENeutral2Rgb(focused, rgb, width, height), l_KYTDlgBmp::Done);
+  const std::unique_ptr<unsigned char[]> pixels(rgb);
+  EXPECT_EQ(RGB(pixels[0], pixels[1], pixels[2]), GetSysColor(COLOR_HIGHLIGHT));
 }
 
 TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelection) {

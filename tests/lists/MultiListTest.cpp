@@ -7,6 +7,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
@@ -15,6 +16,7 @@
 namespace wexlorn::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,6 +31,15 @@ bool InMenu() {
 constexpr const char* kColumnActivate = "KYTDlgListColumnActivateNotification";
 constexpr const char* kCellModify = "KYTDlgListCellModifyNotification";
 constexpr const char* kSelect = "KYTDlgListSelectNotification";
+
+/// The left of a cell's label, where a click selects its line.
+Place Row(const KYTDlgMultiList& list, int row, int column = 0) {
+  RECT cell{};
+  cell.top = column;
+  cell.left = LVIR_LABEL;
+  SendMessageW(HandleOf(list), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+  return Place(list, POINT{cell.left + 6, (cell.top + cell.bottom) / 2});
+}
 
 class MultiListTest : public ApplicationTest {
  protected:
@@ -74,14 +85,6 @@ class MultiListTest : public ApplicationTest {
     RECT item{};
     SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
     return Place(header, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-  }
-
-  static Place Row(const KYTDlgMultiList& list, int row, int column = 0) {
-    RECT cell{};
-    cell.top = column;
-    cell.left = LVIR_LABEL;
-    SendMessageW(HandleOf(list), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
-    return Place(list, POINT{cell.left + 6, (cell.top + cell.bottom) / 2});
   }
 
   static int TopRow(const KYTDlgMultiList& list) {
@@ -312,6 +315,51 @@ TEST_F(MultiListTest, AReplayedCellEditAndColumnActivationChangeTheModelWithoutS
   KYTUnicodeString text;
   list->GetColumnItem(1, text, 2);
   EXPECT_EQ(text, KYTUnicodeString("edited"));
+}
+
+/// Selects the first and the last of three files, in a list whose paths lie in the folder that ROOT names, and prints
+/// the selected lines once both are.
+void SelectFirstAndLastFiles() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* list = new KYTDlgMultiList(dialog, "Files", KYTDlgLstMultisel);
+  KYTUnicodeString titles[] = {"Path", "Size"};
+  list->SetColumnTitles(2, titles);
+  list->DefineContentsAsFilePath();
+  const std::string root = std::getenv("ROOT");
+  for (const char* name : {"\\a.txt", "\\b.txt", "\\c.txt"}) {
+    list->SetColumnItem(0, KYTUnicodeString(root + name));
+    list->SetColumnItem(1, "12");
+  }
+  std::string heard;
+  dialog->AddCallback(list, list->GetListSelectNotification(), [&] {
+    std::vector<int> selected(3, -1);
+    selected.resize(static_cast<size_t>(list->GetSelect(selected.data(), 3)));
+    if (selected.size() < 2) return;
+    for (const int line : selected) heard += std::to_string(line) + " ";
+  });
+  dialog->SetVisibility(KYTDlgShow);
+  if (list->IsCapture()) {
+    Show(*dialog);
+    mouse.Click(Row(*list, 0));
+    mouse.ClickHolding(VK_CONTROL, Row(*list, 2));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !heard.empty(); }));
+  std::printf("[%s]", heard.c_str());
+}
+
+TEST(MultiListReplay, FilesChosenUnderACaptureRootReplayUnderTheReplayRoot) {
+  const std::string record = (TempFolder() / "record").string();
+  const Variables capture = {{"KYTRECORDCAPTURE", record}, {"ROOT", "C:\\Captured"}, {"CAP_PATH1", "c:\\captured\\"}};
+  EXPECT_THAT(RunInChild({.variables = capture}, SelectFirstAndLastFiles).output, HasSubstr("[0 2 ]"));
+  const Variables replay = {{"KYTRECORDREPLAY", record},
+                            {"RECORD_TRACE", "2"},
+                            {"KYTRECORDREPLAYTIMER", "1"},
+                            {"ROOT", "D:\\Replayed"},
+                            {"REP_PATH1", "D:\\Replayed"}};
+  EXPECT_THAT(RunInChild({.variables = replay}, SelectFirstAndLastFiles).output,
+              AllOf(HasSubstr("to : D:\\Replayed\\a.txt"), HasSubstr("to : D:\\Replayed\\c.txt"), HasSubstr("[0 2 ]"),
+                    Not(HasSubstr("RECORD ERROR"))));
 }
 
 }  // namespace

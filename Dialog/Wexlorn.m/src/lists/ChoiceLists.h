@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Switches.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn {
 
@@ -35,6 +36,13 @@ void RemoveLinesAsTheyWere(std::vector<Line>& lines, std::span<const int> indice
 inline bool IsMultiCharacterSearchOn() {
   static const bool isOn = !IsSwitchSet<"KYTDlgNoMultiCharSearch">();
   return isOn;
+}
+
+/// Whether combos take the newer layout: fixed-height lines that they draw themselves, values written into their
+/// texts. Otherwise the system draws texts and values, and only palettes are drawn here, each line at its own height.
+inline bool IsNewComboLayout() {
+  static const bool isNew = l_KYTDlgVersioning::IsNewComboLayoutActivated();
+  return isNew;
 }
 
 }  // namespace wexlorn

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lists/ChoiceLists.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/graphics/KBITMAP.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
 
 using namespace wexlorn;
 
@@ -18,13 +24,6 @@ constexpr int kMaskBits = 16;
 unsigned OpaqueSystemColour(int index) {
   const COLORREF colour = GetSysColor(index);
   return 0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-}
-
-/// Whether lines are made for the newer combo layout: formatted values and line-type images. Every combo draws its
-/// lines in that layout, whatever the dialog version says, so the lines are always made for it.
-// TODO(lists): the older layout, chosen by l_KYTDlgVersioning::IsNewComboLayoutActivated.
-bool IsMadeForNewLayout() {
-  return true;
 }
 
 int RowBytes(int width) {
@@ -44,6 +43,9 @@ void ComboItem::Reset() {
   _normal.Reset();
   _disabled.Reset();
   _focused.Reset();
+  _image = nullptr;
+  _imageFocus = nullptr;
+  _ownedImage.reset();
   _imageWidth = 0;
   _imageHeight = 0;
 }
@@ -60,7 +62,7 @@ void ComboItem::SetText(const KYTUnicodeString& text) {
 void ComboItem::SetDoubleValue(double value, KYTDlgControl::KYTDlgUnit unit, const char* format) {
   if (_type != Value) return;
   _value = value;
-  if (!IsMadeForNewLayout()) return;
+  if (!IsNewComboLayout()) return;
   _text = l_KYTDlgControl::WriteStringValue(value, unit, format, 0);
   _hasText = true;
 }
@@ -87,7 +89,7 @@ void ComboItem::GetLine(unsigned short& mask, unsigned short& repeat, unsigned s
 // The sample is 16 times `repeat` pixels wide: bit i of the mask, least significant first, lights `repeat` pixels.
 void ComboItem::SetLine(unsigned short mask, unsigned short repeat, unsigned short weight) {
   if (_type != LineType) return;
-  const bool isNewLayout = IsMadeForNewLayout();
+  const bool isNewLayout = IsNewComboLayout();
   _mask = mask;
   _repeat = repeat;
   _weight = isNewLayout ? std::min(weight, kMaxNewLayoutWeight) : weight;
@@ -132,23 +134,61 @@ void ComboItem::SetIconData(const char* pixels, int width, int height) {
   if (!pixels || width <= 0 || height <= 0) return;
   const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
   _pixels.assign(bytes, bytes + static_cast<size_t>(RowBytes(width)) * static_cast<size_t>(height));
-  const std::vector<unsigned char> bits = _pixels;
-  MakeMonochromeImages(bits, width, height);
+  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+    MakeMonochromeImages(_pixels, width, height);
+  } else {
+    KBITMAP* image = nullptr;
+    // The reader's colours, white for clear bits and black for set ones, are those of the line.
+    if (l_KYTDlgBmp::Bitmap2DlgIMAGENeutral(_pixels.data(), width, height, nullptr, nullptr, image) ==
+        l_KYTDlgBmp::Done) {
+      _ownedImage.reset(image);
+    }
+    _image = _imageFocus = _ownedImage.get();
+  }
   _imageWidth = width;
   _imageHeight = height;
-  // TODO(lists): the older image path draws one opaque two-colour bitmap of these bits.
 }
 
 void ComboItem::SetIconName(const KYTString& name) {
   if (_type != IconName) return;
   Reset();
   _iconName = name;
+  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return ReadOlderIcon();
   _normal = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name)));
   if (!_normal) return;
   _disabled =
       Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name), BITMAP_STYLE_DISABLED));
   _normal->GetSize(_imageWidth, _imageHeight);
-  // TODO(lists): the older image path reads the icon over the window and the highlight colours.
+}
+
+// The cache keeps one image of a name, whatever its background, so the highlighted one is read past it.
+void ComboItem::ReadOlderIcon() {
+  if (l_KYTDlgBmp::PngActivated() && l_KYTDlgBmp::PriorityBmpPng(_iconName)) {
+    if (!l_KYTDlgPng::ReadPng(_iconName, &_image, &_imageFocus, nullptr, nullptr, _imageWidth, _imageHeight)) {
+      _image = _imageFocus = nullptr;
+      _imageWidth = _imageHeight = 0;
+    }
+    return;
+  }
+  const DlgRGB window = DlgRGB::From(GetSysColor(COLOR_WINDOW));
+  const DlgRGB highlight = DlgRGB::From(GetSysColor(COLOR_HIGHLIGHT));
+  const UniqueScreenDC dc(GetDC(nullptr));
+  int width = 0;
+  int height = 0;
+  if (l_KYTDlgBmp::ReadBmp(_iconName, dc, &_image, nullptr, nullptr, nullptr, nullptr, &window, nullptr, width,
+                           height) != l_KYTDlgBmp::Done) {
+    _image = nullptr;
+    return;
+  }
+  _imageWidth = width;
+  _imageHeight = height;
+  KBITMAP* focused = nullptr;
+  constexpr int kUncached = 1;
+  if (l_KYTDlgBmp::ReadBmp(_iconName, dc, &focused, nullptr, nullptr, nullptr, nullptr, &highlight, nullptr, width,
+                           height, 0, kUncached) == l_KYTDlgBmp::Done) {
+    _ownedImage.reset(focused);
+  }
+  _imageFocus = _ownedImage.get();
 }
 
 void ComboItem::GetBitmapSize(int& width, int& height) const {

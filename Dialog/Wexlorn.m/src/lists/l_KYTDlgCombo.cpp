@@ -14,9 +14,6 @@
 #include "wexlorn/lists/l_KYTDlgMfcCombo.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
-// TODO(lists): the older combo layout (native lines for texts and values, variable-height palette lines drawn with
-// GDI, sizes from the editor's character metrics). Every combo follows the newer layout.
-
 using namespace wexlorn;
 
 namespace {
@@ -29,6 +26,8 @@ constexpr int kDefaultVisibleLines = 12;
 /// A text this long may be too wide for the dialog font's measurements, and takes the font that has room.
 constexpr int kLongTextLength = 1024;
 constexpr int kLongTextWidth = 32000;
+/// Where the older layout creates the window, until the first update places it.
+const CRect kPlaceholder(0, 0, 30, 23);
 
 /// The combo bits that a style argument gives: palettes are drop-down lists, and an option list takes no typing.
 KYTULONG64 ComboBitsOf(KYTULONG64 style) {
@@ -136,14 +135,13 @@ void l_KYTDlgCombo::deleteComboItem(int index) {
 }
 
 // A pattern whose two halves of the low byte agree repeats every 4 pixels, one whose bytes agree every 8.
-short l_KYTDlgCombo::GetMaxLineTypeLength() {
+void l_KYTDlgCombo::ComputeMaxLineTypeLength() {
   for (const auto& item : _items) {
     if (!item || item->GetType() != ComboItem::LineType) continue;
     const unsigned mask = item->GetLineMask();
     const int period = (mask & 0xF) == ((mask >> 4) & 0xF) ? 4 : (mask & 0xFF) != (mask >> 8) ? 16 : 8;
     _maxLineTypeLength = static_cast<short>(std::max<int>(_maxLineTypeLength, period * item->GetLineRepeat()));
   }
-  return _maxLineTypeLength;
 }
 
 int l_KYTDlgCombo::ComputeDropDownListHeight() const {
@@ -268,7 +266,7 @@ int l_KYTDlgCombo::VisibleListLines() const {
 
 void l_KYTDlgCombo::SetUnsetHorizontalScrollBar() {
   l_KYTDlgMfcCombo* combo = Combo();
-  if (!combo) return;
+  if (!combo || !IsNewComboLayout()) return;
   const int droppedWidth = static_cast<int>(combo->SendMessage(CB_GETDROPPEDWIDTH));
   if (droppedWidth <= 0) return;
   if (_widestLine < 0) {
@@ -300,27 +298,15 @@ void l_KYTDlgCombo::SetUnsetHorizontalScrollBar() {
 void l_KYTDlgCombo::Build() {
   if (BeginBuild()) {
     auto& combo = MakeWindow<l_KYTDlgMfcCombo>(this);
-    DWORD style =
-        WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | static_cast<DWORD>(GetNativeKind()) | CBS_OWNERDRAWFIXED;
-    if (!IsPalette()) style |= CBS_HASSTRINGS;
-    if (IsEntry()) style |= CBS_AUTOHSCROLL;
     ApplyVisibleHeightRule();
-    combo.Create(style, CRect(), GetParent()->GetCWnd(), GetID());
-    combo.SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
-    const COMBOBOXINFO info = combo.GetComboBoxInfo();
-    const CSize field = combo.MeasureLine(-1);
-    int width = field.cx + 2 * info.rcItem.left;
-    int height = field.cy + 2 * info.rcItem.top;
-    if (GetNativeKind() != NativeKind::Simple) width -= info.rcButton.left;
-    if (GetNativeKind() == NativeKind::Simple) {
-      RECT list{};
-      if (info.hwndList) GetWindowRect(info.hwndList, &list);
-      height += field.cy * _visibleLines + (list.bottom - list.top);
+    if (IsNewComboLayout()) {
+      CreateNewerWindow(combo);
+    } else {
+      CreateOlderWindow(combo);
     }
-    SetRectWidth(width);
-    SetRectHeight(height);
     MakeDropTarget();
     combo.SetFont(hFont, FALSE);
+    const COMBOBOXINFO info = combo.GetComboBoxInfo();
     if (info.hwndItem && (IsEntry() || GetNativeKind() == NativeKind::Simple)) {
       _edit = std::make_unique<l_KYTDlgMfcEditor>(this);
       _edit->SubclassWindow(info.hwndItem);
@@ -330,6 +316,47 @@ void l_KYTDlgCombo::Build() {
     SetUpdateStateFlag(Change::Visibility | Change::Lines | Change::Selection);
   }
   update(0);
+}
+
+// The size comes from the window's own measure of its field, and of the list that a simple combo always shows.
+void l_KYTDlgCombo::CreateNewerWindow(l_KYTDlgMfcCombo& combo) {
+  DWORD style =
+      WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | static_cast<DWORD>(GetNativeKind()) | CBS_OWNERDRAWFIXED;
+  if (!IsPalette()) style |= CBS_HASSTRINGS;
+  if (IsEntry()) style |= CBS_AUTOHSCROLL;
+  combo.Create(style, CRect(), GetParent()->GetCWnd(), GetID());
+  combo.SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
+  const COMBOBOXINFO info = combo.GetComboBoxInfo();
+  const CSize field = combo.MeasureLine(-1);
+  int width = field.cx + 2 * info.rcItem.left;
+  int height = field.cy + 2 * info.rcItem.top;
+  if (GetNativeKind() != NativeKind::Simple) width -= info.rcButton.left;
+  if (GetNativeKind() == NativeKind::Simple) {
+    RECT list{};
+    if (info.hwndList) GetWindowRect(info.hwndList, &list);
+    height += field.cy * _visibleLines + (list.bottom - list.top);
+  }
+  SetRectWidth(width);
+  SetRectHeight(height);
+}
+
+// The size comes from the editor's character metrics; it is set first, since the window measures its palette lines
+// by it while it is created.
+void l_KYTDlgCombo::CreateOlderWindow(l_KYTDlgMfcCombo& combo) {
+  constexpr int kFieldMargin = 4;
+  constexpr int kDropDownFieldMargin = 8;
+  constexpr int kSimpleListMargin = 11;
+  const bool simple = GetNativeKind() == NativeKind::Simple;
+  DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | static_cast<DWORD>(GetNativeKind());
+  if (IsPalette()) style |= CBS_OWNERDRAWVARIABLE;
+  if (IsEntry()) style |= CBS_AUTOHSCROLL;
+  int width = _visibleWidth * m_dwEditorCharacterWidth + kFieldMargin;
+  if (!simple) width += GetSystemMetrics(SM_CXVSCROLL);
+  SetRectWidth(width);
+  SetRectHeight(simple ? (_visibleLines + 1) * m_dwEditorCharacterHeight + kSimpleListMargin
+                       : m_dwEditorCharacterHeight + kDropDownFieldMargin);
+  if (simple) _dropDownExtraHeight = 0;
+  combo.Create(style, kPlaceholder, GetParent()->GetCWnd(), GetID());
 }
 
 CWnd* l_KYTDlgCombo::GetTabstopCWnd() const {
@@ -366,7 +393,7 @@ void l_KYTDlgCombo::update(std::uint64_t forced) {
   if (GetParent() && TakeChange(Change::Sensitivity, forced)) ApplySensitivity();
   if (TakeChange(Change::Lines, forced)) ShowLines();
   if (TakeChange(Change::DropDownGeometry, forced)) ShowDropDownGeometry();
-  if (CheckUpdateStateFlag(Change::Size) || (forced & Change::Size)) ShowPositionAndSize();
+  if (CheckUpdateStateFlag(Change::Size) || (forced & Change::Size)) ShowPositionAndSize(forced);
   if (TakeChange(Change::Field, forced)) ShowField();
   if (TakeChange(Change::Selection, forced)) ShowSelection();
   l_KYTDlgControl::update(forced);
@@ -408,16 +435,19 @@ void l_KYTDlgCombo::SetWindowText(const KYTUnicodeString& text) {
   }
 }
 
+// The newer layout draws every line and the older one the palettes, which then keep their items rather than texts.
 void l_KYTDlgCombo::ShowLines() {
   l_KYTDlgMfcCombo& combo = *Combo();
   const auto changing = ChangingNativeWindow();
+  const bool isNewLayout = IsNewComboLayout();
   combo.SendMessage(WM_SETREDRAW, FALSE);
   combo.SendMessage(CB_RESETCONTENT);
   combo.SendMessage(CB_INITSTORAGE, _items.size(), 0);
   const ComboItem* longest = nullptr;
   for (const auto& item : _items) {
-    const wchar_t* text = item && !IsPalette() ? item->GetText().c_str() : L"";
-    combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    KYTUnicodeString shown = item && !IsPalette() ? item->GetText() : KYTUnicodeString();
+    if (item && !isNewLayout && IsDouble()) shown = FormatValue(item->GetDoubleValue());
+    combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
     if (item && (!longest || item->GetText().GetLengthInChar() > longest->GetText().GetLengthInChar())) {
       longest = item.get();
     }
@@ -426,6 +456,7 @@ void l_KYTDlgCombo::ShowLines() {
       SizeOfText(longest->GetText(), hFont).cx > kLongTextWidth) {
     combo.SetFont(hFontFAT, FALSE);
   }
+  if (!isNewLayout) MeasureOlderLines();
   if (!HasStyle(KYTDlgUndefined)) combo.SetCurSel(_selection);
   // After the selection, which writes its own line into the field: a double combo's field shows the value being
   // typed, which a change of unit only reformats.
@@ -435,13 +466,39 @@ void l_KYTDlgCombo::ShowLines() {
   ApplyVisibleHeightRule();
 }
 
+void l_KYTDlgCombo::MeasureOlderLines() {
+  constexpr int kIconGap = 4;
+  constexpr int kTextGap = 3;
+  ComputeMaxLineTypeLength();
+  _maxLineWidth = 0;
+  for (const auto& item : _items) {
+    if (!item) continue;
+    const bool isIcon = item->GetType() == ComboItem::PixelIcon || item->GetType() == ComboItem::IconName;
+    int width = isIcon && item->GetBitmapWidth() > 0 ? item->GetBitmapWidth() + kIconGap : 1;
+    if (const int text = static_cast<int>(SizeOfText(item->GetText(), hFont).cx); text > 0) width += kTextGap + text;
+    _maxLineWidth = std::max(_maxLineWidth, width);
+  }
+}
+
+// In the older layout the dropped list is part of the window's height, and a simple combo's list is always there.
 void l_KYTDlgCombo::ShowDropDownGeometry() {
-  Combo()->SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
+  if (IsNewComboLayout()) {
+    Combo()->SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
+  } else if (GetNativeKind() != NativeKind::Simple) {
+    _dropDownExtraHeight = ComputeDropDownListHeight();
+  } else {
+    return;
+  }
   SetUpdateStateFlag(Change::Size);
 }
 
-void l_KYTDlgCombo::ShowPositionAndSize() {
+void l_KYTDlgCombo::ShowPositionAndSize(std::uint64_t forced) {
   l_KYTDlgMfcCombo& combo = *Combo();
+  if (!IsNewComboLayout() && TakeChange(Change::Size, forced)) {
+    const auto changing = ChangingNativeWindow();
+    combo.SetWindowPos(nullptr, 0, 0, GetRectWidth(), GetRectHeight() + _dropDownExtraHeight,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (_dropDownWidth > 0) {
     combo.SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(_dropDownWidth * m_dwEditorCharacterWidth + 4));
   }

@@ -6,6 +6,7 @@
 #include "lists/ChoiceLists.h"
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/lists/l_KYTDlgCombo.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -91,25 +92,66 @@ int l_KYTDlgMfcCombo::GetScreenLineCount() const {
   return lines;
 }
 
+// The older layout leaves the width that the system asks with, the combo's own.
 void l_KYTDlgMfcCombo::MeasureItem(MEASUREITEMSTRUCT* item) {
-  if (!item || !Combo()) return;
-  const CSize size = MeasureLine(static_cast<int>(item->itemID));
+  const l_KYTDlgCombo* combo = Combo();
+  if (!item || !combo) return;
+  static const bool isNewLayout = IsNewComboLayout();
+  const auto index = static_cast<int>(item->itemID);
+  item->itemWidth = static_cast<UINT>(std::max(combo->GetRectWidth(), 0));
+  if (!isNewLayout) {
+    item->itemHeight = static_cast<UINT>(std::max(MeasureOlderLine(index), 1));
+    return;
+  }
+  const CSize size = MeasureLine(index);
   item->itemWidth = static_cast<UINT>(size.cx);
   item->itemHeight = static_cast<UINT>(size.cy);
+}
+
+int l_KYTDlgMfcCombo::MeasureOlderLine(int index) const {
+  constexpr int kMargin = 4;
+  constexpr int kTaskBarMargin = 6;
+  const l_KYTDlgCombo& combo = *Combo();
+  if (index < 0) return combo.GetRectHeight() - (combo.IsInTaskBar() ? kTaskBarMargin : kMargin);
+  int height = combo.GetRectHeight() - kMargin;
+  const ComboItem* line = combo.GetComboItem(index);
+  if (!line) return height;
+  if (!line->GetText().IsEmpty()) height = l_KYTDialog::SizeOfText(line->GetText(), l_KYTDialog::hFont).cy + kMargin;
+  if (combo.HasStyle(KYTDlgCmbBitmap)) {
+    int imageHeight = 0;
+    if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+      const Ref<l_KYTDlgBitmap> image = Ref<l_KYTDlgBitmap>::Adopt(line->GetBitmap());
+      imageHeight = ImageSize(image.Get()).cy;
+    } else if (line->GetImage()) {
+      imageHeight = line->GetImage()->GetHeight();
+    }
+    if (imageHeight > height - kMargin) height = imageHeight + kMargin;
+  }
+  return height;
 }
 
 void l_KYTDlgMfcCombo::DrawItem(DRAWITEMSTRUCT* item) {
   const l_KYTDlgCombo* combo = Combo();
   if (!item || !combo) return;
+  static const bool isNewLayout = IsNewComboLayout();
   const int index = static_cast<int>(item->itemID);
   const bool isField = item->itemState & ODS_COMBOBOXEDIT;
   const bool highlighted = (item->itemState & (ODS_FOCUS | ODS_SELECTED)) || (isField && ::GetFocus() == GetSafeHwnd());
-  DrawLine(item->hDC, item->rcItem, combo->GetComboItem(index), highlighted);
+  const ComboItem* line = combo->GetComboItem(index);
+  if (isNewLayout) {
+    DrawLine(item->hDC, item->rcItem, line, highlighted);
+  } else if (line) {
+    DrawOlderLine(item->hDC, item->rcItem, *line, highlighted);
+  }
+}
+
+bool l_KYTDlgMfcCombo::IsDrawnDisabled() const {
+  return Combo()->GetSensitivity() == KYTDlgDisable || !IsWindowEnabled();
 }
 
 void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line, bool highlighted) const {
   const l_KYTDlgCombo& combo = *Combo();
-  const bool disabled = combo.GetSensitivity() == KYTDlgDisable || !IsWindowEnabled();
+  const bool disabled = IsDrawnDisabled();
   const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW);
   const COLORREF ink = GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
   FillWith(dc, rect, background);
@@ -163,8 +205,7 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
 
 // The sample is repeated along the area, each copy centred in the height of the line.
 void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const {
-  const bool disabled = Combo()->GetSensitivity() == KYTDlgDisable || !IsWindowEnabled();
-  l_KYTDlgBitmap* image = line.ChooseImage(disabled, highlighted);
+  l_KYTDlgBitmap* image = line.ChooseImage(IsDrawnDisabled(), highlighted);
   const CSize size = ImageSize(image);
   Gdiplus::Bitmap* picture = image ? image->GetGdiplusImage() : nullptr;
   if (!picture || size.cx <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
@@ -199,8 +240,10 @@ void l_KYTDlgMfcCombo::OnPaint() {
   if (!combo || ::GetFocus() != GetSafeHwnd() || combo->IsEntry()) return;
   const l_KYTDialog* window = combo->GetWindowFather();
   if (!window || !window->IsAKindOf(Kind::Dialog)) return;
+  constexpr int kOlderFocusInset = 3;
+  const int inset = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? Scaled(2) : kOlderFocusInset;
   const CRect client = GetClientRect();
-  CRect focus = Inset(client, Scaled(2), Scaled(2));
+  CRect focus = Inset(client, inset, inset);
   focus.right = std::max(focus.right - GetSystemMetrics(SM_CXVSCROLL), focus.left);
   const HDC dc = ::GetDC(GetSafeHwnd());
   ::DrawFocusRect(dc, &focus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/objects/Ref.h"
@@ -8,6 +9,8 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
+
+class KBITMAP;
 
 /// One line of a combo: a text, a value, a colour, a line type or an icon, with the images that draw it. The combo owns
 /// its items; an item owns its pixels and holds one reference on each image.
@@ -42,22 +45,27 @@ class WEXLORN_API ComboItem {
   unsigned short GetLineRepeat() const { return _repeat; }
   unsigned short GetLineWeight() const { return _weight; }
   void GetLine(unsigned short& mask, unsigned short& repeat, unsigned short& weight) const;
-  /// Line-type lines only. With the newer layout the weight is at most 16, and a sample image is made unless the
-  /// repeat or the weight is 0.
+  /// Line-type lines only. With the newer combo layout the weight is at most 16, and a sample image is made unless
+  /// the repeat or the weight is 0; the older layout draws the pattern itself.
   void SetLine(unsigned short mask, unsigned short repeat, unsigned short weight);
 
   /// Copies the pixels into `pixels` when it is not null and the line has some; the size in any case.
   void GetIconData(char* pixels, int& width, int& height) const;
-  /// Pixel-icon lines only: one bit a pixel, bottom row first, rows padded to whole bytes.
+  /// Pixel-icon lines only: one bit a pixel, bottom row first, rows padded to whole bytes. On the older image path
+  /// the line has one opaque image, set bits black on white, which serves highlighted too.
   void SetIconData(const char* pixels, int width, int height);
   const KYTString& GetIconName() const { return _iconName; }
-  /// Icon-name lines only.
+  /// Icon-name lines only. On the older image path the icon is read over the window's colour, and once more over
+  /// the highlight's for a highlighted line.
   void SetIconName(const KYTString& name);
 
   // Each adds a reference for the caller; null when there is none.
   l_KYTDlgBitmap* GetBitmap() const { return Share(_normal); }
   l_KYTDlgBitmap* GetBitmapDisabled() const { return Share(_disabled); }
   l_KYTDlgBitmap* GetBitmapFocused() const { return Share(_focused); }
+  /// The images of the older image path, which the line or the icon cache owns; null on the newer path.
+  KBITMAP* GetImage() const { return _image; }
+  KBITMAP* GetImageFocus() const { return _imageFocus; }
   int GetBitmapWidth() const { return _imageWidth; }
   int GetBitmapHeight() const { return _imageHeight; }
   void GetBitmapSize(int& width, int& height) const;
@@ -69,6 +77,7 @@ class WEXLORN_API ComboItem {
   static l_KYTDlgBitmap* Share(const wexlorn::Ref<l_KYTDlgBitmap>& image);
   /// Frees the pixels and lets go of the images.
   void Reset();
+  void ReadOlderIcon();
   /// The three images of one-bit rows, bottom row first.
   void MakeMonochromeImages(const std::vector<unsigned char>& bits, int width, int height);
 
@@ -89,4 +98,8 @@ class WEXLORN_API ComboItem {
   wexlorn::Ref<l_KYTDlgBitmap> _normal;
   wexlorn::Ref<l_KYTDlgBitmap> _disabled;
   wexlorn::Ref<l_KYTDlgBitmap> _focused;
+  KBITMAP* _image = nullptr;
+  KBITMAP* _imageFocus = nullptr;
+  /// The one of the two that the line made itself: its pixels' image, or the highlighted icon read past the cache.
+  std::unique_ptr<KBITMAP> _ownedImage;
 };

@@ -48,8 +48,9 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   int Locate(const KYTUnicodeString& text) const;
   /// Destroys the line's item and leaves its place empty, which every reader of the lines passes over.
   void deleteComboItem(int index);
-  /// The longest period times repeat of the line types, in pixels; it never shrinks.
-  short GetMaxLineTypeLength();
+  /// The longest period times repeat of the line types, in pixels, with which the older layout makes room for their
+  /// samples; it never shrinks.
+  short GetMaxLineTypeLength() const { return _maxLineTypeLength; }
   /// The height of the dropped list: its border and the lines that it shows at once.
   int ComputeDropDownListHeight() const;
 
@@ -78,8 +79,8 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   bool IsAutoResize() const;
   /// Measures the lines when that is not done, and sizes the dropped list and its horizontal extent.
   void SetUnsetHorizontalScrollBar();
-  /// The widest line, in pixels, as the window measures it; -1 until measured.
-  int GetMaxLineWidth() const { return _widestLine; }
+  /// The widest line of the older layout, icon and text, in pixels, as the lines were last shown.
+  int GetMaxLineWidth() const { return _maxLineWidth; }
 
   static auto* GetComboSelectNotification() { return wexlorn::Pooled<KYTDlgComboSelectNotification>(); }
   static auto* GetComboModifyNotification() { return wexlorn::Pooled<KYTDlgComboModifyNotification>(); }
@@ -104,6 +105,9 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
 
  private:
   l_KYTDlgMfcCombo* Combo() const;
+  /// Creates the window and gives the combo its size, in the layout in force.
+  void CreateNewerWindow(l_KYTDlgMfcCombo& combo);
+  void CreateOlderWindow(l_KYTDlgMfcCombo& combo);
   bool HasEditField() const { return _edit != nullptr; }
   /// The text that a value shows in the combo's unit and format.
   KYTUnicodeString FormatValue(double value) const;
@@ -112,8 +116,11 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   void RewriteValuesInUnit();
   void ApplySensitivity();
   void ShowLines();
+  void MeasureOlderLines();
+  void ComputeMaxLineTypeLength();
   void ShowDropDownGeometry();
-  void ShowPositionAndSize();
+  /// The older layout sizes the window itself, with room for the dropped list.
+  void ShowPositionAndSize(std::uint64_t forced);
   void ShowField();
   void ShowSelection();
   void SetWindowText(const KYTUnicodeString& text);
@@ -136,6 +143,9 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   bool _blanked = false;
   bool _visibleHeightSet = false;
   std::unique_ptr<l_KYTDlgMfcEditor> _edit;
+  /// What the older layout adds to the field's height for the dropped list, which is part of the window there.
+  int _dropDownExtraHeight = 0;
+  int _maxLineWidth = 0;
   bool _cancelled = false;
   bool _selectEnded = false;
 };

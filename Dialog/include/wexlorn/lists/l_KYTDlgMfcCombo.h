@@ -25,8 +25,10 @@ class WEXLORN_API l_KYTDlgMfcCombo : public l_KYTDlgMfcCommonClass<CComboBox> {
   explicit l_KYTDlgMfcCombo(l_KYTDlgCombo* letter);
   ~l_KYTDlgMfcCombo() override;
 
-  /// The size that a line takes, or the field for -1, in pixels.
+  /// The size that a line takes, or the field for -1, in pixels, in the newer layout.
   CSize MeasureLine(int index) const;
+  /// The height of a palette line, or of the field for -1, in the older layout.
+  int MeasureOlderLine(int index) const;
   /// How many field lines the screen holds, worked out once for the process.
   int GetScreenLineCount() const;
 
@@ -49,6 +51,11 @@ class WEXLORN_API l_KYTDlgMfcCombo : public l_KYTDlgMfcCommonClass<CComboBox> {
   void DrawLine(HDC dc, const CRect& rect, const ComboItem* line, bool highlighted) const;
   void DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const;
   void PaintBelowList();
+  // The older layout, in l_KYTDlgMfcCombo_DrawOlder.cpp.
+  void DrawOlderLine(HDC dc, const CRect& rect, const ComboItem& line, bool highlighted) const;
+  void DrawOlderLineType(HDC dc, const CRect& rect, const ComboItem& line, int width, bool highlighted) const;
+  void DrawOlderIcon(HDC dc, const CRect& rect, const ComboItem& line, bool highlighted) const;
+  bool IsDrawnDisabled() const;
 
   KYTUnicodeString _typed;
   int _typeAheadStart = -1;
