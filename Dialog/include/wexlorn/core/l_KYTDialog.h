@@ -45,6 +45,7 @@ class KYTRscCatalog;
 class l_KYTDlgContextualMenu;
 class l_KYTDlgDocument;
 class l_KYTDlgDropTarget;
+class l_KYTDlgToolBar;
 class l_KYTDlgLayoutManager;
 class l_KYTDlgTab;
 class l_KYTDlgWindow;
@@ -250,8 +251,8 @@ class WEXLORN_API l_KYTDialog {
   l_KYTDlgWindow* GetWindowOriginalFather() const;
   /// The main window in which the object lies, when it is a document.
   l_KYTDlgDocument* GetDocumentWindow() const;
-  // TODO(toolbars): return an l_KYTDlgToolBar.
-  l_KYTDialog* GetToolBarFather() const { return FindAncestor(Kind::ToolBar); }
+  /// The nearest tool bar that holds the object, or null.
+  l_KYTDlgToolBar* GetToolBarFather() const;
   bool IsInToolBar() const;
   bool IsInTaskBar() const;
   bool IsWndModal() const;
@@ -685,7 +686,7 @@ class WEXLORN_API l_KYTDialog {
   // What a letter tells its father, or a brother. Only the classes named react.
 
   /// A child's help texts or accelerator changed.
-  // TODO(toolbars): the icon box overrides this and UpdateChildSensitivity; the tool bar ChildVisibilityModified.
+  // TODO(toolbars): the icon box overrides this and UpdateChildSensitivity.
   virtual void UpdateHelp() {}
   virtual void UpdateChildSensitivity(l_KYTDialog* /*child*/) {}
   virtual void ChildVisibilityModified() {}
@@ -765,7 +766,6 @@ class WEXLORN_API l_KYTDialog {
   void ReplaceStyle(KYTULONG64 mask, KYTULONG64 bits) { _style = (_style & ~mask) | bits; }
 
   /// Whether `FindDlgUnderCursor` looks into this object when it comes from the father.
-  // TODO(toolbars): a floating tool bar answers false.
   // TODO(mdi): the active MDI child answers true for a point inside its frame.
   virtual bool LiesInFatherAt(CPoint screenPoint) const;
 
