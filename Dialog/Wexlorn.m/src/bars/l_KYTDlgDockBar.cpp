@@ -63,6 +63,8 @@ BOOL l_KYTDlgDockBar::Create(CWnd* parent, DWORD style, int id) {
   const wchar_t* className = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), face);
   const DWORD windowStyle = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? kWindowStyle : _style;
   if (!CreateEx(0, className, naming.name, windowStyle, CRect(), parent, static_cast<UINT>(id))) return FALSE;
+  // The borders are known from now on.
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (l_KYTDlgToolBar* toolBar : std::exchange(_pending, {})) {
     if (CWnd* window = toolBar->GetCWnd(); window && window->GetSafeHwnd())
       ::SetParent(window->GetSafeHwnd(), GetSafeHwnd());

@@ -158,6 +158,7 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
 
   LayOutDockableFrames(size, available, horizontal, sep, frames);
 
+  // The rows' outer margins overlap the bar's edge.
   if (!l_KYTDialog::RefreshedLook()) {
     if (horizontal) {
       if (size.cy != 0 && _id != TaskBar && _id != Vindrel && _id != Action) size.cy -= 4;
