@@ -68,6 +68,8 @@ def icons():
         "CheckUnlock": padlock(BORDER, opened=True),
         # Locked at a level above the user's, where the user cannot unlock it.
         "CheckHighLock": padlock(MUTED),
+        # What an icon box without a button to show shows: an empty place.
+        "KYTDlgBlank": icon(framed(box(2.5, 2.5, 13.5, 13.5, 2), RULE, PANEL)),
     }
 
 
