@@ -33,6 +33,9 @@ void FillPowerInput(KYTDlgDialog& page);
 /// Gives the main window its status bar, with the power-input field that the open page takes.
 void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
+/// Gives the main window its tool bars, which the tool-bar page moves.
+void AddToolBars(KYTDlgDocument& main);
+void FillToolBars(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -53,6 +56,7 @@ inline constexpr std::array kPages = {
     Page{"Boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillBoxes},
     Page{"Power input", KYTDlgGridLayout | KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel, FillPowerInput},
     Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
+    Page{"Tool bars", KYTDlgGridLayout | KYTDlgWndBtnClose, FillToolBars},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

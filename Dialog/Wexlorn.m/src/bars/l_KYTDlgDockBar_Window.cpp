@@ -14,6 +14,7 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -31,10 +32,16 @@ bool IsNewer() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
 }
 
+/// An image of the look, which stays for the whole process.
 Gdiplus::Bitmap* ImageNamed(const KYTString& name) {
   if (name.IsEmpty()) return nullptr;
-  l_KYTDlgBitmap* bitmap = l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name));
-  return bitmap ? bitmap->GetGdiplusImage() : nullptr;
+  if (IsNewer()) {
+    l_KYTDlgBitmap* bitmap = l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name));
+    return bitmap ? bitmap->GetGdiplusImage() : nullptr;
+  }
+  int width = 0;
+  int height = 0;
+  return GetBitmapFromPng(name, width, height, 0);
 }
 
 /// The images of the Y2 look, looked up once.
@@ -154,7 +161,8 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       return TRUE;
     }
     case WM_PRINT:
-      if (!IsNewer()) break;
+    case WM_PRINTCLIENT:
+      // What lies on the bar shows its background through, on either path.
       Paint(reinterpret_cast<HDC>(wParam));
       *result = 0;
       return TRUE;

@@ -230,6 +230,8 @@ void l_KYTDlgMfcToolBar::DefaultPaint() {
   CPaintDC dc(this);
   const l_KYTDlgToolBar* bar = ToolBar();
   if (!bar) return;
+  // Nothing erased the surface: the dock bar shows through it.
+  if (l_KYTInteractiveApplication::LookY2) l_KYTDlgDrawingTools::DrawParentBackground(GetSafeHwnd(), dc.GetSafeHdc());
   const CRect client = GetClientRect();
   const int w = client.Width();
   const int h = client.Height();
