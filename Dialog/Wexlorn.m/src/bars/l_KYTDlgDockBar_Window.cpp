@@ -50,6 +50,15 @@ struct Images {
   Gdiplus::Bitmap* vertical = nullptr;
   Gdiplus::Bitmap* horizontal = nullptr;
   Gdiplus::Bitmap* corner = nullptr;
+  // The older path's dressing, in the refreshed look.
+  Gdiplus::Bitmap* shade = nullptr;
+  Gdiplus::Bitmap* shadeCorner = nullptr;
+  Gdiplus::Bitmap* left = nullptr;
+  Gdiplus::Bitmap* middle = nullptr;
+  Gdiplus::Bitmap* right = nullptr;
+  Gdiplus::Bitmap* leftEffect = nullptr;
+  Gdiplus::Bitmap* rightEffect = nullptr;
+  Gdiplus::Bitmap* grip = nullptr;
 
   static const Images& Get() {
     static const Images images = [] {
@@ -68,6 +77,15 @@ struct Images {
       made.horizontal = ImageNamed(
           chosen(horizontal, small ? "ToolBarHorBackgroundForSmallIconsOption.icon" : "ToolBarHorBackground.icon"));
       made.corner = ImageNamed(chosen(corner, "RightBottomCornerExterior.icon"));
+      const auto look = [](const char* key) { return ImageNamed(l_KYTDlgRsc::GetString(key, KYTString())); };
+      made.shade = look("DockBarShade.icon");
+      made.shadeCorner = look("DockBarShadeTopRightCorner.icon");
+      made.left = look("ToolbarLeft.icon");
+      made.middle = look("ToolbarMiddle.icon");
+      made.right = look("ToolbarRight.icon");
+      made.leftEffect = look("ToolbarLeftEffect.icon");
+      made.rightEffect = look("ToolbarRightEffect.icon");
+      made.grip = look("ToolbarGrip.icon");
       return made;
     }();
     return images;
@@ -195,8 +213,23 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
   if (graphics.GetLastStatus() != Gdiplus::Ok) return;
   const CRect client = GetClientRect();
   const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
+  const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
+  if (!IsNewer()) {
+    // The older path lies on the main window's special background colour, when it has one.
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
+    if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
+      const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
+      graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
+    }
+  }
   // TODO(mdi): in one-eyed MDI the task, Vindrel and action bars are one flat colour.
-  if (l_KYTInteractiveApplication::LookY2) {
+  if (refreshed && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
+    ApplyShadeImage(dc, client);
+    TaskBarSpecificBackground(dc, client);
+  } else if (l_KYTInteractiveApplication::LookY2) {
     const Images& images = Images::Get();
     if (_id == TaskBar && images.taskBar) {
       const int margin = static_cast<int>(std::ceil(scale * 11));
@@ -235,6 +268,89 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
     }
   }
   DrawSashes(dc);
+  if (refreshed && _id == Top) {
+    ApplyShadeImage(dc, client);
+    for (int index = 0; index < GetEntryCount(); ++index) {
+      const l_KYTDlgToolBar* toolBar = GetDockedControlBar(index);
+      const CWnd* window = toolBar ? toolBar->GetCWnd() : nullptr;
+      if (window && window->GetSafeHwnd() && toolBar->IsShown())
+        DressToolBarRect(dc, ScreenToClient(window->GetWindowRect()));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::ApplyShadeImage(HDC dc, const CRect& rect) const {
+  const Images& images = Images::Get();
+  if (!images.shade) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const auto height = static_cast<int>(images.shade->GetHeight());
+  const auto corner = images.shadeCorner ? static_cast<int>(images.shadeCorner->GetWidth()) : 0;
+  // Along the top edge, the shade of the frame above; the corner closes it at the right end.
+  graphics.DrawImage(images.shade, Gdiplus::Rect(rect.left, rect.top, rect.Width() - corner, height));
+  if (images.shadeCorner)
+    graphics.DrawImage(images.shadeCorner, rect.right - corner, rect.top, corner,
+                       static_cast<int>(images.shadeCorner->GetHeight()));
+}
+
+void l_KYTDlgDockBar::DressToolBarRect(HDC dc, const CRect& toolBarRect) const {
+  const Images& images = Images::Get();
+  if (!images.left || !images.middle || !images.right) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const CRect& r = toolBarRect;
+  const auto width = [](Gdiplus::Bitmap* image) { return image ? static_cast<int>(image->GetWidth()) : 0; };
+  const int left = width(images.left);
+  const int right = width(images.right);
+  graphics.DrawImage(images.left, Gdiplus::Rect(r.left, r.top, left, r.Height()));
+  graphics.DrawImage(images.middle,
+                     Gdiplus::Rect(r.left + left, r.top, std::max(r.Width() - left - right, 0), r.Height()));
+  graphics.DrawImage(images.right, Gdiplus::Rect(r.right - right, r.top, right, r.Height()));
+  if (images.leftEffect)
+    graphics.DrawImage(images.leftEffect,
+                       Gdiplus::Rect(r.left - width(images.leftEffect), r.top, width(images.leftEffect), r.Height()));
+  if (images.rightEffect)
+    graphics.DrawImage(images.rightEffect, Gdiplus::Rect(r.right, r.top, width(images.rightEffect), r.Height()));
+  if (images.grip) {
+    const auto gripWidth = static_cast<int>(images.grip->GetWidth());
+    const auto gripHeight = static_cast<int>(images.grip->GetHeight());
+    if (IsHorizontal()) {
+      graphics.DrawImage(images.grip, r.left + left, r.top + (r.Height() - gripHeight) / 2, gripWidth, gripHeight);
+    } else {
+      // Turned by a quarter on the left and right bars.
+      const Gdiplus::Matrix turn(0, 1, -1, 0,
+                                 static_cast<float>(r.left) + static_cast<float>(r.Width() + gripHeight) / 2,
+                                 static_cast<float>(r.top + left));
+      graphics.SetTransform(&turn);
+      graphics.DrawImage(images.grip, 0, 0, gripWidth, gripHeight);
+      graphics.ResetTransform();
+    }
+  }
+}
+
+void l_KYTDlgDockBar::TaskBarSpecificBackground(HDC dc, const CRect& rect) const {
+  Gdiplus::Bitmap* image = Images::Get().taskBar;
+  if (!image || rect.Height() <= 0) return;
+  constexpr int kCap = 11;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const auto imageWidth = static_cast<int>(image->GetWidth());
+  const auto imageHeight = static_cast<int>(image->GetHeight());
+  if (imageHeight == 0 || imageWidth <= 2 * kCap) return;
+  const int cap = kCap * rect.Height() / imageHeight;
+  short leftMargin = 0;
+  short rightMargin = 0;
+  bool truncated = false;
+  if (const l_KYTDlgToolBar* first = GetDockedControlBar(0)) {
+    first->GetMargins(leftMargin, rightMargin);
+    truncated = first->IsTruncated();
+  }
+  const int start = rect.left + leftMargin;
+  const int end = truncated ? rect.right : rect.right - rightMargin;
+  const auto part = [&](int x, int width, int from, int fromWidth) {
+    graphics.DrawImage(image, Gdiplus::Rect(x, rect.top, width, rect.Height()), from, 0, fromWidth, imageHeight,
+                       Gdiplus::UnitPixel);
+  };
+  part(start, cap, 0, kCap);
+  part(start + cap, std::max(end - start - cap - (truncated ? 0 : cap), 0), kCap, imageWidth - 2 * kCap);
+  if (!truncated) part(end - cap, cap, imageWidth - kCap, kCap);
 }
 
 void l_KYTDlgDockBar::DrawSashes(HDC dc) const {

@@ -94,8 +94,7 @@ int l_KYTDlgToolBar::sSeparatorThickness = -1;
 short l_KYTDlgToolBar::sToolBarsLocked = 0;
 
 bool l_KYTDlgToolBar::IsBottomMode() {
-  // TODO(mdi): the process-wide one-eyed MDI flag makes the bottom mode too.
-  return l_KYTInteractiveApplication::IsToolbarsOnBottom();
+  return l_KYTDlgDocument::IsToolBarsBottomMode();
 }
 
 l_KYTDlgToolBar::l_KYTDlgToolBar(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style)
@@ -518,6 +517,8 @@ void l_KYTDlgToolBar::Destroy(bool deleteIt) {
   _dockBar = nullptr;
   _previousDockBar = nullptr;
   _dockContext.reset();
+  // The main window may go before this letter does.
+  _document = nullptr;
 }
 
 // Geometry
@@ -578,7 +579,8 @@ int l_KYTDlgToolBar::RestoreState(KYTNotification* notification, KYTMarshal& str
   const Hold hold(this);
   int unused = 0;
   RestorePayload(*this, stream, unused);
-  TraceRestore("KYTDlgToolBar", *this, *notification);
+  constexpr int kTraceLabelWidth = 21;
+  TraceRestore("KYTDlgToolBar", *this, *notification, kTraceLabelWidth);
   ShowReplayBubble(*this, KYTUnicodeString("Close Window"));
   return AdviseRestored(*this, notification);
 }

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "platform/wnd/SelectedObject.h"
-#include "platform/wnd/UniqueHandle.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -31,6 +31,11 @@ unsigned long StateOfId(int id) {
 }  // namespace
 
 KYTString l_KYTDlgDocument::sLastToolBarContext;
+
+bool l_KYTDlgDocument::IsToolBarsBottomMode() {
+  // TODO(mdi): the process-wide copy of the one-eyed MDI flag makes the bottom mode too.
+  return l_KYTInteractiveApplication::IsToolbarsOnBottom();
+}
 
 void l_KYTDlgDocument::addToolBar(l_KYTDlgToolBar* toolBar) {
   if (!toolBar || _toolBars.getPosition(toolBar) >= 0) return;

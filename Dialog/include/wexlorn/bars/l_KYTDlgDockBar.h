@@ -62,6 +62,9 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   void SetFloatingFrame(CWnd* frame) { _floatingFrame = frame; }
   void SetKYTDlgToolbarPoppingUp(int poppingUp) { _toolbarPoppingUp = poppingUp; }
   int GetRowsThickness() const { return _rowsThickness; }
+  /// The bar shows no logo.
+  int PtInLogo(int /*x*/, int /*y*/) const { return 0; }
+  void ReadBmpLogo() {}
 
   // The tool bars
 
@@ -110,6 +113,10 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   void LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
   void Paint(HDC dc);
+  /// The older path's shade along the bar, its dressing around a tool bar, and the task bar's own background.
+  void ApplyShadeImage(HDC dc, const CRect& rect) const;
+  void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;
+  void TaskBarSpecificBackground(HDC dc, const CRect& rect) const;
   void DrawSashes(HDC dc) const;
   bool SetSashCursor();
   void DragSash(CPoint point);

@@ -109,6 +109,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// Switches the tool-bar context, under which the tool bars keep their places. The named tool bars come first.
   void ChangeToolBarContext(const KYTString& name, KYTBaseUnknown** toolBars = nullptr, int count = 0);
   void GetToolBarContext(KYTString& name) const { name = _toolBarContext; }
+  /// Whether the tool bars of the main windows go to the bottom, or else to their sides.
+  static bool IsToolBarsBottomMode();
+  static bool IsToolBarsClassicMode() { return !IsToolBarsBottomMode(); }
   /// The last name given to `ChangeToolBarContext`, by any main window.
   static KYTString sLastToolBarContext;
   void SetActionBarHeight(int height);
