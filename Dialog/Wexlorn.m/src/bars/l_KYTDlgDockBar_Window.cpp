@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bars/DesktopFrame.h"
 #include "platform/wnd/CMemDC.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -91,22 +92,6 @@ struct Images {
     return images;
   }
 };
-
-/// Inverts a frame of `thickness` on the desktop with the halftone pattern; drawn twice, it is gone.
-void InvertDragFrame(const CRect& rect) {
-  const HWND desktop = GetDesktopWindow();
-  const bool locked = LockWindowUpdate(desktop) != FALSE;
-  if (const HDC dc = GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | (locked ? DCX_LOCKWINDOWUPDATE : 0))) {
-    static const WORD kHalftone[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    const UniqueBitmap pattern(CreateBitmap(8, 8, 1, 1, kHalftone));
-    const UniqueBrush halftone(CreatePatternBrush(pattern.Get()));
-    const HGDIOBJ before = SelectObject(dc, halftone.Get());
-    PatBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), PATINVERT);
-    SelectObject(dc, before);
-    ReleaseDC(desktop, dc);
-  }
-  if (locked) LockWindowUpdate(nullptr);
-}
 
 }  // namespace
 
@@ -415,7 +400,7 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
   };
   SetCapture(GetSafeHwnd());
   CRect shown = frame;
-  InvertDragFrame(shown);
+  InvertOnDesktop(shown, 0);
   bool done = false;
   bool accepted = false;
   for (MSG message; !done && GetCapture() == GetSafeHwnd() && GetMessageW(&message, nullptr, 0, 0);) {
@@ -423,9 +408,9 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
       case WM_MOUSEMOVE: {
         CPoint at;
         GetCursorPos(&at);
-        InvertDragFrame(shown);
+        InvertOnDesktop(shown, 0);
         shown = placed(at);
-        InvertDragFrame(shown);
+        InvertOnDesktop(shown, 0);
         end = at;
         break;
       }
@@ -442,7 +427,7 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
     }
     if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   }
-  InvertDragFrame(shown);
+  InvertOnDesktop(shown, 0);
   if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
   if (!accepted) return;
   // The move counts as far as the limits let the frame follow.

@@ -28,8 +28,7 @@ int CurrentId(int id) {
 }
 
 /// Whether a read record names a dock bar, or none, and a floating orientation with its two flags.
-template <std::size_t Length>
-bool IsSound(const std::array<int, Length>& record) {
+bool IsSound(const l_KYTDlgDockContext::Record& record) {
   const int id = CurrentId(record[0]);
   if (id != 0 && (id < l_KYTDlgDockBar::Top || id > l_KYTDlgDockBar::Action)) return false;
   if (record[3] < 0) return false;
@@ -120,15 +119,12 @@ void l_KYTDlgDockContext::MakeSettingsName(KYTString& name) const {
   name += ".ToolBarSettings";
 }
 
-void l_KYTDlgDockContext::LoadSettings() {
-  if (_toolBar && _toolBar->HasStyle(Bar::kTaskBar)) return;
-  KYTSettingRepository* repository = l_KYTInteractiveApplication::DialogPosition;
+l_KYTDlgDockContext::Record l_KYTDlgDockContext::MakeRecord(int flags) const {
   const bool frame = RecordLength() == kFrameRecordLength;
-  const int count = RecordLength();
-  const int valid = frame ? 12 : 6;
-  std::array<int, kFrameRecordLength> record{};
+  const int valid = ValidIndex();
+  Record record{};
   record[0] = _dockBarId;
-  record[3] = _floatingOrientation + (Bar::IsBottomMode() ? 0 : _floating);
+  record[3] = flags;
   record[4] = _floatingPosition.x;
   record[5] = _floatingPosition.y;
   if (frame) {
@@ -142,6 +138,17 @@ void l_KYTDlgDockContext::LoadSettings() {
   record[valid] = 1;
   record[valid + 1] = _dockedRect.left;
   record[valid + 2] = _dockedRect.top;
+  return record;
+}
+
+void l_KYTDlgDockContext::LoadSettings() {
+  if (_toolBar && _toolBar->HasStyle(Bar::kTaskBar)) return;
+  KYTSettingRepository* repository = l_KYTInteractiveApplication::DialogPosition;
+  const bool frame = RecordLength() == kFrameRecordLength;
+  const int count = RecordLength();
+  const int valid = ValidIndex();
+  // What is not read keeps the present value.
+  Record record = MakeRecord(_floatingOrientation + (Bar::IsBottomMode() ? 0 : _floating));
   if (!repository) return;
   KYTString key;
   MakeSettingsName(key);
@@ -186,24 +193,7 @@ void l_KYTDlgDockContext::SaveSettings() const {
   KYTString key;
   MakeSettingsName(key);
   if (key.IsEmpty()) return;
-  const bool frame = RecordLength() == kFrameRecordLength;
-  const int valid = frame ? 12 : 6;
-  std::array<int, kFrameRecordLength> record{};
-  record[0] = _dockBarId;
-  record[3] = _floatingOrientation + 2 * _tornOff + _floating;
-  record[4] = _floatingPosition.x;
-  record[5] = _floatingPosition.y;
-  if (frame) {
-    record[6] = _horizontalSize.cx;
-    record[7] = _horizontalSize.cy;
-    record[8] = _verticalSize.cx;
-    record[9] = _verticalSize.cy;
-    record[10] = _floatingSize.cx;
-    record[11] = _floatingSize.cy;
-  }
-  record[valid] = 1;
-  record[valid + 1] = _dockedRect.left;
-  record[valid + 2] = _dockedRect.top;
+  const Record record = MakeRecord(_floatingOrientation + 2 * _tornOff + _floating);
   repository->WriteSetting(key, record.data(), RecordLength(), 0);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bars/DesktopFrame.h"
 #include "platform/system/KYTSettingRepository.h"
-#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
@@ -59,29 +59,6 @@ l_KYTDlgToolBar*& SpecialBarOf(unsigned long state) {
 
 bool IsLaidOutItem(const l_KYTDialog& child) {
   return child.IsAnyOf(Kind::Control, Kind::IconBox, Kind::Box);
-}
-
-/// Inverts a frame on the desktop with the halftone pattern, so that drawing it twice erases it.
-void InvertFrame(const CRect& rect) {
-  const HWND desktop = GetDesktopWindow();
-  const bool locked = LockWindowUpdate(desktop) != FALSE;
-  if (const HDC dc = GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | (locked ? DCX_LOCKWINDOWUPDATE : 0))) {
-    static const WORD kHalftone[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    const UniqueBitmap pattern(CreateBitmap(8, 8, 1, 1, kHalftone));
-    const UniqueBrush halftone(CreatePatternBrush(pattern.Get()));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    const HGDIOBJ before = SelectObject(dc, halftone.Get());
-    const int w = rect.Width();
-    const int h = rect.Height();
-    PatBlt(dc, rect.left, rect.top, w, kHighlightFrame, PATINVERT);
-    PatBlt(dc, rect.left, rect.bottom - kHighlightFrame, w, kHighlightFrame, PATINVERT);
-    PatBlt(dc, rect.left, rect.top + kHighlightFrame, kHighlightFrame, h - 2 * kHighlightFrame, PATINVERT);
-    PatBlt(dc, rect.right - kHighlightFrame, rect.top + kHighlightFrame, kHighlightFrame, h - 2 * kHighlightFrame,
-           PATINVERT);
-    SelectObject(dc, before);
-    ReleaseDC(desktop, dc);
-  }
-  if (locked) LockWindowUpdate(nullptr);
 }
 
 }  // namespace
@@ -490,9 +467,9 @@ void l_KYTDlgToolBar::Highlight() {
     }
     CRect rect(window->GetWindowRect().TopLeft(), size);
     if (_dockBar->GetSafeHwnd()) rect = rect & _dockBar->GetWindowRect();
-    InvertFrame(rect);
+    InvertOnDesktop(rect, kHighlightFrame);
     Sleep(kHighlightPause);
-    InvertFrame(rect);
+    InvertOnDesktop(rect, kHighlightFrame);
     Sleep(kHighlightPause);
   }
 }

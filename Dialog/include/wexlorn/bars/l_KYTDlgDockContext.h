@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Win32.h"
 #include "platform/text/KYTString.h"
 #include "platform/wnd/CWnd.h"
@@ -18,6 +20,9 @@ class WEXLORN_API l_KYTDlgDockContext {
   /// The record of a tool bar, and of a dockable frame, which also keeps its three sizes.
   static constexpr int kToolBarRecordLength = 9;
   static constexpr int kFrameRecordLength = 15;
+  /// The saved record: dock bar id, two zeros, floating flags, floating position, a dockable frame's three sizes, and
+  /// the docked position after its validity mark.
+  using Record = std::array<int, kFrameRecordLength>;
 
   explicit l_KYTDlgDockContext(l_KYTDlgToolBar* toolBar);
   ~l_KYTDlgDockContext();
@@ -84,6 +89,10 @@ class WEXLORN_API l_KYTDlgDockContext {
 
  private:
   int RecordLength() const;
+  /// Where the docked position's validity mark lies: the last three values are the mark and the position.
+  int ValidIndex() const { return RecordLength() - 3; }
+  /// The record of the present values, with `flags` at the floating flags' place.
+  Record MakeRecord(int flags) const;
 
   l_KYTDlgToolBar* _toolBar;
   unsigned char _destructionRequested = 0;
