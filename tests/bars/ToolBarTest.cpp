@@ -242,6 +242,45 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
   }
 }
 
+TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
+  struct Case {
+    const char* what;
+    int x;
+    int y;
+    bool sameRow;
+    bool afterFirst;
+  };
+  // The first bar is saved at (100, 0) in every case; the second as the case says.
+  const std::vector<Case> cases = {
+      {"overlapping the first", 120, 0, true, true},
+      {"a few pixels below the first", 400, 5, true, false},
+      {"well below the first", 100, 40, false, false},
+  };
+  for (int index = 0; const Case& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    const std::string first = "First" + std::to_string(index);
+    const std::string second = "Second" + std::to_string(index++);
+    Save(first + ".General.ToolBarSettings", {59419, 0, 0, 0xA000, 0, 0, 1, 100, 0});
+    Save(second + ".General.ToolBarSettings", {59419, 0, 0, 0xA000, 0, 0, 1, entry.x, entry.y});
+    KYTDlgToolBar* a = MakeBar(first, 3);
+    KYTDlgToolBar* b = MakeBar(second, 2);
+    Show(*document);
+    const HWND top = GetParent(HandleOf(*a));
+    const CRect placeA = RectIn(HandleOf(*a), top);
+    const CRect placeB = RectIn(HandleOf(*b), top);
+    EXPECT_EQ(placeA.left, 100);
+    EXPECT_EQ(placeB.top == placeA.top, entry.sameRow);
+    if (!entry.sameRow) EXPECT_EQ(placeB.top, placeA.bottom);
+    if (entry.afterFirst) EXPECT_EQ(placeB.left, placeA.right);
+    if (entry.sameRow && !entry.afterFirst) EXPECT_EQ(placeB.left, entry.x);
+    EXPECT_TRUE(IsSeen(*a));
+    EXPECT_TRUE(IsSeen(*b));
+    delete a;
+    delete b;
+    Idle();
+  }
+}
+
 TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   KYTDlgToolBar* plain = MakeBar("Plain", 1);
   KYTDlgToolBar* onTop = MakeBar("OnTop", 1, KYTDlgTlbDockOnTop);
