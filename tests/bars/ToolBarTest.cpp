@@ -4,6 +4,7 @@
 #include "platform/system/KYTSettingRepository.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/LayoutProbes.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
@@ -11,6 +12,7 @@
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -279,6 +281,35 @@ TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
     delete b;
     Idle();
   }
+}
+
+TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTheOther) {
+  std::vector<KYTDlgToolBar*> panels;
+  for (const char* name : {"Tree", "Properties"}) {
+    auto* panel = new KYTDlgToolBar(document, name, KYTDlgTlbDockableFrame);
+    auto* content = new KYTDlgFrame(panel, "Content");
+    new Block(content, "Filling", 200, 80);
+    panels.push_back(panel);
+  }
+  Show(*document);
+  Resize(700, 500);
+  const HWND top = GetParent(HandleOf(*panels[0]));
+  ASSERT_EQ(GetParent(HandleOf(*panels[1])), top);
+  auto* letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const std::vector<CRect>& sashes = letter->GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+  ASSERT_EQ(sashes.size(), 2U);
+  const CRect before[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
+  EXPECT_EQ(sashes[1].left, before[0].right);
+
+  const POINT grip{sashes[1].CenterPoint().x, sashes[1].CenterPoint().y};
+  ModalDriver driver;
+  driver.When([top] { return GetCapture() == top; }, [top, grip] { mouse.MoveTo({top, {grip.x + 30, grip.y}}); })
+      .Then([] { mouse.Release(); });
+  mouse.Press({top, grip});
+  Idle();
+  const CRect after[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
+  EXPECT_NEAR(after[0].Width() - before[0].Width(), 30, 3);
+  EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
 }
 
 TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
