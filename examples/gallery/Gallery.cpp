@@ -25,6 +25,7 @@ class Gallery : public KYTInteractiveApplication {
       AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
     AddStatusBar(*_main);
+    AddToolBars(*_main);
     AddCallback(_main, _main->GetWindCloseNotification(), [this] { Destroy(); });
     _main->SetVisibility(KYTDlgShow);
 

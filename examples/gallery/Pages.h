@@ -35,6 +35,9 @@ void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
 void FillIconBoxes(KYTDlgDialog& page);
 void FillComboLayouts(KYTDlgDialog& page);
+/// Gives the main window its tool bars, which the tool-bar page moves.
+void AddToolBars(KYTDlgDocument& main);
+void FillToolBars(KYTDlgDialog& page);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
@@ -57,6 +60,7 @@ inline constexpr std::array kPages = {
     Page{"Lists", KYTDlgGridLayout | KYTDlgWndBtnClose, FillLists},
     Page{"Icon boxes", KYTDlgGridLayout | KYTDlgWndBtnClose, FillIconBoxes},
     Page{"Combos", KYTDlgGridLayout | KYTDlgWndBtnClose, FillComboLayouts},
+    Page{"Tool bars", KYTDlgGridLayout | KYTDlgWndBtnClose, FillToolBars},
 };
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.

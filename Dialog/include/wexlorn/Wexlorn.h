@@ -16,6 +16,7 @@
 #include "wexlorn/bars/KYTDlgMenu.h"
 #include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgLabel.h"

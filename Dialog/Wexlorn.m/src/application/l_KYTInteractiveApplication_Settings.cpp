@@ -2,6 +2,7 @@
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
@@ -45,7 +46,7 @@ void l_KYTInteractiveApplication::InitLook() {
 
 void l_KYTInteractiveApplication::ReadFrameRepository() {
   IconSize = ReadFrameSetting("IconSize", kNormalIcons);
-  // TODO(toolbars): KYTDlgToolBar::LockToolBars(ReadFrameFlag("ToolBarsAreLocked", false)).
+  KYTDlgToolBar::LockToolBars(ReadFrameFlag("ToolBarsAreLocked", false) ? 1 : 0);
   LongHelpIsDisplayedAutomatically = ReadFrameFlag("LongHelpIsDisplayedAutomatically", true);
   l_KYTDlgControl::InitButtonRatio(FrameRepository);
   sNoBusyCursorOnContextualMenu = ReadFrameFlag("NoBusyCursorOnContextualMenu", false);

@@ -6,7 +6,9 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -91,8 +93,21 @@ bool l_KYTDialog::ShowContextualMenus() {
       last->SetDialog(object);
     }
   }
-  // TODO(toolbars): without any menu over the main window, the nearest tool bar of the dock bar under the point gives
-  // its own.
+  // Over an empty part of a dock bar, the nearest tool bar of that bar gives its own.
+  if (menus.empty() && IsAKindOf(Kind::Document)) {
+    const auto& document = static_cast<const l_KYTDlgDocument&>(*this);
+    for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
+      const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
+      if (!bar->GetSafeHwnd() || !bar->GetWindowRect().PtInRect(sCtxPoint)) continue;
+      l_KYTDlgToolBar* nearest = bar->FindNearestToolBar(bar->ScreenToClient(sCtxPoint));
+      l_KYTDlgContextualMenu* menu = nearest ? nearest->GetContextualMenuByPosition(sCtxPoint) : nullptr;
+      if (!menu) break;
+      list.emplace_back(nearest);
+      menu->SetDialog(nearest);
+      menus.emplace_back(menu);
+      break;
+    }
+  }
   for (l_KYTDlgContextualMenu* additional : l_KYTDlgContextualMenu::sAdditionalList) {
     if (std::ranges::none_of(menus, [additional](const auto& menu) { return menu.Get() == additional; })) {
       menus.emplace_back(additional);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -176,6 +177,10 @@ l_KYTDlgWindow* l_KYTDialog::GetWindowOriginalFather() const {
 
 l_KYTDlgDocument* l_KYTDialog::GetDocumentWindow() const {
   return static_cast<l_KYTDlgDocument*>(FindAncestor(Kind::Document));
+}
+
+l_KYTDlgToolBar* l_KYTDialog::GetToolBarFather() const {
+  return static_cast<l_KYTDlgToolBar*>(FindAncestor(Kind::ToolBar));
 }
 
 bool l_KYTDialog::IsInToolBar() const {

@@ -10,6 +10,7 @@
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
@@ -45,10 +46,10 @@ void SetHotPaletteButton(HWND window) {
   if (auto* button = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(window)) button->SetHotState(true);
 }
 
-// TODO(toolbars): KYTDlgToolBar::ToolBarsAreLocked, which keeps a palette from being torn off and closes it by the
-// previous dock state even with KYTIconBoxToolbarNoGoBackToPreviousState.
+/// Locked tool bars keep a palette from being torn off, and close it by the previous dock state even with
+/// KYTIconBoxToolbarNoGoBackToPreviousState.
 bool ToolBarsAreLocked() {
-  return false;
+  return l_KYTDlgToolBar::ToolBarsAreLocked() != 0;
 }
 
 bool IsEnabledButton(const l_KYTDialog& button) {
@@ -145,7 +146,7 @@ bool l_KYTDlgMfcIconBox::DrawsHandler() const {
   const l_KYTDlgIconBox* iconBox = GetIconBox();
   if (!_open || !iconBox) return false;
   // A tool bar that is about to move its buttons repaints them afterwards.
-  const l_KYTDialog* bar = iconBox->GetToolBarFather();
+  const l_KYTDlgToolBar* bar = iconBox->GetToolBarFather();
   return !bar || bar->IsUpToDateItself();
 }
 

@@ -1,5 +1,7 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 
+#include <cmath>
+
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
@@ -179,6 +181,55 @@ const char* KYTDlgDocumentProtected::HybridActiveWindowChanged() {
 
 const char* KYTDlgDocumentProtected::ToolbarConfigurationChanged() {
   return DeclareEvent("KYTDlgDocumentProtectedToolbarConfigurationChangedEvt");
+}
+
+void KYTDlgDocumentProtected::ChangeToolBarContext(KYTDlgDocument* document, const KYTString& name) {
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->ChangeToolBarContext(name);
+}
+
+void KYTDlgDocumentProtected::ResetIconBoxToolBars(KYTDlgDocument* document) {
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->ResetIconBoxToolBars();
+}
+
+KYTDlgDocToolbarConfigChangedNotification* KYTDlgDocumentProtected::GetDocToolbarConfigChangedNotification(
+    KYTDlgDocument* document) {
+  return document ? document->GetDocToolbarConfigChangedNotification() : nullptr;
+}
+
+namespace {
+
+/// A length given at 100 %, in pixels of the display.
+int Scaled(int value, bool scaled) {
+  return scaled ? value : static_cast<int>(std::ceil(value * l_KYTInteractiveApplication::GetDPIScaleRatio()));
+}
+
+/// The public setters take their values as already scaled while the application scales nothing by itself.
+constexpr bool kGivenScaled = true;
+
+}  // namespace
+
+void KYTDlgDocumentProtected::SetActionBarHeight(KYTDlgDocument* document, int height) {
+  SetActionBarHeightEx(document, height, kGivenScaled);
+}
+
+void KYTDlgDocumentProtected::SetVindrelBarHeight(KYTDlgDocument* document, int height) {
+  SetVindrelBarHeightEx(document, height, kGivenScaled);
+}
+
+void KYTDlgDocumentProtected::SetVindrelBarWidth(KYTDlgDocument* document, int width) {
+  SetVindrelBarWidthEx(document, width, kGivenScaled);
+}
+
+void KYTDlgDocumentProtected::SetActionBarHeightEx(KYTDlgDocument* document, int height, bool scaled) {
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->SetActionBarHeight(Scaled(height, scaled));
+}
+
+void KYTDlgDocumentProtected::SetVindrelBarHeightEx(KYTDlgDocument* document, int height, bool scaled) {
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->SetVindrelBarHeight(Scaled(height, scaled));
+}
+
+void KYTDlgDocumentProtected::SetVindrelBarWidthEx(KYTDlgDocument* document, int width, bool scaled) {
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->SetVindrelBarWidth(Scaled(width, scaled));
 }
 
 void KYTDlgDocumentHideToolBars(KYTDlgDocument* document, bool hide) {

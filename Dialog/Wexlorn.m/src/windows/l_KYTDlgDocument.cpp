@@ -9,6 +9,7 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -163,7 +164,8 @@ void l_KYTDlgDocument::HideToolBars(bool hide) {
       if (bar->GetSafeHwnd()) bar->ShowWindow(SW_SHOWNA);
     }
   }
-  // TODO(toolbars): tool bars that float in immersive mode are undocked, and the floating frames hide or show.
+  // TODO(toolbars): with the floating frames, the tool bars that float in immersive mode are undocked, and the
+  // floating frames hide or show.
   PositionFrame();
 }
 
@@ -405,7 +407,10 @@ void l_KYTDlgDocument::SpreadBackgroundColor() {
   }
   invalidate(_dockBars[TaskBar].get());
   if (RefreshedLook()) {
-    // TODO(toolbars): the parent window of every tool bar's window too.
+    for (const l_KYTDlgToolBar* toolBar : _toolBars.As<l_KYTDlgToolBar>()) {
+      const CWnd* window = toolBar ? toolBar->GetCWnd() : nullptr;
+      if (window && window->GetSafeHwnd()) invalidate(window->GetParent());
+    }
     for (l_KYTDialog* window : sWindowsList.As<l_KYTDialog>()) {
       if (window && window->IsAKindOf(Kind::Dialog) && window->GetHwnd() && IsWindowVisible(window->GetHwnd())) {
         InvalidateRect(window->GetHwnd(), nullptr, TRUE);

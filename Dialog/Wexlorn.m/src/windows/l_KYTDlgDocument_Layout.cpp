@@ -152,15 +152,6 @@ void l_KYTDlgDocument::ShowFrame() {
     RequestChange(Change::FrameLayout);
 }
 
-void l_KYTDlgDocument::updateToolBarList() {
-  // TODO(toolbars): the tool bars are ordered, shown or hidden in their icon boxes, docked or floated by their dock
-  // contexts, and the last one whose context changed saves its settings.
-  if (!CheckUpdateStateFlag(Change::FrameLayout)) PositionFrame();
-  if (_mdiFrame) _mdiFrame->MDIIconArrange();
-  if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
-    DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());
-}
-
 l_KYTDlgDocument::BarSizes l_KYTDlgDocument::MeasureBars() const {
   const auto across = [this](DockBarIndex index) { return _dockBars[index]->CalcFixedLayout(true, true); };
   const auto along = [this](DockBarIndex index) { return _dockBars[index]->CalcFixedLayout(true, false); };
@@ -219,7 +210,20 @@ void l_KYTDlgDocument::PositionFrame() {
     const auto changing = ChangingNativeWindow();
     frame->SetWindowPos(nullptr, GetRectX(), GetRectY(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // The rows were measured against the bars' former lengths; a bar whose length changed lays them out again.
+  std::array<CSize, kDockBarCount> before;
+  for (std::size_t index = 0; index < before.size(); ++index) {
+    const CWnd& bar = *_dockBars[index];
+    before[index] = bar.GetSafeHwnd() ? bar.GetClientRect().Size() : CSize();
+  }
   PlaceBars(bars, sizes, taskTop);
+  for (std::size_t index = 0; index < before.size(); ++index) {
+    const CWnd& bar = *_dockBars[index];
+    if (bar.GetSafeHwnd() && bar.GetClientRect().Size() != before[index]) {
+      FitSideBars();
+      break;
+    }
+  }
 
   if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
     DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());

@@ -102,9 +102,13 @@ l_KYTDlgFugitiveWindow::l_KYTDlgFugitiveWindow(l_KYTDialog* father, const KYTStr
                                                KYTULONG64 style)
     : l_KYTDlgWindow(father, name, object, style, Kind::FugitiveWindow) {
   SetUpdateStateFlag(Change::BuildWindow);
+  sInstanceList.insertTail(this);
 }
 
+l_KYTDlgList l_KYTDlgFugitiveWindow::sInstanceList;
+
 l_KYTDlgFugitiveWindow::~l_KYTDlgFugitiveWindow() {
+  sInstanceList -= this;
   Unwatch(this);
   _popup.reset();
 }

@@ -5,8 +5,8 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
-/// The base of the letters of bars. A bar keeps its window enabled whatever its sensitivity: its children follow that.
-// TODO(toolbars): l_KYTDlgToolBar derives from it, with its dock state, dock context and item layout.
+/// The base of the letters of bars, the status bar's and the tool bars'. A bar keeps its window enabled whatever its
+/// sensitivity: its children follow that.
 class WEXLORN_API l_KYTDlgBar : public l_KYTDialog {
  protected:
   l_KYTDlgBar(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style, Kind kind);

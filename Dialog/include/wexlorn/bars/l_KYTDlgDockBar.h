@@ -1,14 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDlgList.h"
 
 class l_KYTDialog;
+class l_KYTDlgToolBar;
 
-/// The window that holds docked tool bars, on one side of the main window or in a floating frame.
-// TODO(toolbars): the tool-bar list with its placeholders, DockControlBar, RemoveControlBar, FindNearestToolBar, the
-// rows and columns of CalcFixedLayout, dockable frames with their sashes, the floating frame, and the painting.
+/// The window that holds docked tool bars, on one side of the main window or in a floating frame. It lays them out in
+/// rows (top and bottom) or columns (left and right) from the places that the user gave them, truncates a row that is
+/// too long for it, and puts its dockable frames beside the rows, with sashes between them.
+///
+/// A tool bar that leaves keeps a placeholder, so that it comes back to its place.
 class WEXLORN_API l_KYTDlgDockBar : public CWnd {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgDockBar, CWnd)
@@ -51,17 +56,81 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   void SetDialogParent(l_KYTDialog* letter) { _dialogParent = letter; }
   l_KYTDialog* GetDialogParent() const { return _dialogParent; }
 
+  bool IsHorizontal() const { return (_style & (kAlignTop | kAlignBottom)) != 0; }
+  /// The floating frame that holds this bar.
+  CWnd* GetFloatingFrame() const { return _floatingFrame; }
+  void SetFloatingFrame(CWnd* frame) { _floatingFrame = frame; }
+  void SetKYTDlgToolbarPoppingUp(int poppingUp) { _toolbarPoppingUp = poppingUp; }
+  int GetRowsThickness() const { return _rowsThickness; }
+  /// The bar shows no logo.
+  int PtInLogo(int /*x*/, int /*y*/) const { return 0; }
+  void ReadBmpLogo() {}
+
+  // The tool bars
+
+  /// Takes the tool bar from its former bar. The rectangle does not place it: the next layout does.
+  void DockControlBar(l_KYTDlgToolBar* toolBar, const CRect* rect = nullptr);
+  /// Forgets the tool bar, or keeps its place (`entirely` false, in a docked bar).
+  void RemoveRef(l_KYTDlgToolBar* toolBar, bool entirely);
+  /// The same, then has the main window, or the floating frame, lay out again.
+  void RemoveControlBar(l_KYTDlgToolBar* toolBar, bool entirely);
+  int FindBar(const l_KYTDlgToolBar* toolBar) const;
+  /// Null for an index out of range or a placeholder.
+  l_KYTDlgToolBar* GetDockedControlBar(int index) const;
+  /// Every entry, placeholders included.
+  int GetEntryCount() const { return static_cast<int>(_toolBars.size()); }
+  bool IsPlaceholder(int index) const { return _placeholders[static_cast<std::size_t>(index)] != 0; }
   /// The tool bars docked here, placeholders left out.
-  int GetDockedCount() const { return 0; }
-  /// The size that the bar needs for its tool bars. A stretched side takes `kStretched`.
-  CSize CalcFixedLayout(bool stretch, bool horizontal) const;
+  int GetDockedCount() const;
+  int GetDockedVisibleCount() const;
+  int GetDockableFrameCount() const;
+  /// A dockable frame's share of the bar's length; null measures what the frames take together.
+  CSize GetDockableFrameSize(const l_KYTDlgToolBar* toolBar) const;
+  /// The tool bar whose rectangle is nearest to a point of the client area.
+  l_KYTDlgToolBar* FindNearestToolBar(CPoint clientPoint) const;
+  static float SquareDistance(CPoint point, const CRect& rect);
+  /// Moves the tool bar's window to a rectangle of the client area; an empty one changes nothing.
+  void SetToolBarPos(l_KYTDlgToolBar* toolBar, const CRect& rect) const;
+  /// The size that the bar needs for its tool bars, which it lays out. A stretched side takes `kStretched`.
+  CSize CalcFixedLayout(bool stretch, bool horizontal);
+  /// Between dockable frames, in client coordinates; the first one bounds their area.
+  const std::vector<CRect>& GetSashes() const { return _sashes; }
+
+  // Sashes
+
+  void GetResizeAmplitude(int index, const CRect& limit, int& minX, int& maxX, int& minY, int& maxY) const;
+  void ResizeTwoBars(int index, CPoint end, CPoint start, bool alongX);
+  void ResizeAllBars(CPoint end, CPoint start, bool alongX);
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
+  struct Kept;
+  /// The bar's area, or an unbounded one when it floats.
+  CSize AvailableSize() const;
+  void LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep);
+  void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
+  void Paint(HDC dc);
+  /// The older path's shade along the bar, its dressing around a tool bar, and the task bar's own background.
+  void ApplyShadeImage(HDC dc, const CRect& rect) const;
+  void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;
+  void TaskBarSpecificBackground(HDC dc, const CRect& rect) const;
+  void DrawSashes(HDC dc) const;
+  bool SetSashCursor();
+  void DragSash(CPoint point);
+  l_KYTDlgToolBar* FirstToolBar() const;
+
   l_KYTDialog* _dialogParent = nullptr;
   int _floating;
   int _id = 0;
+  CWnd* _floatingFrame = nullptr;
   DWORD _style = 0;
+  int _rowsThickness = 0;
+  int _toolbarPoppingUp = 0;
+  std::vector<l_KYTDlgToolBar*> _toolBars;
+  std::vector<int> _placeholders;
+  std::vector<CRect> _sashes;
+  std::vector<l_KYTDlgToolBar*> _pending;
 };

@@ -45,6 +45,7 @@ class KYTRscCatalog;
 class l_KYTDlgContextualMenu;
 class l_KYTDlgDocument;
 class l_KYTDlgDropTarget;
+class l_KYTDlgToolBar;
 class l_KYTDlgLayoutManager;
 class l_KYTDlgTab;
 class l_KYTDlgWindow;
@@ -250,8 +251,8 @@ class WEXLORN_API l_KYTDialog {
   l_KYTDlgWindow* GetWindowOriginalFather() const;
   /// The main window in which the object lies, when it is a document.
   l_KYTDlgDocument* GetDocumentWindow() const;
-  // TODO(toolbars): return an l_KYTDlgToolBar.
-  l_KYTDialog* GetToolBarFather() const { return FindAncestor(Kind::ToolBar); }
+  /// The nearest tool bar that holds the object, or null.
+  l_KYTDlgToolBar* GetToolBarFather() const;
   bool IsInToolBar() const;
   bool IsInTaskBar() const;
   bool IsWndModal() const;
@@ -685,7 +686,6 @@ class WEXLORN_API l_KYTDialog {
   // What a letter tells its father, or a brother. Only the classes named react.
 
   /// A child's help texts or accelerator changed.
-  // TODO(toolbars): the tool bar overrides ChildVisibilityModified.
   virtual void UpdateHelp() {}
   virtual void UpdateChildSensitivity(l_KYTDialog* /*child*/) {}
   virtual void ChildVisibilityModified() {}
@@ -770,7 +770,6 @@ class WEXLORN_API l_KYTDialog {
   void ReplaceStyle(KYTULONG64 mask, KYTULONG64 bits) { _style = (_style & ~mask) | bits; }
 
   /// Whether `FindDlgUnderCursor` looks into this object when it comes from the father.
-  // TODO(toolbars): a floating tool bar answers false.
   virtual bool LiesInFatherAt(CPoint screenPoint) const;
 
   /// The windows whose places order `lstFocus`, in the order in which they were found.

@@ -137,8 +137,18 @@ class WEXLORN_API KYTDlgDocumentProtected {
   /// Sent when what the tab groups allow may have changed.
   static KYTDlgCursorDefinitionChangedNotification* GetCreateNewTabGroupCapabilityChangedNotification(
       KYTDlgDocument* document);
-  // TODO(toolbars): ChangeToolBarContext, ResetIconBoxToolBars, GetDocToolbarConfigChangedNotification and the sizes of
-  // the Vindrel bar and the action bar.
+  /// Switches the tool-bar context: with advanced tool-bar positioning, the tool bars keep one place in each.
+  static void ChangeToolBarContext(KYTDlgDocument* document, const KYTString& name);
+  /// Every tool bar shown by an icon box forgets its saved place.
+  static void ResetIconBoxToolBars(KYTDlgDocument* document);
+  static KYTDlgDocToolbarConfigChangedNotification* GetDocToolbarConfigChangedNotification(KYTDlgDocument* document);
+  /// Sizes of the special bars, in pixels at 100 %; the `Ex` forms take pixels already scaled when told so.
+  static void SetActionBarHeight(KYTDlgDocument* document, int height);
+  static void SetVindrelBarHeight(KYTDlgDocument* document, int height);
+  static void SetVindrelBarWidth(KYTDlgDocument* document, int width);
+  static void SetActionBarHeightEx(KYTDlgDocument* document, int height, bool scaled);
+  static void SetVindrelBarHeightEx(KYTDlgDocument* document, int height, bool scaled);
+  static void SetVindrelBarWidthEx(KYTDlgDocument* document, int width, bool scaled);
   /// The colour that the status bar keeps for the background; false, with black or the look's colour, without one.
   static bool GetSpecialBackgroundColor(KYTDlgDocument* document, unsigned char& red, unsigned char& green,
                                         unsigned char& blue);

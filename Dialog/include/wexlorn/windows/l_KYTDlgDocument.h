@@ -19,7 +19,9 @@ class KYTDlgDialog;
 class KYTDlgDocument;
 class KYTNotification;
 class l_KYTDlgDialog;
+class KYTBaseUnknown;
 class l_KYTDlgDockBar;
+class l_KYTDlgToolBar;
 class l_KYTDlgMfcDocument;
 class l_KYTDlgMfcDocumentMDI;
 class l_KYTDlgMfcFrame;
@@ -101,6 +103,33 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// Marks the tool-bar layout, and asks for the update that redoes it.
   void RecalcLayout() { RequestChange(Change::ToolBarLayout); }
   void ToolBarChanged() { RecalcLayout(); }
+
+  // Tool bars. The update docks each one where its dock context says, and lays them all out once.
+
+  void addToolBar(l_KYTDlgToolBar* toolBar);
+  void removeToolBar(l_KYTDlgToolBar* toolBar);
+  const l_KYTDlgList& GetToolBarList() const { return _toolBars; }
+  /// The dock bar of `id` takes the tool bar; the rectangle does not place it.
+  void DockControlBar(l_KYTDlgToolBar* toolBar, int id, const CRect& rect);
+  /// The same with a dock bar, or the top bar for null.
+  void DockControlBar(l_KYTDlgToolBar* toolBar, l_KYTDlgDockBar* bar, const CRect& rect);
+  /// Every tool bar shown by an icon box forgets its saved place.
+  void ResetIconBoxToolBars();
+  /// Switches the tool-bar context, under which the tool bars keep their places. The named tool bars come first.
+  void ChangeToolBarContext(const KYTString& name, KYTBaseUnknown** toolBars = nullptr, int count = 0);
+  void GetToolBarContext(KYTString& name) const { name = _toolBarContext; }
+  /// Whether the tool bars of the main windows go to the bottom, or else to their sides.
+  static bool IsToolBarsBottomMode();
+  static bool IsToolBarsClassicMode() { return !IsToolBarsBottomMode(); }
+  /// The last name given to `ChangeToolBarContext`, by any main window.
+  static KYTString sLastToolBarContext;
+  void SetActionBarHeight(int height);
+  void SetVindrelBarHeight(int height);
+  /// Rounds the width to a whole number of characters of the filler tab's title.
+  void SetVindrelBarWidth(int width);
+  int GetActionBarHeight() const { return _actionBarHeight; }
+  int GetVindrelBarHeight() const { return _vindrelBarHeight; }
+  int GetVindrelBarWidth() const { return _vindrelBarWidth; }
 
   // Life cycle
 
@@ -342,8 +371,19 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
+  /// Lays out again the side bars whose length the frame layout changed, so that their rows fit it.
+  void FitSideBars();
+  l_KYTDlgToolBar* IconBoxToolbarBelongingToAContextToolBar(l_KYTDlgToolBar* toolBar) const;
+
   std::array<std::unique_ptr<l_KYTDlgDockBar>, kDockBarCount> _dockBars;
   l_KYTDlgList _toolBars;
+  /// Weak references to the tool bars that the current context named.
+  std::vector<wexlorn::WeakLetter<l_KYTDlgToolBar>> _contextToolBars;
+  KYTString _toolBarContext;
+  int _vindrelBarWidth = 199;
+  int _vindrelBarHeight = 84;
+  int _actionBarHeight = 84;
+  int _fillerTitleLength = 0;
   std::unique_ptr<l_KYTDlgMfcDocument> _frame;
   std::unique_ptr<l_KYTDlgMfcDocumentMDI> _mdiFrame;
   std::unique_ptr<l_KYTDlgMfcFrame> _clientArea;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "wexlorn/Api.h"
+#include "wexlorn/core/l_KYTDlgList.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 class l_KYTDlgMfcFugitiveWindow;
@@ -16,6 +17,8 @@ class WEXLORN_API l_KYTDlgFugitiveWindow : public l_KYTDlgWindow {
   /// The leave watch's timer on the popup window.
   static constexpr UINT_PTR kLeaveTimer = 0xCAFEFADE;
   static constexpr UINT kLeaveTimerPeriod = 200;
+  /// Every fugitive window of the process, in creation order.
+  static l_KYTDlgList sInstanceList;
 
   l_KYTDlgFugitiveWindow(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style);
   ~l_KYTDlgFugitiveWindow() override;

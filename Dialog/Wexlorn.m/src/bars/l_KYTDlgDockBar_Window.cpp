@@ -1,0 +1,537 @@
+// What a dock bar's window does: its border, its background, its sashes and their dragging.
+#include <algorithm>
+#include <cmath>
+
+#include "bars/DesktopFrame.h"
+#include "platform/wnd/CMemDC.h"
+#include "platform/wnd/CPaintDC.h"
+#include "platform/wnd/UniqueHandle.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgDockContext.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/graphics/l_KYTDlgBitmap.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
+#include "wexlorn/graphics/l_KYTDlgPng.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+using namespace wexlorn;
+
+namespace {
+
+constexpr DWORD kLeftBorder = 0x100;
+constexpr DWORD kTopBorder = 0x200;
+constexpr DWORD kRightBorder = 0x400;
+constexpr DWORD kBottomBorder = 0x800;
+constexpr DWORD kRaisedBorder = 0x80;
+
+bool IsNewer() {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
+}
+
+/// An image of the look, which stays for the whole process.
+Gdiplus::Bitmap* ImageNamed(const KYTString& name) {
+  if (name.IsEmpty()) return nullptr;
+  if (IsNewer()) {
+    l_KYTDlgBitmap* bitmap = l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name));
+    return bitmap ? bitmap->GetGdiplusImage() : nullptr;
+  }
+  int width = 0;
+  int height = 0;
+  return GetBitmapFromPng(name, width, height, 0);
+}
+
+/// The images of the Y2 look, looked up once.
+struct Images {
+  Gdiplus::Bitmap* taskBar = nullptr;
+  Gdiplus::Bitmap* vertical = nullptr;
+  Gdiplus::Bitmap* horizontal = nullptr;
+  Gdiplus::Bitmap* corner = nullptr;
+  // The older path's dressing, in the refreshed look.
+  Gdiplus::Bitmap* shade = nullptr;
+  Gdiplus::Bitmap* shadeCorner = nullptr;
+  Gdiplus::Bitmap* left = nullptr;
+  Gdiplus::Bitmap* middle = nullptr;
+  Gdiplus::Bitmap* right = nullptr;
+  Gdiplus::Bitmap* leftEffect = nullptr;
+  Gdiplus::Bitmap* rightEffect = nullptr;
+  Gdiplus::Bitmap* grip = nullptr;
+
+  static const Images& Get() {
+    static const Images images = [] {
+      Images made;
+      const bool small = l_KYTInteractiveApplication::IconSize == "small";
+      const l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
+      const auto chosen = [](const KYTString& own, const char* key) {
+        return own.IsEmpty() ? l_KYTDlgRsc::GetString(key, KYTString()) : own;
+      };
+      made.taskBar = ImageNamed(l_KYTDlgRsc::GetString("TaskBarBackground.icon", KYTString()));
+      const KYTString vertical = application ? application->GetToolBarVerticalBackground() : KYTString();
+      const KYTString horizontal = application ? application->GetToolBarHorizontalBackground() : KYTString();
+      const KYTString corner = application ? application->GetToolBarRightBottomCorner() : KYTString();
+      made.vertical = ImageNamed(
+          chosen(vertical, small ? "ToolBarVerBackgroundForSmallIconsOption.icon" : "ToolBarVerBackground.icon"));
+      made.horizontal = ImageNamed(
+          chosen(horizontal, small ? "ToolBarHorBackgroundForSmallIconsOption.icon" : "ToolBarHorBackground.icon"));
+      made.corner = ImageNamed(chosen(corner, "RightBottomCornerExterior.icon"));
+      const auto look = [](const char* key) { return ImageNamed(l_KYTDlgRsc::GetString(key, KYTString())); };
+      made.shade = look("DockBarShade.icon");
+      made.shadeCorner = look("DockBarShadeTopRightCorner.icon");
+      made.left = look("ToolbarLeft.icon");
+      made.middle = look("ToolbarMiddle.icon");
+      made.right = look("ToolbarRight.icon");
+      made.leftEffect = look("ToolbarLeftEffect.icon");
+      made.rightEffect = look("ToolbarRightEffect.icon");
+      made.grip = look("ToolbarGrip.icon");
+      return made;
+    }();
+    return images;
+  }
+};
+
+}  // namespace
+
+BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_NCCALCSIZE: {
+      *result = DefWindowProc(message, wParam, lParam);
+      if (!l_KYTInteractiveApplication::LookY2) {
+        RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+        if (_style & kLeftBorder) client.left += 2;
+        if (_style & kTopBorder) client.top += 2;
+        if (_style & kRightBorder) client.right -= 2;
+        if (_style & kBottomBorder) client.bottom -= 2;
+        client.right = std::max(client.right, client.left);
+        client.bottom = std::max(client.bottom, client.top);
+      }
+      return TRUE;
+    }
+    case WM_NCPAINT: {
+      if (IsNewer()) break;
+      CRect window = GetWindowRect();
+      window.OffsetRect(-window.left, -window.top);
+      const HDC dc = GetWindowDC(GetSafeHwnd());
+      const auto line = [dc](int x, int y, int width, int height, int colour) {
+        const UniqueBrush brush(CreateSolidBrush(GetSysColor(colour)));
+        const CRect rect(x, y, x + width, y + height);
+        FillRect(dc, &rect, brush.Get());
+      };
+      const int w = window.Width();
+      const int h = window.Height();
+      if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
+      if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNSHADOW);
+      if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
+      if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNSHADOW);
+      if (_style & kRaisedBorder) {
+        if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
+        if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNHIGHLIGHT);
+        if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
+        if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNHIGHLIGHT);
+      }
+      // What lies between the border and the client area is erased like the rest.
+      CRect client = GetClientRect();
+      MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+      const CRect outer = GetWindowRect();
+      client.OffsetRect(-outer.left, -outer.top);
+      ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+      const int save = SaveDC(dc);
+      IntersectClipRect(dc, (_style & kLeftBorder) ? 2 : 0, (_style & kTopBorder) ? 2 : 0,
+                        (_style & kRightBorder) ? w - 2 : w, (_style & kBottomBorder) ? h - 2 : h);
+      ::SendMessageW(GetSafeHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+      RestoreDC(dc, save);
+      ReleaseDC(GetSafeHwnd(), dc);
+      *result = 0;
+      return TRUE;
+    }
+    case WM_ERASEBKGND:
+      if (!IsNewer()) break;
+      *result = 1;
+      return TRUE;
+    case WM_PAINT: {
+      CPaintDC screen(this);
+      if (IsNewer()) {
+        CMemDC buffer(screen, screen.GetPaintRect());
+        l_KYTDlgDrawingTools::DrawParentBackground(GetSafeHwnd(), buffer.GetSafeHdc());
+        Paint(buffer.GetSafeHdc());
+      } else {
+        Paint(screen.GetSafeHdc());
+      }
+      *result = 0;
+      return TRUE;
+    }
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+      // What lies on the bar shows its background through, on either path.
+      Paint(reinterpret_cast<HDC>(wParam));
+      *result = 0;
+      return TRUE;
+    case WM_SETCURSOR:
+      if (SetSashCursor()) {
+        *result = 1;
+        return TRUE;
+      }
+      break;
+    case WM_SIZE: {
+      *result = DefWindowProc(message, wParam, lParam);
+      l_KYTDialog::ClearWindow(this, true);
+      for (HWND child = GetWindow(GetSafeHwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        InvalidateRect(child, nullptr, FALSE);
+      return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+      DragSash(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+      *result = 0;
+      return TRUE;
+    case WM_LBUTTONUP: *result = 0; return TRUE;
+    default: break;
+  }
+  return CWnd::OnWndMsg(message, wParam, lParam, result);
+}
+
+void l_KYTDlgDockBar::Paint(HDC dc) {
+  if (!dc) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  if (graphics.GetLastStatus() != Gdiplus::Ok) return;
+  const CRect client = GetClientRect();
+  const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
+  const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
+  if (!IsNewer()) {
+    // The older path lies on the main window's special background colour, when it has one.
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
+    if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
+      const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
+      graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
+    }
+  }
+  // TODO(mdi): in one-eyed MDI the task, Vindrel and action bars are one flat colour.
+  if (refreshed && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
+    ApplyShadeImage(dc, client);
+    TaskBarSpecificBackground(dc, client);
+  } else if (l_KYTInteractiveApplication::LookY2) {
+    const Images& images = Images::Get();
+    if (_id == TaskBar && images.taskBar) {
+      const int margin = static_cast<int>(std::ceil(scale * 11));
+      int left = 0;
+      int width = client.Width();
+      if (const l_KYTDlgToolBar* first = GetDockedControlBar(0)) {
+        short leftMargin = 0;
+        short rightMargin = 0;
+        first->GetMargins(leftMargin, rightMargin);
+        left = leftMargin;
+        width = first->IsTruncated() ? client.Width() - left + margin : client.Width() - rightMargin - left;
+      }
+      l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, images.taskBar, margin, margin, margin, margin,
+                                                Gdiplus::Rect(left, 0, width, client.Height()));
+    } else if (_id != TaskBar) {
+      Gdiplus::Bitmap* image = IsHorizontal() ? images.horizontal : images.vertical;
+      const bool small = l_KYTInteractiveApplication::IconSize == "small";
+      const int a = small ? l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientForSmallIconsOptionThickness
+                          : l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientThickness;
+      const int b = small ? l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientForSmallIconsOptionThickness
+                          : l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientThickness;
+      if (image && l_KYTInteractiveApplication::LookY3) {
+        const Gdiplus::TextureBrush texture(image);
+        graphics.FillRectangle(&texture, 0, 0, client.Width(), client.Height());
+      } else if (image) {
+        const int across = static_cast<int>(scale * a);
+        const int other = static_cast<int>(scale * b);
+        l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, image, across, across, other, other,
+                                                  Gdiplus::Rect(0, 0, client.Width(), client.Height()));
+      }
+      if (_id == Bottom && images.corner && GetDockableFrameCount() == 0) {
+        const auto width = static_cast<int>(images.corner->GetWidth());
+        const auto height = static_cast<int>(images.corner->GetHeight());
+        graphics.DrawImage(images.corner, client.Width() - width, std::min(0, client.Height() - height), width, height);
+      }
+    }
+  }
+  DrawSashes(dc);
+  if (refreshed && _id == Top) {
+    ApplyShadeImage(dc, client);
+    for (int index = 0; index < GetEntryCount(); ++index) {
+      const l_KYTDlgToolBar* toolBar = GetDockedControlBar(index);
+      const CWnd* window = toolBar ? toolBar->GetCWnd() : nullptr;
+      if (window && window->GetSafeHwnd() && toolBar->IsShown())
+        DressToolBarRect(dc, ScreenToClient(window->GetWindowRect()));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::ApplyShadeImage(HDC dc, const CRect& rect) const {
+  const Images& images = Images::Get();
+  if (!images.shade) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const auto height = static_cast<int>(images.shade->GetHeight());
+  const auto corner = images.shadeCorner ? static_cast<int>(images.shadeCorner->GetWidth()) : 0;
+  // Along the top edge, the shade of the frame above; the corner closes it at the right end.
+  graphics.DrawImage(images.shade, Gdiplus::Rect(rect.left, rect.top, rect.Width() - corner, height));
+  if (images.shadeCorner)
+    graphics.DrawImage(images.shadeCorner, rect.right - corner, rect.top, corner,
+                       static_cast<int>(images.shadeCorner->GetHeight()));
+}
+
+void l_KYTDlgDockBar::DressToolBarRect(HDC dc, const CRect& toolBarRect) const {
+  const Images& images = Images::Get();
+  if (!images.left || !images.middle || !images.right) return;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const CRect& r = toolBarRect;
+  const auto width = [](Gdiplus::Bitmap* image) { return image ? static_cast<int>(image->GetWidth()) : 0; };
+  const int left = width(images.left);
+  const int right = width(images.right);
+  graphics.DrawImage(images.left, Gdiplus::Rect(r.left, r.top, left, r.Height()));
+  graphics.DrawImage(images.middle,
+                     Gdiplus::Rect(r.left + left, r.top, std::max(r.Width() - left - right, 0), r.Height()));
+  graphics.DrawImage(images.right, Gdiplus::Rect(r.right - right, r.top, right, r.Height()));
+  if (images.leftEffect)
+    graphics.DrawImage(images.leftEffect,
+                       Gdiplus::Rect(r.left - width(images.leftEffect), r.top, width(images.leftEffect), r.Height()));
+  if (images.rightEffect)
+    graphics.DrawImage(images.rightEffect, Gdiplus::Rect(r.right, r.top, width(images.rightEffect), r.Height()));
+  if (images.grip) {
+    const auto gripWidth = static_cast<int>(images.grip->GetWidth());
+    const auto gripHeight = static_cast<int>(images.grip->GetHeight());
+    if (IsHorizontal()) {
+      graphics.DrawImage(images.grip, r.left + left, r.top + (r.Height() - gripHeight) / 2, gripWidth, gripHeight);
+    } else {
+      // Turned by a quarter on the left and right bars.
+      const Gdiplus::Matrix turn(0, 1, -1, 0,
+                                 static_cast<float>(r.left) + static_cast<float>(r.Width() + gripHeight) / 2,
+                                 static_cast<float>(r.top + left));
+      graphics.SetTransform(&turn);
+      graphics.DrawImage(images.grip, 0, 0, gripWidth, gripHeight);
+      graphics.ResetTransform();
+    }
+  }
+}
+
+void l_KYTDlgDockBar::TaskBarSpecificBackground(HDC dc, const CRect& rect) const {
+  Gdiplus::Bitmap* image = Images::Get().taskBar;
+  if (!image || rect.Height() <= 0) return;
+  constexpr int kCap = 11;
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  const auto imageWidth = static_cast<int>(image->GetWidth());
+  const auto imageHeight = static_cast<int>(image->GetHeight());
+  if (imageHeight == 0 || imageWidth <= 2 * kCap) return;
+  const int cap = kCap * rect.Height() / imageHeight;
+  short leftMargin = 0;
+  short rightMargin = 0;
+  bool truncated = false;
+  if (const l_KYTDlgToolBar* first = GetDockedControlBar(0)) {
+    first->GetMargins(leftMargin, rightMargin);
+    truncated = first->IsTruncated();
+  }
+  const int start = rect.left + leftMargin;
+  const int end = truncated ? rect.right : rect.right - rightMargin;
+  const auto part = [&](int x, int width, int from, int fromWidth) {
+    graphics.DrawImage(image, Gdiplus::Rect(x, rect.top, width, rect.Height()), from, 0, fromWidth, imageHeight,
+                       Gdiplus::UnitPixel);
+  };
+  part(start, cap, 0, kCap);
+  part(start + cap, std::max(end - start - cap - (truncated ? 0 : cap), 0), kCap, imageWidth - 2 * kCap);
+  if (!truncated) part(end - cap, cap, imageWidth - kCap, kCap);
+}
+
+void l_KYTDlgDockBar::DrawSashes(HDC dc) const {
+  l_KYTDlgGdiplusGraphics graphics(dc);
+  for (const CRect& sash : _sashes) {
+    if (sash.IsRectEmpty()) continue;
+    l_KYTDlgDrawingTools::Draw3DRect(&graphics, Gdiplus::Rect(sash.left, sash.top, sash.Width(), sash.Height()), false,
+                                     !IsNewer());
+  }
+}
+
+bool l_KYTDlgDockBar::SetSashCursor() {
+  CPoint point;
+  GetCursorPos(&point);
+  point = ScreenToClient(point);
+  for (std::size_t index = 0; index < _sashes.size(); ++index) {
+    const CRect& sash = _sashes[index];
+    if (point.x < sash.left || point.x > sash.right || point.y < sash.top || point.y > sash.bottom) continue;
+    const bool acrossRows = (index == 0) == IsHorizontal();
+    SetCursor(LoadCursorW(nullptr, acrossRows ? IDC_SIZENS : IDC_SIZEWE));
+    return true;
+  }
+  return false;
+}
+
+void l_KYTDlgDockBar::DragSash(CPoint point) {
+  if (GetCapture() || _sashes.empty()) return;
+  const auto found = std::ranges::find_if(_sashes, [point](const CRect& sash) {
+    return point.x >= sash.left && point.x <= sash.right && point.y >= sash.top && point.y <= sash.bottom;
+  });
+  if (found == _sashes.end()) return;
+  const int index = static_cast<int>(found - _sashes.begin());
+  UpdateWindow(GetSafeHwnd());
+
+  CRect frame = ClientToScreen(*found);
+  if (frame.Width() > 2 && frame.Height() > 2) frame.DeflateRect(1, 1);
+  const CRect bar = GetWindowRect();
+  int minX = bar.left;
+  int maxX = bar.left;
+  int minY = bar.top;
+  int maxY = bar.top;
+  CRect limit = bar;
+  if (l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr) {
+    if (CWnd* client = document->GetCWnd(); client && client->GetSafeHwnd()) limit = client->GetWindowRect();
+  }
+  GetResizeAmplitude(index, limit, minX, maxX, minY, maxY);
+  const bool alongX = (index >= 1) == IsHorizontal();
+
+  const CPoint start = ClientToScreen(point);
+  CPoint end = start;
+  const CRect origin = frame;
+  const auto placed = [&](CPoint at) {
+    CRect moved = origin;
+    if (alongX) {
+      const int x = std::clamp<int>(origin.left + at.x - start.x, minX, std::max(minX, maxX));
+      moved.OffsetRect(x - origin.left, 0);
+    } else {
+      const int y = std::clamp<int>(origin.top + at.y - start.y, minY, std::max(minY, maxY));
+      moved.OffsetRect(0, y - origin.top);
+    }
+    return moved;
+  };
+  SetCapture(GetSafeHwnd());
+  CRect shown = frame;
+  InvertOnDesktop(shown, 0);
+  bool done = false;
+  bool accepted = false;
+  for (MSG message; !done && GetCapture() == GetSafeHwnd() && GetMessageW(&message, nullptr, 0, 0);) {
+    switch (message.message) {
+      case WM_MOUSEMOVE: {
+        CPoint at;
+        GetCursorPos(&at);
+        InvertOnDesktop(shown, 0);
+        shown = placed(at);
+        InvertOnDesktop(shown, 0);
+        end = at;
+        break;
+      }
+      case WM_LBUTTONUP:
+        GetCursorPos(&end);
+        accepted = true;
+        done = true;
+        break;
+      case WM_KEYDOWN:
+        if (message.wParam == VK_ESCAPE) done = true;
+        break;
+      case WM_RBUTTONDOWN: done = true; break;
+      default: DispatchMessageW(&message);
+    }
+    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+  }
+  InvertOnDesktop(shown, 0);
+  if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
+  if (!accepted) return;
+  // The move counts as far as the limits let the frame follow.
+  const CRect last = placed(end);
+  const CPoint moved(start.x + last.left - origin.left, start.y + last.top - origin.top);
+  if (index >= 1) {
+    ResizeTwoBars(index, moved, start, alongX);
+  } else {
+    ResizeAllBars(moved, start, alongX);
+  }
+  if (l_KYTDlgToolBar* first = FirstToolBar(); first && first->GetMainWindowLetter())
+    first->GetMainWindowLetter()->ToolBarChanged();
+}
+
+void l_KYTDlgDockBar::GetResizeAmplitude(int index, const CRect& limit, int& minX, int& maxX, int& minY,
+                                         int& maxY) const {
+  const int sep = l_KYTDlgRsc::DockBarSeparatorThickness;
+  const CRect client = GetSafeHwnd() ? GetClientRect() : CRect();
+  if (index == 0) {
+    switch (_id) {
+      case Top:
+        minY += _rowsThickness + 2 * sep;
+        maxY = limit.bottom - sep;
+        break;
+      case Left:
+        minX += _rowsThickness + 2 * sep;
+        maxX = limit.right - sep;
+        break;
+      case Right:
+        minX = limit.left + sep;
+        maxX += client.Width() - _rowsThickness - 2 * sep;
+        break;
+      case Bottom:
+        minY = limit.top + sep;
+        maxY += client.Height() - _rowsThickness - 2 * sep;
+        break;
+      default: break;
+    }
+    return;
+  }
+  const auto at = [this](int i) { return _sashes[static_cast<std::size_t>(i)]; };
+  const bool last = index + 1 >= static_cast<int>(_sashes.size());
+  if (IsHorizontal()) {
+    minX += index == 1 ? 2 * sep : at(index - 1).right;
+    maxX += last ? client.Width() : at(index + 1).left;
+  } else {
+    minY += index == 1 ? 2 * sep : at(index - 1).bottom;
+    maxY += last ? client.Height() : at(index + 1).top;
+  }
+}
+
+void l_KYTDlgDockBar::ResizeAllBars(CPoint end, CPoint start, bool alongX) {
+  for (int index = 0; index < GetEntryCount(); ++index) {
+    l_KYTDlgToolBar* frame = GetDockedControlBar(index);
+    l_KYTDlgDockContext* context = frame && frame->IsADockableFrame() ? frame->GetDockContext() : nullptr;
+    if (!context) continue;
+    if (!alongX) {
+      CSize size = context->GetHorizontalSize();
+      size.cy += _id == Top ? end.y - start.y : start.y - end.y;
+      context->SetHorizontalSize(size);
+    } else {
+      CSize size = context->GetVerticalSize();
+      size.cx += _id == Left ? end.x - start.x : start.x - end.x;
+      context->SetVerticalSize(size);
+    }
+  }
+}
+
+void l_KYTDlgDockBar::ResizeTwoBars(int index, CPoint end, CPoint start, bool alongX) {
+  if (index < 1 || index >= static_cast<int>(_sashes.size())) return;
+  const CRect sash = ClientToScreen(_sashes[static_cast<std::size_t>(index)]);
+  l_KYTDlgToolBar* before = nullptr;
+  l_KYTDlgToolBar* after = nullptr;
+  for (int entry = 0; entry < GetEntryCount(); ++entry) {
+    l_KYTDlgToolBar* frame = GetDockedControlBar(entry);
+    if (!frame || !frame->IsADockableFrame() || !frame->GetCWnd() || !frame->GetDockContext()) continue;
+    const CRect rect = frame->GetCWnd()->GetWindowRect();
+    if (alongX ? rect.right == sash.left : rect.bottom == sash.top) before = frame;
+    if (alongX ? rect.left == sash.right : rect.top == sash.bottom) after = frame;
+  }
+  if (!before || !after) return;
+  const CRect a = before->GetCWnd()->GetWindowRect();
+  const CRect b = after->GetCWnd()->GetWindowRect();
+  l_KYTDlgDockContext& first = *before->GetDockContext();
+  l_KYTDlgDockContext& second = *after->GetDockContext();
+  if (alongX) {
+    const int wa = a.Width();
+    const int wb = b.Width();
+    if (wa == 0 || wb == 0) return;
+    CSize sizeA = first.GetHorizontalSize();
+    CSize sizeB = second.GetHorizontalSize();
+    sizeA.cx = (wa - start.x + end.x) * sizeA.cx / wa;
+    sizeB.cx = (wb - end.x + start.x) * sizeB.cx / wb;
+    first.SetHorizontalSize(sizeA);
+    second.SetHorizontalSize(sizeB);
+  } else {
+    const int ha = a.Height();
+    const int hb = b.Height();
+    if (ha == 0 || hb == 0) return;
+    CSize sizeA = first.GetVerticalSize();
+    CSize sizeB = second.GetVerticalSize();
+    sizeA.cy = (ha - start.y + end.y) * sizeA.cy / ha;
+    sizeB.cy = (hb - end.y + start.y) * sizeB.cy / hb;
+    first.SetVerticalSize(sizeA);
+    second.SetVerticalSize(sizeB);
+  }
+}

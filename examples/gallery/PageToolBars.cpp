@@ -1,0 +1,74 @@
+// The main window's tool bars, and a page that moves them from side to side.
+
+#include "Pages.h"
+
+namespace gallery {
+namespace {
+
+KYTDlgToolBar* drawing = nullptr;
+KYTDlgDocument* mainWindow = nullptr;
+
+KYTDlgToolBar* MakeBar(KYTDlgDocument& main, const char* name, KYTULONG64 style,
+                       std::initializer_list<const char*> titles) {
+  auto* bar = new KYTDlgToolBar(&main, name, style);
+  for (const char* title : titles) {
+    auto* button = new KYTDlgPushButton(bar, title, KYTDlgPusNoShadow);
+    button->SetTitle(title);
+    button->SetHelp(KYTUnicodeString(title) + " the drawing");
+  }
+  return bar;
+}
+
+}  // namespace
+
+void AddToolBars(KYTDlgDocument& main) {
+  mainWindow = &main;
+  MakeBar(main, "Standard", 0, {"New", "Open", "Save", "Print"});
+  auto* display = new KYTDlgToolBar(&main, "Display");
+  for (const char* title : {"Grid", "Snap", "Rulers"}) {
+    auto* check = new KYTDlgCheckButton(display, title, KYTDlgBtnNoIndicator);
+    check->SetTitle(title);
+  }
+  drawing = new KYTDlgToolBar(&main, "Drawing", KYTDlgTlbDockOnTop);
+  for (const char* icon : {"I_LookCheckItem", "I_LookPowerInputButton", "I_LookEasyWarning", "CheckLock"}) {
+    auto* button = new KYTDlgPushButton(drawing, icon, KYTDlgPusNoShadow);
+    button->SetIconName(icon);
+  }
+}
+
+void FillToolBars(KYTDlgDialog& page) {
+  auto* label = new KYTDlgLabel(&page, "Side");
+  label->SetTitle("The drawing tools lie on the");
+  label->SetGridConstraints(0, 0, 3, 1, KYTDlgGridLeft);
+  struct Side {
+    const char* title;
+    unsigned long state;
+  };
+  for (short column = 0; const Side side : {Side{"Top", KYTDlgTlbDockOnTop}, Side{"Left", KYTDlgTlbDockOnLeft},
+                                            Side{"Right", KYTDlgTlbDockOnRight}}) {
+    auto* radio = new KYTDlgRadioButton(&page, "Side", KYTDlgBtnNoIndicator);
+    radio->SetTitle(side.title);
+    radio->SetState(drawing && drawing->GetDockState() == side.state ? KYTDlgCheck : KYTDlgUncheck);
+    radio->SetGridConstraints(1, column++, 1, 1, KYTDlgGridLeft);
+    page.AddCallback(radio, radio->GetRadBModifyNotification(), [state = side.state] {
+      if (drawing) drawing->SetDockState(state);
+    });
+  }
+  auto* lock = new KYTDlgCheckButton(&page, "Lock");
+  lock->SetTitle("Lock the tool bars");
+  lock->SetState(KYTDlgToolBar::ToolBarsAreLocked() ? KYTDlgCheck : KYTDlgUncheck);
+  lock->SetGridConstraints(2, 0, 3, 1, KYTDlgGridLeft);
+  page.AddCallback(lock, lock->GetChkBModifyNotification(),
+                   [lock] { KYTDlgToolBar::LockToolBars(lock->GetState() == KYTDlgCheck ? 1 : 0); });
+  auto* hide = new KYTDlgCheckButton(&page, "Hide");
+  hide->SetTitle("Hide the tool bars");
+  hide->SetGridConstraints(3, 0, 3, 1, KYTDlgGridLeft);
+  page.AddCallback(hide, hide->GetChkBModifyNotification(), [hide] {
+    if (mainWindow) KYTDlgDocumentHideToolBars(mainWindow, hide->GetState() == KYTDlgCheck);
+  });
+  auto* hint = new KYTDlgLabel(&page, "Hint");
+  hint->SetTitle("Narrow the main window: its tool bars close up, then hide their last buttons.");
+  hint->SetGridConstraints(4, 0, 3, 1, KYTDlgGridLeft);
+}
+
+}  // namespace gallery

@@ -1,0 +1,381 @@
+#include <string>
+#include <vector>
+
+#include "platform/system/KYTSettingRepository.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/LayoutProbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgDockContext.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
+
+namespace wexlorn::test {
+namespace {
+
+l_KYTDlgToolBar& LetterOf(KYTDlgToolBar& bar) {
+  return static_cast<l_KYTDlgToolBar&>(*bar.GetLetterObject());
+}
+
+std::string TextOf(HWND window) {
+  wchar_t text[64] = {};
+  GetWindowTextW(window, text, 64);
+  return KYTUnicodeString(text).ConvertToUTF8();
+}
+
+/// The name of the dock bar whose window holds the tool bar's.
+std::string DockBarOf(const KYTDlgToolBar& bar) {
+  return TextOf(GetParent(HandleOf(bar)));
+}
+
+CRect RectIn(HWND window, HWND parent) {
+  CRect rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool IsVisible(const KYTDialog& widget) {
+  return IsWindowVisible(HandleOf(widget)) != FALSE;
+}
+
+/// Whether the tool bar's shown items lie within its dock bar, where the user sees them.
+bool IsSeen(const KYTDlgToolBar& bar) {
+  const HWND window = HandleOf(bar);
+  if (!IsWindowVisible(window)) return false;
+  CRect dock;
+  GetWindowRect(GetParent(window), &dock);
+  int seen = 0;
+  for (HWND item = GetWindow(window, GW_CHILD); item; item = GetWindow(item, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(item)) continue;
+    CRect own;
+    GetWindowRect(item, &own);
+    if ((own & dock) != own) return false;
+    ++seen;
+  }
+  return seen > 0;
+}
+
+class ToolBarTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    document = new KYTDlgDocument(application.get(), "Main");
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
+  }
+
+  /// A tool bar of `count` buttons named after it.
+  KYTDlgToolBar* MakeBar(const std::string& name, int count, KYTULONG64 style = 0) {
+    auto* bar = new KYTDlgToolBar(document, name.c_str(), style);
+    for (int index = 0; index < count; ++index) {
+      auto* button = new KYTDlgPushButton(bar, (name + std::to_string(index)).c_str());
+      button->SetTitle((name + std::to_string(index)).c_str());
+      buttons.push_back(button);
+    }
+    return bar;
+  }
+
+  void Resize(int width, int height) {
+    SetWindowPos(HandleOf(*document), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    Idle();
+  }
+
+  static void Save(const std::string& key, const std::vector<int>& record) {
+    KYTSettingRepository* repository = KYTSettingRepository::GetRepository("DialogPosition");
+    ASSERT_NE(repository, nullptr);
+    repository->WriteSetting(KYTString(key.c_str()), record.data(), static_cast<int>(record.size()));
+  }
+
+  KYTDlgDocument* document = nullptr;
+  std::vector<KYTDlgPushButton*> buttons;
+};
+
+TEST_F(ToolBarTest, AToolBarDocksOnTopAndShowsItsButtonsInARow) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  Show(*document);
+
+  EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+  EXPECT_EQ(bar->GetDockState(), KYTDlgTlbDockOnTop);
+  EXPECT_TRUE(IsSeen(*bar));
+  const CRect first = RectIn(HandleOf(*buttons[0]), HandleOf(*bar));
+  const CRect second = RectIn(HandleOf(*buttons[1]), HandleOf(*bar));
+  EXPECT_EQ(first.top, second.top);
+  EXPECT_EQ(second.left, first.right);
+  // The top bar lies along the frame's top, above the client area.
+  EXPECT_EQ(RectIn(GetParent(HandleOf(*bar)), HandleOf(*document)).top, 0);
+}
+
+TEST_F(ToolBarTest, SetDockStateOnRightMakesAColumnInTheRightBarThatTheNextUpdatesKeep) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  NotificationLog log(*bar);
+  Show(*document);
+  ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
+
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbDockOnRight), KYTDlgTlbDockOnTop);
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarRight");
+  EXPECT_EQ(bar->GetDockState(), KYTDlgTlbDockOnRight);
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 1);
+  const CRect first = RectIn(HandleOf(*buttons[0]), HandleOf(*bar));
+  const CRect second = RectIn(HandleOf(*buttons[1]), HandleOf(*bar));
+  EXPECT_EQ(first.left, second.left);
+  EXPECT_EQ(second.top, first.bottom);
+  EXPECT_TRUE(IsSeen(*bar));
+  // The top bar forgot it, and the right bar lies at the frame's right edge.
+  l_KYTDlgDocument* letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  EXPECT_EQ(letter->GetDockBar(l_KYTDlgDocument::TopBar)->FindBar(&LetterOf(*bar)), -1);
+  CRect client;
+  GetClientRect(HandleOf(*document), &client);
+  EXPECT_EQ(RectIn(GetParent(HandleOf(*bar)), HandleOf(*document)).right, client.right);
+
+  // Later updates, a resize among them, leave it there; setting the same state again tells nobody.
+  Resize(640, 480);
+  EXPECT_EQ(DockBarOf(*bar), "DockBarRight");
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbDockOnRight), KYTDlgTlbDockOnRight);
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 1);
+  // Two sides at once are no side: the bar goes back on top.
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbDockOnLeft | KYTDlgTlbDockOnBottom), KYTDlgTlbDockOnRight);
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+}
+
+TEST_F(ToolBarTest, NarrowingClosesTheGapsFirstThenHidesItemsBehindTheChevronAndWideningBringsThemBack) {
+  // The second bar was left by the user 300 pixels right of the first one's end.
+  Save("Tools.General.ToolBarSettings", {59419, 0, 0, 0xA000, 0, 0, 1, 500, 0});
+  KYTDlgToolBar* edit = MakeBar("Edit", 3);
+  KYTDlgToolBar* tools = MakeBar("Tools", 4);
+  KYTDlgPushButton* last = buttons.back();
+  NotificationLog log(*last);
+  Show(*document);
+  Resize(1000, 400);
+  const HWND top = GetParent(HandleOf(*edit));
+  ASSERT_EQ(GetParent(HandleOf(*tools)), top);
+  const CRect editPlace = RectIn(HandleOf(*edit), top);
+  const CRect toolsPlace = RectIn(HandleOf(*tools), top);
+  ASSERT_EQ(toolsPlace.left, 500);
+  ASSERT_LT(editPlace.right, 300);
+  ASSERT_TRUE(IsVisible(*last));
+
+  // A little narrower: the gap closes, and every item stays.
+  CRect frame;
+  GetWindowRect(HandleOf(*document), &frame);
+  const int outside = frame.Width() - static_cast<int>(CWnd::FromHandle(top)->GetClientRect().Width());
+  Resize(toolsPlace.right - 100 + outside, 400);
+  const CRect closer = RectIn(HandleOf(*tools), top);
+  EXPECT_LT(closer.left, 500);
+  EXPECT_GT(closer.left, editPlace.right);
+  EXPECT_TRUE(IsVisible(*last));
+  EXPECT_LT(LetterOf(*tools).GetTruncationMark().x, 0);
+
+  // Narrower than both bars end to end: the gap is gone, and the last items hide behind the chevron.
+  Resize(editPlace.right + toolsPlace.Width() / 2 + outside, 400);
+  EXPECT_GE(RectIn(HandleOf(*tools), top).left, editPlace.right);
+  EXPECT_LE(RectIn(HandleOf(*tools), top).left, editPlace.right + 10);
+  EXPECT_FALSE(IsVisible(*last));
+  EXPECT_TRUE(IsVisible(*buttons[3]));
+  EXPECT_GE(LetterOf(*tools).GetTruncationMark().x, 0);
+
+  // Wide again, the bar is back where the user left it, with all its items, and the hidden one works.
+  Resize(1000, 400);
+  EXPECT_EQ(RectIn(HandleOf(*tools), top).left, 500);
+  EXPECT_TRUE(IsVisible(*last));
+  EXPECT_LT(LetterOf(*tools).GetTruncationMark().x, 0);
+  mouse.Click(Place(*last));
+  EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgPushBActivateNotification") == 1; }));
+}
+
+TEST_F(ToolBarTest, ItsPlaceIsSavedAndTheNextToolBarOfThatNameStartsThere) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  bar->SetDockState(KYTDlgTlbDockOnLeft);
+  Idle();
+  ASSERT_EQ(DockBarOf(*bar), "DockBarLeft");
+  delete bar;
+  Idle();
+
+  KYTSettingRepository* repository = KYTSettingRepository::GetRepository("DialogPosition");
+  std::vector<int> record(9, -1);
+  ASSERT_EQ(repository->ReadSetting("Edit.General.ToolBarSettings", record.data(), 9), 9);
+  EXPECT_EQ(record[0], 59420);
+  EXPECT_EQ(record[3], 0xA000);
+  EXPECT_EQ(record[6], 1);
+
+  KYTDlgToolBar* again = MakeBar("Edit", 2);
+  Idle();
+  EXPECT_EQ(DockBarOf(*again), "DockBarLeft");
+  EXPECT_EQ(again->GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_TRUE(IsSeen(*again));
+}
+
+TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed) {
+  struct Case {
+    const char* what;
+    std::vector<int> record;
+    const char* bar;
+  };
+  const std::vector<Case> cases = {
+      {"an unknown dock bar", {12345, 0, 0, 0xA000, 0, 0, 1, 10, 0}, "DockBarTop"},
+      {"negative flags", {59421, 0, 0, -7, 0, 0, 1, 10, 0}, "DockBarTop"},
+      {"a place far beyond the bar", {59420, 0, 0, 0xA000, 0, 0, 1, 50000, 90000}, "DockBarLeft"},
+      {"too short a record", {59421, 0, 0, 0xA000, 0}, "DockBarRight"},
+      {"a dockable frame's length", {59420, 0, 0, 0xA000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 70000, 0}, "DockBarLeft"},
+  };
+  std::vector<KYTDlgToolBar*> bars;
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(cases[index].what);
+    const std::string name = "Bar" + std::to_string(index);
+    Save(name + ".General.ToolBarSettings", cases[index].record);
+    bars.push_back(MakeBar(name, 2));
+  }
+  Show(*document);
+  Resize(800, 600);
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(cases[index].what);
+    EXPECT_EQ(DockBarOf(*bars[index]), cases[index].bar);
+    EXPECT_TRUE(IsSeen(*bars[index]));
+    EXPECT_TRUE(IsVisible(*buttons[2 * index]));
+  }
+}
+
+TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
+  struct Case {
+    const char* what;
+    int x;
+    int y;
+    bool sameRow;
+    bool afterFirst;
+  };
+  // The first bar is saved at (100, 0) in every case; the second as the case says.
+  const std::vector<Case> cases = {
+      {"overlapping the first", 120, 0, true, true},
+      {"a few pixels below the first", 400, 5, true, false},
+      {"well below the first", 100, 40, false, false},
+  };
+  for (int index = 0; const Case& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    const std::string first = "First" + std::to_string(index);
+    const std::string second = "Second" + std::to_string(index++);
+    Save(first + ".General.ToolBarSettings", {59419, 0, 0, 0xA000, 0, 0, 1, 100, 0});
+    Save(second + ".General.ToolBarSettings", {59419, 0, 0, 0xA000, 0, 0, 1, entry.x, entry.y});
+    KYTDlgToolBar* a = MakeBar(first, 3);
+    KYTDlgToolBar* b = MakeBar(second, 2);
+    Show(*document);
+    const HWND top = GetParent(HandleOf(*a));
+    const CRect placeA = RectIn(HandleOf(*a), top);
+    const CRect placeB = RectIn(HandleOf(*b), top);
+    EXPECT_EQ(placeA.left, 100);
+    EXPECT_EQ(placeB.top == placeA.top, entry.sameRow);
+    if (!entry.sameRow) EXPECT_EQ(placeB.top, placeA.bottom);
+    if (entry.afterFirst) EXPECT_EQ(placeB.left, placeA.right);
+    if (entry.sameRow && !entry.afterFirst) EXPECT_EQ(placeB.left, entry.x);
+    EXPECT_TRUE(IsSeen(*a));
+    EXPECT_TRUE(IsSeen(*b));
+    delete a;
+    delete b;
+    Idle();
+  }
+}
+
+TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTheOther) {
+  std::vector<KYTDlgToolBar*> panels;
+  for (const char* name : {"Tree", "Properties"}) {
+    auto* panel = new KYTDlgToolBar(document, name, KYTDlgTlbDockableFrame);
+    auto* content = new KYTDlgFrame(panel, "Content");
+    new Block(content, "Filling", 200, 80);
+    panels.push_back(panel);
+  }
+  Show(*document);
+  Resize(700, 500);
+  const HWND top = GetParent(HandleOf(*panels[0]));
+  ASSERT_EQ(GetParent(HandleOf(*panels[1])), top);
+  auto* letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const std::vector<CRect>& sashes = letter->GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+  ASSERT_EQ(sashes.size(), 2U);
+  const CRect before[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
+  EXPECT_EQ(sashes[1].left, before[0].right);
+
+  const POINT grip{sashes[1].CenterPoint().x, sashes[1].CenterPoint().y};
+  ModalDriver driver;
+  driver.When([top] { return GetCapture() == top; }, [top, grip] { mouse.MoveTo({top, {grip.x + 30, grip.y}}); })
+      .Then([] { mouse.Release(); });
+  mouse.Press({top, grip});
+  Idle();
+  const CRect after[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
+  EXPECT_NEAR(after[0].Width() - before[0].Width(), 30, 3);
+  EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
+}
+
+TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
+  KYTDlgToolBar* plain = MakeBar("Plain", 1);
+  KYTDlgToolBar* onTop = MakeBar("OnTop", 1, KYTDlgTlbDockOnTop);
+  KYTDlgToolBar* below = MakeBar("Below", 1, KYTDlgTlbDockOnBottom);
+  KYTDlgToolBar* left = MakeBar("Left", 1, KYTDlgTlbDockOnLeft);
+  EXPECT_EQ(plain->GetDockState(), KYTDlgTlbDockOnTop);
+  EXPECT_EQ(LetterOf(*plain).GetRowColNumber(), 0);
+  EXPECT_EQ(LetterOf(*onTop).GetRowColNumber(), 1);
+  // Without the bottom mode, a bar made for the bottom goes on top.
+  EXPECT_EQ(below->GetDockState(), KYTDlgTlbDockOnTop);
+  Show(*document);
+  EXPECT_EQ(DockBarOf(*left), "DockBarLeft");
+  // A bar that asks for a row of its own lies below the first row.
+  const HWND top = GetParent(HandleOf(*plain));
+  ASSERT_EQ(GetParent(HandleOf(*onTop)), top);
+  EXPECT_GE(RectIn(HandleOf(*onTop), top).top, RectIn(HandleOf(*plain), top).bottom);
+  EXPECT_EQ(LetterOf(*onTop).GetRowColNumber(), 0);
+}
+
+TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {
+  auto* bar = new KYTDlgToolBar(document, "Grid");
+  std::vector<Block*> blocks;
+  for (int index = 0; index < 3; ++index) blocks.push_back(new Block(bar, "Block", 24, 24));
+  new Block(bar, "Separator", 1, 1);
+  Show(*document);
+  l_KYTDlgToolBar& letter = LetterOf(*bar);
+  l_KYTDlgToolBar::sSeparatorWidth = 8;
+  EXPECT_EQ(letter.PositionChildren(8, 0, 1), CSize(99, 34));
+  EXPECT_EQ(blocks[1]->Rect().x, 38);
+  EXPECT_EQ(blocks[1]->Rect().y, 5);
+  EXPECT_EQ(letter.PositionChildren(0, 0, 1), CSize(34, 97));
+  EXPECT_EQ(blocks[2]->Rect().y, 62);
+  EXPECT_EQ(letter.CalcDynamicLayout(9, 0, 0), CSize(32767, 34));
+
+  // A floating grid of three columns: a row with one item counts, and hidden items and separators take no cell.
+  auto* grid = new KYTDlgToolBar(document, "Palette");
+  std::vector<Block*> cells;
+  for (int index = 0; index < 9; ++index) cells.push_back(new Block(grid, "Cell", 20, 20));
+  cells[7]->SetVisibility(KYTDlgHide);
+  cells[8]->SetVisibility(KYTDlgHide);
+  new Block(grid, "Separator", 1, 1);
+  grid->SetNumIconPerRow(3);
+  Idle();
+  l_KYTDlgToolBar& palette = LetterOf(*grid);
+  ASSERT_TRUE(palette.IsBuilt());
+  EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 70));
+  EXPECT_EQ(cells[6]->Rect().y, 45);
+  cells[6]->SetVisibility(KYTDlgHide);
+  EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 50));
+}
+
+TEST_F(ToolBarTest, LockedToolBarsIgnorePressesAndTheMiddleButtonIsTold) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 1);
+  NotificationLog log(*bar);
+  Show(*document);
+  mouse.Click(Place(*bar, POINT{4, 4}), Button::Middle);
+  EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgToolBarMButtonNotification") == 1; }));
+  KYTDlgToolBar::LockToolBars(1);
+  EXPECT_EQ(KYTDlgToolBar::ToolBarsAreLocked(), 1);
+  mouse.DoubleClick(Place(*bar, POINT{4, 4}));
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+  KYTDlgToolBar::LockToolBars(0);
+}
+
+}  // namespace
+}  // namespace wexlorn::test
