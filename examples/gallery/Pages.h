@@ -33,6 +33,10 @@ void FillPowerInput(KYTDlgDialog& page);
 /// Gives the main window its status bar, with the power-input field that the open page takes.
 void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
+/// Opens a main window of MDI form of its own, with three children that its Window menu tiles and cascades.
+KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application);
+/// Opens that window, saves its pictures in `folder` as "MDI.png" as it opens and "MDI, tiled.png", and closes it.
+bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},
