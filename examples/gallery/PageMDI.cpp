@@ -85,7 +85,7 @@ void AddWindowMenu(KYTDlgDocument& main) {
   add("Tile one above the other", [&main] { main.MDITile(1); });
   add("Arrange icons", [&main] { main.MDIIconArrange(); });
   new KYTDlgSeparatorItem(window, "Line");
-  add("Next", [&main] { main.MDINext(); })->SetAcceleratorString("Ctrl+Tab");
+  add("Next", [&main] { main.MDINext(); });
 }
 
 }  // namespace

@@ -54,9 +54,12 @@ const KYTString& l_KYTDlgDocument::GetBackgroundImageName() {
 
 void l_KYTDlgDocument::SetMDIClientWindowCount(int count) {
   _mdiClientWindowCount = count;
-  if (!IsOneEyedMDI()) return;
-  // The hidden filler tab stands before the first child, and goes with the last.
-  if (count == 1 && !_useHiddenMDITab) {
+  if (!IsOneEyedMDI() || count < 1) return;
+  // The hidden filler tab stands before the first child, and goes with the last. The filler counts itself, so a count
+  // of one is the first child when there is no filler yet, and the filler left alone when there is one.
+  const std::vector<l_KYTDlgDialog*> children = MDIChildren();
+  const bool hasFiller = std::ranges::any_of(children, [](const l_KYTDlgDialog* child) { return child->IsMDIFake(); });
+  if (count == 1 && hasFiller && !_useHiddenMDITab) {
     DestroyFillerTab();
   } else {
     CreateFillerTab();
