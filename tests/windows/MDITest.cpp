@@ -280,6 +280,19 @@ TEST_F(MDITest, ActivationGoesToTheAskedChildAndTellsTheChildAndTheMainWindow) {
   EXPECT_EQ(order.back()->GetSafeHwnd(), HandleOf(*second)) << "the newest activation last";
 }
 
+TEST_F(MDITest, TheDialogBoxCheckerExpectsTheDecoratorOfTheActiveChild) {
+  auto* decorator = new KYTDlgDecorator(document, "Decorator", 0);
+  auto* decorated = new KYTDlgDialog(decorator, "Decorated", KYTDlgWndChildMDI);
+  decorated->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([decorated] { return HandleOf(*decorated) && IsWindowVisible(HandleOf(*decorated)); }));
+  KYTDlgDialog* plain = OpenChild("Plain");
+
+  document->MDIActivate(decorated);
+  EXPECT_EQ(GetExpectedParentForDialogBoxChecker(decorated), decorator);
+  document->MDIActivate(plain);
+  EXPECT_EQ(GetExpectedParentForDialogBoxChecker(plain), nullptr);
+}
+
 TEST_F(MDITest, TheSystemKeysOfTheActiveChildOnlyNotify) {
   KYTDlgDialog* first = OpenChild("First");
   KYTDlgDialog* second = OpenChild("Second");

@@ -380,6 +380,7 @@ KYTDialog* GetExpectedParentForDialogBoxChecker(KYTDialog* dialog) {
   }
   if (documents.size() != 1 || !documents.front()->IsMDI()) return nullptr;
   const l_KYTDlgDialog* active = documents.front()->ActiveMDIChild();
-  const l_KYTDialog* father = active ? active->GetParent() : nullptr;
+  // A decorator hands its children to its own father, and stays their original one.
+  const l_KYTDialog* father = active ? active->GetOriginalFather() : nullptr;
   return father && father->IsAKindOf(l_KYTDialog::Kind::Decorator) ? father->GetAPIObject() : nullptr;
 }
