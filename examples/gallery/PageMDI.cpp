@@ -112,8 +112,11 @@ bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeStri
   main->MDITile(0);
   for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
   const bool tiled = SaveScreenshot(*main, folder + "\\MDI, tiled.png");
+  main->MDIMaximize(main->MDIGetActive());
+  for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
+  const bool maximized = SaveScreenshot(*main, folder + "\\MDI, maximized.png");
   delete main;
-  return cascaded && tiled;
+  return cascaded && tiled && maximized;
 }
 
 }  // namespace gallery

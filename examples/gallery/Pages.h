@@ -35,7 +35,8 @@ void AddStatusBar(KYTDlgDocument& main);
 void FillLists(KYTDlgDialog& page);
 /// Opens a main window of MDI form of its own, with three children that its Window menu tiles and cascades.
 KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application);
-/// Opens that window, saves its pictures in `folder` as "MDI.png" as it opens and "MDI, tiled.png", and closes it.
+/// Opens that window, saves its pictures in `folder` as it opens ("MDI.png"), tiled and with a maximized child, and
+/// closes it.
 bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 
 inline constexpr std::array kPages = {
