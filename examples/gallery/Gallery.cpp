@@ -24,6 +24,8 @@ class Gallery : public KYTInteractiveApplication {
       button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(++index)));
       AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
+    KYTDlgPushButton* documents = AddButton(*_main, kPages.size() / kPagesInARow, kPages.size() % kPagesInARow, "MDI");
+    AddCallback(documents, documents->GetPushBActivateNotification(), [this] { OpenMDIWindow(*this); });
     AddStatusBar(*_main);
     AddToolBars(*_main);
     AddCallback(_main, _main->GetWindCloseNotification(), [this] { Destroy(); });
@@ -60,6 +62,7 @@ class Gallery : public KYTInteractiveApplication {
       delete dialog;
     }
     _failed |= !ShootOpenBoxes(*_main, folder);
+    _failed |= !ShootMDIWindow(*this, folder);
     Destroy();
   }
 

@@ -38,6 +38,11 @@ void FillComboLayouts(KYTDlgDialog& page);
 /// Gives the main window its tool bars, which the tool-bar page moves.
 void AddToolBars(KYTDlgDocument& main);
 void FillToolBars(KYTDlgDialog& page);
+/// Opens a main window of MDI form of its own, with three children that its Window menu tiles and cascades.
+KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application);
+/// Opens that window, saves its pictures in `folder` as it opens ("MDI.png"), tiled and with a maximized child, and
+/// closes it.
+bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 
 inline constexpr std::array kPages = {
     Page{"Buttons", KYTDlgGridLayout | KYTDlgWndBtnOKCancelPreview, FillButtons},

@@ -83,6 +83,38 @@ TEST_F(MenuTest, TheHelpMenuStaysLastWhateverComesAfterIt) {
   EXPECT_THAT(EntriesOf(MenuOf(*bar)), ElementsAre(L"&Folder", L"&Edit", L"Show", L"&Help"));
 }
 
+TEST_F(MenuTest, WithAMaximizedMDIChildTheBarsChangesStillLandOnTheirOwnEntries) {
+  auto* main = new KYTDlgDocument(application.get(), "Frame", KYTDlgWndFrameMDI);
+  auto* menus = new KYTDlgBarMenu(main, "Bar");
+  SubMenu(menus, "File");
+  KYTDlgSubMenu* edit = SubMenu(menus, "Edit");
+  KYTDlgSubMenu* view = SubMenu(menus, "View");
+  auto* child = new KYTDlgDialog(main, "Child", KYTDlgWndChildMDI);
+  Show(*main);
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  main->MDIMaximize(child);
+  Idle();
+  const HMENU native = MenuOf(*menus);
+  ASSERT_EQ(GetMenu(HandleOf(*main)), native);
+  // The child's system menu comes first in the bar, and its three caption buttons last: none is an entry of ours.
+  ASSERT_THAT(EntriesOf(native), ElementsAre(L"?", L"&File", L"&Edit", L"&View", L"?", L"?", L"?"));
+  const HMENU system = GetSubMenu(native, 0);
+
+  edit->SetTitle("Editing");
+  view->SetSensitivity(KYTDlgDisable);
+  Idle();
+  EXPECT_THAT(EntriesOf(native), ElementsAre(L"?", L"&File", L"&Editing", L"&View", L"?", L"?", L"?"));
+  EXPECT_TRUE(GetMenuState(native, 3, MF_BYPOSITION) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(native, 0, MF_BYPOSITION) & MF_GRAYED);
+
+  // Rebuilding the bar's entries leaves the child's alone.
+  delete edit;
+  Idle();
+  EXPECT_THAT(EntriesOf(native), ElementsAre(L"?", L"&File", L"&View", L"?", L"?", L"?"));
+  EXPECT_EQ(GetSubMenu(native, 0), system);
+}
+
 TEST_F(MenuTest, ItemsWithoutMnemonicsGetTheFirstFreeLetterAndRealKeysChooseThem) {
   KYTDlgSubMenu* file = SubMenu(bar, "File");
   auto* open = Add<KYTDlgPushItem>(file, "Open");

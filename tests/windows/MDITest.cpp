@@ -162,7 +162,7 @@ TEST_F(MDITest, AMaximizedChildLendsItsViewerColourToTheMainWindowUntilItIsResto
   EXPECT_FALSE(KYTDlgDocumentProtected::GetSpecialBackgroundColor(document, red, green, blue));
 }
 
-TEST_F(MDITest, TwoChildrenMinimizedAreBothRestoredByTheNextUpdate) {
+TEST_F(MDITest, EveryChildAskedToRestoreIsRestoredByTheNextUpdateUnlessAskedOtherwiseMeanwhile) {
   KYTDlgDialog* first = OpenChild("First");
   KYTDlgDialog* second = OpenChild("Second");
   document->MDIMinimize(first);
@@ -176,6 +176,15 @@ TEST_F(MDITest, TwoChildrenMinimizedAreBothRestoredByTheNextUpdate) {
   Idle();
   EXPECT_FALSE(IsIconic(HandleOf(*first)));
   EXPECT_FALSE(IsIconic(HandleOf(*second)));
+
+  // What the host asks for after a restore, before the update, stays.
+  document->MDIRestore(first);
+  document->MDIMinimize(first);
+  document->MDIRestore(second);
+  document->MDIMaximize(second);
+  Idle();
+  EXPECT_TRUE(IsIconic(HandleOf(*first)));
+  EXPECT_TRUE(IsZoomed(HandleOf(*second)));
 }
 
 TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
@@ -278,6 +287,19 @@ TEST_F(MDITest, ActivationGoesToTheAskedChildAndTellsTheChildAndTheMainWindow) {
   EXPECT_TRUE(next == first || next == third);
   const auto& order = l_KYTDlgMfcDialogMDI::GetActivationList();
   EXPECT_EQ(order.back()->GetSafeHwnd(), HandleOf(*second)) << "the newest activation last";
+}
+
+TEST_F(MDITest, TheDialogBoxCheckerExpectsTheDecoratorOfTheActiveChild) {
+  auto* decorator = new KYTDlgDecorator(document, "Decorator", 0);
+  auto* decorated = new KYTDlgDialog(decorator, "Decorated", KYTDlgWndChildMDI);
+  decorated->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([decorated] { return HandleOf(*decorated) && IsWindowVisible(HandleOf(*decorated)); }));
+  KYTDlgDialog* plain = OpenChild("Plain");
+
+  document->MDIActivate(decorated);
+  EXPECT_EQ(GetExpectedParentForDialogBoxChecker(decorated), decorator);
+  document->MDIActivate(plain);
+  EXPECT_EQ(GetExpectedParentForDialogBoxChecker(plain), nullptr);
 }
 
 TEST_F(MDITest, TheSystemKeysOfTheActiveChildOnlyNotify) {

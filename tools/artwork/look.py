@@ -5,6 +5,7 @@ from canvas import FACE, arc, box, disc, framed, grown, line, moved, polygon, tr
 WHITE, INK, BORDER, RULE = (255, 255, 255), (32, 36, 42), (128, 135, 145), (200, 204, 210)
 ACCENT, ACCENT_DARK, TINT, PRESSED = (24, 104, 196), (16, 78, 150), (226, 237, 250), (196, 217, 243)
 MUTED, PANEL, WORKSPACE = (170, 175, 183), (248, 249, 250), (214, 219, 226)
+WORKSPACE_MARK = (198, 204, 213)
 AMBER, AMBER_LIGHT = (240, 176, 32), (255, 204, 84)
 
 TICK = line([(4.5, 8.3), (7, 10.8), (11.5, 5.4)], 1.7)
@@ -74,6 +75,17 @@ def icons():
     }
 
 
+def workspace_mark(side):
+    """A quiet cube on the colour of the MDI workspace, which the picture's margins take, so that it has no edge."""
+    middle, radius = side / 2, side * 0.28
+    top, bottom = (middle, middle - radius), (middle, middle + radius)
+    left_top, left_bottom = (middle - radius * 0.87, middle - radius / 2), (middle - radius * 0.87, middle + radius / 2)
+    right_top, right_bottom = (middle + radius * 0.87, middle - radius / 2), (middle + radius * 0.87, middle + radius / 2)
+    edges = [line([top, right_top, right_bottom, bottom, left_bottom, left_top, top], 3),
+             line([left_top, (middle, middle), right_top], 3), line([(middle, middle), bottom], 3)]
+    return side, side, [(box(0, 0, side, side), WORKSPACE)] + [(edge, WORKSPACE_MARK) for edge in edges]
+
+
 def images():
     square = box(1, 1, 15, 15, 2.5)
     mixed = framed(square, ACCENT, WHITE) + [(box(4, 7, 12, 9), ACCENT)]
@@ -120,5 +132,5 @@ def images():
         "ToolbarGrip": (4, 18, [(box(1, y, 3, y + 2, 0.6), BORDER) for y in (2, 6, 10, 14)]),
         "DialogBackground": (40, 29, flat(40, 29, FACE)[2] + [(box(0, 0, 40, 1), RULE)]),
         "MenuStartBackground": flat(64, 32, TINT),
-        "ClientMDIBackground": flat(128, 128, WORKSPACE),
+        "ClientMDIBackground": workspace_mark(128),
     }

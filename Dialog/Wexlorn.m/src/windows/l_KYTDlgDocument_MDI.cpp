@@ -207,6 +207,7 @@ void l_KYTDlgDocument::MDIMaximize(KYTDlgDialog* dialog) {
   const Hold hold(child);
   child->SetMDIState(static_cast<int>(l_KYTDlgDialog::MDIState::Maximized));
   if (!child->IsBuilt() || !child->GetHwnd()) return;
+  ForgetPendingRestore(*child);
   PauseMDIClientRedraw();
   {
     const l_KYTDlgMfcDialogMDI::LibraryAction acting;
@@ -224,6 +225,7 @@ void l_KYTDlgDocument::MDIMinimize(KYTDlgDialog* dialog) {
   const Hold hold(child);
   child->SetMDIState(static_cast<int>(l_KYTDlgDialog::MDIState::Minimized));
   if (!child->IsBuilt() || !child->GetHwnd()) return;
+  ForgetPendingRestore(*child);
   ChildIsNotMaximized();
   const l_KYTDlgMfcDialogMDI::LibraryAction acting;
   if (child->GetHwnd()) ShowWindow(child->GetHwnd(), SW_MINIMIZE);
@@ -241,6 +243,11 @@ void l_KYTDlgDocument::MDIRestore(KYTDlgDialog* dialog) {
   // Every child that asks is restored, and each once, however many ask before the update.
   const bool listed = std::ranges::any_of(_mdiToRestore, [child](const auto& each) { return each.Get() == child; });
   if (!listed) _mdiToRestore.emplace_back(child);
+}
+
+void l_KYTDlgDocument::ForgetPendingRestore(const l_KYTDlgDialog& child) {
+  // A later maximize or minimize is what the host wants of the child, and the update must not undo it.
+  std::erase_if(_mdiToRestore, [&child](const auto& each) { return each.Get() == &child; });
 }
 
 void l_KYTDlgDocument::RestorePendingChildren() {
@@ -358,6 +365,7 @@ KYTDialog* GetExpectedParentForDialogBoxChecker(KYTDialog* dialog) {
   }
   if (documents.size() != 1 || !documents.front()->IsMDI()) return nullptr;
   const l_KYTDlgDialog* active = documents.front()->ActiveMDIChild();
-  const l_KYTDialog* father = active ? active->GetParent() : nullptr;
+  // A decorator hands its children to its own father, and stays their original one.
+  const l_KYTDialog* father = active ? active->GetOriginalFather() : nullptr;
   return father && father->IsAKindOf(l_KYTDialog::Kind::Decorator) ? father->GetAPIObject() : nullptr;
 }

@@ -267,8 +267,10 @@ KYTDlgDialog* l_KYTDlgDocument::GetFillerTab() const {
 
 void l_KYTDlgDocument::SetMDIClientWindowCount(int count) {
   _mdiClientWindowCount = count;
-  if (!IsOneEyedMDI()) return;
-  if (count == 1 && !_useHiddenMDITab) {
+  if (!IsOneEyedMDI() || count < 1) return;
+  // The hidden filler tab stands before the first child, and goes with the last. The filler counts itself, so a count
+  // of one is the first child when there is no filler yet, and the filler left alone when there is one.
+  if (count == 1 && _fillerTab && !_useHiddenMDITab) {
     DestroyFillerTab();
     return;
   }

@@ -350,6 +350,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void UpdateMDIChildren();
   /// Sends the restores that children asked for since the last update.
   void RestorePendingChildren();
+  void ForgetPendingRestore(const l_KYTDlgDialog& child);
   void ExtendedTileInGroups(std::span<KYTDlgDialog* const> dialogs, int mode);
   void CreateTabMenu();
   /// The filler tab of one-eyed MDI, made when missing.
