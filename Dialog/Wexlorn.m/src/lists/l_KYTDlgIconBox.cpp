@@ -87,13 +87,12 @@ int l_KYTDlgIconBox::SetSelect(const KYTString& name, int notify) {
   return SetSelect(static_cast<int>(found - _buttons.begin()), notify);
 }
 
-// A click on the shown button through the icon box selects it again: that sends nothing.
+// Every choice of a button notifies, also one that shows the button already shown.
 void l_KYTDlgIconBox::SetSelect1(CWnd* window, int notify) {
   for (std::size_t index = 0; index < _buttons.size(); ++index) {
     const l_KYTDialog* button = _buttons[index];
     if (button->GetSensitivity() != KYTDlgEnable || button->GetCWnd() != window) continue;
-    const int position = static_cast<int>(index);
-    SetSelect(position, notify && position != _selection ? notify : 0);
+    SetSelect(static_cast<int>(index), notify);
     return;
   }
 }
@@ -381,6 +380,8 @@ void l_KYTDlgIconBox::SetPreviousDockState() {
 // Lifetime
 
 void l_KYTDlgIconBox::RequestDelayedDestruction() {
+  // TODO(toolbars): the palette's dock context saves its settings here and is marked as asked to go, so that its
+  // destructor does not save them again.
   if (Button() && Button()->GetOpenWindow()) Button()->GetOpenWindow()->Cancel();
   l_KYTDlgBox::RequestDelayedDestruction();
 }
