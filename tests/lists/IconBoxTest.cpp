@@ -343,8 +343,16 @@ TEST(OlderIconBoxTest, TheIconBoxShowsTheBitmapOfItsButtonAndChoosesFromThePalet
   up->SetIconName("I_LookOrderUp");
   auto* down = new KYTDlgPushButton(box, "Down");
   down->SetIconName("I_LookOrderDown");
+  auto* empty = new KYTDlgIconBox(dialog, "Empty");
+  empty->SetGridConstraints(0, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
   NotificationLog log(*down);
   Show(*dialog);
+
+  // Without buttons it shows the blank icon, of the same size as the others.
+  RECT blank{};
+  GetClientRect(HandleOf(*empty), &blank);
+  EXPECT_EQ(blank.right, 16 + 8);
+  EXPECT_EQ(blank.bottom, 16 + 8);
 
   RECT client{};
   GetClientRect(HandleOf(*box), &client);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Scaling.h"
+#include "platform/wnd/CClientDC.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
@@ -222,6 +223,7 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   ClearWindow(&window, true);
 
   ButtonImages images;
+  ButtonFaces<MaskedBitmap> olderFaces;
   bool checked = false;
   if (source) {
     images = {.normal = Ref<l_KYTDlgBitmap>::Adopt(source->GetNormalImage()),
@@ -229,7 +231,10 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
               .focus = Ref<l_KYTDlgBitmap>::Adopt(source->GetFocusImage()),
               .disabled = Ref<l_KYTDlgBitmap>::Adopt(source->GetDisabledImage())};
     checked = source->GetCheckedState();
-  } else if (IsNewerPath()) {
+    if (!IsNewerPath() && source->HasSharedOlderImages()) olderFaces = source->GetOlderFaces();
+  } else if (!IsNewerPath()) {
+    olderFaces = l_KYTDlgControl::ReadOlderFaces(KYTString("KYTDlgBlank"), CClientDC(&window), IsInToolBar());
+  } else {
     const auto blank = [](BITMAP_STYLE style) {
       return Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(kBlankIcon, style));
     };
@@ -246,15 +251,14 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   window.ReleaseOlderImages();
 
   CSize size;
-  const bool olderFaces = !IsNewerPath() && source && source->HasSharedOlderImages();
-  if (!images.normal && !olderFaces) {
+  if (!images.normal && !olderFaces.normal) {
     window.SetButtonStyle(BS_CHECKBOX);
     const DRECT own = shown ? shown->GetRect() : DRECT{0, 0, 0, 0};
     size = CSize(own.dx + Scaled(kMargin), own.dy + Scaled(kMargin));
   } else {
     window.SetButtonStyle(BS_OWNERDRAW);
-    if (olderFaces) {
-      window.SetOlderImages({source->GetOlderFaces(), {}});
+    if (olderFaces.normal) {
+      window.SetOlderImages({olderFaces, {}});
     } else {
       window.SetNormalImage(images.normal.Get());
       window.SetDisabledImage(images.disabled.Get());
