@@ -86,7 +86,8 @@ TEST_F(IconBoxTest, AClickOnTheIconBoxActivatesTheShownButton) {
   NotificationLog pushed(*push);
   Show(*dialog);
   mouse.Click(Place(HandleOf(*box), POINT{4, 4}));
-  EXPECT_THAT(log.Take(), ElementsAre(kModify));
+  // The shown button, activated, chooses itself again.
+  EXPECT_THAT(log.Take(), ElementsAre(kModify, kSelect));
   EXPECT_THAT(pushed.Take(), ElementsAre(kActivate));
   EXPECT_FALSE(PaletteShows());
 }
@@ -125,13 +126,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, IconBoxChoiceTest,
                          testing::Values(Choice{1, kCheckModify}, Choice{2, kRadioModify}, Choice{0, kActivate}));
 
 TEST_F(IconBoxTest, ASecondClickOnTheSameButtonChoosesItAndCountsAsADoubleClick) {
+  box->SetSelect(1);
   NotificationLog log(*check);
+  NotificationLog chosen(*box);
   Show(*dialog);
   OpenPalette();
   mouse.Click(*check);
   EXPECT_TRUE(PaletteShows());
   mouse.Click(*check);
   EXPECT_THAT(log.Take(), ElementsAre(kCheckModify, kCheckDoubleClick));
+  // Choosing the button already shown is a choice all the same.
+  EXPECT_THAT(chosen.Take(), ElementsAre(kSelect));
   EXPECT_EQ(check->GetState(), KYTDlgCheck);
   EXPECT_FALSE(PaletteShows());
 }
@@ -216,6 +221,8 @@ TEST_F(IconBoxTest, TheIconBoxTakesTheHelpOfItsShownButtonUnlessItHasItsOwn) {
   box->SetSelect(1);
   check->SetShortHelp("Show the grid");
   ASSERT_TRUE(WaitUntil([&] { return box->GetShortHelp() == KYTUnicodeString("Show the grid"); }));
+  check->SetAccelerator(KYTDlgCtrl | 'g');
+  ASSERT_TRUE(WaitUntil([&] { return box->GetAccelerator() == check->GetAccelerator(); }));
 
   auto* own = new KYTDlgIconBox(dialog, "Own");
   own->SetShortHelp("Pick a tool");
@@ -336,8 +343,16 @@ TEST(OlderIconBoxTest, TheIconBoxShowsTheBitmapOfItsButtonAndChoosesFromThePalet
   up->SetIconName("I_LookOrderUp");
   auto* down = new KYTDlgPushButton(box, "Down");
   down->SetIconName("I_LookOrderDown");
+  auto* empty = new KYTDlgIconBox(dialog, "Empty");
+  empty->SetGridConstraints(0, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
   NotificationLog log(*down);
   Show(*dialog);
+
+  // Without buttons it shows the blank icon, of the same size as the others.
+  RECT blank{};
+  GetClientRect(HandleOf(*empty), &blank);
+  EXPECT_EQ(blank.right, 16 + 8);
+  EXPECT_EQ(blank.bottom, 16 + 8);
 
   RECT client{};
   GetClientRect(HandleOf(*box), &client);

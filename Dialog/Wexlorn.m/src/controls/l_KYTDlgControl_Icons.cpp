@@ -201,6 +201,13 @@ CSize l_KYTDlgControl::ShowImages(l_KYTDlgMfcPushButton& button) {
   return IsAKindOf(Kind::PushButton) && HasStyle(KYTDlgBtnIconAndText) ? beside(_iconSize) : framed(_iconSize);
 }
 
+ButtonFaces<MaskedBitmap> l_KYTDlgControl::ReadOlderFaces(const KYTString& name, HDC dc, bool bar) {
+  const OlderIconReader reader = {dc, PrefersPng(name), bar, false};
+  ButtonFaces<MaskedBitmap> faces = reader.ReadAllFaces(name);
+  if (!bar) faces.selected = faces.focus = {};
+  return faces;
+}
+
 OlderButtonImages l_KYTDlgControl::LoadOlderImages(HDC dc) const {
   const OlderIconReader reader = {dc, PrefersPng(_iconNames.normal), HasBarLook(), WantsSmallIcons()};
   OlderButtonImages faces;

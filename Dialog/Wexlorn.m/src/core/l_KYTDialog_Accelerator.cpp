@@ -101,7 +101,7 @@ int l_KYTDialog::AcceleratorToWindowsLikeAccelerator(unsigned long code, unsigne
 void l_KYTDialog::StoreAccelerator(unsigned long code) {
   _accelerator = code;
   RequestChange(Change::Accelerator);
-  if (_father) _father->UpdateHelp();
+  if (_originalFather) _originalFather->UpdateHelp();
 }
 
 void l_KYTDialog::SetAccelerator(unsigned long code) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Scaling.h"
+#include "platform/wnd/CClientDC.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
@@ -87,13 +88,12 @@ int l_KYTDlgIconBox::SetSelect(const KYTString& name, int notify) {
   return SetSelect(static_cast<int>(found - _buttons.begin()), notify);
 }
 
-// A click on the shown button through the icon box selects it again: that sends nothing.
+// Every choice of a button notifies, also one that shows the button already shown.
 void l_KYTDlgIconBox::SetSelect1(CWnd* window, int notify) {
   for (std::size_t index = 0; index < _buttons.size(); ++index) {
     const l_KYTDialog* button = _buttons[index];
     if (button->GetSensitivity() != KYTDlgEnable || button->GetCWnd() != window) continue;
-    const int position = static_cast<int>(index);
-    SetSelect(position, notify && position != _selection ? notify : 0);
+    SetSelect(static_cast<int>(index), notify);
     return;
   }
 }
@@ -223,6 +223,7 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   ClearWindow(&window, true);
 
   ButtonImages images;
+  ButtonFaces<MaskedBitmap> olderFaces;
   bool checked = false;
   if (source) {
     images = {.normal = Ref<l_KYTDlgBitmap>::Adopt(source->GetNormalImage()),
@@ -230,7 +231,10 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
               .focus = Ref<l_KYTDlgBitmap>::Adopt(source->GetFocusImage()),
               .disabled = Ref<l_KYTDlgBitmap>::Adopt(source->GetDisabledImage())};
     checked = source->GetCheckedState();
-  } else if (IsNewerPath()) {
+    if (!IsNewerPath() && source->HasSharedOlderImages()) olderFaces = source->GetOlderFaces();
+  } else if (!IsNewerPath()) {
+    olderFaces = l_KYTDlgControl::ReadOlderFaces(KYTString("KYTDlgBlank"), CClientDC(&window), IsInToolBar());
+  } else {
     const auto blank = [](BITMAP_STYLE style) {
       return Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(kBlankIcon, style));
     };
@@ -247,15 +251,14 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   window.ReleaseOlderImages();
 
   CSize size;
-  const bool olderFaces = !IsNewerPath() && source && source->HasSharedOlderImages();
-  if (!images.normal && !olderFaces) {
+  if (!images.normal && !olderFaces.normal) {
     window.SetButtonStyle(BS_CHECKBOX);
     const DRECT own = shown ? shown->GetRect() : DRECT{0, 0, 0, 0};
     size = CSize(own.dx + Scaled(kMargin), own.dy + Scaled(kMargin));
   } else {
     window.SetButtonStyle(BS_OWNERDRAW);
-    if (olderFaces) {
-      window.SetOlderImages({source->GetOlderFaces(), {}});
+    if (olderFaces.normal) {
+      window.SetOlderImages({olderFaces, {}});
     } else {
       window.SetNormalImage(images.normal.Get());
       window.SetDisabledImage(images.disabled.Get());
@@ -381,6 +384,8 @@ void l_KYTDlgIconBox::SetPreviousDockState() {
 // Lifetime
 
 void l_KYTDlgIconBox::RequestDelayedDestruction() {
+  // TODO(toolbars): the palette's dock context saves its settings here and is marked as asked to go, so that its
+  // destructor does not save them again.
   if (Button() && Button()->GetOpenWindow()) Button()->GetOpenWindow()->Cancel();
   l_KYTDlgBox::RequestDelayedDestruction();
 }

@@ -90,6 +90,8 @@ class WEXLORN_API l_KYTDlgControl : public l_KYTDialog {
   static void InitButtonRatio(KYTSettingRepository* repository);
   /// At least 1.
   static float GetButtonRatio();
+  /// The faces of an icon on the older image path, shared with every button that shows it; those of a bar are flat.
+  static wexlorn::ButtonFaces<wexlorn::MaskedBitmap> ReadOlderFaces(const KYTString& name, HDC dc, bool bar);
 
   static auto* GetListContextualLineNotification() { return wexlorn::Pooled<KYTDlgListContextualLineNotification>(); }
 

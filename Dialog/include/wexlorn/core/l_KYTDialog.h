@@ -690,7 +690,7 @@ class WEXLORN_API l_KYTDialog {
   virtual void UpdateChildSensitivity(l_KYTDialog* /*child*/) {}
   virtual void ChildVisibilityModified() {}
   /// A button whose native window is `window` was clicked: an icon box then shows it, with its Select notification
-  /// when `notify` is set and the shown button changes.
+  /// when `notify` is set.
   virtual void SetSelect1(CWnd* /*window*/, int /*notify*/) {}
   /// The shown button of an icon box is a check button whose state is now `checked`.
   virtual void ForceCheck(bool /*checked*/) {}

@@ -29,7 +29,8 @@ class WEXLORN_API KYTDlgIconBox : public KYTDlgBox {
   /// Adds the style's bits to the icon box's.
   void SetStyle(const Style& style);
 
-  /// Sent when a choice in the palette, or `SetSelect` with `notify`, changes the shown button.
+  /// Sent when the user chooses a button, in the palette, with the arrow keys or by a click on the icon box, and by
+  /// `SetSelect` with `notify`.
   KYTDlgIconBoxSelectNotification* GetIBoxSelectNotification() const;
   /// Sent when the user clicks the icon box, before the shown button's own notification.
   KYTDlgIconBoxModifyNotification* GetIBoxModifyNotification() const;
