@@ -358,21 +358,34 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
   EXPECT_EQ(shown, L"2 mm");
 }
 
-TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
-  KYTDlgCombo* combo = MakeCombo({"Metric", "Imperial", "Mixed"}, 0);
-  combo->SetVisibleTextHeight(3);
-  Show(*dialog);
+/// Whether the rows between the end of a simple combo's list and the end of its window show what lies below them.
+void ExpectTheFatherBelowTheList(const KYTDlgCombo& combo) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  ASSERT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
   RECT window{};
   RECT list{};
-  GetWindowRect(HandleOf(*combo), &window);
+  GetWindowRect(HandleOf(combo), &window);
   GetWindowRect(info.hwndList, &list);
   ASSERT_LT(list.bottom, window.bottom) << "the list fills the window, so there is nothing to see";
   const COLORREF father = PixelAt(Place(nullptr, POINT{list.left + 1, window.bottom}));
   for (LONG y = list.bottom; y < window.bottom; ++y) {
     EXPECT_EQ(PixelAt(Place(nullptr, POINT{list.left + 1, y})), father) << "row " << y;
+  }
+}
+
+TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
+  auto* boxed = new KYTDlgDialog(application.get(), "Boxed", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* frame = new KYTDlgFrame(boxed, "Frame", KYTDlgGridLayout);
+  frame->SetTitle("Units");
+  frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  using Place = std::pair<KYTDialog*, KYTDialog*>;
+  for (const auto& [window, father] : {Place(dialog, dialog), Place(boxed, frame)}) {
+    KYTDlgCombo* combo = new KYTDlgCombo(father, "Units", 0);
+    for (const char* text : {"Metric", "Imperial", "Mixed"}) combo->SetLine(KYTUnicodeString(text));
+    combo->SetVisibleTextHeight(3);
+    Show(*window);
+    ExpectTheFatherBelowTheList(*combo);
   }
 }
 
