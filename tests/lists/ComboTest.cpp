@@ -188,6 +188,8 @@ TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCh
   for (const double value : {2.0, 3.0, 4.0}) values->SetLine(value);
   auto* simple = MakeCombo({"Metric", "Imperial", "Mixed"}, 0);
   simple->SetVisibleTextHeight(3);
+  auto* names = new KYTDlgCombo(dialog, "Names", KYTDlgCmbDropDown);
+  for (int line = 0; line < 20; ++line) names->SetLine(KYTUnicodeString(std::to_string(line).c_str()));
   Show(*dialog);
 
   const HWND list = HandleOf(*values);
@@ -206,17 +208,21 @@ TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCh
   RECT field{};
   GetWindowRect(list, &field);
   EXPECT_EQ(field.right - field.left, 12 * character + 4 + GetSystemMetrics(SM_CXVSCROLL));
-  // The window holds the dropped list too, which has room for the lines and no more.
-  mouse.Click(Field(*values, 10));
-  ASSERT_TRUE(WaitUntil([&] { return IsDropped(*values); }));
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(list, &info));
-  RECT dropped{};
-  GetClientRect(info.hwndList, &dropped);
-  const auto lineHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
-  EXPECT_GE(dropped.bottom, 3 * lineHeight);
-  EXPECT_LT(dropped.bottom, 4 * lineHeight);
+  // The dropped list has room for the lines and no more, and for twelve of a longer list.
+  for (const auto& [combo, shown] : {std::pair(values, 3), std::pair(names, 12)}) {
+    mouse.Click(Field(*combo, 10));
+    ASSERT_TRUE(WaitUntil([&] { return IsDropped(*combo); }));
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+    RECT dropped{};
+    GetClientRect(info.hwndList, &dropped);
+    const auto lineHeight = static_cast<int>(SendMessageW(HandleOf(*combo), CB_GETITEMHEIGHT, 0, 0));
+    EXPECT_GE(dropped.bottom, shown * lineHeight);
+    EXPECT_LT(dropped.bottom, (shown + 1) * lineHeight);
+    keyboard.Press(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsDropped(*combo); }));
+  }
   RECT always{};
   GetWindowRect(HandleOf(*simple), &always);
   EXPECT_EQ(always.bottom - always.top, 4 * line + 11);
@@ -281,6 +287,23 @@ TEST_F(ComboTest, UnderTheOlderLayoutPaletteLinesTakeTheirOwnHeightsAndDrawTheir
   EXPECT_THAT(InkRuns(RowOf(*icons, Middle(*icons), 30)), testing::Contains(12));
 }
 
+TEST_F(ComboTest, UnderTheOlderLayoutAFocusedListOfTextsShowsOneFocusRectangle) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"}, {"KYTDlgHighDPI_OFF", "1"});
+  auto* combo = MakeCombo({"red", "green", "blue"});
+  Show(*dialog);
+  SetFocus(HandleOf(*combo));
+
+  // The dotted rows, right of the text and left of the button: the top and the bottom of one rectangle.
+  RECT client{};
+  GetClientRect(HandleOf(*combo), &client);
+  int dotted = 0;
+  for (int y = 1; y < client.bottom - 1; ++y) {
+    const std::vector<COLORREF> row = RowOf(*combo, y, client.right - GetSystemMetrics(SM_CXVSCROLL) - 4);
+    dotted += !std::all_of(row.begin() + 40, row.end(), [&](COLORREF colour) { return colour == row[40]; });
+  }
+  EXPECT_EQ(dotted, 2);
+}
+
 TEST_F(ComboTest, AnIconOfTheOlderImagePathIsReadOverTheWindowAndOverTheHighlight) {
   WriteTempFile("icons/Palette.bmp", PaletteBmp());
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"}, {"KYTDlgHighDPI_OFF", "1"},
@@ -335,21 +358,34 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
   EXPECT_EQ(shown, L"2 mm");
 }
 
-TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
-  KYTDlgCombo* combo = MakeCombo({"Metric", "Imperial", "Mixed"}, 0);
-  combo->SetVisibleTextHeight(3);
-  Show(*dialog);
+/// Whether the rows between the end of a simple combo's list and the end of its window show what lies below them.
+void ExpectTheFatherBelowTheList(const KYTDlgCombo& combo) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  ASSERT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
   RECT window{};
   RECT list{};
-  GetWindowRect(HandleOf(*combo), &window);
+  GetWindowRect(HandleOf(combo), &window);
   GetWindowRect(info.hwndList, &list);
   ASSERT_LT(list.bottom, window.bottom) << "the list fills the window, so there is nothing to see";
   const COLORREF father = PixelAt(Place(nullptr, POINT{list.left + 1, window.bottom}));
   for (LONG y = list.bottom; y < window.bottom; ++y) {
     EXPECT_EQ(PixelAt(Place(nullptr, POINT{list.left + 1, y})), father) << "row " << y;
+  }
+}
+
+TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
+  auto* boxed = new KYTDlgDialog(application.get(), "Boxed", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* frame = new KYTDlgFrame(boxed, "Frame", KYTDlgGridLayout);
+  frame->SetTitle("Units");
+  frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  using Place = std::pair<KYTDialog*, KYTDialog*>;
+  for (const auto& [window, father] : {Place(dialog, dialog), Place(boxed, frame)}) {
+    KYTDlgCombo* combo = new KYTDlgCombo(father, "Units", 0);
+    for (const char* text : {"Metric", "Imperial", "Mixed"}) combo->SetLine(KYTUnicodeString(text));
+    combo->SetVisibleTextHeight(3);
+    Show(*window);
+    ExpectTheFatherBelowTheList(*combo);
   }
 }
 

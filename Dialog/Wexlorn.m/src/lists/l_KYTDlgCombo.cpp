@@ -445,9 +445,10 @@ void l_KYTDlgCombo::ShowLines() {
   combo.SendMessage(CB_INITSTORAGE, _items.size(), 0);
   const ComboItem* longest = nullptr;
   for (const auto& item : _items) {
-    KYTUnicodeString shown = item && !IsPalette() ? item->GetText() : KYTUnicodeString();
+    KYTUnicodeString shown = item ? item->GetText() : KYTUnicodeString();
     if (item && !isNewLayout && IsDouble()) shown = FormatValue(item->GetDoubleValue());
-    combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    // A palette keeps no strings, and what it adds stands for the line's data, which nothing reads.
+    combo.SendMessage(CB_ADDSTRING, 0, IsPalette() ? 0 : reinterpret_cast<LPARAM>(shown.c_str()));
     if (item && (!longest || item->GetText().GetLengthInChar() > longest->GetText().GetLengthInChar())) {
       longest = item.get();
     }
@@ -486,6 +487,9 @@ void l_KYTDlgCombo::ShowDropDownGeometry() {
     Combo()->SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(VisibleListLines()));
   } else if (GetNativeKind() != NativeKind::Simple) {
     _dropDownExtraHeight = ComputeDropDownListHeight();
+    // The common controls size the dropped list by a count of lines and pass over the height of the window.
+    const int lines = _visibleLines < 0 ? GetLineCount() : _visibleLines;
+    Combo()->SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(std::max(lines, 1)));
   } else {
     return;
   }

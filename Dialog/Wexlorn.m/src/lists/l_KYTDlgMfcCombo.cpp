@@ -238,6 +238,8 @@ void l_KYTDlgMfcCombo::OnPaint() {
   const l_KYTDlgCombo* combo = Combo();
   if (combo && combo->GetNativeKind() == l_KYTDlgCombo::NativeKind::Simple) PaintBelowList();
   if (!combo || ::GetFocus() != GetSafeHwnd() || combo->IsEntry()) return;
+  // The system frames the field that it draws itself, and a second frame drawn over its own would wipe it out.
+  if (!(GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))) return;
   const l_KYTDialog* window = combo->GetWindowFather();
   if (!window || !window->IsAKindOf(Kind::Dialog)) return;
   constexpr int kOlderFocusInset = 3;
