@@ -380,8 +380,13 @@ TEST_F(ComboTest, BelowTheWholeLinesOfASimpleCombosListTheFatherShows) {
   frame->SetTitle("Units");
   frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
   using Place = std::pair<KYTDialog*, KYTDialog*>;
+  // A row above the combo makes the frame's own painting leave the band to what lies under the frame.
+  auto* above = new KYTDlgLabel(frame, "Above");
+  above->SetTitle("Length and mass");
+  above->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
   for (const auto& [window, father] : {Place(dialog, dialog), Place(boxed, frame)}) {
     KYTDlgCombo* combo = new KYTDlgCombo(father, "Units", 0);
+    if (father == frame) combo->SetGridConstraints(1, 0, 1, 1, KYTDlgGrid4Sides);
     for (const char* text : {"Metric", "Imperial", "Mixed"}) combo->SetLine(KYTUnicodeString(text));
     combo->SetVisibleTextHeight(3);
     Show(*window);

@@ -7,6 +7,7 @@
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
+#include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/lists/l_KYTDlgCombo.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
@@ -262,7 +263,8 @@ void l_KYTDlgMfcCombo::PaintBelowList() {
   const CRect list = ScreenToClient(onScreen);
   const CRect client = GetClientRect();
   if (list.bottom >= client.bottom) return;
-  // What the father shows there, as the window were not.
+  // What the father shows there, as the window were not: first what lies under a father that lets its own father
+  // show through, as a frame does, then the father's own painting.
   const HWND father = ::GetParent(GetSafeHwnd());
   if (!father) return;
   POINT origin{};
@@ -270,6 +272,7 @@ void l_KYTDlgMfcCombo::PaintBelowList() {
   const HDC dc = ::GetDC(GetSafeHwnd());
   IntersectClipRect(dc, client.left, list.bottom, client.right, client.bottom);
   OffsetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+  l_KYTDlgDrawingTools::DrawParentBackground(father, dc);
   ::SendMessageW(father, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_CHECKVISIBLE);
   ::ReleaseDC(GetSafeHwnd(), dc);
 }
