@@ -14,7 +14,9 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 namespace wexlorn::test {
@@ -217,6 +219,143 @@ TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDe
   letter->CloseTabs(false);
   EXPECT_THAT(closed, ElementsAre("First", "Second", "Third")) << "none of them is the active child";
   EXPECT_EQ(document->GetChildCount(), 1);
+}
+
+/// A tabbed-MDI main window whose tabs are the library's own MDI child dialog boxes.
+class TabbedDialogsTest : public ApplicationTest {
+ protected:
+  void OpenMain() {
+    document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+    Show(*document);
+    letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+    frame = CWnd::FromHandleAs<CMDIFrameWndEx>(HandleOf(*document));
+    ASSERT_TRUE(frame && letter->GetMDIClientArea());
+  }
+
+  KYTDlgDialog* OpenChild(const char* name) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    child->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+    Idle();
+    return child;
+  }
+
+  CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
+  const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
+  HWND Filler() {
+    const KYTDlgDialog* filler = letter->GetFillerTab();
+    return filler ? HandleOf(*filler) : nullptr;
+  }
+
+  KYTDlgDocument* document = nullptr;
+  l_KYTDlgDocument* letter = nullptr;
+  CMDIFrameWndEx* frame = nullptr;
+};
+
+TEST_F(TabbedDialogsTest, RenamingATabKeepsTheWholeTitleOnTheDialogAndShowsItShortenedOnce) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  KYTDlgDialog* child = OpenChild("Child");
+  child->SetTitle("Short");
+  Idle();
+  CMFCTabCtrl* tabs = Groups().front();
+  ASSERT_EQ(tabs->GetTabLabel(0), L"Short");
+  NotificationLog log(*child);
+
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(0, tab));
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() != nullptr; }));
+  const std::wstring title = L"A title of thirty characters!!";
+  keyboard.Type(title);
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  Idle();
+
+  EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
+  EXPECT_EQ(child->GetTitle(), KYTUnicodeString(title.c_str()));
+  EXPECT_EQ(log.Count("KYTDlgTitleChangedNotification"), 1);
+}
+
+TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsNeverActiveAndGoesWithTheLast) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTAfrQ7Signature", "1"});
+  OpenMain();
+  letter->SetOneEyedMDI(true);
+  ASSERT_TRUE(letter->IsOneEyedMDI());
+
+  KYTDlgDialog* first = OpenChild("First");
+  ASSERT_TRUE(WaitUntil([&] { return Filler() && Groups().front()->GetTabsNum() == 2; }));
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler()) << "the filler comes before the child that brought it";
+  EXPECT_EQ(document->MDIGetActive(), first);
+  KYTDlgDialog* second = OpenChild("Second");
+  EXPECT_EQ(letter->GetMDIClientWindowCount(), 3) << "the filler counts as a child";
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler());
+
+  document->MDINext();
+  EXPECT_EQ(document->MDIGetActive(), first) << "from the last tab to the first, over the filler";
+
+  CRect tab;
+  ASSERT_TRUE(Groups().front()->GetTabRect(0, tab));
+  mouse.Click(Place(Groups().front()->GetSafeHwnd(), tab.CenterPoint()));
+  Idle();
+  EXPECT_NE(frame->MDIGetActive(), Filler()) << "a click on the filler activates the tab after it";
+  EXPECT_NE(Groups().front()->GetActiveWnd(), Filler());
+
+  delete second;
+  Idle();
+  EXPECT_NE(Filler(), nullptr) << "one child is left";
+  delete first;
+  ASSERT_TRUE(WaitUntil([&] { return letter->GetFillerTab() == nullptr && letter->GetMDIClientWindowCount() == 0; }));
+  Idle();
+  EXPECT_EQ(letter->GetFillerTab(), nullptr) << "no filler comes back without a child";
+}
+
+TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneThatTheCallbacksDelete) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  std::vector<std::string> closed;
+  std::vector<KYTDlgDialog*> children;
+  for (const char* name : {"First", "Second", "Third"}) {
+    KYTDlgDialog* child = OpenChild(name);
+    application->AddCallback(child, child->GetMDICloseNotification(), [&closed, child, name] {
+      closed.emplace_back(name);
+      delete child;
+    });
+    children.push_back(child);
+  }
+  document->MDIActivate(children[1]);
+  ASSERT_EQ(document->MDIGetActive(), children[1]);
+
+  letter->CloseTabs(false);
+  Idle();
+  EXPECT_THAT(closed, ElementsAre("First", "Third"));
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), HandleOf(*children[1]));
+}
+
+TEST_F(TabbedDialogsTest, TheGlobalTileAndGatheringKeepTheActiveChildActive) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  std::vector<KYTDlgDialog*> children;
+  for (const char* name : {"First", "Second", "Third"}) children.push_back(OpenChild(name));
+  document->MDIActivate(children[1]);
+  NotificationLog activations(*children[0]);
+
+  KYTDlgDocumentProtected::GlobalTile(document);
+  ASSERT_EQ(Groups().size(), 3U);
+  for (std::size_t group = 0; group < 3; ++group) EXPECT_EQ(Groups()[group]->GetTabWnd(0), HandleOf(*children[group]));
+  EXPECT_EQ(document->MDIGetActive(), children[1]);
+
+  KYTDlgDocumentProtected::MoveChildrenInOneGroup(document, false);
+  ASSERT_EQ(Groups().size(), 1U);
+  EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
+  EXPECT_EQ(document->MDIGetActive(), children[1]);
+  EXPECT_EQ(activations.Count("KYTDlgMDIActivateNotification"), 0) << "the tabs moved quietly";
 }
 
 }  // namespace
