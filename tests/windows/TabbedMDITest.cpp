@@ -10,7 +10,6 @@
 #include "tests/support/MenuProbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
-#include "tests/support/PlainMDIChild.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
@@ -42,12 +41,19 @@ class TabbedMDITest : public ApplicationTest {
     frame->SetWindowPos(nullptr, 0, 0, outer.Width() + kClientWidth - client.Width(), outer.Height(),
                         SWP_NOZORDER | SWP_NOMOVE);
     ASSERT_TRUE(WaitUntil([&] { return Client().GetClientRect().Width() == kClientWidth; }));
-    for (const wchar_t* title : {L"One", L"Two", L"Three"}) children.push_back(OpenChild(title));
-    letter->SetMDIClientWindowCount(3);
+    for (const char* name : {"One", "Two", "Three"}) children.push_back(OpenChild(name));
     frame->MDIActivate(children[1]);
   }
 
-  HWND OpenChild(const wchar_t* title) { return OpenPlainMDIChild(frame->GetMDIClient(), title); }
+  /// A shown MDI child dialog box, whose window is its tab.
+  HWND OpenChild(const char* name) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    dialogs.push_back(child);
+    child->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+    Idle();
+    return HandleOf(*child);
+  }
 
   CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
   const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
@@ -77,6 +83,7 @@ class TabbedMDITest : public ApplicationTest {
   KYTDlgDocument* document = nullptr;
   l_KYTDlgDocument* letter = nullptr;
   CMDIFrameWndEx* frame = nullptr;
+  std::vector<KYTDlgDialog*> dialogs;
   std::vector<HWND> children;
 };
 
@@ -84,6 +91,7 @@ TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithT
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   NotificationLog log(*document);
+  NotificationLog activations(*dialogs[0]);
 
   Create("KYTDlgMDIGlobalTile");
   EXPECT_THAT(Spans(), ElementsAre(Pair(0, 304), Pair(304, 304), Pair(608, 298)));
@@ -95,6 +103,7 @@ TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithT
   EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
   EXPECT_EQ(frame->MDIGetActive(), children[1]);
   EXPECT_GT(log.Count("KYTDlgCursorDefinitionChangedNotification"), 0) << "the tab groups' notification";
+  EXPECT_EQ(activations.Count("KYTDlgMDIActivateNotification"), 0) << "the tabs moved quietly";
 }
 
 TEST_F(TabbedMDITest, NewGroupsNeedTwoTabsAndTheGroupsPresentAlignment) {
@@ -124,7 +133,8 @@ TEST_F(TabbedMDITest, ATabDraggedWithTheMouseJoinsAnotherGroup) {
   ASSERT_EQ(Groups().size(), 2U);
   EXPECT_EQ(Groups()[0]->GetTabWnd(1), children[2]);
   EXPECT_EQ(frame->MDIGetActive(), children[2]);
-  EXPECT_EQ(log.Count("KYTDlgCursorDefinitionChangedNotification"), 1) << "the move";
+  EXPECT_EQ(log.Count("KYTDlgCursorDefinitionChangedNotification"), 2)
+      << "the move, and the activation of the moved tab";
 }
 
 TEST_F(TabbedMDITest, ASplitterDraggedWithTheMouseMovesItsGroupsThatKeepTheirSmallestWidth) {
@@ -178,6 +188,7 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   CMFCTabCtrl* tabs = Groups().front();
   CRect tab;
   ASSERT_TRUE(tabs->GetTabRect(0, tab));
+  NotificationLog log(*dialogs[0]);
 
   std::vector<std::wstring> shown;
   ModalDriver driver;
@@ -199,7 +210,10 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   keyboard.Type(title);
   keyboard.Press(VK_RETURN);
   ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  Idle();
   EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
+  EXPECT_EQ(dialogs[0]->GetTitle(), KYTUnicodeString(title.c_str())) << "the dialog box keeps the whole title";
+  EXPECT_EQ(log.Count("KYTDlgTitleChangedNotification"), 1);
 }
 
 TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDeleteThem) {
@@ -252,36 +266,6 @@ class TabbedDialogsTest : public ApplicationTest {
   CMDIFrameWndEx* frame = nullptr;
 };
 
-TEST_F(TabbedDialogsTest, RenamingATabKeepsTheWholeTitleOnTheDialogAndShowsItShortenedOnce) {
-  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
-  OpenMain();
-  KYTDlgDialog* child = OpenChild("Child");
-  child->SetTitle("Short");
-  Idle();
-  CMFCTabCtrl* tabs = Groups().front();
-  ASSERT_EQ(tabs->GetTabLabel(0), L"Short");
-  NotificationLog log(*child);
-
-  ModalDriver driver;
-  driver.When(InMenu, [&] {
-    keyboard.Press(VK_DOWN);
-    keyboard.Press(VK_RETURN);
-  });
-  CRect tab;
-  ASSERT_TRUE(tabs->GetTabRect(0, tab));
-  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() != nullptr; }));
-  const std::wstring title = L"A title of thirty characters!!";
-  keyboard.Type(title);
-  keyboard.Press(VK_RETURN);
-  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
-  Idle();
-
-  EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
-  EXPECT_EQ(child->GetTitle(), KYTUnicodeString(title.c_str()));
-  EXPECT_EQ(log.Count("KYTDlgTitleChangedNotification"), 1);
-}
-
 TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsNeverActiveAndGoesWithTheLast) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTAfrQ7Signature", "1"});
   OpenMain();
@@ -315,6 +299,32 @@ TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsN
   EXPECT_EQ(letter->GetFillerTab(), nullptr) << "no filler comes back without a child";
 }
 
+TEST_F(TabbedDialogsTest, ClosingTheActiveTabActivatesTheChildActivatedBeforeItEvenByAClickInsideIt) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTDlgRestoreLastActivatedTab", "1"});
+  OpenMain();
+  KYTDlgDialog* first = OpenChild("First");
+  KYTDlgDialog* second = OpenChild("Second");
+  KYTDlgDialog* third = OpenChild("Third");
+  KYTDlgDocumentProtected::MDITabNewGroup(document, true);
+  ASSERT_EQ(Groups().size(), 2U);
+  const auto clickTab = [&](KYTDlgDialog* child) {
+    CMFCTabCtrl* group = Client().FindTabGroup(HandleOf(*child));
+    CRect tab;
+    ASSERT_TRUE(group->GetTabRect(group->GetTabFromHwnd(HandleOf(*child)), tab));
+    mouse.Click(Place(group->GetSafeHwnd(), tab.CenterPoint()));
+    ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == child; }));
+  };
+
+  clickTab(first);
+  mouse.Click(Place(HandleOf(*third)));
+  ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == third; }));
+  clickTab(second);
+  delete second;
+  Idle();
+  EXPECT_EQ(document->MDIGetActive(), third) << "not the tab beside the closed one";
+  EXPECT_EQ(Client().FindTabGroup(HandleOf(*first))->GetActiveWnd(), HandleOf(*first));
+}
+
 TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneThatTheCallbacksDelete) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenMain();
@@ -336,26 +346,6 @@ TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneTh
   EXPECT_THAT(closed, ElementsAre("First", "Third"));
   ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
   EXPECT_EQ(Groups().front()->GetTabWnd(0), HandleOf(*children[1]));
-}
-
-TEST_F(TabbedDialogsTest, TheGlobalTileAndGatheringKeepTheActiveChildActive) {
-  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
-  OpenMain();
-  std::vector<KYTDlgDialog*> children;
-  for (const char* name : {"First", "Second", "Third"}) children.push_back(OpenChild(name));
-  document->MDIActivate(children[1]);
-  NotificationLog activations(*children[0]);
-
-  KYTDlgDocumentProtected::GlobalTile(document);
-  ASSERT_EQ(Groups().size(), 3U);
-  for (std::size_t group = 0; group < 3; ++group) EXPECT_EQ(Groups()[group]->GetTabWnd(0), HandleOf(*children[group]));
-  EXPECT_EQ(document->MDIGetActive(), children[1]);
-
-  KYTDlgDocumentProtected::MoveChildrenInOneGroup(document, false);
-  ASSERT_EQ(Groups().size(), 1U);
-  EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
-  EXPECT_EQ(document->MDIGetActive(), children[1]);
-  EXPECT_EQ(activations.Count("KYTDlgMDIActivateNotification"), 0) << "the tabs moved quietly";
 }
 
 }  // namespace

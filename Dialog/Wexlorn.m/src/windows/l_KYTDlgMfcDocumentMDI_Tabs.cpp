@@ -327,9 +327,10 @@ LRESULT l_KYTDlgMfcDocumentMDI::OnChangingActiveTab(int index, CMFCTabCtrl* tabs
   const l_KYTDlgMfcDialogMDI* lastActivated = l_KYTDlgMfcDialogMDI::GetLastActivatedMDIChild();
   if (RestoresLastActivatedTab() && !_activatingTab && document && !document->IsMDIActivatePending() && lastActivated) {
     const HWND last = lastActivated->GetSafeHwnd();
-    if (CMFCTabCtrl* group = client.FindTabGroup(last)) {
+    if (client.FindTabGroup(last)) {
+      // The child may be the active tab of another group already, and is then made the active child all the same.
       _activatingTab = true;
-      group->SetActiveTab(group->GetTabFromHwnd(last));
+      client.SetActiveTab(last);
       _activatingTab = false;
       return 1;
     }
