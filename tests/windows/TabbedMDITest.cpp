@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/KYTFillDictionary.h"
@@ -23,6 +24,22 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+
+/// The system's message box that the thread shows, or null.
+HWND OpenBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        std::array<wchar_t, 16> name{};
+        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+        if (std::wstring_view(name.data()) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 /// The client width at which the global tile's shares are worked out.
 constexpr int kClientWidth = 906;
@@ -104,6 +121,24 @@ TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithT
   EXPECT_EQ(frame->MDIGetActive(), children[1]);
   EXPECT_GT(log.Count("KYTDlgCursorDefinitionChangedNotification"), 0) << "the tab groups' notification";
   EXPECT_EQ(activations.Count("KYTDlgMDIActivateNotification"), 0) << "the tabs moved quietly";
+}
+
+TEST_F(TabbedMDITest, AGlobalTileForWhichTheClientIsTooNarrowSaysSoAndLeavesTheGroups) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  Client().SetGroupMinExtent(kClientWidth / 2);
+
+  std::wstring text;
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; },
+              [&] {
+                text = CWnd::FromHandle(GetDlgItem(OpenBox(), 0xFFFF))->GetWindowText();
+                keyboard.Press(VK_RETURN);
+              });
+  Create("KYTDlgMDIGlobalTile");
+  EXPECT_EQ(text, L"Not enough room for all the tabs. Global Tile cannot be performed");
+  EXPECT_EQ(Groups().size(), 1U);
+  EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
 }
 
 TEST_F(TabbedMDITest, NewGroupsNeedTwoTabsAndTheGroupsPresentAlignment) {
@@ -276,9 +311,11 @@ TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsN
   ASSERT_TRUE(WaitUntil([&] { return Filler() && Groups().front()->GetTabsNum() == 2; }));
   EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler()) << "the filler comes before the child that brought it";
   EXPECT_EQ(document->MDIGetActive(), first);
+  EXPECT_FALSE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true)) << "the filler would be alone";
   KYTDlgDialog* second = OpenChild("Second");
   EXPECT_EQ(letter->GetMDIClientWindowCount(), 3) << "the filler counts as a child";
   EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler());
+  EXPECT_TRUE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true));
 
   document->MDINext();
   EXPECT_EQ(document->MDIGetActive(), first) << "from the last tab to the first, over the filler";
