@@ -251,6 +251,30 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   EXPECT_EQ(log.Count("KYTDlgTitleChangedNotification"), 1);
 }
 
+TEST_F(TabbedMDITest, ARenameLeftByTakingTheFocusAwayRenamesTheDialogAsEnterDoes) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  CMFCTabCtrl* tabs = Groups().front();
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(1, tab));
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() != nullptr; }));
+  const std::wstring title = L"Another title of thirty chars!";
+  ASSERT_EQ(title.size(), 30U);
+  keyboard.Type(title);
+
+  SetFocus(frame->GetSafeHwnd());
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  Idle();
+  EXPECT_EQ(tabs->GetTabLabel(1), title.substr(0, 24) + L"...");
+  EXPECT_EQ(dialogs[1]->GetTitle(), KYTUnicodeString(title.c_str()));
+}
+
 TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDeleteThem) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
@@ -352,7 +376,10 @@ TEST_F(TabbedDialogsTest, ClosingTheActiveTabActivatesTheChildActivatedBeforeItE
     ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == child; }));
   };
 
+  NotificationLog log(*first);
   clickTab(first);
+  EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgMDIActivateNotification") == 1; }))
+      << "a child activated by a click on its tab tells of it at its next update";
   mouse.Click(Place(HandleOf(*third)));
   ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == third; }));
   clickTab(second);

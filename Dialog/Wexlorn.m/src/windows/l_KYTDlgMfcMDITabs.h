@@ -55,6 +55,8 @@ class l_KYTDlgMfcTabInPlaceEditor : public CEdit {
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   void OnDestroy() override {}
+  /// The strip renames the tab when its editor loses the focus: the dialog box is renamed first.
+  void OnKillFocus(HWND next) override;
 
  private:
   HWND _tabWindow;

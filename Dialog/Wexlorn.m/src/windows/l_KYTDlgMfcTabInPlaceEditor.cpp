@@ -66,6 +66,13 @@ BOOL l_KYTDlgMfcTabInPlaceEditor::PreTranslateMessage(MSG* message) {
   return FALSE;
 }
 
+void l_KYTDlgMfcTabInPlaceEditor::OnKillFocus(HWND next) {
+  // A rename that Enter, Escape or a click ended has let go of the editor already, and is not committed again.
+  const auto* tabs = CWnd::FromHandleAs<CMFCTabCtrl>(::GetParent(GetSafeHwnd()));
+  if (tabs && tabs->GetInPlaceEdit() == this) Commit();
+  CEdit::OnKillFocus(next);
+}
+
 void l_KYTDlgMfcTabInPlaceEditor::Commit() {
   const std::wstring text = GetWindowText();
   if (std::wstring label; l_KYTDlgMfcDialogMDI::ShortenTabTitle(text, label)) SetWindowText(label.c_str());
