@@ -141,6 +141,24 @@ TEST_F(TabbedMDITest, AGlobalTileForWhichTheClientIsTooNarrowSaysSoAndLeavesTheG
   EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
 }
 
+TEST_F(TabbedMDITest, AnExtendedTileGivesEachListedChildButTheFirstAGroupOfItsOwn) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  KYTDlgDialog* listed[] = {dialogs[0], dialogs[2]};
+
+  KYTDlgDocumentProtected::ExtendedTile(document, listed, 2, 1);
+  ASSERT_EQ(Groups().size(), 2U);
+  EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Vertical);
+  EXPECT_EQ(Groups()[0]->GetTabsNum(), 2);
+  EXPECT_EQ(Groups()[1]->GetTabWnd(0), children[2]);
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+
+  KYTDlgDocumentProtected::ExtendedTile(document, dialogs.data(), 3, 0);
+  EXPECT_EQ(Groups().size(), 3U) << "gathered first, then split anew";
+  EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Horizontal);
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+}
+
 TEST_F(TabbedMDITest, NewGroupsNeedTwoTabsAndTheGroupsPresentAlignment) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
