@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/objects/KYTFillDictionary.h"
@@ -25,20 +24,9 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-/// The system's message box that the thread shows, or null.
-HWND OpenBox() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM result) {
-        std::array<wchar_t, 16> name{};
-        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-        if (std::wstring_view(name.data()) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(result) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+/// The message box of a global tile that cannot be done, by its title.
+HWND GlobalTileBox() {
+  return FindWindowW(L"#32770", L"Global Tile");
 }
 
 /// The client width at which the global tile's shares are worked out.
@@ -130,9 +118,9 @@ TEST_F(TabbedMDITest, AGlobalTileForWhichTheClientIsTooNarrowSaysSoAndLeavesTheG
 
   std::wstring text;
   ModalDriver driver;
-  driver.When([] { return OpenBox() != nullptr; },
+  driver.When([] { return GlobalTileBox() != nullptr; },
               [&] {
-                text = CWnd::FromHandle(GetDlgItem(OpenBox(), 0xFFFF))->GetWindowText();
+                text = CWnd::FromHandle(GetDlgItem(GlobalTileBox(), 0xFFFF))->GetWindowText();
                 keyboard.Press(VK_RETURN);
               });
   Create("KYTDlgMDIGlobalTile");
@@ -405,6 +393,25 @@ TEST_F(TabbedDialogsTest, ClosingTheActiveTabActivatesTheChildActivatedBeforeItE
   Idle();
   EXPECT_EQ(document->MDIGetActive(), third) << "not the tab beside the closed one";
   EXPECT_EQ(Client().FindTabGroup(HandleOf(*first))->GetActiveWnd(), HandleOf(*first));
+}
+
+TEST_F(TabbedDialogsTest, AChildsTabHidesAndShowsWithIt) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  KYTDlgDialog* first = OpenChild("First");
+  KYTDlgDialog* second = OpenChild("Second");
+
+  second->SetVisibility(KYTDlgHide);
+  Idle();
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
+  EXPECT_EQ(Groups().front()->GetActiveWnd(), HandleOf(*first));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*first)));
+
+  second->SetVisibility(KYTDlgShow);
+  Idle();
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 2);
+  EXPECT_EQ(Groups().front()->GetTabWnd(1), HandleOf(*second));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*second)));
 }
 
 TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneThatTheCallbacksDelete) {
