@@ -1,5 +1,6 @@
 // A picture of a tabbed-MDI main window. Tabbed MDI is chosen once per process, so the gallery takes it in a second
 // run of itself.
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,21 @@ KYTDlgDialog* AddChild(KYTDlgDocument& main, const char* name, const char* title
   return child;
 }
 
+/// The path of this program, however long.
+std::wstring ProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  // A path that fills the buffer may have been cut.
+  while (GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())) >= path.size()) {
+    path.resize(path.size() * 2);
+  }
+  path.resize(wcslen(path.c_str()));
+  return path;
+}
+
 }  // namespace
 
 bool ShootTabbedMDI(const KYTUnicodeString& folder) {
-  std::wstring program(MAX_PATH, L'\0');
-  program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+  const std::wstring program = ProgramPath();
   std::wstring command = L"\"" + program + L"\" " + kTabbedMDIShot + L" \"" + folder.c_str() + L"\"";
   // The second run inherits the choice of tabbed MDI; this one has read its own already.
   SetEnvironmentVariableW(L"KYTDlgTabbedMDI", L"1");
