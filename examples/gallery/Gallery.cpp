@@ -5,6 +5,7 @@
 
 #include "Pages.h"
 #include "Screenshot.h"
+#include "ShotTabbedMDI.h"
 
 namespace gallery {
 namespace {
@@ -17,6 +18,11 @@ class Gallery : public KYTInteractiveApplication {
   Gallery() : KYTInteractiveApplication(nullptr, "Gallery") {}
 
   void BeginApplication() override {
+    if (const KYTListValKYTUnicodeString& arguments = GetArgs();
+        arguments.Size() == 3 && arguments[2] == KYTUnicodeString(kTabbedMDIShot)) {
+      _failed = !ShowTabbedMDI(*this, arguments[3]);
+      return Destroy();
+    }
     _main = new KYTDlgDocument(this, "Gallery", KYTDlgGridLayout);
     _main->SetTitle("Wexlorn gallery");
     for (int index = 0; const Page& page : kPages) {
@@ -63,6 +69,7 @@ class Gallery : public KYTInteractiveApplication {
     }
     _failed |= !ShootOpenBoxes(*_main, folder);
     _failed |= !ShootMDIWindow(*this, folder);
+    _failed |= !ShootTabbedMDI(folder);
     Destroy();
   }
 

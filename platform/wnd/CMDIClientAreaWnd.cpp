@@ -283,7 +283,6 @@ void CMDIClientAreaWnd::TakeChild(HWND child, CMFCTabCtrl* group, int index) {
   if (::IsZoomed(child) || ::IsIconic(child)) SendMessage(WM_MDIRESTORE, reinterpret_cast<WPARAM>(child));
   const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
   _children.push_back({child, style});
-  _activationOrder.push_back(child);
   ::SetWindowLongW(child, GWL_STYLE, static_cast<LONG>(style & ~kFrameStyles));
   ::SetWindowPos(child, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -297,14 +296,9 @@ void CMDIClientAreaWnd::TakeChild(HWND child, CMFCTabCtrl* group, int index) {
 
 void CMDIClientAreaWnd::ReleaseChild(HWND child) {
   std::erase_if(_children, [child](const Child& known) { return known.window == child; });
-  std::erase(_activationOrder, child);
   CMFCTabCtrl* group = FindTabGroup(child);
   if (!group) return;
-  {
-    const bool outer = std::exchange(_releasing, true);
-    group->RemoveTab(group->GetTabFromHwnd(child));
-    _releasing = outer;
-  }
+  group->RemoveTab(group->GetTabFromHwnd(child));
   if (group->GetTabsNum() == 0 && _groups.size() > 1) {
     RemoveTabGroup(group);
   } else {
@@ -390,12 +384,7 @@ LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (CMFCTabCtrl* group = FindTabGroup(child); group && group->GetActiveWnd() != child) {
         group->SetActiveTab(group->GetTabFromHwnd(child), false);
       }
-      const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-      if (FindTabGroup(child)) {
-        std::erase(_activationOrder, child);
-        _activationOrder.push_back(child);
-      }
-      return result;
+      break;
     }
     case WM_MDICREATE: {
       const LRESULT created = CWnd::WindowProc(message, wParam, lParam);

@@ -75,10 +75,6 @@ class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
   /// Makes a group of the child, whose creation the client did not see. Nothing for a child already in a group.
   void AddChild(HWND child);
   void RemoveChild(HWND child);
-  /// True while a child leaves its group because it is being destroyed.
-  bool IsReleasingChild() const { return _releasing; }
-  /// The children in the order of their last activation, the latest last. A child leaves it before its tab goes.
-  const std::vector<HWND>& GetActivationOrder() const { return _activationOrder; }
 
   /// Called by a strip whose tab was dropped at a screen point. The object of `group` may be gone when this returns.
   void OnTabDropped(CMFCTabCtrl* group, int index, CPoint screen);
@@ -114,6 +110,4 @@ class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
   GroupAlignment _alignment = GroupAlignment::None;
   int _minExtent = kDefaultGroupMinExtent;
   bool _tabbed = false;
-  bool _releasing = false;
-  std::vector<HWND> _activationOrder;
 };

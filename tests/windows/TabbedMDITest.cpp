@@ -10,11 +10,12 @@
 #include "tests/support/MenuProbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
-#include "tests/support/PlainMDIChild.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
 namespace wexlorn::test {
@@ -22,6 +23,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+
+/// The message box of a global tile that cannot be done, by its title.
+HWND GlobalTileBox() {
+  return FindWindowW(L"#32770", L"Global Tile");
+}
 
 /// The client width at which the global tile's shares are worked out.
 constexpr int kClientWidth = 906;
@@ -40,12 +46,19 @@ class TabbedMDITest : public ApplicationTest {
     frame->SetWindowPos(nullptr, 0, 0, outer.Width() + kClientWidth - client.Width(), outer.Height(),
                         SWP_NOZORDER | SWP_NOMOVE);
     ASSERT_TRUE(WaitUntil([&] { return Client().GetClientRect().Width() == kClientWidth; }));
-    for (const wchar_t* title : {L"One", L"Two", L"Three"}) children.push_back(OpenChild(title));
-    letter->SetMDIClientWindowCount(3);
+    for (const char* name : {"One", "Two", "Three"}) children.push_back(OpenChild(name));
     frame->MDIActivate(children[1]);
   }
 
-  HWND OpenChild(const wchar_t* title) { return OpenPlainMDIChild(frame->GetMDIClient(), title); }
+  /// A shown MDI child dialog box, whose window is its tab.
+  HWND OpenChild(const char* name) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    dialogs.push_back(child);
+    child->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+    Idle();
+    return HandleOf(*child);
+  }
 
   CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
   const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
@@ -75,6 +88,7 @@ class TabbedMDITest : public ApplicationTest {
   KYTDlgDocument* document = nullptr;
   l_KYTDlgDocument* letter = nullptr;
   CMDIFrameWndEx* frame = nullptr;
+  std::vector<KYTDlgDialog*> dialogs;
   std::vector<HWND> children;
 };
 
@@ -82,6 +96,7 @@ TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithT
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   NotificationLog log(*document);
+  NotificationLog activations(*dialogs[0]);
 
   Create("KYTDlgMDIGlobalTile");
   EXPECT_THAT(Spans(), ElementsAre(Pair(0, 304), Pair(304, 304), Pair(608, 298)));
@@ -93,6 +108,43 @@ TEST_F(TabbedMDITest, TheGlobalTileSharesTheClientAndGatheringMakesOneGroupWithT
   EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
   EXPECT_EQ(frame->MDIGetActive(), children[1]);
   EXPECT_GT(log.Count("KYTDlgCursorDefinitionChangedNotification"), 0) << "the tab groups' notification";
+  EXPECT_EQ(activations.Count("KYTDlgMDIActivateNotification"), 0) << "the tabs moved quietly";
+}
+
+TEST_F(TabbedMDITest, AGlobalTileForWhichTheClientIsTooNarrowSaysSoAndLeavesTheGroups) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  Client().SetGroupMinExtent(kClientWidth / 2);
+
+  std::wstring text;
+  ModalDriver driver;
+  driver.When([] { return GlobalTileBox() != nullptr; },
+              [&] {
+                text = CWnd::FromHandle(GetDlgItem(GlobalTileBox(), 0xFFFF))->GetWindowText();
+                keyboard.Press(VK_RETURN);
+              });
+  Create("KYTDlgMDIGlobalTile");
+  EXPECT_EQ(text, L"Not enough room for all the tabs. Global Tile cannot be performed");
+  EXPECT_EQ(Groups().size(), 1U);
+  EXPECT_EQ(Groups().front()->GetTabsNum(), 3);
+}
+
+TEST_F(TabbedMDITest, AnExtendedTileGivesEachListedChildButTheFirstAGroupOfItsOwn) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  KYTDlgDialog* listed[] = {dialogs[0], dialogs[2]};
+
+  KYTDlgDocumentProtected::ExtendedTile(document, listed, 2, 1);
+  ASSERT_EQ(Groups().size(), 2U);
+  EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Vertical);
+  EXPECT_EQ(Groups()[0]->GetTabsNum(), 2);
+  EXPECT_EQ(Groups()[1]->GetTabWnd(0), children[2]);
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+
+  KYTDlgDocumentProtected::ExtendedTile(document, dialogs.data(), 3, 0);
+  EXPECT_EQ(Groups().size(), 3U) << "gathered first, then split anew";
+  EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Horizontal);
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
 }
 
 TEST_F(TabbedMDITest, NewGroupsNeedTwoTabsAndTheGroupsPresentAlignment) {
@@ -122,7 +174,8 @@ TEST_F(TabbedMDITest, ATabDraggedWithTheMouseJoinsAnotherGroup) {
   ASSERT_EQ(Groups().size(), 2U);
   EXPECT_EQ(Groups()[0]->GetTabWnd(1), children[2]);
   EXPECT_EQ(frame->MDIGetActive(), children[2]);
-  EXPECT_EQ(log.Count("KYTDlgCursorDefinitionChangedNotification"), 1) << "the move";
+  EXPECT_EQ(log.Count("KYTDlgCursorDefinitionChangedNotification"), 2)
+      << "the move, and the activation of the moved tab";
 }
 
 TEST_F(TabbedMDITest, ASplitterDraggedWithTheMouseMovesItsGroupsThatKeepTheirSmallestWidth) {
@@ -176,6 +229,7 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   CMFCTabCtrl* tabs = Groups().front();
   CRect tab;
   ASSERT_TRUE(tabs->GetTabRect(0, tab));
+  NotificationLog log(*dialogs[0]);
 
   std::vector<std::wstring> shown;
   ModalDriver driver;
@@ -197,7 +251,34 @@ TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharacte
   keyboard.Type(title);
   keyboard.Press(VK_RETURN);
   ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  Idle();
   EXPECT_EQ(tabs->GetTabLabel(0), title.substr(0, 24) + L"...");
+  EXPECT_EQ(dialogs[0]->GetTitle(), KYTUnicodeString(title.c_str())) << "the dialog box keeps the whole title";
+  EXPECT_EQ(log.Count("KYTDlgTitleChangedNotification"), 1);
+}
+
+TEST_F(TabbedMDITest, ARenameLeftByTakingTheFocusAwayRenamesTheDialogAsEnterDoes) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  CMFCTabCtrl* tabs = Groups().front();
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(1, tab));
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_RETURN);
+  });
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() != nullptr; }));
+  const std::wstring title = L"Another title of thirty chars!";
+  ASSERT_EQ(title.size(), 30U);
+  keyboard.Type(title);
+
+  SetFocus(frame->GetSafeHwnd());
+  ASSERT_TRUE(WaitUntil([&] { return tabs->GetInPlaceEdit() == nullptr; }));
+  Idle();
+  EXPECT_EQ(tabs->GetTabLabel(1), title.substr(0, 24) + L"...");
+  EXPECT_EQ(dialogs[1]->GetTitle(), KYTUnicodeString(title.c_str()));
 }
 
 TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDeleteThem) {
@@ -217,6 +298,143 @@ TEST_F(TabbedMDITest, ClosingTheOtherTabsNotifiesEachChildEvenWhenTheCallbacksDe
   letter->CloseTabs(false);
   EXPECT_THAT(closed, ElementsAre("First", "Second", "Third")) << "none of them is the active child";
   EXPECT_EQ(document->GetChildCount(), 1);
+}
+
+/// A tabbed-MDI main window whose tabs are the library's own MDI child dialog boxes.
+class TabbedDialogsTest : public ApplicationTest {
+ protected:
+  void OpenMain() {
+    document = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+    Show(*document);
+    letter = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+    frame = CWnd::FromHandleAs<CMDIFrameWndEx>(HandleOf(*document));
+    ASSERT_TRUE(frame && letter->GetMDIClientArea());
+  }
+
+  KYTDlgDialog* OpenChild(const char* name) {
+    auto* child = new KYTDlgDialog(document, name, KYTDlgWndChildMDI);
+    child->SetVisibility(KYTDlgShow);
+    EXPECT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+    Idle();
+    return child;
+  }
+
+  CMDIClientAreaWnd& Client() { return frame->GetClientArea(); }
+  const std::vector<CMFCTabCtrl*>& Groups() { return Client().GetMDITabGroups(); }
+  HWND Filler() {
+    const KYTDlgDialog* filler = letter->GetFillerTab();
+    return filler ? HandleOf(*filler) : nullptr;
+  }
+
+  KYTDlgDocument* document = nullptr;
+  l_KYTDlgDocument* letter = nullptr;
+  CMDIFrameWndEx* frame = nullptr;
+};
+
+TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsNeverActiveAndGoesWithTheLast) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTAfrQ7Signature", "1"});
+  OpenMain();
+  letter->SetOneEyedMDI(true);
+  ASSERT_TRUE(letter->IsOneEyedMDI());
+
+  KYTDlgDialog* first = OpenChild("First");
+  ASSERT_TRUE(WaitUntil([&] { return Filler() && Groups().front()->GetTabsNum() == 2; }));
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler()) << "the filler comes before the child that brought it";
+  EXPECT_EQ(document->MDIGetActive(), first);
+  EXPECT_FALSE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true)) << "the filler would be alone";
+  KYTDlgDialog* second = OpenChild("Second");
+  EXPECT_EQ(letter->GetMDIClientWindowCount(), 3) << "the filler counts as a child";
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler());
+  EXPECT_TRUE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true));
+
+  document->MDINext();
+  EXPECT_EQ(document->MDIGetActive(), first) << "from the last tab to the first, over the filler";
+
+  CRect tab;
+  ASSERT_TRUE(Groups().front()->GetTabRect(0, tab));
+  mouse.Click(Place(Groups().front()->GetSafeHwnd(), tab.CenterPoint()));
+  Idle();
+  EXPECT_NE(frame->MDIGetActive(), Filler()) << "a click on the filler activates the tab after it";
+  EXPECT_NE(Groups().front()->GetActiveWnd(), Filler());
+
+  delete second;
+  Idle();
+  EXPECT_NE(Filler(), nullptr) << "one child is left";
+  delete first;
+  ASSERT_TRUE(WaitUntil([&] { return letter->GetFillerTab() == nullptr && letter->GetMDIClientWindowCount() == 0; }));
+  Idle();
+  EXPECT_EQ(letter->GetFillerTab(), nullptr) << "no filler comes back without a child";
+}
+
+TEST_F(TabbedDialogsTest, ClosingTheActiveTabActivatesTheChildActivatedBeforeItEvenByAClickInsideIt) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTDlgRestoreLastActivatedTab", "1"});
+  OpenMain();
+  KYTDlgDialog* first = OpenChild("First");
+  KYTDlgDialog* second = OpenChild("Second");
+  KYTDlgDialog* third = OpenChild("Third");
+  KYTDlgDocumentProtected::MDITabNewGroup(document, true);
+  ASSERT_EQ(Groups().size(), 2U);
+  const auto clickTab = [&](KYTDlgDialog* child) {
+    CMFCTabCtrl* group = Client().FindTabGroup(HandleOf(*child));
+    CRect tab;
+    ASSERT_TRUE(group->GetTabRect(group->GetTabFromHwnd(HandleOf(*child)), tab));
+    mouse.Click(Place(group->GetSafeHwnd(), tab.CenterPoint()));
+    ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == child; }));
+  };
+
+  NotificationLog log(*first);
+  clickTab(first);
+  EXPECT_TRUE(WaitUntil([&] { return log.Count("KYTDlgMDIActivateNotification") == 1; }))
+      << "a child activated by a click on its tab tells of it at its next update";
+  mouse.Click(Place(HandleOf(*third)));
+  ASSERT_TRUE(WaitUntil([&] { return document->MDIGetActive() == third; }));
+  clickTab(second);
+  delete second;
+  Idle();
+  EXPECT_EQ(document->MDIGetActive(), third) << "not the tab beside the closed one";
+  EXPECT_EQ(Client().FindTabGroup(HandleOf(*first))->GetActiveWnd(), HandleOf(*first));
+}
+
+TEST_F(TabbedDialogsTest, AChildsTabHidesAndShowsWithIt) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  KYTDlgDialog* first = OpenChild("First");
+  KYTDlgDialog* second = OpenChild("Second");
+
+  second->SetVisibility(KYTDlgHide);
+  Idle();
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
+  EXPECT_EQ(Groups().front()->GetActiveWnd(), HandleOf(*first));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*first)));
+
+  second->SetVisibility(KYTDlgShow);
+  Idle();
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 2);
+  EXPECT_EQ(Groups().front()->GetTabWnd(1), HandleOf(*second));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*second)));
+}
+
+TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneThatTheCallbacksDelete) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  std::vector<std::string> closed;
+  std::vector<KYTDlgDialog*> children;
+  for (const char* name : {"First", "Second", "Third"}) {
+    KYTDlgDialog* child = OpenChild(name);
+    application->AddCallback(child, child->GetMDICloseNotification(), [&closed, child, name] {
+      closed.emplace_back(name);
+      delete child;
+    });
+    children.push_back(child);
+  }
+  document->MDIActivate(children[1]);
+  ASSERT_EQ(document->MDIGetActive(), children[1]);
+
+  letter->CloseTabs(false);
+  Idle();
+  EXPECT_THAT(closed, ElementsAre("First", "Third"));
+  ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
+  EXPECT_EQ(Groups().front()->GetTabWnd(0), HandleOf(*children[1]));
 }
 
 }  // namespace

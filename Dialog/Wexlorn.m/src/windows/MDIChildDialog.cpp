@@ -14,12 +14,12 @@ l_KYTDlgDialog* MDIChildDialog(HWND window) {
   return letter && letter->IsAKindOf(Kind::Dialog) ? static_cast<l_KYTDlgDialog*>(letter) : nullptr;
 }
 
-void ShowTabTitle(l_KYTDlgDialog& dialog) {
+void ShowTabLabel(const l_KYTDlgDialog& dialog, const std::wstring& shown) {
   const l_KYTDlgDocument* document = dialog.GetDocumentWindow();
   CMDIClientAreaWnd* client = document ? document->GetMDIClientArea() : nullptr;
   const HWND window = CWnd::HandleOf(dialog.GetCWnd());
   CMFCTabCtrl* group = client && window ? client->FindTabGroup(window) : nullptr;
-  if (group) group->SetTabLabel(group->GetTabFromHwnd(window), ShortenedTabLabel(dialog.GetTitle().c_str()));
+  if (group) group->SetTabLabel(group->GetTabFromHwnd(window), shown);
 }
 
 }  // namespace wexlorn

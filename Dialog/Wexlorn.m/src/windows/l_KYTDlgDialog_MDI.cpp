@@ -8,6 +8,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
@@ -54,8 +55,11 @@ void l_KYTDlgDialog::BuildMDIChild() {
   MakeDropTarget();
 
   SetUpdateStateFlag(Change::Visibility);
-  // TODO(mdi): in tabbed MDI, a child that opens maximized in a maximized main frame without saved geometry takes the
-  // frame's menu away.
+  if (l_KYTInteractiveApplication::IsTabbedMDI() && _mdiState == MDIState::Maximized &&
+      !document->HasRestoredGeometry()) {
+    // A maximized tab in a maximized frame gives the whole frame to its work.
+    if (const HWND frame = document->GetFrameHwnd(); frame && ::IsZoomed(frame)) ::SetMenu(frame, nullptr);
+  }
   {
     // The state that the host asked for before the build is no system command of the user's.
     const l_KYTDlgMfcDialogMDI::LibraryAction acting;
@@ -102,6 +106,17 @@ void l_KYTDlgDialog::DeleteMDIChild() {
   child->DestroyMDIChild();
 }
 
+void l_KYTDlgDialog::ShowTab(bool shown) {
+  const l_KYTDlgDocument* document = IsMDIChild() ? GetDocumentWindow() : nullptr;
+  CMDIClientAreaWnd* client = document ? document->GetMDIClientArea() : nullptr;
+  if (!client || !GetHwnd()) return;
+  if (shown) {
+    client->AddChild(GetHwnd());
+  } else {
+    client->RemoveChild(GetHwnd());
+  }
+}
+
 void l_KYTDlgDialog::SetMDIState(int state) {
   const auto wanted = static_cast<MDIState>(state);
   if (wanted >= MDIState::Maximized && wanted <= MDIState::Normal) _mdiState = wanted;
@@ -117,8 +132,14 @@ void l_KYTDlgDialog::OnMDIActivate(int active, CWnd* activated, CWnd*) {
   const Hold hold(this);
   l_KYTDlgDocument* document = GetDocumentWindow();
   if (document && document->MDIActivateNotificationsInhibated()) return;
-  // TODO(mdi): during a click on an MDI tab, Change::MDIActivation defers the notification to the update.
-  if (active && !_mdiFake) Advise<KYTDlgMDIActivateNotification>();
+  if (active && !_mdiFake) {
+    // A click on a tab is still being handled: the child tells of its activation at its next update.
+    if (l_KYTDlgMfcMDITabCtrl::IsTabPressInProgress()) {
+      RequestChange(Change::MDIActivation);
+    } else {
+      Advise<KYTDlgMDIActivateNotification>();
+    }
+  }
   if (!document) return;
   if (!active) {
     // The child that takes over tells the main window itself.

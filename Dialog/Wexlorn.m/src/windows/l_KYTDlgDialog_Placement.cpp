@@ -180,9 +180,11 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
     // One that is up already must not take the input back from a later one.
     if (!IsShown() || !IsManagingModality()) ModalManagement(IsShown());
   } else if (IsShown()) {
+    ShowTab(true);
     ShowModeless(asked && (IsMDIChild() || !HasStyle(kNoActivationStyle)));
   } else if (GetCWnd()->GetStyle() & WS_VISIBLE) {
     if (IsDialogFocused()) setFocusOnViewer();
+    ShowTab(false);
     GetCWnd()->ShowWindow(SW_HIDE);
   }
   // The splash screen would stand in front of the first window that the user is to work in.
@@ -190,7 +192,6 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
 }
 
 void l_KYTDlgDialog::ShowModeless(bool activate) {
-  // TODO(mdi): in tabbed MDI the child's tab shows and hides with it.
   const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER);
   GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
   // The child's controls moved while it was hidden; it is painted once, whole.

@@ -104,7 +104,7 @@ void l_KYTDlgDialog::ShowTabTitle() {
   // The filler tab keeps its title, whose length is its width.
   if (!_mdiFake) l_KYTDlgMfcDialogMDI::ShortenTabTitle(whole, shown);
   child->SetWindowText(shown.c_str());
-  wexlorn::ShowTabTitle(*this);
+  wexlorn::ShowTabLabel(*this, shown);
   if (const CWnd* frame = GetDocumentWindow() ? GetDocumentWindow()->GetFrameWnd() : nullptr)
     RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   child->SetTaskbarText(whole);

@@ -12,6 +12,7 @@
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/core/Scoped.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
@@ -267,11 +268,10 @@ KYTDlgDialog* l_KYTDlgDocument::GetFillerTab() const {
 
 void l_KYTDlgDocument::SetMDIClientWindowCount(int count) {
   _mdiClientWindowCount = count;
-  if (!IsOneEyedMDI() || count < 1) return;
-  // The hidden filler tab stands before the first child, and goes with the last. The filler counts itself, so a count
-  // of one is the first child when there is no filler yet, and the filler left alone when there is one.
-  if (count == 1 && _fillerTab && !_useHiddenMDITab) {
-    DestroyFillerTab();
+  // The filler counts itself while it is being made, and comes with the first other child and goes with the last.
+  if (!IsOneEyedMDI() || _makingFiller) return;
+  if (count - (_fillerTab ? 1 : 0) < 1) {
+    if (!_useHiddenMDITab) DestroyFillerTab();
     return;
   }
   if (_fillerTab) return;
@@ -295,11 +295,16 @@ KYTDlgDialog* l_KYTDlgDocument::UseHiddenMDITab(bool use) {
 }
 
 void l_KYTDlgDocument::CreateFillerTab() {
-  if (_fillerTab || !GetAPIObject()) return;
-  auto* filler = new KYTDlgDialog(GetAPIObject(), kFillerName, KYTDlgWndChildMDI);
+  if (_fillerTab || _makingFiller || !GetAPIObject()) return;
+  KYTDlgDialog* filler = nullptr;
+  {
+    const ScopedValue making(_makingFiller, true);
+    filler = new KYTDlgDialog(GetAPIObject(), kFillerName, KYTDlgWndChildMDI);
+  }
   auto* letter = static_cast<l_KYTDlgDialog*>(LetterOf(filler));
   if (letter) letter->SetMDIFake(true);
   // The filler's tab is as wide as the Vindrel bar, whose place in the strip it keeps.
+  // TODO(toolbars): the title takes the filler-tab title length that SetVindrelBarWidth keeps.
   const l_KYTDlgDockBar* vindrel = GetDockBar(VindrelBar);
   const int width = vindrel && vindrel->GetSafeHwnd() ? vindrel->GetWindowRect().Width() : 0;
   filler->SetTitle(KYTUnicodeString(std::wstring(static_cast<std::size_t>(std::max(1, width / 4)), L'l').c_str()));

@@ -11,6 +11,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "windows/KeyboardFocus.h"
 #include "windows/l_KYTDlgMfcDocument.h"
+#include "windows/l_KYTDlgMfcMDITabs.h"
 
 using namespace wexlorn;
 
@@ -46,10 +47,13 @@ l_KYTDlgMfcDialogMDI::LibraryAction::~LibraryAction() {
 l_KYTDlgMfcDialogMDI::l_KYTDlgMfcDialogMDI(l_KYTDlgDialog* letter) : l_KYTDlgMfcCommonClass(letter) {}
 
 l_KYTDlgMfcDialogMDI::~l_KYTDlgMfcDialogMDI() {
-  // TODO(mdi): in one-eyed MDI the main frame regroups the filler tab, repaints its dock bars and tells of the tab
-  // groups.
   Forget(this);
   if (GetDialog()) GetDialog()->ResetCWnd();
+  // The tab that went may have left the filler alone in its group.
+  const CWnd* main = AfxGetMainWnd();
+  auto* frame = main ? CWnd::FromHandleAs<l_KYTDlgMfcDocumentMDI>(main->GetSafeHwnd()) : nullptr;
+  const l_KYTDlgDocument* document = frame ? frame->GetDocument() : nullptr;
+  if (document && document->IsOneEyedMDI() && !document->GetKeepQuiet()) frame->OnMoveToTabGroup();
 }
 
 l_KYTDlgDialog* l_KYTDlgMfcDialogMDI::GetDialog() const {
@@ -141,7 +145,14 @@ bool l_KYTDlgMfcDialogMDI::FocusViewer() const {
 }
 
 void l_KYTDlgMfcDialogMDI::OnSetFocus(HWND previous) {
-  // TODO(mdi): in tabbed MDI, while a tab is being released, the focus goes to the active child when that is another.
+  // The click on the tab of another child is not over yet: that child keeps the keyboard.
+  if (const l_KYTDlgMfcDocumentMDI* frame = MDIFrameAround(GetSafeHwnd());
+      frame && l_KYTInteractiveApplication::IsTabbedMDI() && frame->IsTabReleaseInProgress()) {
+    if (const HWND active = frame->MDIGetActive(); active && active != GetSafeHwnd()) {
+      ::SetFocus(active);
+      return;
+    }
+  }
   CMDIChildWnd::OnSetFocus(previous);
   FocusViewer();
   LastFocusedWindow() = ::GetFocus();

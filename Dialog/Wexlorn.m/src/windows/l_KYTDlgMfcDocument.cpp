@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <utility>
 #include <vector>
 
 #include "application/StartUp.h"
@@ -147,6 +148,12 @@ BOOL DocumentFrame<Base>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       *result = this->Default();
       return TRUE;
     }
+    case WM_PAINT:
+      // The tab strips of a frame restored from the taskbar paint over a menu bar that the system left as it was.
+      if (kIsMDI && document && l_KYTInteractiveApplication::IsTabbedMDI() &&
+          std::exchange(_menuBarRedrawPending, false))
+        ::DrawMenuBar(this->GetSafeHwnd());
+      return l_KYTDlgMfcCommonClass<Base>::OnWndMsg(message, wParam, lParam, result);
     case WM_FONTCHANGE:
       RemakeMenuAndStatusFonts();
       *result = this->Default();
@@ -245,9 +252,10 @@ void DocumentFrame<Base>::OnActivateApp(bool active) {
   } else if (const HWND focus = ::GetFocus(); kIsMDI && focus) {
     LastFocusedWindow() = focus;
   }
-  if constexpr (kIsMDI) static_cast<l_KYTDlgMfcDocumentMDI*>(this)->ForgetTaskbarActivation();
-  // TODO(mdi): with tabbed MDI, a frame that the application's activation finds minimized redraws its menu bar at its
-  // next paint.
+  if constexpr (kIsMDI) {
+    static_cast<l_KYTDlgMfcDocumentMDI*>(this)->ForgetTaskbarActivation();
+    if (active && ::IsIconic(this->GetSafeHwnd())) _menuBarRedrawPending = true;
+  }
   if (GetDocument() && l_KYTDialog::GetApplication()) l_KYTDialog::GetApplication()->OnActivate(active);
 }
 

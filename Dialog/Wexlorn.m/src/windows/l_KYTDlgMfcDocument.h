@@ -73,6 +73,8 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
   HWND _focusToRestore = nullptr;
   CPoint _contextHelpPoint;
   std::optional<MSG> _lastTranslated;
+  /// The application came back while the MDI frame was minimized.
+  bool _menuBarRedrawPending = false;
 };
 
 extern template class DocumentFrame<CFrameWnd>;
@@ -129,6 +131,9 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWndEx> {
   bool IsNewTabGroupAllowedWithFiller(const CMDIClientAreaWnd& client, HWND child) const;
   /// The MDI child window of the document's filler tab, or null.
   HWND GetFillerWindow() const;
+  /// A tab moved to another group, or went: the filler keeps the front of the strips, and the dock bars and the host
+  /// hear of the new groups.
+  void OnMoveToTabGroup();
   /// The application was activated or left: the next taskbar activation of a child shows the dialog boxes again.
   void ForgetTaskbarActivation() {
     _taskbarChild = nullptr;
@@ -143,7 +148,6 @@ class l_KYTDlgMfcDocumentMDI : public wexlorn::DocumentFrame<CMDIFrameWndEx> {
  private:
   void OnGetTabToolTip(CMFCTabToolTipInfo& info) const;
   LRESULT OnChangingActiveTab(int index, CMFCTabCtrl* tabs);
-  void OnMoveToTabGroup();
   void RegroupFiller();
   void OnAfterTaskbarActivate(HWND child);
 

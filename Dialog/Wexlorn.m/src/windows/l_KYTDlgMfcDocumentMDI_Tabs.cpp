@@ -15,6 +15,7 @@
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 #include "windows/l_KYTDlgMfcMDITabs.h"
 
@@ -322,12 +323,14 @@ LRESULT l_KYTDlgMfcDocumentMDI::OnChangingActiveTab(int index, CMFCTabCtrl* tabs
   if (!tabs) return 0;
   CMDIClientAreaWnd& client = GetClientArea();
   const l_KYTDlgDocument* document = GetDocument();
-  if (RestoresLastActivatedTab() && !_activatingTab && document && !document->IsMDIActivatePending() &&
-      client.IsReleasingChild() && !client.GetActivationOrder().empty()) {
-    const HWND last = client.GetActivationOrder().back();
-    if (CMFCTabCtrl* group = client.FindTabGroup(last)) {
+  // The children's own list: a click inside a child activates it without a word to the client.
+  const l_KYTDlgMfcDialogMDI* lastActivated = l_KYTDlgMfcDialogMDI::GetLastActivatedMDIChild();
+  if (RestoresLastActivatedTab() && !_activatingTab && document && !document->IsMDIActivatePending() && lastActivated) {
+    const HWND last = lastActivated->GetSafeHwnd();
+    if (client.FindTabGroup(last)) {
+      // The child may be the active tab of another group already, and is then made the active child all the same.
       _activatingTab = true;
-      group->SetActiveTab(group->GetTabFromHwnd(last));
+      client.SetActiveTab(last);
       _activatingTab = false;
       return 1;
     }

@@ -55,6 +55,8 @@ class l_KYTDlgMfcTabInPlaceEditor : public CEdit {
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   void OnDestroy() override {}
+  /// The strip renames the tab when its editor loses the focus: the dialog box is renamed first.
+  void OnKillFocus(HWND next) override;
 
  private:
   HWND _tabWindow;
@@ -89,13 +91,10 @@ void EndTabRename(CMFCTabCtrl* tabs);
 /// Gives the MDI client of tabbed MDI the library's procedure, over the one it has.
 void InstallTabbedMDIHook(HWND client);
 
-/// A tab's label for a title: its first 24 characters and "..." when it has 28 or more.
-std::wstring ShortenedTabLabel(const std::wstring& title);
-
 /// The dialog box of an MDI child window, or null for any other window.
 l_KYTDlgDialog* MDIChildDialog(HWND window);
-/// Gives a tabbed MDI child's tab its title, shortened.
-void ShowTabTitle(l_KYTDlgDialog& dialog);
+/// Gives a tabbed MDI child's tab the label `shown`.
+void ShowTabLabel(const l_KYTDlgDialog& dialog, const std::wstring& shown);
 /// The main frame around a window of the MDI client, or null.
 l_KYTDlgMfcDocumentMDI* MDIFrameAround(HWND window);
 

@@ -1,12 +1,10 @@
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgMfcDialogMDI.h"
 #include "windows/l_KYTDlgMfcMDITabs.h"
 
 namespace {
 
-/// A title this long or longer shows shortened in its tab.
-constexpr std::size_t kLongTitle = 28;
-constexpr std::size_t kShownCharacters = 24;
 constexpr UINT kLastMouseMessage = 0x20E;
 constexpr UINT kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
 constexpr UINT kEditorId = 1;
@@ -14,11 +12,6 @@ constexpr UINT kEditorId = 1;
 }  // namespace
 
 namespace wexlorn {
-
-std::wstring ShortenedTabLabel(const std::wstring& title) {
-  if (title.size() < kLongTitle) return title;
-  return title.substr(0, kShownCharacters) + L"...";
-}
 
 bool StartTabRename(CMFCTabCtrl* tabs, int index) {
   if (!tabs || !tabs->GetSafeHwnd() || index < 0 || index >= tabs->GetTabsNum() || tabs->GetInPlaceEdit()) {
@@ -73,14 +66,18 @@ BOOL l_KYTDlgMfcTabInPlaceEditor::PreTranslateMessage(MSG* message) {
   return FALSE;
 }
 
+void l_KYTDlgMfcTabInPlaceEditor::OnKillFocus(HWND next) {
+  // A rename that Enter, Escape or a click ended has let go of the editor already, and is not committed again.
+  const auto* tabs = CWnd::FromHandleAs<CMFCTabCtrl>(::GetParent(GetSafeHwnd()));
+  if (tabs && tabs->GetInPlaceEdit() == this) Commit();
+  CEdit::OnKillFocus(next);
+}
+
 void l_KYTDlgMfcTabInPlaceEditor::Commit() {
   const std::wstring text = GetWindowText();
-  if (text.size() >= kLongTitle) SetWindowText(wexlorn::ShortenedTabLabel(text).c_str());
-  l_KYTDlgDialog* dialog = wexlorn::MDIChildDialog(_tabWindow);
-  if (!dialog) return;
-  ::SetWindowTextW(_tabWindow, text.c_str());
-  const KYTUnicodeString title(text.c_str());
-  if (dialog->GetTitle() == title) return;
-  dialog->SetTitle(title);
-  dialog->Advise(l_KYTDialog::GetTitleChangedNotification());
+  if (std::wstring label; l_KYTDlgMfcDialogMDI::ShortenTabTitle(text, label)) SetWindowText(label.c_str());
+  auto* child = CWnd::FromHandleAs<l_KYTDlgMfcDialogMDI>(_tabWindow);
+  if (!child || !child->GetDialog()) return;
+  child->SetWindowText(text.c_str());
+  child->RenameFromTab(text);
 }

@@ -301,6 +301,8 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void ApplyMove();
   void ShowOrHide(bool asked, bool childrenBuilt);
   void ShowModeless(bool activate);
+  /// In tabbed MDI, gives the child its tab back, or takes it away.
+  void ShowTab(bool shown);
   void Place();
   void PlaceTopRight();
   /// Where the window's top-left corner goes when it is first shown.

@@ -256,6 +256,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
 
   /// The client of the tab groups, or null.
   CMDIClientAreaWnd* GetMDIClientArea() const;
+  /// Whether the frame was built at a geometry saved by an earlier session.
+  bool HasRestoredGeometry() const { return _geometryRestored; }
   /// Whether a new group of that orientation may take the active tab: its group holds two tabs or more, the groups lie
   /// that way or there is only one, and the filler tab is not left alone.
   bool IsNewTabGroupAuthorized(bool vertical) const;
@@ -417,6 +419,7 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   bool _keyboardEventConsumed = false;
   bool _toolBarsHidden = false;
   bool _geometryRestored = false;
+  bool _makingFiller = false;
   bool _freeResize = false;
   bool _firstPlacementPending = true;
   bool _layoutPending = true;  ///< Until the first frame layout has run.
