@@ -11,6 +11,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -334,12 +335,20 @@ class TabbedDialogsTest : public ApplicationTest {
 TEST_F(TabbedDialogsTest, TheFillerTabOfOneEyedMDIComesFirstWithTheFirstChildIsNeverActiveAndGoesWithTheLast) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTAfrQ7Signature", "1"});
   OpenMain();
-  letter->SetOneEyedMDI(true);
+  // A Vindrel bar makes its main window one-eyed.
+  constexpr KYTULONG64 kVindrelBar = 0x4000000;
+  new KYTDlgToolBar(document, "Vindrel", kVindrelBar);
   ASSERT_TRUE(letter->IsOneEyedMDI());
 
   KYTDlgDialog* first = OpenChild("First");
   ASSERT_TRUE(WaitUntil([&] { return Filler() && Groups().front()->GetTabsNum() == 2; }));
   EXPECT_EQ(Groups().front()->GetTabWnd(0), Filler()) << "the filler comes before the child that brought it";
+  // Its title is a row of "l" as wide as the Vindrel bar, and follows the bar's width.
+  const std::size_t wide = letter->GetFillerTab()->GetTitle().View().size();
+  EXPECT_GT(wide, 1U);
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 99);
+  EXPECT_LT(letter->GetFillerTab()->GetTitle().View().size(), wide);
+  EXPECT_EQ(letter->GetFillerTab()->GetTitle(), letter->FillerTitle());
   EXPECT_EQ(document->MDIGetActive(), first);
   EXPECT_FALSE(KYTDlgDocumentProtected::IsNewTabGroupAuthorized(document, true)) << "the filler would be alone";
   KYTDlgDialog* second = OpenChild("Second");

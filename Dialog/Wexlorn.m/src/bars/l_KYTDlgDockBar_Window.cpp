@@ -210,8 +210,13 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
       graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
     }
   }
-  // TODO(mdi): in one-eyed MDI the task, Vindrel and action bars are one flat colour.
-  if (refreshed && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
+  // In one-eyed MDI the special bars are one flat colour with the MDI tabs.
+  const l_KYTDlgDocument* owner = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
+  if ((_id == TaskBar || _id == Vindrel || _id == Action) && owner && owner->IsOneEyedMDI()) {
+    const COLORREF flat = l_KYTDlgRsc::MDITabBackgroundColor;
+    const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(flat), GetGValue(flat), GetBValue(flat)));
+    graphics.FillRectangle(&brush, 0, 0, client.Width(), client.Height());
+  } else if (refreshed && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
     ApplyShadeImage(dc, client);
     TaskBarSpecificBackground(dc, client);
   } else if (l_KYTInteractiveApplication::LookY2) {

@@ -160,7 +160,12 @@ void l_KYTDlgDockContext::LoadSettings() {
                       record[valid + 2] >= 0 && record[valid + 2] < l_KYTDlgDockBar::kStretched;
   const int validity = read == count && placed ? record[valid] : 0;
 
-  // TODO(mdi): in one-eyed MDI, saved top and left positions are ignored.
+  // In one-eyed MDI the top and left bars take no tool bar, so their saved places are ignored.
+  if (const l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
+      document && document->IsOneEyedMDI() &&
+      (record[0] == l_KYTDlgDockBar::Top || record[0] == l_KYTDlgDockBar::Left)) {
+    return;
+  }
   if (Bar::IsBottomMode() && _toolBar) {
     _floating = record[3] % 2;
     _toolBar->SetUserFloated(_floating != 0);

@@ -87,7 +87,10 @@ l_KYTDlgToolBar::l_KYTDlgToolBar(l_KYTDialog* father, const KYTString& name, KYT
   }
   // The initial style is what the application asked for, before the main window's mode remaps it.
   _initialStyle = style & kInitialStyleBits;
-  // TODO(mdi): a Vindrel bar sets the main window's one-eyed MDI flag.
+  // A Vindrel bar makes its main window one-eyed, before the mode below is read.
+  if ((_initialStyle & kVindrelBar) != 0) {
+    if (l_KYTDlgDocument* document = GetDocumentWindow()) document->SetOneEyedMDI(true);
+  }
 
   KYTULONG64 bits = _initialStyle;
   _rowNumber = 0;

@@ -304,10 +304,7 @@ void l_KYTDlgDocument::CreateFillerTab() {
   auto* letter = static_cast<l_KYTDlgDialog*>(LetterOf(filler));
   if (letter) letter->SetMDIFake(true);
   // The filler's tab is as wide as the Vindrel bar, whose place in the strip it keeps.
-  // TODO(toolbars): the title takes the filler-tab title length that SetVindrelBarWidth keeps.
-  const l_KYTDlgDockBar* vindrel = GetDockBar(VindrelBar);
-  const int width = vindrel && vindrel->GetSafeHwnd() ? vindrel->GetWindowRect().Width() : 0;
-  filler->SetTitle(KYTUnicodeString(std::wstring(static_cast<std::size_t>(std::max(1, width / 4)), L'l').c_str()));
+  filler->SetTitle(FillerTitle());
   filler->SetVisibility(KYTDlgShow);
   _fillerTab = filler;
 }

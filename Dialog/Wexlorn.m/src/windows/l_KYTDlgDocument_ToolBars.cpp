@@ -9,6 +9,7 @@
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/l_KYTDlgMfcDocument.h"
@@ -33,8 +34,7 @@ unsigned long StateOfId(int id) {
 KYTString l_KYTDlgDocument::sLastToolBarContext;
 
 bool l_KYTDlgDocument::IsToolBarsBottomMode() {
-  // TODO(mdi): the process-wide copy of the one-eyed MDI flag makes the bottom mode too.
-  return l_KYTInteractiveApplication::IsToolbarsOnBottom();
+  return l_KYTInteractiveApplication::IsToolbarsOnBottom() || IsOneEyedMDIFlagSet();
 }
 
 void l_KYTDlgDocument::addToolBar(l_KYTDlgToolBar* toolBar) {
@@ -205,21 +205,43 @@ void l_KYTDlgDocument::SetVindrelBarHeight(int height) {
   RequestChange(Change::ToolBarLayout);
 }
 
-void l_KYTDlgDocument::SetVindrelBarWidth(int width) {
-  // The filler tab's title is a row of "l", as wide as the bar less its margins.
-  int charWidth = 1;
+namespace {
+
+/// The width of "l" in the regular interface font, by which the filler tab's title is as wide as the Vindrel bar.
+int FillerCharacterWidth() {
+  int width = 1;
   if (const HDC dc = GetDC(nullptr)) {
     {
       const SelectedObject font(dc, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
       SIZE size{};
-      if (GetTextExtentPoint32W(dc, L"l", 1, &size) && size.cx > 0) charWidth = size.cx;
+      if (GetTextExtentPoint32W(dc, L"l", 1, &size) && size.cx > 0) width = size.cx;
     }
     ReleaseDC(nullptr, dc);
   }
-  const int length = (std::max(width - 14, 0) - 1) / charWidth + 1;
-  // TODO(mdi): the filler tab takes the new title.
-  _fillerTitleLength = length;
-  _vindrelBarWidth = charWidth * length + 14;
+  return width;
+}
+
+/// How many "l" fill a Vindrel bar of `width` less its margins.
+int FillerTitleLength(int width, int characterWidth) {
+  return (std::max(width - 14, 0) - 1) / characterWidth + 1;
+}
+
+}  // namespace
+
+KYTUnicodeString l_KYTDlgDocument::FillerTitle() const {
+  const int length =
+      _fillerTitleLength > 0 ? _fillerTitleLength : FillerTitleLength(_vindrelBarWidth, FillerCharacterWidth());
+  return KYTUnicodeString(std::wstring(static_cast<std::size_t>(length), L'l').c_str());
+}
+
+void l_KYTDlgDocument::SetVindrelBarWidth(int width) {
+  const int characterWidth = FillerCharacterWidth();
+  const int length = FillerTitleLength(width, characterWidth);
+  if (length != _fillerTitleLength) {
+    _fillerTitleLength = length;
+    if (_fillerTab) _fillerTab->SetTitle(FillerTitle());
+  }
+  _vindrelBarWidth = characterWidth * length + 14;
   RequestChange(Change::ToolBarLayout);
 }
 

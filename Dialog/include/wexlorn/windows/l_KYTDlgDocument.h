@@ -278,6 +278,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   KYTDlgDialog* UseHiddenMDITab(bool use);
   /// The filler tab of one-eyed MDI, or null.
   KYTDlgDialog* GetFillerTab() const;
+  /// The filler tab's title: as many "l" as the Vindrel bar's width takes.
+  KYTUnicodeString FillerTitle() const;
   /// The one-eyed flag, with the signature look and tabbed MDI.
   bool IsOneEyedMDI() const;
   /// Sets the flag, and its copy for the process.
