@@ -363,6 +363,46 @@ TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {
   EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 50));
 }
 
+TEST_F(ToolBarTest, TheTaskBarSpreadsItsZonesAcrossItsBarAndTheVindrelBarTakesTheMainWindowsSize) {
+  // Two items on the left, one in the middle and two on the right.
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  const int widths[] = {30, 40, 50, 60, 70};
+  std::vector<Block*> zones;
+  for (const int width : widths) zones.push_back(new Block(task, "Zone", width, 20));
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 200);
+  auto* vindrel = new KYTDlgToolBar(document, "Vindrel", l_KYTDlgToolBar::kVindrelBar);
+  auto* inside = new Block(vindrel, "Inside", 10, 10);
+  Show(*document);
+
+  l_KYTDlgToolBar& letter = LetterOf(*task);
+  ASSERT_NE(letter.GetDockBar(), nullptr);
+  EXPECT_EQ(DockBarOf(*task), "DockBarTaskBar");
+  const int bar = letter.GetDockBar()->GetWindowRect().Width();
+  ASSERT_GT(bar, 400);
+  EXPECT_EQ(letter.PositionChildren(1, 0, 1), CSize(bar, 20));
+  // The room left over is cut in three; the first item starts far enough in that both ends weigh the same.
+  const int third = (bar - 283 - 100) / 3;
+  const int first = (third + 100) / 2;
+  EXPECT_EQ(zones[0]->Rect().x, first);
+  EXPECT_EQ(zones[1]->Rect().x, first + 30 + first + 11 + third / 2);
+  EXPECT_EQ(zones[2]->Rect().x, zones[1]->Rect().x + 40 + 11 + third / 2);
+  EXPECT_EQ(zones[3]->Rect().x, zones[2]->Rect().x + 50 + third / 2 + 11);
+  EXPECT_EQ(zones[4]->Rect().x + 70, bar);
+  // Without combos there are no margins to share with the pop-ups.
+  short left = -1;
+  short right = -1;
+  letter.GetMargins(left, right);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 0);
+
+  EXPECT_EQ(DockBarOf(*vindrel), "DockBarVindrel");
+  l_KYTDlgDocument* main = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CSize size(main->GetVindrelBarWidth(), main->GetVindrelBarHeight());
+  EXPECT_EQ(LetterOf(*vindrel).PositionChildren(1, 0, 1), size);
+  EXPECT_EQ(inside->Rect().dx, size.cx);
+  EXPECT_EQ(inside->Rect().dy, size.cy);
+}
+
 TEST_F(ToolBarTest, LockedToolBarsIgnorePressesAndTheMiddleButtonIsTold) {
   KYTDlgToolBar* bar = MakeBar("Edit", 1);
   NotificationLog log(*bar);
