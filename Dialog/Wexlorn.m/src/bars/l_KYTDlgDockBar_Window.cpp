@@ -211,9 +211,21 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
     if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
       const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
       graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
+      if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
+        // The skin is tinted by that colour: its black takes the colour unchanged.
+        const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
+        Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
+                                      {0, 1, 0, 0, 0},
+                                      {0, 0, 1, 0, 0},
+                                      {0, 0, 0, 1, 0},
+                                      {part(red), part(green), part(blue), 0, 1}}};
+        Gdiplus::ImageAttributes attributes;
+        attributes.SetColorMatrix(&tint);
+        graphics.DrawImage(skin, Gdiplus::Rect(0, 0, client.Width(), client.Height()), 0, 0,
+                           static_cast<int>(skin->GetWidth()), static_cast<int>(skin->GetHeight()), Gdiplus::UnitPixel,
+                           &attributes);
+      }
     }
-    if (refreshed && Images::Get().skin)
-      graphics.DrawImage(Images::Get().skin, Gdiplus::Rect(0, 0, client.Width(), client.Height()));
   }
   if (document && document->IsOneEyedMDI() && (_id == TaskBar || _id == Vindrel || _id == Action)) {
     // In one-eyed MDI the special bars take the colour of the MDI tabs.
