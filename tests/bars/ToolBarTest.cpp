@@ -312,6 +312,28 @@ TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTh
   EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
 }
 
+TEST_F(ToolBarTest, ADockableFrameBetweenBarsKeepsTheSizeThatItHad) {
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  auto* content = new KYTDlgFrame(panel, "Content");
+  new Block(content, "Filling", 200, 80);
+  Show(*document);
+  l_KYTDlgToolBar& letter = LetterOf(*panel);
+  const l_KYTDlgDockContext& context = *letter.GetDockContext();
+  const CSize docked = context.GetHorizontalSize();
+  const CSize floating = context.GetFloatingSize();
+  ASSERT_GT(docked.cx, 0);
+  ASSERT_GT(floating.cy, 0);
+
+  // Once its bar has let it go, and before another takes it, it answers the sizes that it keeps.
+  l_KYTDlgDockBar* bar = letter.GetDockBar();
+  bar->RemoveRef(&letter, true);
+  letter.SetDockBar(nullptr);
+  EXPECT_EQ(letter.PositionChildren(8, 0, 0), docked);
+  EXPECT_EQ(letter.PositionChildren(0, 1, 0), floating);
+  EXPECT_EQ(context.GetHorizontalSize(), docked);
+  bar->DockControlBar(&letter, nullptr);
+}
+
 TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   KYTDlgToolBar* plain = MakeBar("Plain", 1);
   KYTDlgToolBar* onTop = MakeBar("OnTop", 1, KYTDlgTlbDockOnTop);
