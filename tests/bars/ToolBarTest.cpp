@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/lists/KYTDlgCombo.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -423,6 +425,35 @@ TEST_F(ToolBarTest, TheTaskBarSpreadsItsZonesAcrossItsBarAndTheVindrelBarTakesTh
   EXPECT_EQ(LetterOf(*vindrel).PositionChildren(1, 0, 1), size);
   EXPECT_EQ(inside->Rect().dx, size.cx);
   EXPECT_EQ(inside->Rect().dy, size.cy);
+}
+
+TEST_F(ToolBarTest, ATaskBarTooNarrowForItsItemsShrinksItsCombosButNeverBelowAHundredPixels) {
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  new Block(task, "First", 30, 20);
+  new Block(task, "Second", 40, 20);
+  auto* combo = new KYTDlgCombo(task, "Find", KYTDlgCmbDropDown);
+  combo->SetVisibleTextWidth(120);
+  new Block(task, "Before last", 60, 20);
+  auto* last = new Block(task, "Last", 70, 20);
+  Show(*document);
+
+  l_KYTDlgToolBar& letter = LetterOf(*task);
+  const int bar = letter.GetDockBar()->GetWindowRect().Width();
+  const int wanted = combo->GetLetterObject()->GetRectWidth();
+  ASSERT_GT(wanted + 30 + 40 + 60 + 70 + 33, bar);
+  const int shrunk = std::max(wanted - (wanted + 30 + 40 + 60 + 70 + 33 - bar), 100);
+  for (int pass = 0; pass < 2; ++pass) {
+    letter.PositionChildren(1, 0, 1);
+    CRect window;
+    GetWindowRect(HandleOf(*combo), &window);
+    EXPECT_EQ(window.Width(), shrunk) << "pass " << pass;
+  }
+  EXPECT_EQ(last->Rect().x + 70, std::max(bar, 0 + 30 + 11 + 40 + 11 + shrunk + 11 + 60 + 70));
+  // With a combo, the bar tells where its background must leave room for the first item.
+  short left = 0;
+  short right = 0;
+  letter.GetMargins(left, right);
+  EXPECT_EQ(left, 30);
 }
 
 TEST_F(ToolBarTest, LockedToolBarsIgnorePressesAndTheMiddleButtonIsTold) {
