@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/lists/KYTDlgCombo.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
 
@@ -312,6 +314,28 @@ TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTh
   EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
 }
 
+TEST_F(ToolBarTest, ADockableFrameBetweenBarsKeepsTheSizeThatItHad) {
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  auto* content = new KYTDlgFrame(panel, "Content");
+  new Block(content, "Filling", 200, 80);
+  Show(*document);
+  l_KYTDlgToolBar& letter = LetterOf(*panel);
+  const l_KYTDlgDockContext& context = *letter.GetDockContext();
+  const CSize docked = context.GetHorizontalSize();
+  const CSize floating = context.GetFloatingSize();
+  ASSERT_GT(docked.cx, 0);
+  ASSERT_GT(floating.cy, 0);
+
+  // Once its bar has let it go, and before another takes it, it answers the sizes that it keeps.
+  l_KYTDlgDockBar* bar = letter.GetDockBar();
+  bar->RemoveRef(&letter, true);
+  letter.SetDockBar(nullptr);
+  EXPECT_EQ(letter.PositionChildren(8, 0, 0), docked);
+  EXPECT_EQ(letter.PositionChildren(0, 1, 0), floating);
+  EXPECT_EQ(context.GetHorizontalSize(), docked);
+  bar->DockControlBar(&letter, nullptr);
+}
+
 TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   KYTDlgToolBar* plain = MakeBar("Plain", 1);
   KYTDlgToolBar* onTop = MakeBar("OnTop", 1, KYTDlgTlbDockOnTop);
@@ -361,6 +385,75 @@ TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {
   EXPECT_EQ(cells[6]->Rect().y, 45);
   cells[6]->SetVisibility(KYTDlgHide);
   EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 50));
+}
+
+TEST_F(ToolBarTest, TheTaskBarSpreadsItsZonesAcrossItsBarAndTheVindrelBarTakesTheMainWindowsSize) {
+  // Two items on the left, one in the middle and two on the right.
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  const int widths[] = {30, 40, 50, 60, 70};
+  std::vector<Block*> zones;
+  for (const int width : widths) zones.push_back(new Block(task, "Zone", width, 20));
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 200);
+  auto* vindrel = new KYTDlgToolBar(document, "Vindrel", l_KYTDlgToolBar::kVindrelBar);
+  auto* inside = new Block(vindrel, "Inside", 10, 10);
+  Show(*document);
+
+  l_KYTDlgToolBar& letter = LetterOf(*task);
+  ASSERT_NE(letter.GetDockBar(), nullptr);
+  EXPECT_EQ(DockBarOf(*task), "DockBarTaskBar");
+  const int bar = letter.GetDockBar()->GetWindowRect().Width();
+  ASSERT_GT(bar, 400);
+  EXPECT_EQ(letter.PositionChildren(1, 0, 1), CSize(bar, 20));
+  // The room left over is cut in three; the first item starts far enough in that both ends weigh the same.
+  const int third = (bar - 283 - 100) / 3;
+  const int first = (third + 100) / 2;
+  EXPECT_EQ(zones[0]->Rect().x, first);
+  EXPECT_EQ(zones[1]->Rect().x, first + 30 + first + 11 + third / 2);
+  EXPECT_EQ(zones[2]->Rect().x, zones[1]->Rect().x + 40 + 11 + third / 2);
+  EXPECT_EQ(zones[3]->Rect().x, zones[2]->Rect().x + 50 + third / 2 + 11);
+  EXPECT_EQ(zones[4]->Rect().x + 70, bar);
+  // Without combos there are no margins to share with the pop-ups.
+  short left = -1;
+  short right = -1;
+  letter.GetMargins(left, right);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 0);
+
+  EXPECT_EQ(DockBarOf(*vindrel), "DockBarVindrel");
+  l_KYTDlgDocument* main = static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CSize size(main->GetVindrelBarWidth(), main->GetVindrelBarHeight());
+  EXPECT_EQ(LetterOf(*vindrel).PositionChildren(1, 0, 1), size);
+  EXPECT_EQ(inside->Rect().dx, size.cx);
+  EXPECT_EQ(inside->Rect().dy, size.cy);
+}
+
+TEST_F(ToolBarTest, ATaskBarTooNarrowForItsItemsShrinksItsCombosButNeverBelowAHundredPixels) {
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  new Block(task, "First", 30, 20);
+  new Block(task, "Second", 40, 20);
+  auto* combo = new KYTDlgCombo(task, "Find", KYTDlgCmbDropDown);
+  combo->SetVisibleTextWidth(120);
+  new Block(task, "Before last", 60, 20);
+  auto* last = new Block(task, "Last", 70, 20);
+  Show(*document);
+
+  l_KYTDlgToolBar& letter = LetterOf(*task);
+  const int bar = letter.GetDockBar()->GetWindowRect().Width();
+  const int wanted = combo->GetLetterObject()->GetRectWidth();
+  ASSERT_GT(wanted + 30 + 40 + 60 + 70 + 33, bar);
+  const int shrunk = std::max(wanted - (wanted + 30 + 40 + 60 + 70 + 33 - bar), 100);
+  for (int pass = 0; pass < 2; ++pass) {
+    letter.PositionChildren(1, 0, 1);
+    CRect window;
+    GetWindowRect(HandleOf(*combo), &window);
+    EXPECT_EQ(window.Width(), shrunk) << "pass " << pass;
+  }
+  EXPECT_EQ(last->Rect().x + 70, std::max(bar, 0 + 30 + 11 + 40 + 11 + shrunk + 11 + 60 + 70));
+  // With a combo, the bar tells where its background must leave room for the first item.
+  short left = 0;
+  short right = 0;
+  letter.GetMargins(left, right);
+  EXPECT_EQ(left, 30);
 }
 
 TEST_F(ToolBarTest, LockedToolBarsIgnorePressesAndTheMiddleButtonIsTold) {

@@ -51,7 +51,8 @@ struct Images {
   Gdiplus::Bitmap* vertical = nullptr;
   Gdiplus::Bitmap* horizontal = nullptr;
   Gdiplus::Bitmap* corner = nullptr;
-  // The older path's dressing, in the refreshed look.
+  // The older path's skin and dressing, in the refreshed look.
+  Gdiplus::Bitmap* skin = nullptr;
   Gdiplus::Bitmap* shade = nullptr;
   Gdiplus::Bitmap* shadeCorner = nullptr;
   Gdiplus::Bitmap* left = nullptr;
@@ -79,6 +80,7 @@ struct Images {
           chosen(horizontal, small ? "ToolBarHorBackgroundForSmallIconsOption.icon" : "ToolBarHorBackground.icon"));
       made.corner = ImageNamed(chosen(corner, "RightBottomCornerExterior.icon"));
       const auto look = [](const char* key) { return ImageNamed(l_KYTDlgRsc::GetString(key, KYTString())); };
+      made.skin = look("DockBarBackground.icon");
       made.shade = look("DockBarShade.icon");
       made.shadeCorner = look("DockBarShadeTopRightCorner.icon");
       made.left = look("ToolbarLeft.icon");
@@ -123,14 +125,15 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       const int w = window.Width();
       const int h = window.Height();
       if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
-      if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNSHADOW);
+      if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNSHADOW);
       if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
-      if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNSHADOW);
+      if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNSHADOW);
+      // The raised border adds a light line inside the dark one.
       if (_style & kRaisedBorder) {
         if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
-        if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNHIGHLIGHT);
+        if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNHIGHLIGHT);
         if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
-        if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNHIGHLIGHT);
+        if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNHIGHLIGHT);
       }
       // What lies between the border and the client area is erased like the rest.
       CRect client = GetClientRect();
@@ -199,25 +202,38 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
   const CRect client = GetClientRect();
   const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
   const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
+  const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
   if (!IsNewer()) {
-    // The older path lies on the main window's special background colour, when it has one.
+    // The older path lies on the main window's special background colour, when it has one, under its skin.
     unsigned char red = 0;
     unsigned char green = 0;
     unsigned char blue = 0;
-    const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
     if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
       const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
       graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
+      if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
+        // The skin is tinted by that colour: its black takes the colour unchanged.
+        const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
+        Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
+                                      {0, 1, 0, 0, 0},
+                                      {0, 0, 1, 0, 0},
+                                      {0, 0, 0, 1, 0},
+                                      {part(red), part(green), part(blue), 0, 1}}};
+        Gdiplus::ImageAttributes attributes;
+        attributes.SetColorMatrix(&tint);
+        graphics.DrawImage(skin, Gdiplus::Rect(0, 0, client.Width(), client.Height()), 0, 0,
+                           static_cast<int>(skin->GetWidth()), static_cast<int>(skin->GetHeight()), Gdiplus::UnitPixel,
+                           &attributes);
+      }
     }
   }
-  // In one-eyed MDI the special bars are one flat colour with the MDI tabs.
-  const l_KYTDlgDocument* owner = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
-  if ((_id == TaskBar || _id == Vindrel || _id == Action) && owner && owner->IsOneEyedMDI()) {
+  if (document && document->IsOneEyedMDI() && (_id == TaskBar || _id == Vindrel || _id == Action)) {
+    // In one-eyed MDI the special bars take the colour of the MDI tabs.
     const COLORREF flat = l_KYTDlgRsc::MDITabBackgroundColor;
     const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(flat), GetGValue(flat), GetBValue(flat)));
     graphics.FillRectangle(&brush, 0, 0, client.Width(), client.Height());
-  } else if (refreshed && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
-    ApplyShadeImage(dc, client);
+  } else if (!IsNewer() && _id == TaskBar && l_KYTInteractiveApplication::LookY2 && Images::Get().taskBar) {
+    if (refreshed) ApplyShadeImage(dc, client);
     TaskBarSpecificBackground(dc, client);
   } else if (l_KYTInteractiveApplication::LookY2) {
     const Images& images = Images::Get();
@@ -247,7 +263,7 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
       } else if (image) {
         const int across = static_cast<int>(scale * a);
         const int other = static_cast<int>(scale * b);
-        l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, image, across, across, other, other,
+        l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, image, across, other, across, other,
                                                   Gdiplus::Rect(0, 0, client.Width(), client.Height()));
       }
       if (_id == Bottom && images.corner && GetDockableFrameCount() == 0) {

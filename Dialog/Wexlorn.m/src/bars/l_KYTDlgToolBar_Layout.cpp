@@ -249,9 +249,9 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
   if (_dockBar && GetChildren().size() == 1 && GetChildren().front()->IsAKindOf(Kind::Frame)) {
     int height = 0;
     if (_document && HasStyle(kTaskBar)) {
-      // In one-eyed MDI the task bar is the Vindrel bar's height less the MDI tabs'.
-      const int left = _document->GetVindrelBarHeight() - l_KYTDlgDocument::sMdiTabHeight;
-      height = _document->IsOneEyedMDI() && left >= 0 ? left : 0;
+      // In one-eyed MDI the task bar is as tall as the Vindrel bar less the MDI tabs.
+      if (_document->IsOneEyedMDI())
+        height = std::max(_document->GetVindrelBarHeight() - l_KYTDlgDocument::sMdiTabHeight, 0);
     } else if (_document) {
       height = _document->GetActionBarHeight();
     }
