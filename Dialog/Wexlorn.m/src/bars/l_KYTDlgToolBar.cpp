@@ -153,9 +153,9 @@ void l_KYTDlgToolBar::Build() {
     _horizontal = (_dockState & (kOnTop | kOnBottom | kFloating)) ? 1 : 0;
   }
   update(0);
-  if (_dockState == kFloating && IsShown() && _document) {
-    // TODO(toolbars): the floating frame takes the bar at its context's floating position and orientation
-    // (FloatControlBar).
+  if (_dockState == kFloating && IsShown() && _document && _dockContext) {
+    _document->FloatControlBar(this, _dockContext->GetFloatingPosition(), _dockContext->GetFloatingOrientation(), false,
+                               true);
   }
 }
 
