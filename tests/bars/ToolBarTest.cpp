@@ -453,21 +453,25 @@ TEST_F(ToolBarTest, DraggingItToTheLeftBarDocksItThereOnceAndTheNextRunStartsThe
   EXPECT_TRUE(IsSeen(*again));
 }
 
-TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingAndCtrlFloatsTheBar) {
+TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingCtrlFloatsTheBarAndShiftTurnsIt) {
   struct Case {
     const char* what;
+    bool overLeftBar;
     std::function<void()> inside;
-    const char* holder;
+    int floating;  ///< The saved orientation when it floats, 0 when it stays on top.
+  };
+  const auto dropHolding = [](int key) {
+    return [key] {
+      keyboard.Down(key);
+      mouse.Release();
+    };
   };
   const std::vector<Case> cases = {
-      {"Escape", [] { keyboard.Press(VK_ESCAPE); }, "DockBarTop"},
-      {"the right button", [] { mouse.Press({nullptr, POINT{}}, Button::Right); }, "DockBarTop"},
-      {"Ctrl held while dropping",
-       [] {
-         keyboard.Down(VK_CONTROL);
-         mouse.Release();
-       },
-       "DockBarFloat"},
+      {"Escape", true, [] { keyboard.Press(VK_ESCAPE); }, 0},
+      {"the right button", true, [] { mouse.Press({nullptr, POINT{}}, Button::Right); }, 0},
+      {"Ctrl held while dropping on a bar", true, dropHolding(VK_CONTROL), l_KYTDlgDockContext::kFloatingHorizontal},
+      {"Shift held while dropping away from the bars", false, dropHolding(VK_SHIFT),
+       l_KYTDlgDockContext::kFloatingVertical},
   };
   for (std::size_t index = 0; index < cases.size(); ++index) {
     SCOPED_TRACE(cases[index].what);
@@ -479,15 +483,18 @@ TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingAndCtrlFloats
     const std::vector<int> saved = Record(key);
     ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
 
-    const POINT to = OverLeftBar(*bar, Grip(*bar));
-    DragBar(*bar, to, cases[index].inside);
+    CRect client;
+    GetClientRect(HandleOf(*document), &client);
+    const POINT away = Place(HandleOf(*document), POINT{client.Width() / 2, client.Height() / 2}).OnScreen();
+    DragBar(*bar, cases[index].overLeftBar ? OverLeftBar(*bar, Grip(*bar)) : away, cases[index].inside);
     mouse.Release(Button::Right);
     mouse.Release();
     keyboard.Up(VK_CONTROL);
+    keyboard.Up(VK_SHIFT);
     Idle();
-    EXPECT_EQ(DockBarOf(*bar), cases[index].holder);
     EXPECT_TRUE(GhostIsGone());
-    if (std::string(cases[index].holder) == "DockBarTop") {
+    if (cases[index].floating == 0) {
+      EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
       EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 0);
       EXPECT_EQ(Record(key), saved);
     } else {
@@ -496,13 +503,19 @@ TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingAndCtrlFloats
       const HWND frame = FloatingFrameOf(*bar);
       ASSERT_NE(frame, nullptr);
       EXPECT_TRUE(IsWindowVisible(frame));
-      // Saved as floating, where it was dropped.
+      EXPECT_TRUE(IsSeen(*bar));
+      // Saved as floating, where it was dropped and as it was turned.
       const std::vector<int> record = Record(key);
-      EXPECT_EQ(record[3] % 2, 1);
+      EXPECT_EQ(record[3], cases[index].floating + 1);
       CRect outer;
       GetWindowRect(frame, &outer);
       EXPECT_EQ(record[4], outer.left);
       EXPECT_EQ(record[5], outer.top);
+      // A column when turned, else a row.
+      const CRect first = RectIn(HandleOf(*buttons[3 * index]), HandleOf(*bar));
+      const CRect second = RectIn(HandleOf(*buttons[3 * index + 1]), HandleOf(*bar));
+      EXPECT_EQ(cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? first.left : first.top,
+                cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? second.left : second.top);
     }
     delete bar;
     Idle();

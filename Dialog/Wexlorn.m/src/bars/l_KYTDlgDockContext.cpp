@@ -251,7 +251,7 @@ void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
   _dragging = 1;
   InitLoop();
   const CWnd* window = _toolBar->GetCWnd();
-  const CPoint origin = window && window->GetSafeHwnd() ? window->GetWindowRect().TopLeft() : screenPoint;
+  const CPoint origin = OutlineOrigin(screenPoint);
   _startPoint = _lastPoint = screenPoint;
 
   CSize horizontalDocked;
@@ -288,8 +288,7 @@ void l_KYTDlgDockContext::StartResize(int hitTest, CPoint screenPoint) {
   InitLoop();
   _lastPoint = screenPoint;
   _hitTest = hitTest;
-  const CWnd* window = _toolBar->GetCWnd();
-  const CPoint origin = window && window->GetSafeHwnd() ? window->GetWindowRect().TopLeft() : screenPoint;
+  const CPoint origin = OutlineOrigin(screenPoint);
   const CSize size = _toolBar->CalcDynamicLayout(6, 1, 0);
   _horizontalDockingRect = _verticalDockingRect = _horizontalFloatingRect = CRect(origin, size);
   l_KYTDlgFloatingFrame::CalcBorders(_horizontalFloatingRect);
@@ -326,6 +325,14 @@ void l_KYTDlgDockContext::RemoveGhost() {
     if (*region) DeleteObject(*region);
     *region = nullptr;
   }
+}
+
+CPoint l_KYTDlgDockContext::OutlineOrigin(CPoint fallback) const {
+  // A floating bar's client area is where the frame's borders begin: the tool bar lies a little up and left in it.
+  const l_KYTDlgDockBar* bar = _toolBar->GetDockBar();
+  if (bar && bar->IsFloating() && bar->GetSafeHwnd()) return bar->GetWindowRect().TopLeft();
+  const CWnd* window = _toolBar->GetCWnd();
+  return window && window->GetSafeHwnd() ? window->GetWindowRect().TopLeft() : fallback;
 }
 
 bool l_KYTDlgDockContext::IsHorizontalNow() const {

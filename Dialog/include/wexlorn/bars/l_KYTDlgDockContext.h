@@ -117,6 +117,8 @@ class WEXLORN_API l_KYTDlgDockContext {
   Record MakeRecord(int flags) const;
 
   bool IsHorizontalNow() const;
+  /// Where the outlines start: the tool bar's top-left on the screen, or its floating frame's client origin.
+  CPoint OutlineOrigin(CPoint fallback) const;
   /// The outline that the ghost window shows.
   CRect ShownRect() const;
   /// Destroys the ghost window and its regions.
