@@ -516,6 +516,10 @@ TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingCtrlFloatsThe
       const CRect second = RectIn(HandleOf(*buttons[3 * index + 1]), HandleOf(*bar));
       EXPECT_EQ(cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? first.left : first.top,
                 cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? second.left : second.top);
+      // Its frame goes with it.
+      delete bar;
+      EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+      continue;
     }
     delete bar;
     Idle();
@@ -533,8 +537,12 @@ TEST_F(ToolBarTest, ADoubleClickFloatsTheBarAndAnotherOnTheFrameCaptionDocksItBa
   EXPECT_TRUE(IsWindowVisible(frame));
   EXPECT_TRUE(IsSeen(*bar));
   EXPECT_TRUE(GhostIsGone());
-  // The frame lives under the main window, so the taskbar does not show it.
+  // The frame lives under the main window, so the taskbar does not show it; a tool bar's edges do not resize it.
   EXPECT_EQ(GetAncestor(frame, GA_ROOTOWNER), HandleOf(*document));
+  EXPECT_NE(GetWindowLongW(frame, GWL_STYLE) & WS_SYSMENU, 0);
+  CRect edges;
+  GetWindowRect(frame, &edges);
+  EXPECT_NE(SendMessageW(frame, WM_NCHITTEST, 0, MAKELPARAM(edges.left + 10, edges.top + 1)), HTTOPLEFT);
   // It hides and comes back with the tool bars.
   Letter().HideToolBars(true);
   EXPECT_FALSE(IsWindowVisible(frame));
@@ -596,6 +604,12 @@ TEST_F(ToolBarTest, ADockableFrameMovedAboutFloatingKeepsItsSize) {
   const CSize first = context.GetFloatingSize();
   CRect before;
   GetWindowRect(frame, &before);
+  // Its edges and corners resize it.
+  const auto hit = [frame](int x, int y) { return SendMessageW(frame, WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+  EXPECT_EQ(hit(before.left + 10, before.top + 3), HTTOPLEFT);
+  EXPECT_EQ(hit(before.left + 30, before.top + 3), HTTOP);
+  EXPECT_EQ(hit(before.right - 2, before.CenterPoint().y), HTRIGHT);
+  EXPECT_EQ(hit(before.left + 2, before.bottom - 10), HTBOTTOMLEFT);
 
   for (int move = 1; move <= 3; ++move) {
     SCOPED_TRACE(move);

@@ -489,7 +489,12 @@ void l_KYTDlgToolBar::Destroy(bool deleteIt) {
   if (_document) _document->removeToolBar(this);
   l_KYTDlgDocument* document = _document;
   l_KYTDlgBar::Destroy(deleteIt);
-  if (_dockBar) _dockBar->RemoveRef(this, true);
+  // A floating frame left empty goes too.
+  if (_dockBar && _dockBar->IsFloating()) {
+    _dockBar->RemoveControlBar(this, true);
+  } else if (_dockBar) {
+    _dockBar->RemoveRef(this, true);
+  }
   if (document && _dockContext) document->GetControlBar(_dockContext->GetDockBarId())->RemoveRef(this, true);
   _dockBar = nullptr;
   _previousDockBar = nullptr;

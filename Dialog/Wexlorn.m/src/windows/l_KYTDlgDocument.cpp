@@ -158,14 +158,21 @@ void l_KYTDlgDocument::HideToolBars(bool hide) {
   if (std::exchange(_toolBarsHidden, hide) == hide) return;
   // The task bar, the Vindrel bar and the action bar stay.
   for (const DockBarIndex side : {TopBar, BottomBar, LeftBar, RightBar}) {
-    if (_dockBars[side]->GetSafeHwnd()) _dockBars[side]->ShowWindow(hide ? SW_HIDE : SW_SHOWNA);
+    l_KYTDlgDockBar& bar = *_dockBars[side];
+    if (bar.GetSafeHwnd()) bar.ShowWindow(hide ? SW_HIDE : SW_SHOWNA);
+    if (!hide) continue;
+    // The tool bars made to float in the immersive look leave the hidden bars.
+    for (int index = 0; index < bar.GetEntryCount(); ++index) {
+      if (l_KYTDlgToolBar* toolBar = bar.GetDockedControlBar(index);
+          toolBar && toolBar->IsShown() && toolBar->IsDedockedForY3())
+        toolBar->DoDedockForY3();
+    }
   }
   if (!hide) {
     for (auto& bar : _dockBars) {
       if (bar->GetSafeHwnd()) bar->ShowWindow(SW_SHOWNA);
     }
   }
-  // TODO(toolbars): the tool bars of the hidden bars that float in immersive mode are undocked.
   ShowFloatingFrames(!hide);
   PositionFrame();
 }
