@@ -231,7 +231,8 @@ BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
       if (event == WM_RBUTTONDOWN && bar) {
         bar->OpenContextualMenu(this, KeysNow(), point);
       } else if (event == WM_LBUTTONDOWN && context && bar->GetDockState() != l_KYTDlgToolBar::kFloating &&
-                 context->CanDock() != 0) {
+                 context->IsNotDetachable()) {
+        // An icon box's palette that cannot be torn off comes to the top when pressed.
         ::SetWindowPos(GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
       }
       break;
