@@ -1,4 +1,4 @@
-// The main window's tool bars, and a page that moves them from side to side.
+// The main window's tool bars, and a page that moves them from side to side or floats them.
 
 #include "Pages.h"
 
@@ -38,14 +38,15 @@ void AddToolBars(KYTDlgDocument& main) {
 
 void FillToolBars(KYTDlgDialog& page) {
   auto* label = new KYTDlgLabel(&page, "Side");
-  label->SetTitle("The drawing tools lie on the");
-  label->SetGridConstraints(0, 0, 3, 1, KYTDlgGridLeft);
+  label->SetTitle("The drawing tools are");
+  label->SetGridConstraints(0, 0, 4, 1, KYTDlgGridLeft);
   struct Side {
     const char* title;
     unsigned long state;
   };
-  for (short column = 0; const Side side : {Side{"Top", KYTDlgTlbDockOnTop}, Side{"Left", KYTDlgTlbDockOnLeft},
-                                            Side{"Right", KYTDlgTlbDockOnRight}}) {
+  for (short column = 0;
+       const Side side : {Side{"On top", KYTDlgTlbDockOnTop}, Side{"On the left", KYTDlgTlbDockOnLeft},
+                          Side{"On the right", KYTDlgTlbDockOnRight}, Side{"Floating", KYTDlgTlbUnDock}}) {
     auto* radio = new KYTDlgRadioButton(&page, "Side", KYTDlgBtnNoIndicator);
     radio->SetTitle(side.title);
     radio->SetState(drawing && drawing->GetDockState() == side.state ? KYTDlgCheck : KYTDlgUncheck);
@@ -57,18 +58,21 @@ void FillToolBars(KYTDlgDialog& page) {
   auto* lock = new KYTDlgCheckButton(&page, "Lock");
   lock->SetTitle("Lock the tool bars");
   lock->SetState(KYTDlgToolBar::ToolBarsAreLocked() ? KYTDlgCheck : KYTDlgUncheck);
-  lock->SetGridConstraints(2, 0, 3, 1, KYTDlgGridLeft);
+  lock->SetGridConstraints(2, 0, 4, 1, KYTDlgGridLeft);
   page.AddCallback(lock, lock->GetChkBModifyNotification(),
                    [lock] { KYTDlgToolBar::LockToolBars(lock->GetState() == KYTDlgCheck ? 1 : 0); });
   auto* hide = new KYTDlgCheckButton(&page, "Hide");
   hide->SetTitle("Hide the tool bars");
-  hide->SetGridConstraints(3, 0, 3, 1, KYTDlgGridLeft);
+  hide->SetGridConstraints(3, 0, 4, 1, KYTDlgGridLeft);
   page.AddCallback(hide, hide->GetChkBModifyNotification(), [hide] {
     if (mainWindow) KYTDlgDocumentHideToolBars(mainWindow, hide->GetState() == KYTDlgCheck);
   });
   auto* hint = new KYTDlgLabel(&page, "Hint");
   hint->SetTitle("Narrow the main window: its tool bars close up, then hide their last buttons.");
-  hint->SetGridConstraints(4, 0, 3, 1, KYTDlgGridLeft);
+  hint->SetGridConstraints(4, 0, 4, 1, KYTDlgGridLeft);
+  auto* dragging = new KYTDlgLabel(&page, "Dragging");
+  dragging->SetTitle("Drag a tool bar by its grip to another side, or away to float it; Ctrl floats it anywhere.");
+  dragging->SetGridConstraints(5, 0, 4, 1, KYTDlgGridLeft);
 }
 
 }  // namespace gallery

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,50 @@ class ToolBarTest : public ApplicationTest {
     KYTSettingRepository* repository = KYTSettingRepository::GetRepository("DialogPosition");
     ASSERT_NE(repository, nullptr);
     repository->WriteSetting(KYTString(key.c_str()), record.data(), static_cast<int>(record.size()));
+  }
+
+  l_KYTDlgDocument& Letter() const { return *static_cast<l_KYTDlgDocument*>(document->GetLetterObject()); }
+
+  /// A point of the tool bar's own window, beside its first button, where a press moves the bar.
+  POINT Grip(const KYTDlgToolBar& bar) const {
+    CRect client;
+    GetClientRect(HandleOf(bar), &client);
+    const HWND first = GetWindow(HandleOf(bar), GW_CHILD);
+    const int left = first ? RectIn(first, HandleOf(bar)).left : 8;
+    return {std::max<LONG>(1, left / 2), client.Height() / 2};
+  }
+
+  /// Where the pointer goes, from a press at `grip`, for the bar's outline to cover the empty left bar's first pixels.
+  POINT OverLeftBar(const KYTDlgToolBar& bar, POINT grip) const {
+    const CRect side = Letter().GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+    CRect own;
+    GetWindowRect(HandleOf(bar), &own);
+    POINT pressed = grip;
+    ClientToScreen(HandleOf(bar), &pressed);
+    return {side.left - 2 + (pressed.x - own.left), side.top + 60 + (pressed.y - own.top)};
+  }
+
+  /// Presses the bar at its grip, moves the pointer to `to`, then does `then` inside the drag.
+  void DragBar(const KYTDlgToolBar& bar, POINT to, const std::function<void()>& then) {
+    const HWND window = HandleOf(bar);
+    ModalDriver driver;
+    driver.When([window] { return GetCapture() == window; }, [to] { mouse.MoveTo({nullptr, to}); }).Then(then);
+    mouse.Press({window, Grip(bar)});
+    Idle();
+  }
+
+  /// The floating frame around a bar, or null when it is docked.
+  static HWND FloatingFrameOf(const KYTDlgToolBar& bar) {
+    const HWND holder = GetParent(HandleOf(bar));
+    return TextOf(holder) == "DockBarFloat" ? GetParent(holder) : nullptr;
+  }
+
+  static bool GhostIsGone() { return FindWindowW(L"GhostWindow", nullptr) == nullptr; }
+
+  static std::vector<int> Record(const std::string& key, int count = 9) {
+    std::vector<int> record(static_cast<std::size_t>(count), -1);
+    KYTSettingRepository::GetRepository("DialogPosition")->ReadSetting(KYTString(key.c_str()), record.data(), count);
+    return record;
   }
 
   KYTDlgDocument* document = nullptr;
@@ -468,6 +513,241 @@ TEST_F(ToolBarTest, LockedToolBarsIgnorePressesAndTheMiddleButtonIsTold) {
   Idle();
   EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
   KYTDlgToolBar::LockToolBars(0);
+}
+
+TEST_F(ToolBarTest, DraggingItToTheLeftBarDocksItThereOnceAndTheNextRunStartsThere) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  NotificationLog log(*bar);
+  Show(*document);
+  ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
+
+  DragBar(*bar, OverLeftBar(*bar, Grip(*bar)), [] { mouse.Release(); });
+  EXPECT_EQ(DockBarOf(*bar), "DockBarLeft");
+  EXPECT_EQ(bar->GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 1);
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_TRUE(GhostIsGone());
+  EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->FindBar(&LetterOf(*bar)), -1);
+  // As a column.
+  EXPECT_EQ(RectIn(HandleOf(*buttons[0]), HandleOf(*bar)).left, RectIn(HandleOf(*buttons[1]), HandleOf(*bar)).left);
+
+  // The next run of the application reads where the user left it.
+  application.reset();
+  application = std::make_unique<RunningApplication>();
+  document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  document->SetRectDimensions(0, 0, 480, 640);
+  buttons.clear();
+  KYTDlgToolBar* again = MakeBar("Edit", 3);
+  Show(*document);
+  EXPECT_EQ(DockBarOf(*again), "DockBarLeft");
+  EXPECT_EQ(again->GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_TRUE(IsSeen(*again));
+}
+
+TEST_F(ToolBarTest, DuringADragEscapeAndTheRightButtonChangeNothingCtrlFloatsTheBarAndShiftTurnsIt) {
+  struct Case {
+    const char* what;
+    bool overLeftBar;
+    std::function<void()> inside;
+    int floating;  ///< The saved orientation when it floats, 0 when it stays on top.
+  };
+  const auto dropHolding = [](int key) {
+    return [key] {
+      keyboard.Down(key);
+      mouse.Release();
+    };
+  };
+  const std::vector<Case> cases = {
+      {"Escape", true, [] { keyboard.Press(VK_ESCAPE); }, 0},
+      {"the right button", true, [] { mouse.Press({nullptr, POINT{}}, Button::Right); }, 0},
+      {"Ctrl held while dropping on a bar", true, dropHolding(VK_CONTROL), l_KYTDlgDockContext::kFloatingHorizontal},
+      {"Shift held while dropping away from the bars", false, dropHolding(VK_SHIFT),
+       l_KYTDlgDockContext::kFloatingVertical},
+  };
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(cases[index].what);
+    const std::string name = "Edit" + std::to_string(index);
+    KYTDlgToolBar* bar = MakeBar(name, 3);
+    NotificationLog log(*bar);
+    Show(*document);
+    const std::string key = name + ".General.ToolBarSettings";
+    const std::vector<int> saved = Record(key);
+    ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
+
+    CRect client;
+    GetClientRect(HandleOf(*document), &client);
+    const POINT away = Place(HandleOf(*document), POINT{client.Width() / 2, client.Height() / 2}).OnScreen();
+    DragBar(*bar, cases[index].overLeftBar ? OverLeftBar(*bar, Grip(*bar)) : away, cases[index].inside);
+    mouse.Release(Button::Right);
+    mouse.Release();
+    keyboard.Up(VK_CONTROL);
+    keyboard.Up(VK_SHIFT);
+    Idle();
+    EXPECT_TRUE(GhostIsGone());
+    if (cases[index].floating == 0) {
+      EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+      EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 0);
+      EXPECT_EQ(Record(key), saved);
+    } else {
+      EXPECT_EQ(bar->GetDockState(), KYTDlgTlbUnDock);
+      EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 1);
+      const HWND frame = FloatingFrameOf(*bar);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_TRUE(IsWindowVisible(frame));
+      EXPECT_TRUE(IsSeen(*bar));
+      // Saved as floating, where it was dropped and as it was turned.
+      const std::vector<int> record = Record(key);
+      EXPECT_EQ(record[3], cases[index].floating + 1);
+      CRect outer;
+      GetWindowRect(frame, &outer);
+      EXPECT_EQ(record[4], outer.left);
+      EXPECT_EQ(record[5], outer.top);
+      // A column when turned, else a row.
+      const CRect first = RectIn(HandleOf(*buttons[3 * index]), HandleOf(*bar));
+      const CRect second = RectIn(HandleOf(*buttons[3 * index + 1]), HandleOf(*bar));
+      EXPECT_EQ(cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? first.left : first.top,
+                cases[index].floating == l_KYTDlgDockContext::kFloatingVertical ? second.left : second.top);
+      // Its frame goes with it.
+      delete bar;
+      EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+      continue;
+    }
+    delete bar;
+    Idle();
+  }
+}
+
+TEST_F(ToolBarTest, ADoubleClickFloatsTheBarAndAnotherOnTheFrameCaptionDocksItBack) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  Show(*document);
+  mouse.DoubleClick({*bar, Grip(*bar)});
+  Idle();
+  EXPECT_EQ(bar->GetDockState(), KYTDlgTlbUnDock);
+  const HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_TRUE(GhostIsGone());
+  // The frame lives under the main window, so the taskbar does not show it; a tool bar's edges do not resize it.
+  EXPECT_EQ(GetAncestor(frame, GA_ROOTOWNER), HandleOf(*document));
+  EXPECT_NE(GetWindowLongW(frame, GWL_STYLE) & WS_SYSMENU, 0);
+  CRect edges;
+  GetWindowRect(frame, &edges);
+  EXPECT_NE(SendMessageW(frame, WM_NCHITTEST, 0, MAKELPARAM(edges.left + 10, edges.top + 1)), HTTOPLEFT);
+  // It hides and comes back with the tool bars.
+  Letter().HideToolBars(true);
+  EXPECT_FALSE(IsWindowVisible(frame));
+  Letter().HideToolBars(false);
+  EXPECT_TRUE(IsWindowVisible(frame));
+
+  CRect outer;
+  GetWindowRect(frame, &outer);
+  mouse.DoubleClick({nullptr, POINT{outer.CenterPoint().x, outer.top + 8}});
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+  EXPECT_EQ(bar->GetDockState(), KYTDlgTlbDockOnTop);
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+}
+
+TEST_F(ToolBarTest, WithToolBarsLockedNoDragDoubleClickOrCloseMovesABar) {
+  KYTDlgToolBar* docked = MakeBar("Edit", 3);
+  KYTDlgToolBar* floating = MakeBar("View", 2);
+  Show(*document);
+  mouse.DoubleClick({*floating, Grip(*floating)});
+  Idle();
+  const HWND frame = FloatingFrameOf(*floating);
+  ASSERT_NE(frame, nullptr);
+  NotificationLog log(*docked);
+  NotificationLog floatingLog(*floating);
+
+  KYTDlgToolBar::LockToolBars(1);
+  mouse.Drag({*docked, Grip(*docked)}, {nullptr, OverLeftBar(*docked, Grip(*docked))});
+  mouse.DoubleClick({*docked, Grip(*docked)});
+  CRect outer;
+  GetWindowRect(frame, &outer);
+  mouse.DoubleClick({nullptr, POINT{outer.CenterPoint().x, outer.top + 8}});
+  SendMessageW(frame, WM_CLOSE, 0, 0);
+  Idle();
+  KYTDlgToolBar::LockToolBars(0);
+  EXPECT_EQ(DockBarOf(*docked), "DockBarTop");
+  EXPECT_EQ(FloatingFrameOf(*floating), frame);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 0);
+  EXPECT_EQ(floatingLog.Count("KYTDlgWindDockNotification"), 0);
+  EXPECT_EQ(floatingLog.Count("KYTDlgWindCloseNotification"), 0);
+  EXPECT_TRUE(GhostIsGone());
+}
+
+TEST_F(ToolBarTest, ADockableFrameMovedAboutFloatingKeepsItsSize) {
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  auto* content = new KYTDlgFrame(panel, "Content");
+  new Block(content, "Filling", 200, 80);
+  Show(*document);
+  Resize(700, 500);
+  l_KYTDlgDockContext& context = *LetterOf(*panel).GetDockContext();
+  CRect client;
+  GetClientRect(HandleOf(*document), &client);
+  const POINT middle = Place(HandleOf(*document), POINT{client.Width() / 2, client.Height() / 2}).OnScreen();
+  DragBar(*panel, middle, [] { mouse.Release(); });
+  const HWND frame = FloatingFrameOf(*panel);
+  ASSERT_NE(frame, nullptr);
+  const CSize first = context.GetFloatingSize();
+  CRect before;
+  GetWindowRect(frame, &before);
+  // Its edges and corners resize it.
+  const auto hit = [frame](int x, int y) { return SendMessageW(frame, WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+  EXPECT_EQ(hit(before.left + 10, before.top + 3), HTTOPLEFT);
+  EXPECT_EQ(hit(before.left + 30, before.top + 3), HTTOP);
+  EXPECT_EQ(hit(before.right - 2, before.CenterPoint().y), HTRIGHT);
+  EXPECT_EQ(hit(before.left + 2, before.bottom - 10), HTBOTTOMLEFT);
+
+  for (int move = 1; move <= 3; ++move) {
+    SCOPED_TRACE(move);
+    GetWindowRect(frame, &before);
+    const POINT caption{before.CenterPoint().x, before.top + 8};
+    ModalDriver driver;
+    driver
+        .When([panel] { return GetCapture() == HandleOf(*panel); },
+              [caption] { mouse.MoveTo({nullptr, POINT{caption.x + 20, caption.y + 15}}); })
+        .Then([] { mouse.Release(); });
+    mouse.Press({nullptr, caption});
+    Idle();
+    ASSERT_EQ(FloatingFrameOf(*panel), frame);
+    CRect after;
+    GetWindowRect(frame, &after);
+    EXPECT_EQ(after.Size(), before.Size());
+    EXPECT_EQ(after.TopLeft(), before.TopLeft() + CSize(20, 15));
+    EXPECT_EQ(context.GetFloatingSize(), first);
+  }
+
+  // Its right edge widens it, by as much as it is dragged.
+  GetWindowRect(frame, &before);
+  const POINT edge{before.right - 2, before.CenterPoint().y};
+  ModalDriver driver;
+  driver
+      .When([panel] { return GetCapture() == HandleOf(*panel); },
+            [edge] { mouse.MoveTo({nullptr, POINT{edge.x + 40, edge.y}}); })
+      .Then([] { mouse.Release(); });
+  mouse.Press({nullptr, edge});
+  Idle();
+  CRect wider;
+  GetWindowRect(frame, &wider);
+  EXPECT_EQ(wider.Width(), before.Width() + 40);
+  EXPECT_EQ(wider.TopLeft(), before.TopLeft());
+  EXPECT_EQ(context.GetFloatingSize(), first + CSize(40, 0));
+}
+
+TEST_F(ToolBarTest, ADragThatCannotTakeTheMouseLeavesNeitherGhostNorChange) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  SetCapture(HandleOf(*document));
+  LetterOf(*bar).GetDockContext()->StartDrag(Place(*bar, Grip(*bar)).OnScreen());
+  EXPECT_TRUE(GhostIsGone());
+  EXPECT_EQ(GetCapture(), HandleOf(*document));
+  ReleaseCapture();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
 }
 
 }  // namespace

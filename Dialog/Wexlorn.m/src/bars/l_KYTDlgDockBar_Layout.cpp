@@ -93,9 +93,12 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
     if (!toolBar || !toolBar->IsShown()) continue;
     CSize own = toolBar->CalcDynamicLayout(alongRows ? 8 : 16, static_cast<int>(toolBar->GetDockState() & 0x600000), 1);
     if (IsFloating()) {
-      // A floating bar holds one tool bar, and is its size.
-      SetToolBarPos(toolBar, CRect(0, 0, own.cx, own.cy));
-      if (toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox && _id != Vindrel) own = CSize(own.cx - 4, own.cy - 4);
+      // A floating bar holds one tool bar, and is its size less the tool bar's own borders, which the frame's
+      // replace: the tool bar lies half of them up and left, so that the cut is even and no item loses a pixel.
+      const bool withoutBorders = toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox && _id != Vindrel;
+      const int shift = withoutBorders ? 2 : 0;
+      SetToolBarPos(toolBar, CRect(-shift, -shift, own.cx - shift, own.cy - shift));
+      if (withoutBorders) own = CSize(own.cx - 4, own.cy - 4);
       toolBar->SetTruncation(0, 0);
       if (l_KYTDlgDockContext* context = toolBar->GetDockContext()) context->SetMoved(false);
       return own;

@@ -1,6 +1,8 @@
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/LoadTime.h"
 #include "platform/system/KYTSettingRepository.h"
@@ -8,6 +10,7 @@
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 
 namespace {
 
@@ -37,6 +40,31 @@ bool IsSound(const l_KYTDlgDockContext::Record& record) {
          orientation == l_KYTDlgDockContext::kFloatingVertical || orientation == l_KYTDlgDockContext::kFloatingUnset;
 }
 
+constexpr DWORD kHorizontal = l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom;
+constexpr DWORD kVertical = l_KYTDlgDockBar::kAlignLeft | l_KYTDlgDockBar::kAlignRight;
+
+/// The ghost window's class, registered once.
+const wchar_t* GhostClass() {
+  static const bool registered = [] {
+    WNDCLASSW type{};
+    type.style = CS_HREDRAW | CS_VREDRAW;
+    type.lpfnWndProc = DefWindowProcW;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    type.lpszClassName = L"GhostWindow";
+    return RegisterClassW(&type) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  }();
+  return registered ? L"GhostWindow" : nullptr;
+}
+
+/// A floating outline's frame borders, taken off again.
+CSize WithoutBorders(const CRect& outer) {
+  CRect borders;
+  l_KYTDlgFloatingFrame::CalcBorders(borders);
+  return {outer.Width() - borders.Width(), outer.Height() - borders.Height()};
+}
+
 }  // namespace
 
 l_KYTDlgDockContext::l_KYTDlgDockContext(l_KYTDlgToolBar* toolBar) : _toolBar(toolBar) {
@@ -45,6 +73,7 @@ l_KYTDlgDockContext::l_KYTDlgDockContext(l_KYTDlgToolBar* toolBar) : _toolBar(to
 
 l_KYTDlgDockContext::~l_KYTDlgDockContext() {
   if (!_destructionRequested) SaveSettings();
+  RemoveGhost();
 }
 
 int l_KYTDlgDockContext::DockBarIdOf(unsigned long state) {
@@ -218,13 +247,360 @@ void l_KYTDlgDockContext::AdjustRectangle(CRect& rect, CPoint point) {
   rect.OffsetRect(dx, dy);
 }
 
-void l_KYTDlgDockContext::StartDrag(CPoint /*screenPoint*/) {
+void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
   if (!_toolBar) return;
   if (!wexlorn::AtLoad().iconBoxNoGoBack) {
     if (l_KYTDlgDockBar* previous = _toolBar->GetPreviousDockBar()) previous->SetKYTDlgToolbarPoppingUp(0);
     _toolBar->SetPreviousDockBar(nullptr);
   }
-  // TODO(toolbars): the drag loop with its ghost window, which docks the bar where it is dropped or floats it.
+  _dragging = 1;
+  InitLoop();
+  const CWnd* window = _toolBar->GetCWnd();
+  const CPoint origin = OutlineOrigin(screenPoint);
+  _startPoint = _lastPoint = screenPoint;
+
+  CSize horizontalDocked;
+  CSize verticalDocked;
+  CSize horizontalFloating;
+  CSize verticalFloating;
+  if (_toolBar->IsADockableFrame()) {
+    CSize size = _floatingSize;
+    if ((size.cx < 1 || size.cy < 1) && window && window->GetSafeHwnd()) size = window->GetWindowRect().Size();
+    horizontalDocked = verticalDocked = horizontalFloating = verticalFloating = size;
+  } else {
+    horizontalDocked = _toolBar->CalcDynamicLayout(8, 0, 0);
+    verticalDocked = _toolBar->CalcDynamicLayout(16, 0, 0);
+    horizontalFloating = _toolBar->CalcDynamicLayout(8, 1, 0);
+    verticalFloating = _toolBar->CalcDynamicLayout(16, 1, 0);
+  }
+  _horizontalDockingRect = CRect(origin, horizontalDocked);
+  _verticalDockingRect = CRect(origin, verticalDocked);
+  _horizontalFloatingRect = CRect(origin, horizontalFloating);
+  _verticalFloatingRect = CRect(origin, verticalFloating);
+  l_KYTDlgFloatingFrame::CalcBorders(_horizontalFloatingRect);
+  l_KYTDlgFloatingFrame::CalcBorders(_verticalFloatingRect);
+  for (CRect* rect : {&_horizontalDockingRect, &_verticalDockingRect, &_horizontalFloatingRect, &_verticalFloatingRect})
+    AdjustRectangle(*rect, screenPoint);
+
+  _overDockStyle = CanDock();
+  Move(screenPoint);
+  Track();
+}
+
+void l_KYTDlgDockContext::StartResize(int hitTest, CPoint screenPoint) {
+  if (!_toolBar) return;
+  _dragging = 0;
+  InitLoop();
+  _lastPoint = screenPoint;
+  _hitTest = hitTest;
+  const CPoint origin = OutlineOrigin(screenPoint);
+  const CSize size = _toolBar->CalcDynamicLayout(6, 1, 0);
+  _horizontalDockingRect = _verticalDockingRect = _horizontalFloatingRect = CRect(origin, size);
+  l_KYTDlgFloatingFrame::CalcBorders(_horizontalFloatingRect);
+  // While resizing, this one holds the borders' total size.
+  CRect borders;
+  l_KYTDlgFloatingFrame::CalcBorders(borders);
+  _verticalFloatingRect = CRect(0, 0, borders.Width(), borders.Height());
+  _overDockStyle = 0;
+  Stretch(screenPoint);
+  Track();
+}
+
+void l_KYTDlgDockContext::InitLoop() {
+  _allowedAlignment = _toolBar ? _toolBar->GetAllowedAlignment() : 0;
+  _style = _toolBar ? (_toolBar->GetBarAlignment() & l_KYTDlgDockBar::kAlignments) : 0;
+  _flip = 0;
+  _forceFloat = 0;
+  if (_ghost) return;
+  if (const wchar_t* type = GhostClass()) {
+    _ghost = CreateWindowExW(WS_EX_TOOLWINDOW, type, L"GhostWindow", WS_POPUP | WS_BORDER, 0, 0, 320, 60, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+}
+
+void l_KYTDlgDockContext::RemoveGhost() {
+  if (_ghost) {
+    SetWindowRgn(_ghost, nullptr, FALSE);
+    DestroyWindow(_ghost);
+    _ghost = nullptr;
+    // The window owned the combined region, and deleted it with the window's own.
+    _combinedRegion = nullptr;
+  }
+  for (HRGN* region : {&_outerRegion, &_innerRegion, &_combinedRegion}) {
+    if (*region) DeleteObject(*region);
+    *region = nullptr;
+  }
+}
+
+CPoint l_KYTDlgDockContext::OutlineOrigin(CPoint fallback) const {
+  // A floating bar's client area is where the frame's borders begin: the tool bar lies a little up and left in it.
+  const l_KYTDlgDockBar* bar = _toolBar->GetDockBar();
+  if (bar && bar->IsFloating() && bar->GetSafeHwnd()) return bar->GetWindowRect().TopLeft();
+  const CWnd* window = _toolBar->GetCWnd();
+  return window && window->GetSafeHwnd() ? window->GetWindowRect().TopLeft() : fallback;
+}
+
+bool l_KYTDlgDockContext::IsHorizontalNow() const {
+  const bool horizontal = (_style & kHorizontal) != 0;
+  return _flip ? !horizontal : horizontal;
+}
+
+CRect l_KYTDlgDockContext::ShownRect() const {
+  if (!_dragging) return _horizontalFloatingRect;
+  if (_overDockStyle & kHorizontal) return _horizontalDockingRect;
+  if (_overDockStyle & kVertical) return _verticalDockingRect;
+  return IsHorizontalNow() ? _horizontalFloatingRect : _verticalFloatingRect;
+}
+
+void l_KYTDlgDockContext::DrawFocusRect(bool /*remove*/) {
+  CRect rect = ShownRect();
+  if (_overDockStyle != 0) rect.DeflateRect(1, 1);
+  if (!_ghost || rect.Width() < 1 || rect.Height() < 1) return;
+  SetWindowPos(_ghost, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  const int inset = static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * 2));
+  for (HRGN* region : {&_outerRegion, &_innerRegion}) {
+    if (*region) DeleteObject(*region);
+  }
+  _outerRegion = CreateRectRgn(0, 0, rect.Width(), rect.Height());
+  _innerRegion = CreateRectRgn(inset, inset, rect.Width() - inset, rect.Height() - inset);
+  _combinedRegion = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(_combinedRegion, _outerRegion, _innerRegion, RGN_DIFF);
+  // The window takes the region, and deletes the one it had.
+  SetWindowRgn(_ghost, _combinedRegion, TRUE);
+  InvalidateRect(_ghost, nullptr, TRUE);
+  UpdateWindow(_ghost);
+}
+
+DWORD l_KYTDlgDockContext::CanDock() {
+  const l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
+  if (!document || !_toolBar->GetDockMode() || Bar::ToolBarsAreLocked() || _notDetachable) return 0;
+  DWORD answer = 0;
+  if (IsHorizontalNow()) {
+    if (_allowedAlignment & kHorizontal) {
+      answer = document->CanDock(_horizontalDockingRect, _allowedAlignment & ~kVertical, nullptr);
+    } else if (_allowedAlignment & kVertical) {
+      answer = document->CanDock(_verticalDockingRect, _allowedAlignment & ~kHorizontal, nullptr);
+    }
+  } else if (_allowedAlignment & kVertical) {
+    answer = document->CanDock(_verticalDockingRect, _allowedAlignment & ~kHorizontal, nullptr);
+  }
+  if (_flip || answer) return answer;
+  // Without a side for the present orientation, both outlines must agree on one.
+  if (_allowedAlignment & kHorizontal) {
+    const DWORD across = document->CanDock(_horizontalDockingRect, _allowedAlignment & kHorizontal, nullptr);
+    const DWORD along = document->CanDock(_verticalDockingRect, _allowedAlignment & kHorizontal, nullptr);
+    if (across == along && across != 0) return across;
+  }
+  if (_allowedAlignment & kVertical) {
+    const DWORD across = document->CanDock(_horizontalDockingRect, _allowedAlignment & kVertical, nullptr);
+    const DWORD along = document->CanDock(_verticalDockingRect, _allowedAlignment & kVertical, nullptr);
+    return across == along ? across : 0;
+  }
+  return 0;
+}
+
+l_KYTDlgDockBar* l_KYTDlgDockContext::GetDockBar(DWORD alignment) {
+  const l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
+  if (!document) return nullptr;
+  l_KYTDlgDockBar* bar = nullptr;
+  if (alignment & kHorizontal) document->CanDock(_horizontalDockingRect, alignment & kHorizontal, &bar);
+  if (alignment & kVertical) {
+    l_KYTDlgDockBar* side = nullptr;
+    document->CanDock(_verticalDockingRect, alignment & kVertical, &side);
+    if (side) bar = side;
+  }
+  return bar;
+}
+
+void l_KYTDlgDockContext::Move(CPoint screenPoint) {
+  const CSize offset = screenPoint - _lastPoint;
+  for (CRect* rect : {&_horizontalDockingRect, &_verticalDockingRect, &_horizontalFloatingRect, &_verticalFloatingRect})
+    rect->OffsetRect(offset.cx, offset.cy);
+  _lastPoint = screenPoint;
+  _overDockStyle = _forceFloat ? 0 : CanDock();
+  if (!_notDetachable) DrawFocusRect(false);
+}
+
+void l_KYTDlgDockContext::Stretch(CPoint screenPoint) {
+  const CSize offset = screenPoint - _lastPoint;
+  CRect& rect = _horizontalDockingRect;
+  const bool left = _hitTest == HTLEFT || _hitTest == HTTOPLEFT || _hitTest == HTBOTTOMLEFT;
+  const bool right = _hitTest == HTRIGHT || _hitTest == HTTOPRIGHT || _hitTest == HTBOTTOMRIGHT;
+  const bool top = _hitTest == HTTOP || _hitTest == HTTOPLEFT || _hitTest == HTTOPRIGHT;
+  const bool bottom = _hitTest == HTBOTTOM || _hitTest == HTBOTTOMLEFT || _hitTest == HTBOTTOMRIGHT;
+  if (left) rect.left += offset.cx;
+  if (right) rect.right += offset.cx;
+  if (top && rect.Height() - offset.cy >= _minimumSize.cy) rect.top += offset.cy;
+  if (bottom) rect.bottom += offset.cy;
+  const CSize size(std::max<int>(rect.Width(), _minimumSize.cx), std::max<int>(rect.Height(), _minimumSize.cy));
+  // The outline keeps the side opposite to the one dragged.
+  if (left || right || top || bottom) {
+    CRect& kept = _verticalDockingRect;
+    if (left) {
+      kept.left = kept.right - size.cx;
+    } else {
+      kept.right = kept.left + size.cx;
+    }
+    if (top) {
+      kept.top = kept.bottom - size.cy;
+    } else {
+      kept.bottom = kept.top + size.cy;
+    }
+  }
+  _lastPoint = screenPoint;
+  _horizontalFloatingRect = _verticalDockingRect;
+  l_KYTDlgFloatingFrame::CalcBorders(_horizontalFloatingRect);
+  DrawFocusRect(false);
+}
+
+void l_KYTDlgDockContext::UpdateState(int& flag, int value) {
+  if (flag == value) return;
+  flag = value;
+  // Only a bar allowed both ways can flip.
+  if ((_allowedAlignment & kHorizontal) == 0 || (_allowedAlignment & kVertical) == 0) _flip = 0;
+  _overDockStyle = _forceFloat ? 0 : CanDock();
+  DrawFocusRect(false);
+}
+
+void l_KYTDlgDockContext::OnKey(int virtualKey, bool down) {
+  if (virtualKey == VK_CONTROL) UpdateState(_forceFloat, down ? 1 : 0);
+  if (virtualKey == VK_SHIFT) UpdateState(_flip, down ? 1 : 0);
+}
+
+void l_KYTDlgDockContext::Track() {
+  const CWnd* window = _toolBar ? _toolBar->GetCWnd() : nullptr;
+  if (GetCapture() || !window || !window->GetSafeHwnd()) {
+    // The ghost window that the loop's start made goes with it.
+    RemoveGhost();
+    return;
+  }
+  const HWND holder = window->GetSafeHwnd();
+  SetCapture(holder);
+  if (GetCapture() != holder) {
+    CancelLoop();
+    return;
+  }
+  MSG message{};
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      // The application's own loop ends on it.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      CancelLoop();
+      return;
+    }
+    if (got < 0) {
+      CancelLoop();
+      return;
+    }
+    const CPoint point(message.pt);
+    switch (message.message) {
+      case WM_KEYDOWN:
+        if (message.wParam == VK_ESCAPE) {
+          CancelLoop();
+          return;
+        }
+        if (_dragging) OnKey(static_cast<int>(message.wParam), true);
+        break;
+      case WM_KEYUP:
+        if (_dragging) OnKey(static_cast<int>(message.wParam), false);
+        break;
+      case WM_MOUSEMOVE:
+        if (_dragging) {
+          Move(point);
+        } else {
+          Stretch(point);
+        }
+        break;
+      case WM_LBUTTONUP:
+        if (_dragging) {
+          if (point != _lastPoint) Move(point);
+          EndDrag();
+        } else {
+          if (point != _lastPoint) Stretch(point);
+          EndResize();
+        }
+        return;
+      case WM_RBUTTONDOWN: CancelLoop(); return;
+      default: DispatchMessageW(&message); break;
+    }
+    if (GetCapture() != holder) {
+      CancelLoop();
+      return;
+    }
+  }
+}
+
+void l_KYTDlgDockContext::CancelLoop() {
+  DrawFocusRect(true);
+  const CWnd* window = _toolBar ? _toolBar->GetCWnd() : nullptr;
+  if (window && GetCapture() == window->GetSafeHwnd()) ReleaseCapture();
+  RemoveGhost();
+}
+
+void l_KYTDlgDockContext::EndDrag() {
+  l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
+  CancelLoop();
+  if (!document || _lastPoint == _startPoint) return;
+  const bool bottomMode = Bar::IsBottomMode();
+  if (_overDockStyle != 0) {
+    _floating = 0;
+    l_KYTDlgDockBar* bar = GetDockBar(_overDockStyle);
+    if (!bar) return;
+    const bool vertical = !bar->IsHorizontal();
+    CRect rect = vertical ? _verticalDockingRect : _horizontalDockingRect;
+    if (_toolBar->IsADockableFrame())
+      rect = CRect(_horizontalDockingRect.TopLeft(), vertical ? _verticalSize : _horizontalSize);
+    const int id = bar->GetnID();
+    if (id == l_KYTDlgDockBar::Top || id == l_KYTDlgDockBar::Left || id == l_KYTDlgDockBar::Right ||
+        id == l_KYTDlgDockBar::Bottom || id == l_KYTDlgDockBar::TaskBar) {
+      if (_dockBarId != 0 && _dockBarId != id) document->GetControlBar(_dockBarId)->RemoveRef(_toolBar, true);
+      _dockedRect = _rowReference = rect;
+      _dockBarId = id;
+      _moved = 1;
+      _toolBar->SetRowColNumber(0);
+      if (_toolBar->IsADockableFrame()) {
+        if (vertical) {
+          _verticalSize.cx = rect.Width();
+        } else {
+          _horizontalSize.cy = rect.Height();
+        }
+      }
+      const CPoint origin = bar->GetSafeHwnd() ? bar->ClientToScreen(CPoint()) : CPoint();
+      _dockedRect.OffsetRect(-origin.x, -origin.y);
+      _rowReference.OffsetRect(-origin.x, -origin.y);
+    }
+    unsigned long state = DockStateOf(id);
+    if (state == 0) state = bottomMode ? Bar::kOnBottom : Bar::kOnTop;
+    if (!wexlorn::AtLoad().iconBoxNoGoBack) {
+      bar->SetKYTDlgToolbarPoppingUp(0);
+      _toolBar->SetPreviousDockBar(bar);
+    }
+    _toolBar->SetDockState(state);
+    bar->DockControlBar(_toolBar, &rect);
+    document->ToolBarChanged();
+  } else {
+    _floating = 1;
+    _toolBar->SetUserFloated(true);
+    _toolBar->SetDockState(Bar::kFloating);
+    const bool horizontal = IsHorizontalNow();
+    const CRect& outline = horizontal ? _horizontalFloatingRect : _verticalFloatingRect;
+    _floatingPosition = outline.TopLeft();
+    _floatingOrientation = horizontal ? kFloatingHorizontal : kFloatingVertical;
+    // The outline has the frame's borders, which the stored size leaves out: the frame adds them again.
+    if (_toolBar->IsADockableFrame()) _floatingSize = WithoutBorders(outline);
+    document->FloatControlBar(_toolBar, _floatingPosition, _floatingOrientation, false, true);
+  }
+  if (_floating) SaveSettings();
+}
+
+void l_KYTDlgDockContext::EndResize() {
+  CancelLoop();
+  l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
+  _floatingSize = _verticalDockingRect.Size();
+  // The frame's corner moves with a left or top edge, and the next update must find it there.
+  _floatingPosition = _horizontalFloatingRect.TopLeft();
+  if (document) document->FloatControlBar(_toolBar, _floatingPosition, _floatingOrientation, false, true);
 }
 
 void l_KYTDlgDockContext::ToggleDocking() {
@@ -232,6 +608,7 @@ void l_KYTDlgDockContext::ToggleDocking() {
   l_KYTDlgDocument* document = _toolBar->GetMainWindowLetter();
   if (!document) return;
   _toolBar->SetUserFloated(false);
+  const bool noGoBack = wexlorn::AtLoad().iconBoxNoGoBack;
   if (_toolBar->GetDockBar()->IsFloating()) {
     _floating = 0;
     if (_toolBar->GetAllowedAlignment() == 0) return;
@@ -239,7 +616,7 @@ void l_KYTDlgDockContext::ToggleDocking() {
     l_KYTDlgDockBar* target = document->GetControlBar(_dockBarId);
     unsigned long state = DockStateOf(_dockBarId);
     if (state == 0) state = Bar::IsBottomMode() ? Bar::kOnBottom : Bar::kOnTop;
-    if (!wexlorn::AtLoad().iconBoxNoGoBack) {
+    if (!noGoBack) {
       target->SetKYTDlgToolbarPoppingUp(0);
       _toolBar->SetPreviousDockBar(target);
     }
@@ -248,5 +625,17 @@ void l_KYTDlgDockContext::ToggleDocking() {
     document->ToolBarChanged();
     return;
   }
-  // TODO(toolbars): a docked bar floats in a floating frame at its floating position (FloatControlBar).
+  _floating = 1;
+  _toolBar->SetUserFloated(true);
+  CPoint point = _floatingPosition;
+  if (point.x < 0 || point.y < 0) {
+    point = _dockedRect.TopLeft();
+    if (const l_KYTDlgDockBar* bar = _toolBar->GetDockBar(); bar->GetSafeHwnd()) point = bar->ClientToScreen(point);
+  }
+  if (!noGoBack) {
+    if (l_KYTDlgDockBar* previous = _toolBar->GetPreviousDockBar()) previous->SetKYTDlgToolbarPoppingUp(0);
+    _toolBar->SetPreviousDockBar(nullptr);
+  }
+  _toolBar->SetDockState(Bar::kFloating);
+  document->FloatControlBar(_toolBar, point, _floatingOrientation, false, true);
 }

@@ -156,9 +156,9 @@ void l_KYTDlgToolBar::Build() {
     _horizontal = (_dockState & (kOnTop | kOnBottom | kFloating)) ? 1 : 0;
   }
   update(0);
-  if (_dockState == kFloating && IsShown() && _document) {
-    // TODO(toolbars): the floating frame takes the bar at its context's floating position and orientation
-    // (FloatControlBar).
+  if (_dockState == kFloating && IsShown() && _document && _dockContext) {
+    _document->FloatControlBar(this, _dockContext->GetFloatingPosition(), _dockContext->GetFloatingOrientation(), false,
+                               true);
   }
 }
 
@@ -492,7 +492,12 @@ void l_KYTDlgToolBar::Destroy(bool deleteIt) {
   if (_document) _document->removeToolBar(this);
   l_KYTDlgDocument* document = _document;
   l_KYTDlgBar::Destroy(deleteIt);
-  if (_dockBar) _dockBar->RemoveRef(this, true);
+  // A floating frame left empty goes too.
+  if (_dockBar && _dockBar->IsFloating()) {
+    _dockBar->RemoveControlBar(this, true);
+  } else if (_dockBar) {
+    _dockBar->RemoveRef(this, true);
+  }
   if (document && _dockContext) document->GetControlBar(_dockContext->GetDockBarId())->RemoveRef(this, true);
   _dockBar = nullptr;
   _previousDockBar = nullptr;

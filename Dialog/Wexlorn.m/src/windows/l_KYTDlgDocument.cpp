@@ -15,6 +15,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
 #include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
@@ -157,16 +158,39 @@ void l_KYTDlgDocument::HideToolBars(bool hide) {
   if (std::exchange(_toolBarsHidden, hide) == hide) return;
   // The task bar, the Vindrel bar and the action bar stay.
   for (const DockBarIndex side : {TopBar, BottomBar, LeftBar, RightBar}) {
-    if (_dockBars[side]->GetSafeHwnd()) _dockBars[side]->ShowWindow(hide ? SW_HIDE : SW_SHOWNA);
+    l_KYTDlgDockBar& bar = *_dockBars[side];
+    if (bar.GetSafeHwnd()) bar.ShowWindow(hide ? SW_HIDE : SW_SHOWNA);
+    if (!hide) continue;
+    // The tool bars made to float in the immersive look leave the hidden bars.
+    for (int index = 0; index < bar.GetEntryCount(); ++index) {
+      if (l_KYTDlgToolBar* toolBar = bar.GetDockedControlBar(index);
+          toolBar && toolBar->IsShown() && toolBar->IsDedockedForY3())
+        toolBar->DoDedockForY3();
+    }
   }
   if (!hide) {
     for (auto& bar : _dockBars) {
       if (bar->GetSafeHwnd()) bar->ShowWindow(SW_SHOWNA);
     }
   }
-  // TODO(toolbars): with the floating frames, the tool bars that float in immersive mode are undocked, and the
-  // floating frames hide or show.
+  ShowFloatingFrames(!hide);
   PositionFrame();
+}
+
+void l_KYTDlgDocument::ShowFloatingFrames(bool show) {
+  for (l_KYTDlgDockBar* bar : l_KYTDlgDockBar::sDockBarList.Snapshot<l_KYTDlgDockBar>()) {
+    auto* frame = bar->IsFloating() ? dynamic_cast<l_KYTDlgFloatingFrame*>(bar->GetFloatingFrame()) : nullptr;
+    if (!frame || !frame->GetSafeHwnd()) continue;
+    l_KYTDlgToolBar* toolBar = frame->GetToolBar();
+    if (toolBar && toolBar->GetMainWindowLetter() != this) continue;
+    // A frame shows while it holds a shown tool bar of its own; an icon box shows its palette itself.
+    const bool holdsShown = toolBar && toolBar->IsShown() && toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox;
+    if (!show) {
+      frame->ShowWindow(SW_HIDE);
+    } else if (holdsShown && IsShown()) {
+      frame->ShowWindow(SW_SHOWNA);
+    }
+  }
 }
 
 // Life cycle

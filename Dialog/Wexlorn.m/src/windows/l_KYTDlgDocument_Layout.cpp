@@ -147,7 +147,8 @@ void l_KYTDlgDocument::ShowFrame() {
     frame.ShowWindow(IsShown() ? SW_SHOW : SW_HIDE);
   }
   if (IsShown() && DestroySplashScreenWindow()) SetForegroundWindow(frame.GetSafeHwnd());
-  // TODO(toolbars): the floating frames of the visible floating tool bars show or hide with the document.
+  // The floating tool bars come and go with their main window.
+  ShowFloatingFrames(IsShown() && !_toolBarsHidden);
   if (IsShown() && (l_KYTInteractiveApplication::IsTabbedMDI() || IsDocumentMaximizedWithoutBorders()))
     RequestChange(Change::FrameLayout);
 }

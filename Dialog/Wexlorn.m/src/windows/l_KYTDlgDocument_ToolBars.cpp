@@ -12,6 +12,8 @@
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
@@ -22,6 +24,14 @@ using Bar = l_KYTDlgToolBar;
 
 bool InIconBox(const l_KYTDlgToolBar& toolBar) {
   return toolBar.GetParent() && toolBar.GetParent()->IsAKindOf(Kind::IconBox);
+}
+
+/// The floating frame that holds the tool bar, or null.
+l_KYTDlgFloatingFrame* FloatingFrameOf(const l_KYTDlgToolBar& toolBar) {
+  const l_KYTDlgDockBar* bar = toolBar.GetDockBar();
+  if (!bar || !bar->IsFloating()) return nullptr;
+  auto* frame = dynamic_cast<l_KYTDlgFloatingFrame*>(bar->GetFloatingFrame());
+  return frame && frame->GetSafeHwnd() ? frame : nullptr;
 }
 
 /// The dock state of a dock bar id, for the ids of the four sides; 0 for any other.
@@ -55,6 +65,93 @@ void l_KYTDlgDocument::DockControlBar(l_KYTDlgToolBar* toolBar, int id, const CR
 
 void l_KYTDlgDocument::DockControlBar(l_KYTDlgToolBar* toolBar, l_KYTDlgDockBar* bar, const CRect& rect) {
   (bar ? bar : GetDockBar(TopBar))->DockControlBar(toolBar, &rect);
+}
+
+DWORD l_KYTDlgDocument::CanDock(const CRect& rect, DWORD alignments, l_KYTDlgDockBar** bar) const {
+  if (bar) *bar = nullptr;
+  constexpr int kOverlap = 10;
+  for (const DockBarIndex index : {TopBar, BottomBar, LeftBar, RightBar}) {
+    if (index == BottomBar && !IsToolBarsBottomMode()) continue;
+    if (IsOneEyedMDI() && (index == TopBar || index == LeftBar)) continue;
+    l_KYTDlgDockBar& side = *_dockBars[index];
+    if (!side.GetSafeHwnd() || (side.GetAlignments() & alignments & l_KYTDlgDockBar::kAlignments) == 0) continue;
+    // An empty bar still takes what covers the first pixels along its edge.
+    CRect area = side.GetWindowRect();
+    if (area.Width() == 0) area.right = area.left + kOverlap;
+    if (area.Height() == 0) area.bottom = area.top + kOverlap;
+    const CRect common = area & rect;
+    if (common.Width() < kOverlap || common.Height() < kOverlap) continue;
+    if (bar) *bar = &side;
+    return index == TopBar || index == BottomBar ? 0xA000 : 0x5000;
+  }
+  return 0;
+}
+
+void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool /*flag*/,
+                                       bool show) {
+  if (!toolBar || !toolBar->IsBuilt() || !toolBar->GetCWnd()) return;
+  if (point == CPoint()) point = DefaultFloatingPoint(*toolBar);
+  const DWORD orientation = (alignment & l_KYTDlgDockBar::kAlignments) != 0
+                                ? static_cast<DWORD>(alignment) & l_KYTDlgDockBar::kAlignments
+                                : l_KYTDlgDockBar::kAlignTop;
+  if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar);
+      frame && frame->GetDockBar().GetDockedCount() == 1 && (frame->GetDockBar().GetAlignments() & orientation)) {
+    frame->RecalcLayout();
+    frame->SetPosition(point, false);
+    return;
+  }
+  CWnd* father = GetPopupFatherCWnd();
+  if (!father) return;
+  auto* frame = new l_KYTDlgFloatingFrame;
+  if (!frame->Create(father, toolBar->HasStyle(Bar::kNotDockableStyle))) {
+    // A window once made deletes its frame as it goes.
+    if (frame->GetSafeHwnd()) {
+      frame->DestroyWindow();
+    } else {
+      delete frame;
+    }
+    return;
+  }
+  frame->SetWindowText(toolBar->GetTitle().c_str());
+  frame->GetDockBar().SetAlignments(orientation);
+  frame->GetDockBar().DockControlBar(toolBar, nullptr);
+  frame->RecalcLayout();
+  frame->SetPosition(point, false);
+  if (show && !_toolBarsHidden && IsShown()) frame->ShowWindow(SW_SHOWNA);
+}
+
+CPoint l_KYTDlgDocument::DefaultFloatingPoint(l_KYTDlgToolBar& toolBar) const {
+  // The floating tool bars stand in columns down the screen, each one a little right of the one before.
+  const int mode = (toolBar.GetBarAlignment() & 0xA000) ? 8 : 16;
+  const CSize size = toolBar.IsShown()                                       ? toolBar.CalcDynamicLayout(mode, 1, 0)
+                     : toolBar.GetCWnd() && toolBar.GetCWnd()->GetSafeHwnd() ? toolBar.GetCWnd()->GetWindowRect().Size()
+                                                                             : CSize();
+  int height = 0;
+  int width = 0;
+  l_KYTDlgWindow::GetMaximumSize(&height, &width);
+  int column = 1;
+  int rows = 0;
+  int offset = 0;
+  int index = 0;
+  for (l_KYTDlgToolBar* listed : _toolBars.Snapshot<l_KYTDlgToolBar>()) {
+    ++column;
+    if (listed && size.cy + (column + 10) * 20 > height) {
+      ++rows;
+      offset += 10;
+      column = 1;
+    }
+    if (listed == &toolBar) break;
+    ++index;
+  }
+  int x = (offset + column) * 10;
+  int y = (column + 5) * 20;
+  if (size.cy + 100 + y > height) {
+    ++rows;
+    y = size.cy + 100 + y - height * rows;
+    x = (offset + index) * 10;
+  }
+  if (x + size.cx > width) x = x + size.cx - width;
+  return {x, y};
 }
 
 void l_KYTDlgDocument::ResetIconBoxToolBars() {
@@ -101,13 +198,19 @@ void l_KYTDlgDocument::updateToolBarList() {
 
     const unsigned long state = toolBar->GetDockState();
     if (state == Bar::kFloating) {
-      // TODO(toolbars): the floating frame takes the bar at its context's floating position and orientation
-      // (FloatControlBar), and shows while the document does and tool bars are not hidden.
+      FloatControlBar(toolBar, context->GetFloatingPosition(), context->GetFloatingOrientation(), false, true);
+      if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar);
+          frame && !frame->IsWindowVisible() && IsShown() && !_toolBarsHidden)
+        frame->ShowWindow(SW_SHOWNA);
       continue;
     }
     if (state == Bar::kInIconBox) {
-      // TODO(toolbars): a built bar without floating frame is floated unshown at its default position, and a
-      // floating frame that holds it hides.
+      // The palette of an icon box waits in a hidden floating frame.
+      if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar)) {
+        frame->ShowWindow(SW_HIDE);
+      } else if (toolBar->IsBuilt()) {
+        FloatControlBar(toolBar, CPoint(), l_KYTDlgDockContext::kFloatingHorizontal, false, false);
+      }
       continue;
     }
     CWnd* window = toolBar->GetCWnd();

@@ -20,6 +20,7 @@
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 #include "windows/KeyboardFocus.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 namespace wexlorn {
@@ -95,11 +96,11 @@ std::vector<UINT>& KeystrokeHistory(bool mdi) {
 
 bool IsLibraryOwner(const CWnd* window) {
   if (!window) return true;
-  for (const CRuntimeClass* kind : {RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI), RUNTIME_CLASS(l_KYTDlgMfcDocument),
-                                    RUNTIME_CLASS(l_KYTDlgMfcDialog), RUNTIME_CLASS(l_KYTDlgMfcPopupFather)}) {
+  for (const CRuntimeClass* kind :
+       {RUNTIME_CLASS(l_KYTDlgMfcDocumentMDI), RUNTIME_CLASS(l_KYTDlgMfcDocument), RUNTIME_CLASS(l_KYTDlgMfcDialog),
+        RUNTIME_CLASS(l_KYTDlgMfcPopupFather), RUNTIME_CLASS(l_KYTDlgFloatingFrame)}) {
     if (window->IsKindOf(kind)) return true;
   }
-  // TODO(toolbars): l_KYTDlgFloatingFrame.
   return false;
 }
 

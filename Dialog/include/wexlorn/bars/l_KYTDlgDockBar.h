@@ -51,6 +51,8 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   int GetnID() const { return _id; }
   DWORD GetBarStyle() const { return _style; }
   DWORD GetAlignments() const { return _style & kAlignments; }
+  /// A floating bar takes the orientation of the tool bar that floats in it.
+  void SetAlignments(DWORD alignments) { _style = (_style & ~kAlignments) | (alignments & kAlignments); }
   bool IsFloating() const { return _floating != 0; }
   void SetFloating(int floating) { _floating = floating; }
   void SetDialogParent(l_KYTDialog* letter) { _dialogParent = letter; }

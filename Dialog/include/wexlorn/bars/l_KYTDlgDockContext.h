@@ -7,6 +7,7 @@
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 
+class l_KYTDlgDockBar;
 class l_KYTDlgToolBar;
 
 /// Where a tool bar was docked and where it floated, kept from one run to the next in the "DialogPosition" settings.
@@ -26,6 +27,9 @@ class WEXLORN_API l_KYTDlgDockContext {
 
   explicit l_KYTDlgDockContext(l_KYTDlgToolBar* toolBar);
   ~l_KYTDlgDockContext();
+  /// The alignment bits of the loop's start, which a floating frame gives its dock bar.
+  DWORD GetStyle() const { return _style; }
+  void SetStyle(DWORD style) { _style = style; }
   l_KYTDlgDockContext(const l_KYTDlgDockContext&) = delete;
   l_KYTDlgDockContext& operator=(const l_KYTDlgDockContext&) = delete;
 
@@ -37,9 +41,27 @@ class WEXLORN_API l_KYTDlgDockContext {
   void SaveSettings() const;
   void MakeSettingsName(KYTString& name) const;
 
-  // What the user does. The drag loop and floating come with the floating frame.
+  // What the user does. Dragging and resizing run modal loops, in which a ghost window shows where the bar would go.
 
   void StartDrag(CPoint screenPoint);
+  /// Resizes a floating frame by the border of `hitTest` (10 to 17).
+  void StartResize(int hitTest, CPoint screenPoint);
+  void Track();
+  void Move(CPoint screenPoint);
+  void Stretch(CPoint screenPoint);
+  void EndDrag();
+  void EndResize();
+  void CancelLoop();
+  void InitLoop();
+  /// Places the ghost window on the outline of the moment; `remove` does not change what is shown.
+  void DrawFocusRect(bool remove);
+  /// The alignment of the dock bar that would take the bar, 0 when it would float.
+  DWORD CanDock();
+  l_KYTDlgDockBar* GetDockBar(DWORD alignment);
+  /// Ctrl floats the dragged bar, Shift flips its orientation.
+  void OnKey(int virtualKey, bool down);
+  void UpdateState(int& flag, int value);
+  /// Floats a docked bar, or docks a floating one back where it was.
   void ToggleDocking();
   /// Shifts `rect` by the least that brings `point` inside it, edges included.
   static void AdjustRectangle(CRect& rect, CPoint point);
@@ -94,7 +116,28 @@ class WEXLORN_API l_KYTDlgDockContext {
   /// The record of the present values, with `flags` at the floating flags' place.
   Record MakeRecord(int flags) const;
 
+  bool IsHorizontalNow() const;
+  /// Where the outlines start: the tool bar's top-left on the screen, or its floating frame's client origin.
+  CPoint OutlineOrigin(CPoint fallback) const;
+  /// The outline that the ghost window shows.
+  CRect ShownRect() const;
+  /// Destroys the ghost window and its regions.
+  void RemoveGhost();
+
+  CPoint _startPoint;
+  CPoint _lastPoint;
+  CRect _horizontalDockingRect;
+  CRect _verticalDockingRect;
+  CRect _horizontalFloatingRect;
+  CRect _verticalFloatingRect;
   l_KYTDlgToolBar* _toolBar;
+  DWORD _allowedAlignment = 0;
+  DWORD _overDockStyle = 0;
+  DWORD _style = 0;
+  int _flip = 0;
+  int _forceFloat = 0;
+  int _hitTest = 0;
+  unsigned char _dragging = 0;
   unsigned char _destructionRequested = 0;
   unsigned char _moved = 0;
   int _notDetachable = 0;
@@ -109,5 +152,9 @@ class WEXLORN_API l_KYTDlgDockContext {
   CSize _verticalSize;
   CSize _floatingSize;
   CSize _minimumSize;
+  HWND _ghost = nullptr;
+  HRGN _outerRegion = nullptr;
+  HRGN _innerRegion = nullptr;
+  HRGN _combinedRegion = nullptr;
   bool _changed = false;
 };

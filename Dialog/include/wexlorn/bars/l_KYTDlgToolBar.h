@@ -94,6 +94,8 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   void StealFocus();
   void DoDedockForY3();
   void ForceDedockForY3();
+  /// Whether the immersive look made the bar float once.
+  bool IsDedockedForY3() const { return _dedockDone != 0; }
   void ChildVisibilityModified() override;
   bool IsHorizontal() const { return _horizontal != 0; }
   bool IsResizable() const { return _dockableFrame != 0; }

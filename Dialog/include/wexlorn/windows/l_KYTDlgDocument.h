@@ -113,6 +113,11 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void DockControlBar(l_KYTDlgToolBar* toolBar, int id, const CRect& rect);
   /// The same with a dock bar, or the top bar for null.
   void DockControlBar(l_KYTDlgToolBar* toolBar, l_KYTDlgDockBar* bar, const CRect& rect);
+  /// The dock bar under an outline dragged on the screen, among the sides of `alignments`: 0xA000 for the top or bottom
+  /// bar, 0x5000 for the left or right one, with the bar in `bar`; 0 when none takes it.
+  DWORD CanDock(const CRect& rect, DWORD alignments, l_KYTDlgDockBar** bar) const;
+  /// Floats the tool bar in a floating frame at a screen point, (0, 0) choosing one; `alignment` is its orientation.
+  void FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool flag, bool show);
   /// Every tool bar shown by an icon box forgets its saved place.
   void ResetIconBoxToolBars();
   /// Switches the tool-bar context, under which the tool bars keep their places. The named tool bars come first.
@@ -328,6 +333,10 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void update(std::uint64_t forced) override;
 
  private:
+  /// Shows the floating frames of this window's shown tool bars, or hides them all.
+  void ShowFloatingFrames(bool show);
+  /// Where a floating tool bar goes when it has no place of its own.
+  CPoint DefaultFloatingPoint(l_KYTDlgToolBar& toolBar) const;
   struct SavedGeometry;
   struct BarSizes;
   struct FrameSizes;
