@@ -159,6 +159,18 @@ TEST_F(ToolBarTest, AToolBarDocksOnTopAndShowsItsButtonsInARow) {
   EXPECT_EQ(RectIn(GetParent(HandleOf(*bar)), HandleOf(*document)).top, 0);
 }
 
+TEST_F(ToolBarTest, APressOnADockedBarsButtonHidesItsAuxiliaryWindow) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  const HWND auxiliary = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Auxiliary", WS_POPUP | WS_VISIBLE, 700, 0, 60,
+                                         40, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(auxiliary, nullptr);
+  static_cast<l_KYTDlgToolBar*>(bar->GetLetterObject())->SetAuxiliaryWindow(auxiliary);
+  mouse.Click(*buttons[0]);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(auxiliary); }));
+  DestroyWindow(auxiliary);
+}
+
 TEST_F(ToolBarTest, SetDockStateOnRightMakesAColumnInTheRightBarThatTheNextUpdatesKeep) {
   KYTDlgToolBar* bar = MakeBar("Edit", 3);
   NotificationLog log(*bar);

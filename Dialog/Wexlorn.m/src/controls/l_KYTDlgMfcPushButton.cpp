@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
 #include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
@@ -186,7 +187,14 @@ void l_KYTDlgMfcPushButton::SendCommand(Code code) {
 }
 
 void l_KYTDlgMfcPushButton::OnLButtonDown(UINT keys, CPoint point) {
-  // TODO(toolbars): a press in a tool bar that is not floating hides that bar's auxiliary window.
+  if (const l_KYTDialog* letter = GetLetter();
+      letter && letter->GetParent() && letter->GetParent()->IsAKindOf(Kind::ToolBar)) {
+    const auto* bar = static_cast<const l_KYTDlgToolBar*>(letter->GetParent());
+    if (const HWND auxiliary = bar->GetAuxiliaryWindow();
+        auxiliary && bar->GetDockState() != l_KYTDlgToolBar::kFloating) {
+      ::SetWindowPos(auxiliary, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    }
+  }
   Default();
   _pressPoint = point;
   if (!_repetitive || (keys & (MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL))) return;

@@ -76,6 +76,9 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   /// Changes the dock state, and answers the former one. The next update of the main window moves the bar.
   virtual unsigned long SetDockState(unsigned long state);
   unsigned long GetDockState() const { return _dockState; }
+  /// A window that goes away when one of the bar's buttons is pressed, unless the bar floats; none by default.
+  HWND GetAuxiliaryWindow() const { return _auxiliaryWindow; }
+  void SetAuxiliaryWindow(HWND window) { _auxiliaryWindow = window; }
   void Dock(bool dock);
   bool GetDockMode() const;
   void SetDockMode(unsigned char mode) { _dockMode = mode; }
@@ -183,6 +186,7 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   l_KYTDlgDocument* _document = nullptr;
   unsigned char _dedockDone = 0;
   unsigned long _dockState = kOnTop;
+  HWND _auxiliaryWindow = nullptr;
   unsigned char _userFloated = 0;
   unsigned char _rowNumber = 0;
   unsigned char _serialNumber = 0xFF;
