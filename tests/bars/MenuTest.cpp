@@ -330,6 +330,21 @@ TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {
 
 class ContextualMenuTest : public ApplicationTest {
  protected:
+  /// A label in a dialog box, with a contextual menu of push items of these titles.
+  std::vector<KYTDlgPushItem*> MenuOnALabel(std::initializer_list<const char*> titles) {
+    auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    label = new KYTDlgLabel(dialog, "Label");
+    label->SetTitle("A label to click on");
+    menu = new KYTDlgContextualMenu(label, "Menu");
+    std::vector<KYTDlgPushItem*> items;
+    for (const char* title : titles) {
+      items.push_back(new KYTDlgPushItem(menu, title));
+      items.back()->SetTitle(title);
+    }
+    Show(*dialog);
+    return items;
+  }
+
   /// The entries of the popup that a right click on `object` shows, which Escape then closes.
   std::vector<std::wstring> EntriesShownOnRightClick(KYTDialog& object) {
     std::vector<std::wstring> shown;
@@ -342,6 +357,9 @@ class ContextualMenuTest : public ApplicationTest {
     EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
     return shown;
   }
+
+  KYTDlgLabel* label = nullptr;
+  KYTDlgContextualMenu* menu = nullptr;
 };
 
 TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFramesEntriesFirst) {
@@ -384,16 +402,9 @@ TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFrame
 }
 
 TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain) {
-  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  auto* label = new KYTDlgLabel(dialog, "Label");
-  label->SetTitle("A label to click on");
-  auto* menu = new KYTDlgContextualMenu(label, "Menu");
-  auto* copy = new KYTDlgPushItem(menu, "Copy");
-  copy->SetTitle("Copy");
-  auto* cut = new KYTDlgPushItem(menu, "Cut");
-  cut->SetTitle("Cut");
+  KYTDlgPushItem* cut = MenuOnALabel({"Copy", "Cut"})[1];
   cut->SetVisibility(KYTDlgHide);
-  Show(*dialog);
+  Idle();
 
   EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy"));
   Idle();
@@ -404,18 +415,10 @@ TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain)
 
 TEST_F(ContextualMenuTest, InAFarEastInterfaceChosenMnemonicsAreChosenAgainAtEachOpening) {
   RUN_WITH_VARIABLES({"KYTLanguage", "Japanese"});
-  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  auto* label = new KYTDlgLabel(dialog, "Label");
-  label->SetTitle("A label to click on");
-  auto* menu = new KYTDlgContextualMenu(label, "Menu");
-  auto* copy = new KYTDlgPushItem(menu, "Copy");
-  copy->SetTitle("Copy");
-  auto* cut = new KYTDlgPushItem(menu, "Cut");
-  cut->SetTitle("Cut");
-  auto* paste = new KYTDlgPushItem(menu, "Paste");
-  paste->SetTitle("Paste");
-  paste->SetMnemonic(L'e');
-  Show(*dialog);
+  const std::vector<KYTDlgPushItem*> items = MenuOnALabel({"Copy", "Cut", "Paste"});
+  KYTDlgPushItem* cut = items[1];
+  items[2]->SetMnemonic(L'e');
+  Idle();
   EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy", L"C&ut", L"Past&e"));
   Idle();
 

@@ -532,27 +532,21 @@ void l_KYTDlgDockBar::ResizeTwoBars(int index, CPoint end, CPoint start, bool al
   if (!before || !after) return;
   const CRect a = before->GetCWnd()->GetWindowRect();
   const CRect b = after->GetCWnd()->GetWindowRect();
-  l_KYTDlgDockContext& first = *before->GetDockContext();
-  l_KYTDlgDockContext& second = *after->GetDockContext();
-  if (alongX) {
-    const int wa = a.Width();
-    const int wb = b.Width();
-    if (wa == 0 || wb == 0) return;
-    CSize sizeA = first.GetHorizontalSize();
-    CSize sizeB = second.GetHorizontalSize();
-    sizeA.cx = (wa - start.x + end.x) * sizeA.cx / wa;
-    sizeB.cx = (wb - end.x + start.x) * sizeB.cx / wb;
-    first.SetHorizontalSize(sizeA);
-    second.SetHorizontalSize(sizeB);
-  } else {
-    const int ha = a.Height();
-    const int hb = b.Height();
-    if (ha == 0 || hb == 0) return;
-    CSize sizeA = first.GetVerticalSize();
-    CSize sizeB = second.GetVerticalSize();
-    sizeA.cy = (ha - start.y + end.y) * sizeA.cy / ha;
-    sizeB.cy = (hb - end.y + start.y) * sizeB.cy / hb;
-    first.SetVerticalSize(sizeA);
-    second.SetVerticalSize(sizeB);
-  }
+  const int extentBefore = alongX ? a.Width() : a.Height();
+  const int extentAfter = alongX ? b.Width() : b.Height();
+  if (extentBefore == 0 || extentAfter == 0) return;
+  // The sash takes from one frame what it gives the other; each kept size follows its frame's share.
+  const int moved = alongX ? end.x - start.x : end.y - start.y;
+  const auto resize = [alongX](l_KYTDlgDockContext& context, int extent, int change) {
+    CSize size = alongX ? context.GetHorizontalSize() : context.GetVerticalSize();
+    LONG& along = alongX ? size.cx : size.cy;
+    along = (extent + change) * along / extent;
+    if (alongX) {
+      context.SetHorizontalSize(size);
+    } else {
+      context.SetVerticalSize(size);
+    }
+  };
+  resize(*before->GetDockContext(), extentBefore, moved);
+  resize(*after->GetDockContext(), extentAfter, -moved);
 }
