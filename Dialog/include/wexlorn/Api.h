@@ -6,3 +6,6 @@
 #else
 #define WEXLORN_API __declspec(dllimport)
 #endif
+
+/// Marks a plain function that tools outside the library find by name with GetProcAddress: exported unmangled.
+#define WEXLORN_C_API extern "C" WEXLORN_API
