@@ -285,6 +285,7 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
       {"a place far beyond the bar", {59420, 0, 0, 0xA000, 0, 0, 1, 50000, 90000}, "DockBarLeft"},
       {"too short a record", {59421, 0, 0, 0xA000, 0}, "DockBarRight"},
       {"a dockable frame's length", {59420, 0, 0, 0xA000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 70000, 0}, "DockBarLeft"},
+      {"a floating place far off the screens", {59419, 0, 0, 0x2001, 60000, -60000, 1, 0, 0}, "DockBarFloat"},
   };
   std::vector<KYTDlgToolBar*> bars;
   for (std::size_t index = 0; index < cases.size(); ++index) {
@@ -300,7 +301,35 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
     EXPECT_EQ(DockBarOf(*bars[index]), cases[index].bar);
     EXPECT_TRUE(IsSeen(*bars[index]));
     EXPECT_TRUE(IsVisible(*buttons[2 * index]));
+    CRect own;
+    GetWindowRect(HandleOf(*bars[index]), &own);
+    const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(own & screen, own);
   }
+}
+
+TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  NotificationLog log(*bar);
+  Show(*document);
+  ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
+
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbUnDock), KYTDlgTlbDockOnTop);
+  Idle();
+  const HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetDockedCount(), 0);
+  Resize(640, 480);
+  EXPECT_EQ(FloatingFrameOf(*bar), frame);
+
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbDockOnLeft), KYTDlgTlbUnDock);
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarLeft");
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 2);
 }
 
 TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
