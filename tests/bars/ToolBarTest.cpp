@@ -85,6 +85,16 @@ class ToolBarTest : public ApplicationTest {
     return bar;
   }
 
+  /// Ends the application and starts it again, with a new main window and the settings of the run before.
+  void RunAgain() {
+    application.reset();
+    application = std::make_unique<RunningApplication>();
+    document = new KYTDlgDocument(application.get(), "Main");
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
+    buttons.clear();
+  }
+
   void Resize(int width, int height) {
     SetWindowPos(HandleOf(*document), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
     Idle();
@@ -573,12 +583,7 @@ TEST_F(ToolBarTest, DraggingItToTheLeftBarDocksItThereOnceAndTheNextRunStartsThe
   EXPECT_EQ(RectIn(HandleOf(*buttons[0]), HandleOf(*bar)).left, RectIn(HandleOf(*buttons[1]), HandleOf(*bar)).left);
 
   // The next run of the application reads where the user left it.
-  application.reset();
-  application = std::make_unique<RunningApplication>();
-  document = new KYTDlgDocument(application.get(), "Main");
-  KYTDlgDocumentProtected::SetFreeResize(document);
-  document->SetRectDimensions(0, 0, 480, 640);
-  buttons.clear();
+  RunAgain();
   KYTDlgToolBar* again = MakeBar("Edit", 3);
   Show(*document);
   EXPECT_EQ(DockBarOf(*again), "DockBarLeft");
@@ -778,6 +783,42 @@ TEST_F(ToolBarTest, ADockableFrameMovedAboutFloatingKeepsItsSize) {
   EXPECT_EQ(wider.Width(), before.Width() + 40);
   EXPECT_EQ(wider.TopLeft(), before.TopLeft());
   EXPECT_EQ(context.GetFloatingSize(), first + CSize(40, 0));
+}
+
+TEST_F(ToolBarTest, FloatingBarsComeBackInTheNextRunWhereTheyFloatedAndAsLarge) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  Resize(700, 500);
+  CRect client;
+  GetClientRect(HandleOf(*document), &client);
+  const POINT middle = Place(HandleOf(*document), POINT{client.Width() / 2, client.Height() / 2}).OnScreen();
+  DragBar(*bar, middle, [] { mouse.Release(); });
+  DragBar(*panel, POINT{middle.x, middle.y + 60}, [] { mouse.Release(); });
+  std::vector<CRect> before;
+  for (const KYTDlgToolBar* floating : {bar, panel}) {
+    const HWND frame = FloatingFrameOf(*floating);
+    ASSERT_NE(frame, nullptr);
+    before.emplace_back();
+    GetWindowRect(frame, &before.back());
+  }
+
+  RunAgain();
+  KYTDlgToolBar* again = MakeBar("Edit", 3);
+  panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  for (std::size_t index = 0; const KYTDlgToolBar* floating : {again, panel}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(floating->GetDockState(), KYTDlgTlbUnDock);
+    const HWND frame = FloatingFrameOf(*floating);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(IsWindowVisible(frame));
+    CRect after;
+    GetWindowRect(frame, &after);
+    EXPECT_EQ(after, before[index++]);
+  }
 }
 
 TEST_F(ToolBarTest, ADragThatCannotTakeTheMouseLeavesNeitherGhostNorChange) {
