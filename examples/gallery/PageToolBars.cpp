@@ -17,6 +17,8 @@ KYTDlgToolBar* MakeBar(KYTDlgDocument& main, const char* name, KYTULONG64 style,
     button->SetTitle(title);
     button->SetHelp(KYTUnicodeString(title) + " the drawing");
   }
+  // The close button of its floating frame hides it; the page shows it again.
+  main.AddCallback(bar, bar->GetWindCloseNotification(), [bar] { bar->SetVisibility(KYTDlgHide); });
   return bar;
 }
 
@@ -25,12 +27,12 @@ KYTDlgToolBar* MakeBar(KYTDlgDocument& main, const char* name, KYTULONG64 style,
 void AddToolBars(KYTDlgDocument& main) {
   mainWindow = &main;
   MakeBar(main, "Standard", 0, {"New", "Open", "Save", "Print"});
-  auto* display = new KYTDlgToolBar(&main, "Display");
+  auto* display = MakeBar(main, "Display", 0, {});
   for (const char* title : {"Grid", "Snap", "Rulers"}) {
     auto* check = new KYTDlgCheckButton(display, title, KYTDlgBtnNoIndicator);
     check->SetTitle(title);
   }
-  drawing = new KYTDlgToolBar(&main, "Drawing", KYTDlgTlbDockOnTop);
+  drawing = MakeBar(main, "Drawing", KYTDlgTlbDockOnTop, {});
   for (const char* icon : {"I_LookCheckItem", "I_LookPowerInputButton", "I_LookEasyWarning", "CheckLock"}) {
     auto* button = new KYTDlgPushButton(drawing, icon, KYTDlgPusNoShadow);
     button->SetIconName(icon);
@@ -53,7 +55,9 @@ void FillToolBars(KYTDlgDialog& page) {
     radio->SetState(drawing && drawing->GetDockState() == side.state ? KYTDlgCheck : KYTDlgUncheck);
     radio->SetGridConstraints(1, column++, 1, 1, KYTDlgGridLeft);
     page.AddCallback(radio, radio->GetRadBModifyNotification(), [state = side.state] {
-      if (drawing) drawing->SetDockState(state);
+      if (!drawing) return;
+      drawing->SetVisibility(KYTDlgShow);
+      drawing->SetDockState(state);
     });
   }
   auto* lock = new KYTDlgCheckButton(&page, "Lock");

@@ -697,6 +697,31 @@ TEST_F(ToolBarTest, ADoubleClickFloatsTheBarAndAnotherOnTheFrameCaptionDocksItBa
   EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
 }
 
+TEST_F(ToolBarTest, ClosingAFloatingFrameLetsTheApplicationHideTheBarWhichComesBackWhereItWas) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  document->AddCallback(bar, bar->GetWindCloseNotification(), [bar] { bar->SetVisibility(KYTDlgHide); });
+  Show(*document);
+  mouse.DoubleClick({*bar, Grip(*bar)});
+  Idle();
+  HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  CRect place;
+  GetWindowRect(frame, &place);
+
+  mouse.Click({nullptr, POINT{place.right - 8, place.top + 8}});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(frame); }));
+  EXPECT_EQ(Record("Edit.General.ToolBarSettings")[3] % 2, 1);
+  bar->SetVisibility(KYTDlgShow);
+  Idle();
+  frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(IsSeen(*bar));
+  CRect again;
+  GetWindowRect(frame, &again);
+  EXPECT_EQ(again, place);
+}
+
 TEST_F(ToolBarTest, WithToolBarsLockedNoDragDoubleClickOrCloseMovesABar) {
   KYTDlgToolBar* docked = MakeBar("Edit", 3);
   KYTDlgToolBar* floating = MakeBar("View", 2);
