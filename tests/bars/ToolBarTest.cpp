@@ -318,6 +318,28 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
   }
 }
 
+TEST_F(ToolBarTest, ADockableFrameWhoseSavedSizesAreDamagedTakesItsOwn) {
+  Save("Tree.General.ToolBarSettings", {59419, 0, 0, 0x2001, 100, 100, -40, -40, -5, 10, -30, 90000, 1, 0, 0});
+  Save("Side.General.ToolBarSettings", {59420, 0, 0, 0x2000, 0, 0, 0, 70000, -5, -10, 0, 0, 1, 0, 0});
+  std::vector<KYTDlgToolBar*> panels;
+  for (const char* name : {"Tree", "Side"}) {
+    panels.push_back(new KYTDlgToolBar(document, name, KYTDlgTlbDockableFrame));
+    new Block(new KYTDlgFrame(panels.back(), "Content"), "Filling", 200, 80);
+  }
+  Show(*document);
+  Resize(700, 500);
+  EXPECT_NE(FloatingFrameOf(*panels[0]), nullptr);
+  EXPECT_EQ(DockBarOf(*panels[1]), "DockBarLeft");
+  for (const KYTDlgToolBar* panel : panels) {
+    SCOPED_TRACE(DockBarOf(*panel));
+    CRect own;
+    GetWindowRect(HandleOf(*panel), &own);
+    EXPECT_GE(own.Width(), 200);
+    EXPECT_GE(own.Height(), 80);
+    EXPECT_LT(own.Height(), GetSystemMetrics(SM_CYSCREEN));
+  }
+}
+
 TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
   KYTDlgToolBar* bar = MakeBar("Edit", 3);
   NotificationLog log(*bar);
