@@ -69,6 +69,7 @@ class Gallery : public KYTInteractiveApplication {
     }
     _failed |= !ShootOpenBoxes(*_main, folder);
     _failed |= !ShootMDIWindow(*this, folder);
+    _failed |= !ShootToolBars(*this, folder);
     _failed |= !ShootTabbedMDI(folder);
     Destroy();
   }

@@ -1,6 +1,7 @@
 // The main window's tool bars, and a page that moves them from side to side or floats them.
 
 #include "Pages.h"
+#include "Screenshot.h"
 
 namespace gallery {
 namespace {
@@ -16,6 +17,8 @@ KYTDlgToolBar* MakeBar(KYTDlgDocument& main, const char* name, KYTULONG64 style,
     button->SetTitle(title);
     button->SetHelp(KYTUnicodeString(title) + " the drawing");
   }
+  // The close button of its floating frame hides it; the page shows it again.
+  main.AddCallback(bar, bar->GetWindCloseNotification(), [bar] { bar->SetVisibility(KYTDlgHide); });
   return bar;
 }
 
@@ -24,12 +27,12 @@ KYTDlgToolBar* MakeBar(KYTDlgDocument& main, const char* name, KYTULONG64 style,
 void AddToolBars(KYTDlgDocument& main) {
   mainWindow = &main;
   MakeBar(main, "Standard", 0, {"New", "Open", "Save", "Print"});
-  auto* display = new KYTDlgToolBar(&main, "Display");
+  auto* display = MakeBar(main, "Display", 0, {});
   for (const char* title : {"Grid", "Snap", "Rulers"}) {
     auto* check = new KYTDlgCheckButton(display, title, KYTDlgBtnNoIndicator);
     check->SetTitle(title);
   }
-  drawing = new KYTDlgToolBar(&main, "Drawing", KYTDlgTlbDockOnTop);
+  drawing = MakeBar(main, "Drawing", KYTDlgTlbDockOnTop, {});
   for (const char* icon : {"I_LookCheckItem", "I_LookPowerInputButton", "I_LookEasyWarning", "CheckLock"}) {
     auto* button = new KYTDlgPushButton(drawing, icon, KYTDlgPusNoShadow);
     button->SetIconName(icon);
@@ -52,7 +55,9 @@ void FillToolBars(KYTDlgDialog& page) {
     radio->SetState(drawing && drawing->GetDockState() == side.state ? KYTDlgCheck : KYTDlgUncheck);
     radio->SetGridConstraints(1, column++, 1, 1, KYTDlgGridLeft);
     page.AddCallback(radio, radio->GetRadBModifyNotification(), [state = side.state] {
-      if (drawing) drawing->SetDockState(state);
+      if (!drawing) return;
+      drawing->SetVisibility(KYTDlgShow);
+      drawing->SetDockState(state);
     });
   }
   auto* lock = new KYTDlgCheckButton(&page, "Lock");
@@ -73,6 +78,38 @@ void FillToolBars(KYTDlgDialog& page) {
   auto* dragging = new KYTDlgLabel(&page, "Dragging");
   dragging->SetTitle("Drag a tool bar by its grip to another side, or away to float it; Ctrl floats it anywhere.");
   dragging->SetGridConstraints(5, 0, 4, 1, KYTDlgGridLeft);
+}
+
+}  // namespace gallery
+
+namespace gallery {
+
+bool ShootToolBars(KYTInteractiveApplication& application, const KYTUnicodeString& folder) {
+  // Showing a window ends an update pass, and its children follow in the next.
+  constexpr int kPassesUntilPainted = 4;
+  auto* main = new KYTDlgDocument(&application, "Docking");
+  main->SetTitle("Wexlorn gallery: docking");
+  main->SetRectDimensions(DRECT{0, 0, 620, 360});
+  MakeBar(*main, "Standard", 0, {"New", "Open", "Save", "Print", "Export", "Close"});
+  MakeBar(*main, "Views", 0, {"Front", "Top", "Side", "Iso"});
+  MakeBar(*main, "Sketch", KYTDlgTlbDockOnLeft, {"Line", "Arc", "Circle"});
+  MakeBar(*main, "Measures", KYTDlgTlbDockOnRight, {"Length", "Angle"});
+  KYTDlgToolBar* floating = MakeBar(*main, "Palette", KYTDlgTlbUnDock, {"Red", "Green", "Blue"});
+  floating->SetFloatingPosition(260, 160);
+  main->AddCallback(main, main->GetWindCloseNotification(), [main] { main->RequestDelayedDestruction(); });
+  main->SetVisibility(KYTDlgShow);
+  for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
+  const bool docked = SaveScreenshot(*main, folder + "\\Tool bars, docked.png");
+  // Narrower than its tool bars, the window closes their gaps and hides their last buttons behind a chevron.
+  const auto window = static_cast<HWND>(main->GetWindowHandle());
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  SetWindowPos(window, nullptr, 0, 0, (outer.right - outer.left) * 3 / 5, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
+  const bool narrow = SaveScreenshot(*main, folder + "\\Tool bars, narrow.png");
+  delete main;
+  return docked && narrow;
 }
 
 }  // namespace gallery

@@ -38,6 +38,9 @@ void FillComboLayouts(KYTDlgDialog& page);
 /// Gives the main window its tool bars, which the tool-bar page moves.
 void AddToolBars(KYTDlgDocument& main);
 void FillToolBars(KYTDlgDialog& page);
+/// Opens a main window of its own with tool bars on three sides and one floating, saves its pictures in `folder`
+/// ("Tool bars, docked.png", and narrowed, "Tool bars, narrow.png") and closes it.
+bool ShootToolBars(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 /// Opens a main window of MDI form of its own, with three children that its Window menu tiles and cascades.
 KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application);
 /// Opens that window, saves its pictures in `folder` as it opens ("MDI.png"), tiled and with a maximized child, and

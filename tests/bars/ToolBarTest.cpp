@@ -85,6 +85,16 @@ class ToolBarTest : public ApplicationTest {
     return bar;
   }
 
+  /// Ends the application and starts it again, with a new main window and the settings of the run before.
+  void RunAgain() {
+    application.reset();
+    application = std::make_unique<RunningApplication>();
+    document = new KYTDlgDocument(application.get(), "Main");
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
+    buttons.clear();
+  }
+
   void Resize(int width, int height) {
     SetWindowPos(HandleOf(*document), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
     Idle();
@@ -285,6 +295,7 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
       {"a place far beyond the bar", {59420, 0, 0, 0xA000, 0, 0, 1, 50000, 90000}, "DockBarLeft"},
       {"too short a record", {59421, 0, 0, 0xA000, 0}, "DockBarRight"},
       {"a dockable frame's length", {59420, 0, 0, 0xA000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 70000, 0}, "DockBarLeft"},
+      {"a floating place far off the screens", {59419, 0, 0, 0x2001, 60000, -60000, 1, 0, 0}, "DockBarFloat"},
   };
   std::vector<KYTDlgToolBar*> bars;
   for (std::size_t index = 0; index < cases.size(); ++index) {
@@ -300,7 +311,57 @@ TEST_F(ToolBarTest, ADamagedOrWrongLengthRecordLeavesTheToolBarWhereItCanBeUsed)
     EXPECT_EQ(DockBarOf(*bars[index]), cases[index].bar);
     EXPECT_TRUE(IsSeen(*bars[index]));
     EXPECT_TRUE(IsVisible(*buttons[2 * index]));
+    CRect own;
+    GetWindowRect(HandleOf(*bars[index]), &own);
+    const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(own & screen, own);
   }
+}
+
+TEST_F(ToolBarTest, ADockableFrameWhoseSavedSizesAreDamagedTakesItsOwn) {
+  Save("Tree.General.ToolBarSettings", {59419, 0, 0, 0x2001, 100, 100, -40, -40, -5, 10, -30, 90000, 1, 0, 0});
+  Save("Side.General.ToolBarSettings", {59420, 0, 0, 0x2000, 0, 0, 0, 70000, -5, -10, 0, 0, 1, 0, 0});
+  std::vector<KYTDlgToolBar*> panels;
+  for (const char* name : {"Tree", "Side"}) {
+    panels.push_back(new KYTDlgToolBar(document, name, KYTDlgTlbDockableFrame));
+    new Block(new KYTDlgFrame(panels.back(), "Content"), "Filling", 200, 80);
+  }
+  Show(*document);
+  Resize(700, 500);
+  EXPECT_NE(FloatingFrameOf(*panels[0]), nullptr);
+  EXPECT_EQ(DockBarOf(*panels[1]), "DockBarLeft");
+  for (const KYTDlgToolBar* panel : panels) {
+    SCOPED_TRACE(DockBarOf(*panel));
+    CRect own;
+    GetWindowRect(HandleOf(*panel), &own);
+    EXPECT_GE(own.Width(), 200);
+    EXPECT_GE(own.Height(), 80);
+    EXPECT_LT(own.Height(), GetSystemMetrics(SM_CYSCREEN));
+  }
+}
+
+TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  NotificationLog log(*bar);
+  Show(*document);
+  ASSERT_EQ(DockBarOf(*bar), "DockBarTop");
+
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbUnDock), KYTDlgTlbDockOnTop);
+  Idle();
+  const HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetDockedCount(), 0);
+  Resize(640, 480);
+  EXPECT_EQ(FloatingFrameOf(*bar), frame);
+
+  EXPECT_EQ(bar->SetDockState(KYTDlgTlbDockOnLeft), KYTDlgTlbUnDock);
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarLeft");
+  EXPECT_TRUE(IsSeen(*bar));
+  EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+  EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 2);
 }
 
 TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
@@ -544,12 +605,7 @@ TEST_F(ToolBarTest, DraggingItToTheLeftBarDocksItThereOnceAndTheNextRunStartsThe
   EXPECT_EQ(RectIn(HandleOf(*buttons[0]), HandleOf(*bar)).left, RectIn(HandleOf(*buttons[1]), HandleOf(*bar)).left);
 
   // The next run of the application reads where the user left it.
-  application.reset();
-  application = std::make_unique<RunningApplication>();
-  document = new KYTDlgDocument(application.get(), "Main");
-  KYTDlgDocumentProtected::SetFreeResize(document);
-  document->SetRectDimensions(0, 0, 480, 640);
-  buttons.clear();
+  RunAgain();
   KYTDlgToolBar* again = MakeBar("Edit", 3);
   Show(*document);
   EXPECT_EQ(DockBarOf(*again), "DockBarLeft");
@@ -663,6 +719,31 @@ TEST_F(ToolBarTest, ADoubleClickFloatsTheBarAndAnotherOnTheFrameCaptionDocksItBa
   EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
 }
 
+TEST_F(ToolBarTest, ClosingAFloatingFrameLetsTheApplicationHideTheBarWhichComesBackWhereItWas) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  document->AddCallback(bar, bar->GetWindCloseNotification(), [bar] { bar->SetVisibility(KYTDlgHide); });
+  Show(*document);
+  mouse.DoubleClick({*bar, Grip(*bar)});
+  Idle();
+  HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  CRect place;
+  GetWindowRect(frame, &place);
+
+  mouse.Click({nullptr, POINT{place.right - 8, place.top + 8}});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(frame); }));
+  EXPECT_EQ(Record("Edit.General.ToolBarSettings")[3] % 2, 1);
+  bar->SetVisibility(KYTDlgShow);
+  Idle();
+  frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(IsSeen(*bar));
+  CRect again;
+  GetWindowRect(frame, &again);
+  EXPECT_EQ(again, place);
+}
+
 TEST_F(ToolBarTest, WithToolBarsLockedNoDragDoubleClickOrCloseMovesABar) {
   KYTDlgToolBar* docked = MakeBar("Edit", 3);
   KYTDlgToolBar* floating = MakeBar("View", 2);
@@ -749,6 +830,42 @@ TEST_F(ToolBarTest, ADockableFrameMovedAboutFloatingKeepsItsSize) {
   EXPECT_EQ(wider.Width(), before.Width() + 40);
   EXPECT_EQ(wider.TopLeft(), before.TopLeft());
   EXPECT_EQ(context.GetFloatingSize(), first + CSize(40, 0));
+}
+
+TEST_F(ToolBarTest, FloatingBarsComeBackInTheNextRunWhereTheyFloatedAndAsLarge) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  Resize(700, 500);
+  CRect client;
+  GetClientRect(HandleOf(*document), &client);
+  const POINT middle = Place(HandleOf(*document), POINT{client.Width() / 2, client.Height() / 2}).OnScreen();
+  DragBar(*bar, middle, [] { mouse.Release(); });
+  DragBar(*panel, POINT{middle.x, middle.y + 60}, [] { mouse.Release(); });
+  std::vector<CRect> before;
+  for (const KYTDlgToolBar* floating : {bar, panel}) {
+    const HWND frame = FloatingFrameOf(*floating);
+    ASSERT_NE(frame, nullptr);
+    before.emplace_back();
+    GetWindowRect(frame, &before.back());
+  }
+
+  RunAgain();
+  KYTDlgToolBar* again = MakeBar("Edit", 3);
+  panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  for (std::size_t index = 0; const KYTDlgToolBar* floating : {again, panel}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(floating->GetDockState(), KYTDlgTlbUnDock);
+    const HWND frame = FloatingFrameOf(*floating);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(IsWindowVisible(frame));
+    CRect after;
+    GetWindowRect(frame, &after);
+    EXPECT_EQ(after, before[index++]);
+  }
 }
 
 TEST_F(ToolBarTest, ADragThatCannotTakeTheMouseLeavesNeitherGhostNorChange) {

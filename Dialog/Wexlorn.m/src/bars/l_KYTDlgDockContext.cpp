@@ -65,6 +65,14 @@ CSize WithoutBorders(const CRect& outer) {
   return {outer.Width() - borders.Width(), outer.Height() - borders.Height()};
 }
 
+/// A saved size of a dockable frame, or none, which the layout then gives, when it could not be shown: empty, or
+/// beyond what a floating frame may grow to, twice the screen.
+CSize SavedSize(int width, int height) {
+  const bool fits = width > 0 && height > 0 && width <= 2 * GetSystemMetrics(SM_CXVIRTUALSCREEN) &&
+                    height <= 2 * GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  return fits ? CSize(width, height) : CSize();
+}
+
 }  // namespace
 
 l_KYTDlgDockContext::l_KYTDlgDockContext(l_KYTDlgToolBar* toolBar) : _toolBar(toolBar) {
@@ -214,9 +222,9 @@ void l_KYTDlgDockContext::LoadSettings() {
   if (validity >= 1) SetDockedPosition(CPoint(record[valid + 1], record[valid + 2]));
   _floatingPosition = CPoint(record[4], record[5]);
   if (frame) {
-    _horizontalSize = CSize(record[6], record[7]);
-    _verticalSize = CSize(record[8], record[9]);
-    _floatingSize = CSize(record[10], record[11]);
+    _horizontalSize = SavedSize(record[6], record[7]);
+    _verticalSize = SavedSize(record[8], record[9]);
+    _floatingSize = SavedSize(record[10], record[11]);
   }
 }
 

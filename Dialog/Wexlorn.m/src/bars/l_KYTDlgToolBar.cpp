@@ -157,7 +157,7 @@ void l_KYTDlgToolBar::Build() {
   }
   update(0);
   if (_dockState == kFloating && IsShown() && _document && _dockContext) {
-    _document->FloatControlBar(this, _dockContext->GetFloatingPosition(), _dockContext->GetFloatingOrientation(), false,
+    _document->FloatControlBar(this, _dockContext->GetFloatingPosition(), _dockContext->GetFloatingOrientation(), true,
                                true);
   }
 }

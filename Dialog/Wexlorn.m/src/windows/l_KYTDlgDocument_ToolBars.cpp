@@ -87,7 +87,7 @@ DWORD l_KYTDlgDocument::CanDock(const CRect& rect, DWORD alignments, l_KYTDlgDoc
   return 0;
 }
 
-void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool /*flag*/,
+void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool keepVisible,
                                        bool show) {
   if (!toolBar || !toolBar->IsBuilt() || !toolBar->GetCWnd()) return;
   if (point == CPoint()) point = DefaultFloatingPoint(*toolBar);
@@ -97,7 +97,7 @@ void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, i
   if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar);
       frame && frame->GetDockBar().GetDockedCount() == 1 && (frame->GetDockBar().GetAlignments() & orientation)) {
     frame->RecalcLayout();
-    frame->SetPosition(point, false);
+    PlaceFloatingFrame(*frame, *toolBar, point, keepVisible);
     return;
   }
   CWnd* father = GetPopupFatherCWnd();
@@ -116,8 +116,16 @@ void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, i
   frame->GetDockBar().SetAlignments(orientation);
   frame->GetDockBar().DockControlBar(toolBar, nullptr);
   frame->RecalcLayout();
-  frame->SetPosition(point, false);
+  PlaceFloatingFrame(*frame, *toolBar, point, keepVisible);
   if (show && !_toolBarsHidden && IsShown()) frame->ShowWindow(SW_SHOWNA);
+}
+
+void l_KYTDlgDocument::PlaceFloatingFrame(l_KYTDlgFloatingFrame& frame, l_KYTDlgToolBar& toolBar, CPoint point,
+                                          bool keepVisible) {
+  frame.SetPosition(point, keepVisible);
+  // A place saved on a screen that is gone, or a damaged one, is kept where the user finds the bar again.
+  if (keepVisible && toolBar.GetDockContext() && frame.GetWindowRect().TopLeft() != point)
+    toolBar.GetDockContext()->SetFloatingPosition(frame.GetWindowRect().TopLeft());
 }
 
 CPoint l_KYTDlgDocument::DefaultFloatingPoint(l_KYTDlgToolBar& toolBar) const {
@@ -198,7 +206,9 @@ void l_KYTDlgDocument::updateToolBarList() {
 
     const unsigned long state = toolBar->GetDockState();
     if (state == Bar::kFloating) {
-      FloatControlBar(toolBar, context->GetFloatingPosition(), context->GetFloatingOrientation(), false, true);
+      // A bar that floats for the first time, restored or set floating by the application, floats on a screen.
+      FloatControlBar(toolBar, context->GetFloatingPosition(), context->GetFloatingOrientation(),
+                      FloatingFrameOf(*toolBar) == nullptr, true);
       if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar);
           frame && !frame->IsWindowVisible() && IsShown() && !_toolBarsHidden)
         frame->ShowWindow(SW_SHOWNA);

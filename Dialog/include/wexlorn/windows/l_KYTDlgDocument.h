@@ -21,6 +21,7 @@ class KYTNotification;
 class l_KYTDlgDialog;
 class KYTBaseUnknown;
 class l_KYTDlgDockBar;
+class l_KYTDlgFloatingFrame;
 class l_KYTDlgToolBar;
 class l_KYTDlgMfcDocument;
 class l_KYTDlgMfcDocumentMDI;
@@ -117,7 +118,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// bar, 0x5000 for the left or right one, with the bar in `bar`; 0 when none takes it.
   DWORD CanDock(const CRect& rect, DWORD alignments, l_KYTDlgDockBar** bar) const;
   /// Floats the tool bar in a floating frame at a screen point, (0, 0) choosing one; `alignment` is its orientation.
-  void FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool flag, bool show);
+  /// With `keepVisible` the frame is brought onto the nearest screen, and its dock context keeps where it went.
+  void FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, int alignment, bool keepVisible, bool show);
   /// Every tool bar shown by an icon box forgets its saved place.
   void ResetIconBoxToolBars();
   /// Switches the tool-bar context, under which the tool bars keep their places. The named tool bars come first.
@@ -337,6 +339,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void ShowFloatingFrames(bool show);
   /// Where a floating tool bar goes when it has no place of its own.
   CPoint DefaultFloatingPoint(l_KYTDlgToolBar& toolBar) const;
+  /// Moves a tool bar's floating frame to a screen point, onto the nearest screen with `keepVisible`.
+  static void PlaceFloatingFrame(l_KYTDlgFloatingFrame& frame, l_KYTDlgToolBar& toolBar, CPoint point,
+                                 bool keepVisible);
   struct SavedGeometry;
   struct BarSizes;
   struct FrameSizes;
