@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <string>
 
 #include "tests/designer/TableSource.h"
@@ -21,9 +22,9 @@ TEST(ConverterTest, AHostThatKnowsOnlyTheNamesFindsEveryEntryPointOfTheDesigner)
       "KYTDlgSpinner",     "KYTDlgSplitter",  "KYTDlgTabContainer", "KYTDlgTabPage",
   };
   const char* types[] = {
-      "DLGChecked",      "DLGComboType",   "DLGDialogButton", "DLGDialogDecoration",  "DLGDirectionHV",
-      "DLGEditorType",   "DLGEnabled",     "DLGJustification", "DLGLayoutType",       "DLGPaletteType",
-      "DLGSpinnerType",  "DLGTabAttachmentType", "DLGVisible", "KYTDlgMagnitude", "KYTDlgUnit",
+      "DLGChecked",     "DLGComboType",         "DLGDialogButton",  "DLGDialogDecoration", "DLGDirectionHV",
+      "DLGEditorType",  "DLGEnabled",           "DLGJustification", "DLGLayoutType",       "DLGPaletteType",
+      "DLGSpinnerType", "DLGTabAttachmentType", "DLGVisible",       "KYTDlgMagnitude",     "KYTDlgUnit",
   };
   std::vector<std::string> missing;
   for (const std::string name : classes) {
@@ -119,6 +120,21 @@ TEST(ConverterTest, MagnitudesAndUnitsGiveTheirPlaceInTheirEnumeration) {
       {"KYTDlgUnit", "Hertz", 0},
   };
   for (const auto& [type, text, value] : cases) EXPECT_EQ(Convert(type, text), value) << type << " " << text;
+}
+
+TEST(ConverterTest, RandomTextsGiveZero) {
+  const char* types[] = {"DLGChecked",     "DLGComboType",    "DLGDialogButton", "DLGDialogDecoration",
+                         "DLGDirectionHV", "DLGEditorType",   "DLGEnabled",      "DLGJustification",
+                         "DLGLayoutType",  "DLGPaletteType",  "DLGSpinnerType",  "DLGTabAttachmentType",
+                         "DLGVisible",     "KYTDlgMagnitude", "KYTDlgUnit"};
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> character(1, 0xFFFF);
+  for (int round = 0; round < 200; ++round) {
+    std::wstring text(static_cast<size_t>(length(random)), L' ');
+    for (wchar_t& unit : text) unit = static_cast<wchar_t>(character(random));
+    for (const char* type : types) EXPECT_EQ(Convert(type, KYTUnicodeString(text)), 0) << type;
+  }
 }
 
 }  // namespace

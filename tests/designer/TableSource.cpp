@@ -1,6 +1,6 @@
 #include "tests/designer/TableSource.h"
 
-#include <climits>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -12,8 +12,11 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kIsDefault = "/IsDefault";
 
+/// 0 for a text that is no number, or a number too large for a long long.
 long long IntegerOf(const std::string& text) {
-  return std::strtoll(text.c_str(), nullptr, 0);
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), nullptr, 0);
+  return errno == ERANGE ? 0 : value;
 }
 
 }  // namespace
@@ -29,6 +32,8 @@ TableSource::TableSource(Json table, Json design) : _table(std::move(table)), _d
 const Json* TableSource::Find(const std::string& path) const {
   if (path == "this") return _levels.back();
   const Json* node = path.starts_with('/') ? &_design : _levels.back();
+  // A key may hold the whole path, as "Title/IsDefault" does.
+  if (const std::string key = path.substr(path.starts_with('/') ? 1 : 0); node->contains(key)) return &(*node)[key];
   size_t start = path.starts_with('/') ? 1 : 0;
   while (node && start <= path.size()) {
     const size_t end = std::min(path.find('/', start), path.size());
@@ -40,7 +45,8 @@ const Json* TableSource::Find(const std::string& path) const {
 }
 
 std::string TableSource::Text(const std::string& path) const {
-  if (const Json* node = Find(path)) return node->is_string() ? node->get<std::string>() : node->dump();
+  if (const Json* node = Find(path))
+    return node->is_string() ? node->get<std::string>() : node->dump(-1, ' ', false, Json::error_handler_t::replace);
   if (path.ends_with(kIsDefault)) return Find(path.substr(0, path.size() - kIsDefault.size())) ? "false" : "true";
   return {};
 }
@@ -53,7 +59,7 @@ KYTUnicodeString TableSource::GetString(const char* path) {
 int TableSource::GetInt(const char* path) {
   asked.push_back(std::string("GetInt ") + path);
   const long long value = IntegerOf(Text(path));
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  return std::in_range<int>(value) ? static_cast<int>(value) : 0;
 }
 
 int TableSource::GetBool(const char* path) {

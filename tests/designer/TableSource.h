@@ -12,7 +12,6 @@
 #include "wexlorn/Wexlorn.h"
 #include "wexlorn/designer/QZxDevPropertySource.h"
 
-
 namespace wexlorn::test {
 
 /// The address of a function that the library exports by that name, or null.
@@ -26,7 +25,8 @@ Function* ExportedFunction(const std::string& name) {
 
 /// One widget's design. A key of its table is a property that the design changed, so that its "/IsDefault" answers
 /// "false", unless the table says otherwise; one that it lacks answers "true" there, and empty, 0 or 0.0 itself. A key
-/// with a leading "/" belongs to the whole design. Texts are read as numbers the way C reads them.
+/// with a leading "/" belongs to the whole design. Texts are read as numbers the way C reads them, and an integer that
+/// does not fit is read as 0.
 class TableSource final : public QZxDevPropertySource {
  public:
   explicit TableSource(nlohmann::json table, nlohmann::json design = nlohmann::json::object());
