@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,13 @@ using testing::Not;
 
 std::wstring ShownText(HWND window) {
   return window ? CWnd::FromHandle(window)->GetWindowText() : L"(no window)";
+}
+
+/// The normal, selected and focused icon names.
+std::array<KYTString, 3> IconsOf(const KYTDialog& widget) {
+  std::array<KYTString, 3> names;
+  widget.GetIconName(names[0], names[1], names[2]);
+  return names;
 }
 
 /// A cell of the father's grid, stretched to its four sides.
@@ -201,10 +212,7 @@ TEST_F(PreviewTest, TextsComeFromTheDesignOnlyWhereItChangedThemAndIconsGoTogeth
   EXPECT_EQ(button->GetHelp(), L"Starts it");
   EXPECT_EQ(button->GetLongHelp(), L"");
   EXPECT_EQ(button->GetAcceleratorString(), L"Ctrl+G");
-  KYTString normal;
-  KYTString selected;
-  KYTString focused;
-  button->GetIconName(normal, selected, focused);
+  const auto [normal, selected, focused] = IconsOf(*button);
   EXPECT_EQ(normal, KYTString("Plain"));
   EXPECT_EQ(selected, KYTString("Chosen"));
 }
@@ -221,11 +229,7 @@ TEST_F(PreviewTest, WithCatalogsEveryTextIsSetAndAMissingKeyEmptiesIt) {
       dialog);
   EXPECT_EQ(button->GetTitle(), L"From the catalog");
   EXPECT_EQ(button->GetHelp(), L"");
-  KYTString normal;
-  KYTString selected;
-  KYTString focused;
-  button->GetIconName(normal, selected, focused);
-  EXPECT_EQ(selected, KYTString("Chosen"));
+  EXPECT_EQ(IconsOf(*button)[1], KYTString("Chosen"));
 
   // A dialog box keeps its own texts where the catalog has none.
   EXPECT_EQ(dialog->GetTitle(), L"Designed");

@@ -79,9 +79,19 @@ KYTULONG64 StyleOf(std::span<const StyleProperty> properties, const Design& desi
 template <class Widget>
 struct Preview;
 
-template <>
-struct Preview<KYTDlgCheckButton> {
+/// A class that adds nothing to the steps of every widget.
+struct Plain {
   using Father = KYTDialog;
+  static void Take(KYTDialog& /*widget*/, const Design& /*design*/) {}
+};
+
+/// A control, which also takes its magnitude, precision and unit.
+struct Control : Plain {
+  static void Take(KYTDlgControl& control, const Design& design) { TakeControl(control, design); }
+};
+
+template <>
+struct Preview<KYTDlgCheckButton> : Control {
   static constexpr StyleProperty kStyle[] = {Flag("UseButtonLook", KYTDlgBtnNoIndicator)};
   static void Take(KYTDlgCheckButton& button, const Design& design) {
     TakeControl(button, design);
@@ -90,8 +100,7 @@ struct Preview<KYTDlgCheckButton> {
 };
 
 template <>
-struct Preview<KYTDlgCombo> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgCombo> : Control {
   static constexpr StyleProperty kStyle[] = {
       Always("ComboType", "DLGComboType"),
       Flag("AllowKeyboardEntry", KYTDlgCmbEntry),
@@ -109,15 +118,13 @@ struct Preview<KYTDlgCombo> {
 };
 
 template <>
-struct Preview<KYTDlgContainer> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgContainer> : Plain {
   static constexpr std::span<const StyleProperty> kStyle{};
-  static void Take(KYTDlgContainer& /*container*/, const Design& /*design*/) {}
 };
 
+// A dialog box runs a sequence of its own.
 template <>
-struct Preview<KYTDlgDialog> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgDialog> : Plain {
   static constexpr StyleProperty kStyle[] = {
       Flag("UseOKButton", KYTDlgWndOK),
       Flag("UseCancelButton", KYTDlgWndCANCEL),
@@ -139,8 +146,7 @@ struct Preview<KYTDlgDialog> {
 };
 
 template <>
-struct Preview<KYTDlgEditor> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgEditor> : Control {
   static constexpr StyleProperty kStyle[] = {
       Flag("ReadOnly", KYTDlgEdtReadOnly),       Flag("MultiLine", KYTDlgEdtMultiline),
       IfChanged("EditorType", "DLGEditorType"),  Flag("Wrap", KYTDlgEdtWrap),
@@ -163,8 +169,7 @@ struct Preview<KYTDlgEditor> {
 };
 
 template <>
-struct Preview<KYTDlgFrame> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgFrame> : Plain {
   static constexpr StyleProperty kStyle[] = {
       Flag("HideTitle", KYTDlgFraNoTitle),
       Flag("HideFrame", KYTDlgFraNoFrame),
@@ -174,46 +179,37 @@ struct Preview<KYTDlgFrame> {
 };
 
 template <>
-struct Preview<KYTDlgIconBox> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgIconBox> : Plain {
   static constexpr StyleProperty kStyle[] = {IfChanged("Direction", "DLGDirectionHV")};
-  static void Take(KYTDlgIconBox& /*box*/, const Design& /*design*/) {}
 };
 
 template <>
-struct Preview<KYTDlgLabel> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgLabel> : Control {
   static constexpr StyleProperty kStyle[] = {
       IfChanged("Justification", "DLGJustification"),
       Flag("Framed", KYTDlgLabFramed),
   };
-  static void Take(KYTDlgLabel& label, const Design& design) { TakeControl(label, design); }
 };
 
 template <>
-struct Preview<KYTDlgMultiList> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgMultiList> : Control {
   static constexpr StyleProperty kStyle[] = {
       Flag("MultiSelection", KYTDlgLstMultisel),
       Flag("AutoSort", KYTDlgLstAutoSort),
   };
-  static void Take(KYTDlgMultiList& list, const Design& design) { TakeControl(list, design); }
 };
 
 template <>
-struct Preview<KYTDlgPushButton> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgPushButton> : Control {
   static constexpr StyleProperty kStyle[] = {
       Flag("TriggerRepetitive", KYTDlgPusRepetitive),
       Flag("NoShadow", KYTDlgPusNoShadow),
       Flag("UseIconAndText", KYTDlgBtnIconAndText),
   };
-  static void Take(KYTDlgPushButton& button, const Design& design) { TakeControl(button, design); }
 };
 
 template <>
-struct Preview<KYTDlgRadioButton> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgRadioButton> : Control {
   static constexpr StyleProperty kStyle[] = {Flag("UseButtonLook", KYTDlgBtnNoIndicator)};
   static void Take(KYTDlgRadioButton& button, const Design& design) {
     TakeControl(button, design);
@@ -222,8 +218,7 @@ struct Preview<KYTDlgRadioButton> {
 };
 
 template <>
-struct Preview<KYTDlgScrollBar> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgScrollBar> : Control {
   static constexpr StyleProperty kStyle[] = {IfChanged("Direction", "DLGDirectionHV")};
   static void Take(KYTDlgScrollBar& bar, const Design& design) {
     TakeControl(bar, design);
@@ -237,8 +232,7 @@ struct Preview<KYTDlgScrollBar> {
 };
 
 template <>
-struct Preview<KYTDlgSelectorList> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgSelectorList> : Control {
   static constexpr StyleProperty kStyle[] = {Flag("AllowMultiSelection", KYTDlgLstMultisel)};
   static void Take(KYTDlgSelectorList& list, const Design& design) {
     TakeControl(list, design);
@@ -250,15 +244,12 @@ struct Preview<KYTDlgSelectorList> {
 };
 
 template <>
-struct Preview<KYTDlgSeparator> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgSeparator> : Control {
   static constexpr StyleProperty kStyle[] = {IfChanged("Direction", "DLGDirectionHV")};
-  static void Take(KYTDlgSeparator& separator, const Design& design) { TakeControl(separator, design); }
 };
 
 template <>
-struct Preview<KYTDlgSlider> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgSlider> : Control {
   static constexpr StyleProperty kStyle[] = {
       IfChanged("Direction", "DLGDirectionHV"),
       Flag("HideValue", KYTDlgSldNoValue),
@@ -277,8 +268,7 @@ struct Preview<KYTDlgSlider> {
 };
 
 template <>
-struct Preview<KYTDlgSpinner> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgSpinner> : Control {
   static constexpr StyleProperty kStyle[] = {
       Flag("Editable", KYTDlgSpnEntry),
       IfChanged("SpinnerType", "DLGSpinnerType"),
@@ -323,18 +313,15 @@ struct Preview<KYTDlgSpinner> {
 };
 
 template <>
-struct Preview<KYTDlgSplitter> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgSplitter> : Plain {
   static constexpr StyleProperty kStyle[] = {
       IfChanged("AlignmentDirection", "DLGDirectionHV"),
       Flag("ResizeFirstPane", KYTDlgSplResizeFirstPane),
   };
-  static void Take(KYTDlgSplitter& /*splitter*/, const Design& /*design*/) {}
 };
 
 template <>
-struct Preview<KYTDlgTabContainer> {
-  using Father = KYTDialog;
+struct Preview<KYTDlgTabContainer> : Plain {
   static constexpr std::span<const StyleProperty> kStyle{};
   // The container refuses an index outside the pages that it has.
   static void Take(KYTDlgTabContainer& container, const Design& design) {
@@ -343,7 +330,7 @@ struct Preview<KYTDlgTabContainer> {
 };
 
 template <>
-struct Preview<KYTDlgTabPage> {
+struct Preview<KYTDlgTabPage> : Plain {
   using Father = KYTDlgTabContainer;
   static constexpr StyleProperty kStyle[] = {Always("LayoutType", "DLGLayoutType")};
   static void Take(KYTDlgTabPage& page, const Design& design) { TakeResizableLines(page, design); }
