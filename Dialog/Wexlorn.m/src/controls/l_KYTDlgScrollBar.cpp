@@ -1,6 +1,7 @@
 #include "wexlorn/controls/l_KYTDlgScrollBar.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "wexlorn/controls/l_KYTDlgMfcScrollBar.h"
@@ -104,7 +105,8 @@ void l_KYTDlgScrollBar::ShowScrolling() {
   info.cbSize = sizeof(SCROLLINFO);
   info.fMask = SIF_ALL;
   info.nMin = _minimum;
-  info.nMax = _maximum - 1;
+  // The native bar counts its last position inclusive; the lowest maximum there is has no position below it.
+  info.nMax = _maximum == std::numeric_limits<int>::min() ? _maximum : _maximum - 1;
   info.nPage = static_cast<UINT>(_boxSize);
   info.nPos = _position;
   Bar()->SetScrollInfo(info);
