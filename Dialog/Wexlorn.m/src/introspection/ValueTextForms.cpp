@@ -301,9 +301,9 @@ KYTSYPFactoryResult KYTSYPKYTDlgIndexedConstraintsFactory(const KYTUnicodeString
     int xSpan = 1;
     int ySpan = 1;
     bool placed = attributes.Convert(L"Row", row);
-        placed = attributes.Convert(L"Column", column) || placed;
+    placed = attributes.Convert(L"Column", column) || placed;
     bool spanned = attributes.Convert(L"xSpan", xSpan);
-        spanned = attributes.Convert(L"ySpan", ySpan) || spanned;
+    spanned = attributes.Convert(L"ySpan", ySpan) || spanned;
     if (placed) constraints.SetPosition(row, column);
     if (spanned) constraints.SetSpan(xSpan, ySpan);
     unsigned sides = 0;
