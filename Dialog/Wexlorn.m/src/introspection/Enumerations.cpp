@@ -350,11 +350,11 @@ class Enumeration {
   std::span<const int> _values;
 };
 
-// Made on first use, which is also safe during the static initialisation of other modules.
-#define WEXLORN_ENUMERATION(E, ...)                                          \
-  const Enumeration& E() {                                                   \
-    static const auto* const enumeration = new Enumeration(#E, __VA_ARGS__); \
-    return *enumeration;                                                     \
+// Made on first use, so that no order of static initialisation can find one empty.
+#define WEXLORN_ENUMERATION(E, ...)                        \
+  const Enumeration& E() {                                 \
+    static const Enumeration enumeration(#E, __VA_ARGS__); \
+    return enumeration;                                    \
   }
 
 namespace described {

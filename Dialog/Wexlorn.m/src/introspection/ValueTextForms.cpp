@@ -29,7 +29,7 @@ constexpr char kSeparator[] = " ";
 class Attributes {
  public:
   /// Empty when an attribute has no "=".
-  static std::optional<Attributes> Read(const KYTUnicodeString& text) {
+  static std::optional<Attributes> Parse(const KYTUnicodeString& text) {
     Attributes attributes;
     ParseAttributeString(text, attributes._keys, attributes._values, kSeparator);
     if (attributes._keys.Size() != attributes._values.Size()) return std::nullopt;
@@ -66,7 +66,7 @@ class Attributes {
 
   /// Empty when no attribute has one of the keys; 0 when its value is no number.
   template <class Number>
-  std::optional<Number> Read(std::initializer_list<std::wstring_view> keys) const {
+  std::optional<Number> NumberOf(std::initializer_list<std::wstring_view> keys) const {
     const KYTUnicodeString* text = Find(keys);
     if (!text) return std::nullopt;
     Number number = 0;
@@ -101,7 +101,7 @@ class AttributeWriter {
 /// A new value of the class, which `fill` fills from the attributes of the text.
 template <class Value, class Fill>
 KYTSYPFactoryResult MakeValue(const KYTUnicodeString& text, Fill fill) {
-  const std::optional<Attributes> attributes = Attributes::Read(text);
+  const std::optional<Attributes> attributes = Attributes::Parse(text);
   if (!attributes) return {nullptr, KYTSYPFactoryResult::kUnpairedAttributes};
   Ref<Value> value = MakeRef<Value>();
   fill(*attributes, *value);
@@ -183,9 +183,9 @@ KYTUnicodeString NamesOf(unsigned sides) {
 
 KYTSYPFactoryResult KYTSYPKYTDlgSYPColorFactory(const KYTUnicodeString& text) {
   return MakeValue<KYTDlgSYPColor>(text, [](const Attributes& attributes, KYTDlgSYPColor& colour) {
-    const auto red = attributes.Read<int>({L"Red"});
-    const auto green = attributes.Read<int>({L"Green"});
-    const auto blue = attributes.Read<int>({L"Blue"});
+    const auto red = attributes.NumberOf<int>({L"Red"});
+    const auto green = attributes.NumberOf<int>({L"Green"});
+    const auto blue = attributes.NumberOf<int>({L"Blue"});
     if (!red || !green || !blue) return;
     colour.SetR(static_cast<unsigned char>(*red));
     colour.SetG(static_cast<unsigned char>(*green));
@@ -239,12 +239,13 @@ HRESULT KYTSYPKYTDlgSYPIconNameSerializer(const KYTBaseUnknown_var& value, KYTUn
 
 KYTSYPFactoryResult KYTSYPKYTDlgSYPIntervalFactory(const KYTUnicodeString& text) {
   return MakeValue<KYTDlgSYPInterval>(text, [](const Attributes& attributes, KYTDlgSYPInterval& interval) {
-    const auto begin = attributes.Read<double>({L"X", L"Begin"});
-    const auto end = attributes.Read<double>({L"Y", L"End"});
+    const auto begin = attributes.NumberOf<double>({L"X", L"Begin"});
+    const auto end = attributes.NumberOf<double>({L"Y", L"End"});
     if (!begin || !end) return;
     interval.SetBegin(*begin);
     interval.SetEnd(*end);
-    if (const auto increment = attributes.Read<double>({L"Increment", L"Fraction"})) interval.SetIncrement(*increment);
+    if (const auto increment = attributes.NumberOf<double>({L"Increment", L"Fraction"}))
+      interval.SetIncrement(*increment);
   });
 }
 
@@ -261,8 +262,8 @@ HRESULT KYTSYPKYTDlgSYPIntervalSerializer(const KYTBaseUnknown_var& value, KYTUn
 
 KYTSYPFactoryResult KYTSYPKYTDlgSYPPointFactory(const KYTUnicodeString& text) {
   return MakeValue<KYTDlgSYPPoint>(text, [](const Attributes& attributes, KYTDlgSYPPoint& point) {
-    const auto x = attributes.Read<int>({L"X", L"Row"});
-    const auto y = attributes.Read<int>({L"Y", L"Column"});
+    const auto x = attributes.NumberOf<int>({L"X", L"Row"});
+    const auto y = attributes.NumberOf<int>({L"Y", L"Column"});
     if (x && y) point.SetCoordinates(*x, *y);
   });
 }
@@ -276,10 +277,10 @@ HRESULT KYTSYPKYTDlgSYPPointSerializer(const KYTBaseUnknown_var& value, KYTUnico
 
 KYTSYPFactoryResult KYTSYPKYTDlgSYPRectDimensionsFactory(const KYTUnicodeString& text) {
   return MakeValue<KYTDlgSYPRectDimensions>(text, [](const Attributes& attributes, KYTDlgSYPRectDimensions& rect) {
-    const auto x = attributes.Read<int>({L"X"});
-    const auto y = attributes.Read<int>({L"Y"});
-    const auto dx = attributes.Read<int>({L"Dx"});
-    const auto dy = attributes.Read<int>({L"Dy"});
+    const auto x = attributes.NumberOf<int>({L"X"});
+    const auto y = attributes.NumberOf<int>({L"Y"});
+    const auto dx = attributes.NumberOf<int>({L"Dx"});
+    const auto dy = attributes.NumberOf<int>({L"Dy"});
     if (x && y && dx && dy) rect.SetRect(*x, *y, *dx, *dy);
   });
 }
