@@ -144,6 +144,9 @@ TEST(ExportedFunctionsTest, TheRegistrationTableIsOneArrayInItsOwnSectionAndRanA
   const KYTBaseUnknown_var box = KYTBoxingOfKYTDlgSlider__Style::Box(KYTDlgSliderStyle(KYTDlgSldNoValue));
   EXPECT_EQ(KYTISYPValues_var(box).Get(), box.Get());
   EXPECT_EQ(CreateBOAKYTISYPValuesKYTBoxingOfKYTDlgSlider__Style(box.Get(), nullptr), box.Get());
+  // Nothing else can be made a box.
+  const KYTBaseUnknown_var other = KYTBoxingOfKYTDlgSeparator__Style::Box(KYTDlgSeparatorStyle(KYTDlgSldNoValue));
+  EXPECT_EQ(CreateBOAKYTISYPValuesKYTBoxingOfKYTDlgSlider__Style(other.Get(), nullptr), nullptr);
 }
 
 }  // namespace
