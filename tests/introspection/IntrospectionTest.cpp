@@ -8,6 +8,7 @@
 #include "platform/commands/KYTCommand.h"
 #include "platform/introspection/Attributes.h"
 #include "platform/introspection/KYTBoxingOfint.h"
+#include "platform/introspection/KYTISYPCollection.h"
 #include "platform/introspection/KYTSYPFactoryResult.h"
 #include "platform/introspection/KYTSYPHashMap.h"
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
@@ -17,6 +18,12 @@
 #include "wexlorn/introspection/KYTDlgSYPInterval.h"
 #include "wexlorn/introspection/KYTDlgSYPPoint.h"
 #include "wexlorn/introspection/KYTDlgSYPRectDimensions.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
+
+/// The door to the widgets' private introspection accessors.
+struct KYTDialogIntrospection {
+  static KYTISYPCollection_var Items(KYTDlgDialog& dialog) { return dialog.GetItems(); }
+};
 
 namespace {
 
@@ -36,6 +43,14 @@ TEST(IntrospectionTest, OnlyAnObjectWithAnAdapterAnnouncesItsProperties) {
   wexlorn::AnnounceProperty(*object, "Title");
   wexlorn::AnnounceProperty(*object, "Fatal");
   EXPECT_THAT(heard, ElementsAre("Title", "Fatal"));
+}
+
+TEST(IntrospectionTest, ADialogBoxIsACollectionOnlyOnceTheLayerMadeItOne) {
+  KYTDlgDialog dialog(static_cast<KYTDialog*>(nullptr), "Designed");
+  EXPECT_FALSE(KYTDialogIntrospection::Items(dialog));
+  auto* collection = new KYTISYPCollection;
+  dialog.AttachExtension(*KYTISYPCollection::MetaObject(), collection);
+  EXPECT_EQ(KYTDialogIntrospection::Items(dialog).Get(), collection);
 }
 
 TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReported) {

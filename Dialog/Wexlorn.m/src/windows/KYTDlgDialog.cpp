@@ -155,6 +155,10 @@ KYTDlgMDIActivateNotification* KYTDlgDialog::GetMDIActivateNotification() const 
   return Notification<KYTDlgMDIActivateNotification>();
 }
 
+KYTISYPCollection_var KYTDlgDialog::GetItems() {
+  return KYTISYPCollection_var(this);
+}
+
 KYTDlgDialog* KYTDlgDialogProtected::GetCurrentFocusOwner() {
   const l_KYTDlgDialog* owner = l_KYTDlgDialog::GetCurrentFocusOwner();
   return owner ? static_cast<KYTDlgDialog*>(owner->GetAPIObject()) : nullptr;

@@ -1,7 +1,6 @@
 // The tab-group operations of the main window for privileged callers, and the commands that run two of them by name.
 #include <new>
 
-#include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -23,12 +22,6 @@ KYTDlgDocument* MainDocument() {
   KYTDialog* main = application ? KYTInteractiveApplicationProtected::GetMainWindow(application) : nullptr;
   return main && main->IsAKindOf(KYTDlgDocument::ClassName()) ? static_cast<KYTDlgDocument*>(main) : nullptr;
 }
-
-[[maybe_unused]] const bool kRegistered = [] {
-  KYTFillDictionary::Register("KYTDlgMDIGatherAllTabs", [] { return fctCreateKYTDlgMDIGatherAllTabs(); });
-  KYTFillDictionary::Register("KYTDlgMDIGlobalTile", [] { return fctCreateKYTDlgMDIGlobalTile(); });
-  return true;
-}();
 
 }  // namespace
 

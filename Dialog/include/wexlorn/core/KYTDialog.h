@@ -145,6 +145,28 @@ class WEXLORN_API KYTDialog : public KYTCommand {
 
   // Cursor
 
+  /// The standard cursors. Each one's id is its value plus 1. Hosts store these values, so the list keeps its order.
+  // clang-format off
+  enum KYTDlgCursor : int {
+    NorthWestArrow, Cross, NorthHand, NorthWestHand, FilterNorthWestHand, NoArrow, MoveArrow, NorthSouthArrow, Target,
+    Forward, Backward, OpenedHand, Magnifier, ClosedHand, NoEntry, MeasureItemSeek, MeasureItemOnTarget,
+    MeasureItemOnTargetPlus, MeasureItemOnTargetMinus, MeasureBetweenOnFirstTarget, MeasureBetweenOnSecondTarget,
+    MeasureThreePointsOnFirstPoint, MeasureThreePointsOnSecondPoint, MeasureThreePointsOnThirdPoint, EastWestArrow,
+    EastArrow, NorthWestSmallArrow, NorthWestSmallArrowWithPoint, NorthWestSmallArrowWithEdge,
+    NorthWestSmallArrowWithFace, NorthWestContextualArrow, CrossWhiteContour,
+    MeasureItemOnPlane, MeasureItemOnCylinder, MeasureItemOnCone, MeasureItemOnSphere, MeasureItemOnSurface,
+    MeasureItemOnLine, MeasureItemOnCircle, MeasureItemOnCurve, MeasureItemOnPoint, MeasureItemOnAxisSystem,
+    MeasureItemOnVolume,
+    MeasureBtwn1OnPlane, MeasureBtwn1OnCylinder, MeasureBtwn1OnCone, MeasureBtwn1OnSphere, MeasureBtwn1OnSurface,
+    MeasureBtwn1OnLine, MeasureBtwn1OnCircle, MeasureBtwn1OnCurve, MeasureBtwn1OnPoint, MeasureBtwn1OnAxisSystem,
+    MeasureBtwn1OnVolume,
+    MeasureBtwn2OnPlane, MeasureBtwn2OnCylinder, MeasureBtwn2OnCone, MeasureBtwn2OnSphere, MeasureBtwn2OnSurface,
+    MeasureBtwn2OnLine, MeasureBtwn2OnCircle, MeasureBtwn2OnCurve, MeasureBtwn2OnPoint, MeasureBtwn2OnAxisSystem,
+    MeasureBtwn2OnVolume,
+  };
+  // clang-format on
+  static constexpr int kCursorCount = MeasureBtwn2OnVolume + 1;
+
   unsigned long GetCursor() const;
   /// Returns the previous cursor's id.
   unsigned long SetCursor(unsigned long id);

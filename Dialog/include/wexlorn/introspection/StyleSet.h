@@ -17,6 +17,9 @@ struct NoBaseStyle {};
 template <StyleClass kClass, class Base>
 class StyleSet : public Base {
  public:
+  /// The widget class whose flags these are.
+  static constexpr StyleClass kStyleClass = kClass;
+
   StyleSet() = default;
 
   /// Unknown bits are reported and dropped.

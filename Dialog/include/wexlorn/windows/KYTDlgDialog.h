@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/introspection/KYTISYPCollection.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 
@@ -128,7 +129,8 @@ class WEXLORN_API KYTDlgDialog : public KYTDlgWindow {
   friend struct KYTDialogIntrospection;
 
   KYTDlgDialog();
-  // TODO(designer): GetItems.
+  /// The dialog box as a collection for the introspection layer; empty when the layer gave it none.
+  KYTISYPCollection_var GetItems();
 };
 
 /// Has the next `KYTDlgDialog(father, name, style)` make no letter, so that a derived class can make its own. Returns

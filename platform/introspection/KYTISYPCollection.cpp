@@ -1,0 +1,3 @@
+#include "platform/introspection/KYTISYPCollection.h"
+
+WEXLORN_DEFINE_INTERFACE(KYTISYPCollection, KYTBaseUnknown, IID_KYTISYPCollection, "System")
