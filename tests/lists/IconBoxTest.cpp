@@ -1,11 +1,15 @@
+#include <string>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 namespace wexlorn::test {
 namespace {
@@ -405,6 +409,47 @@ TEST_F(TornOffPaletteTest, DraggedOutByItsGripItFloatsAsAToolBarThatClosingBring
   GetWindowRect(Frame(), &again);
   EXPECT_EQ(again.left, left.left);
   EXPECT_EQ(again.top, left.top);
+}
+
+TEST_F(TornOffPaletteTest, APaletteDockedOnTheLeftOpensAtTheIconBoxAndGoesBackLeftAfterAChoice) {
+  Show(*document);
+  OpenPalette();
+  // Dragged so that its outline covers the first pixels of the empty left bar.
+  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+  RECT own{};
+  GetWindowRect(Palette(), &own);
+  RECT first{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  const HWND left = GetParent(Palette());
+  wchar_t name[32] = {};
+  GetWindowTextW(left, name, 32);
+  ASSERT_EQ(std::wstring(name), L"DockBarLeft");
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  RECT before{};
+  GetWindowRect(left, &before);
+  ASSERT_GT(before.right - before.left, 0);
+
+  OpenPalette();
+  EXPECT_NE(GetParent(Palette()), left);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+  // The bar that the palette left keeps its size while the palette is away.
+  Idle();
+  RECT during{};
+  GetWindowRect(left, &during);
+  EXPECT_EQ(during.right - during.left, before.right - before.left);
+
+  KYTDialog* scale = box->GetChildFromChildNumber(2);
+  mouse.Click(*scale);
+  mouse.Click(*scale);
+  Idle();
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_EQ(GetParent(Palette()), left);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+  EXPECT_TRUE(PaletteLetter().GetDockContext()->IsTornOff());
 }
 
 TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStillChoosing) {
