@@ -3,6 +3,8 @@
 #include "Pages.h"
 #include "Screenshot.h"
 
+#include <utility>
+
 namespace gallery {
 namespace {
 
@@ -36,6 +38,16 @@ void AddToolBars(KYTDlgDocument& main) {
   for (const char* icon : {"I_LookCheckItem", "I_LookPowerInputButton", "I_LookEasyWarning", "CheckLock"}) {
     auto* button = new KYTDlgPushButton(drawing, icon, KYTDlgPusNoShadow);
     button->SetIconName(icon);
+  }
+  // An icon box whose palette the user can drag away by its grip, to keep it as a tool bar of its own.
+  auto* order = new KYTDlgIconBox(drawing, "Order");
+  order->SetTitle("Order");
+  for (const auto& [title, icon] : {std::pair{"Bring forward", "I_LookOrderUp"},
+                                    {"Send backward", "I_LookOrderDown"},
+                                    {"Bring to front", "I_LookOrderUp"}}) {
+    auto* button = new KYTDlgPushButton(order, title, KYTDlgPusNoShadow);
+    button->SetIconName(icon);
+    button->SetShortHelp(title);
   }
 }
 
@@ -78,6 +90,9 @@ void FillToolBars(KYTDlgDialog& page) {
   auto* dragging = new KYTDlgLabel(&page, "Dragging");
   dragging->SetTitle("Drag a tool bar by its grip to another side, or away to float it; Ctrl floats it anywhere.");
   dragging->SetGridConstraints(5, 0, 4, 1, KYTDlgGridLeft);
+  auto* tearing = new KYTDlgLabel(&page, "Tearing");
+  tearing->SetTitle("Drag the palette of Order by its grip to keep it as a tool bar; closing it puts it back.");
+  tearing->SetGridConstraints(6, 0, 4, 1, KYTDlgGridLeft);
 }
 
 }  // namespace gallery

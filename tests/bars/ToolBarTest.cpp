@@ -567,6 +567,14 @@ TEST_F(ToolBarTest, ATaskBarTooNarrowForItsItemsShrinksItsCombosButNeverBelowAHu
     EXPECT_EQ(window.Width(), shrunk) << "pass " << pass;
   }
   EXPECT_EQ(last->Rect().x + 70, std::max(bar, 0 + 30 + 11 + 40 + 11 + shrunk + 11 + 60 + 70));
+  // Lines that come later leave the combo the width that the bar gave it, where it is.
+  const CRect placed = RectIn(HandleOf(*combo), GetParent(HandleOf(*combo)));
+  combo->SetLine(KYTUnicodeString("Everywhere"));
+  Idle();
+  EXPECT_EQ(RectIn(HandleOf(*combo), GetParent(HandleOf(*combo))).TopLeft(), placed.TopLeft());
+  CRect after;
+  GetWindowRect(HandleOf(*combo), &after);
+  EXPECT_EQ(after.Width(), shrunk);
   // With a combo, the bar tells where its background must leave room for the first item.
   short left = 0;
   short right = 0;

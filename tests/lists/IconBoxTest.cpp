@@ -1,6 +1,15 @@
+#include <string>
+
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgDockContext.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/lists/l_KYTDlgIconBox.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 namespace wexlorn::test {
 namespace {
@@ -63,7 +72,7 @@ TEST_F(IconBoxTest, TheButtonsLiveInThePaletteAndTheIconBoxCountsThem) {
   Show(*dialog);
   EXPECT_FALSE(PaletteShows());
   EXPECT_NE(Palette(), HandleOf(*box));
-  EXPECT_EQ(GetAncestor(Palette(), GA_ROOT), Palette());
+  EXPECT_NE(GetAncestor(Palette(), GA_ROOT), HandleOf(*dialog));
 }
 
 TEST_F(IconBoxTest, SelectingByIndexOrNameNotifiesOnlyWhenAskedAndWhenTheNameExists) {
@@ -271,7 +280,14 @@ class TornOffPaletteTest : public ApplicationTest {
  protected:
   void SetUp() override {
     ApplicationTest::SetUp();
+    MakeMainWindow();
+  }
+
+  /// The main window with its icon box, as each run of the application makes them.
+  void MakeMainWindow() {
     document = new KYTDlgDocument(application.get(), "Main");
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
     box = new KYTDlgIconBox(document, "Tools", KYTDlgCtrHorizontal);
     for (const char* name : {"Move", "Turn", "Scale"}) {
       auto* button = new KYTDlgPushButton(box, name);
@@ -280,10 +296,161 @@ class TornOffPaletteTest : public ApplicationTest {
   }
 
   HWND Palette() const { return GetParent(HandleOf(*box->GetChildFromChildNumber(0))); }
+  /// The window around the palette: its floating frame, or the main window when it is docked.
+  HWND Frame() const { return GetAncestor(Palette(), GA_ROOT); }
+  l_KYTDlgToolBar& PaletteLetter() const {
+    return *static_cast<l_KYTDlgIconBox*>(box->GetLetterObject())->GetPalette();
+  }
+  KYTDlgToolBar& PaletteBar() const { return *static_cast<KYTDlgToolBar*>(PaletteLetter().GetAPIObject()); }
+
+  void OpenPalette() const {
+    RECT client{};
+    GetClientRect(HandleOf(*box), &client);
+    mouse.Click(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+    ASSERT_TRUE(IsWindowVisible(Palette()));
+  }
+
+  /// Presses the open palette's grip and drags it to a screen point, where it lets go.
+  void TearOffTo(POINT to) const {
+    const HWND window = Palette();
+    RECT first{};
+    GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+    RECT palette{};
+    GetWindowRect(window, &palette);
+    const POINT grip{(first.left - palette.left) / 2, (palette.bottom - palette.top) / 2};
+    ModalDriver driver;
+    driver.When([window] { return GetCapture() == window; }, [to] { mouse.MoveTo({nullptr, to}); }).Then([] {
+      mouse.Release();
+    });
+    mouse.Press({window, grip});
+    Idle();
+  }
+
+  /// Where the frame's caption has its close button, found as the system answers for it.
+  static POINT CloseButtonOf(HWND frame) {
+    RECT outer{};
+    GetWindowRect(frame, &outer);
+    for (int y = outer.top + 1; y < outer.top + 40; ++y) {
+      for (int x = outer.right - 2; x > outer.right - 60; --x) {
+        if (SendMessageW(frame, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x - 3, y + 3};
+      }
+    }
+    return {-1, -1};
+  }
 
   KYTDlgDocument* document = nullptr;
   KYTDlgIconBox* box = nullptr;
 };
+
+TEST_F(TornOffPaletteTest, DraggedOutByItsGripItFloatsAsAToolBarThatClosingBringsBackAndTheNextRunRestores) {
+  Show(*document);
+  OpenPalette();
+  const HWND inBox = Frame();
+  RECT main{};
+  GetWindowRect(HandleOf(*document), &main);
+  const POINT away{(main.left + main.right) / 2, (main.top + main.bottom) / 2};
+  TearOffTo(away);
+
+  // A floating tool bar of its own, with a caption, in the frame that held it in its icon box.
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbUnDock);
+  EXPECT_TRUE(PaletteLetter().GetDockContext()->IsTornOff());
+  EXPECT_EQ(GetCapture(), nullptr);
+  const HWND frame = Frame();
+  EXPECT_EQ(frame, inBox);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(frame, &outer);
+  GetClientRect(frame, &client);
+  EXPECT_GT(outer.bottom - outer.top, client.bottom + GetSystemMetrics(SM_CYSMCAPTION) / 2);
+  EXPECT_LE(std::abs(outer.left - away.x), 40);
+  EXPECT_FALSE(FindWindowW(L"GhostWindow", nullptr));
+
+  // Its buttons choose as any tool bar's do, and it stays.
+  NotificationLog log(*box);
+  mouse.Click(*box->GetChildFromChildNumber(1));
+  EXPECT_EQ(box->GetSelect(), 1);
+  EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  Idle();
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+
+  // Closed, it goes back into its icon box, which opens it where the user presses again.
+  const POINT close = CloseButtonOf(frame);
+  ASSERT_GE(close.x, 0);
+  mouse.Click({nullptr, close});
+  Idle();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+  EXPECT_FALSE(PaletteLetter().GetDockContext()->IsTornOff());
+  EXPECT_FALSE(IsWindowVisible(Palette()));
+  OpenPalette();
+  RECT shown{};
+  GetWindowRect(Frame(), &shown);
+  RECT iconBox{};
+  GetWindowRect(HandleOf(*box), &iconBox);
+  EXPECT_LE(std::abs(shown.left - (iconBox.right - 3)), 2);
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(Palette()));
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+
+  // Torn off again, it is where the next run of the application starts it.
+  OpenPalette();
+  TearOffTo(away);
+  ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbUnDock);
+  RECT left{};
+  GetWindowRect(Frame(), &left);
+  application.reset();
+  application = std::make_unique<RunningApplication>();
+  MakeMainWindow();
+  Show(*document);
+  Idle();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbUnDock);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+  RECT again{};
+  GetWindowRect(Frame(), &again);
+  EXPECT_EQ(again.left, left.left);
+  EXPECT_EQ(again.top, left.top);
+}
+
+TEST_F(TornOffPaletteTest, APaletteDockedOnTheLeftOpensAtTheIconBoxAndGoesBackLeftAfterAChoice) {
+  Show(*document);
+  OpenPalette();
+  // Dragged so that its outline covers the first pixels of the empty left bar.
+  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+  RECT own{};
+  GetWindowRect(Palette(), &own);
+  RECT first{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  const HWND left = GetParent(Palette());
+  wchar_t name[32] = {};
+  GetWindowTextW(left, name, 32);
+  ASSERT_EQ(std::wstring(name), L"DockBarLeft");
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  RECT before{};
+  GetWindowRect(left, &before);
+  ASSERT_GT(before.right - before.left, 0);
+
+  OpenPalette();
+  EXPECT_NE(GetParent(Palette()), left);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+  // The bar that the palette left keeps its size while the palette is away.
+  Idle();
+  RECT during{};
+  GetWindowRect(left, &during);
+  EXPECT_EQ(during.right - during.left, before.right - before.left);
+
+  KYTDialog* scale = box->GetChildFromChildNumber(2);
+  mouse.Click(*scale);
+  mouse.Click(*scale);
+  Idle();
+  EXPECT_EQ(box->GetSelect(), 2);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_EQ(GetParent(Palette()), left);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+  EXPECT_TRUE(PaletteLetter().GetDockContext()->IsTornOff());
+}
 
 TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStillChoosing) {
   Show(*document);
@@ -323,8 +490,8 @@ TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox
   GetWindowRect(HandleOf(*pen), &button);
   RECT frame{};
   GetWindowRect(palette, &frame);
-  // Only the border lies before the first button.
-  EXPECT_LE(button.left - frame.left, 4);
+  // Only the margin lies before the first button: no room for a grip.
+  EXPECT_LE(button.left - frame.left, 5);
   keyboard.Press(VK_ESCAPE);
   EXPECT_FALSE(IsWindowVisible(palette));
 }

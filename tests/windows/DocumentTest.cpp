@@ -10,9 +10,12 @@
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/LayoutProbes.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -168,6 +171,33 @@ TEST_F(DocumentTest, TheSingleDocumentFrameFitsItsContentAndHasSevenEmptyDockBar
     ASSERT_TRUE(window) << bar;
     EXPECT_TRUE(RectOf(window).IsRectEmpty()) << bar;
   }
+}
+
+TEST(SignatureDocumentTest, TheTaskBarLiesAboveTheTopBarAndTheContentBelowBoth) {
+  RUN_WITH_VARIABLES({"KYTAfrQ7Signature", "1"});
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  new Block(task, "Zone", 30, 20);
+  auto* top = new KYTDlgToolBar(document, "Edit");
+  new KYTDlgPushButton(top, "Cut");
+  auto* content = new KYTDlgPushButton(document, "Content");
+  Show(*document);
+
+  const HWND frame = HandleOf(*document);
+  const auto inFrame = [frame](HWND window) {
+    CRect rect = RectOf(window);
+    MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  };
+  const CRect taskBar = inFrame(FindWindowExW(frame, nullptr, nullptr, L"DockBarTaskBar"));
+  const CRect topBar = inFrame(FindWindowExW(frame, nullptr, nullptr, L"DockBarTop"));
+  ASSERT_GT(taskBar.Height(), 0);
+  ASSERT_GT(topBar.Height(), 0);
+  EXPECT_EQ(taskBar.top, 0);
+  EXPECT_EQ(topBar.top, taskBar.bottom);
+  EXPECT_GE(inFrame(HandleOf(*content)).top, topBar.bottom);
+  delete document;
 }
 
 TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {

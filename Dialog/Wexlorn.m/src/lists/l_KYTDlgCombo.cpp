@@ -13,6 +13,7 @@
 #include "wexlorn/controls/l_KYTDlgMfcEditor.h"
 #include "wexlorn/lists/l_KYTDlgMfcCombo.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 using namespace wexlorn;
 
@@ -498,16 +499,30 @@ void l_KYTDlgCombo::ShowDropDownGeometry() {
 
 void l_KYTDlgCombo::ShowPositionAndSize(std::uint64_t forced) {
   l_KYTDlgMfcCombo& combo = *Combo();
+  const CSize before = combo.GetWindowRect().Size();
+  // The task bar shares its length among its combos: there a combo, once placed, keeps the width that the bar gave it.
+  const bool inTaskBar = IsInTaskBar();
+  const bool keepsWidth = inTaskBar && before.cx > 0;
   if (!IsNewComboLayout() && TakeChange(Change::Size, forced)) {
     const auto changing = ChangingNativeWindow();
-    combo.SetWindowPos(nullptr, 0, 0, GetRectWidth(), GetRectHeight() + _dropDownExtraHeight,
+    const int width = keepsWidth ? before.cx : GetRectWidth();
+    combo.SetWindowPos(nullptr, 0, 0, width, GetRectHeight() + _dropDownExtraHeight,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (_dropDownWidth > 0) {
     combo.SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(_dropDownWidth * m_dwEditorCharacterWidth + 4));
   }
   if (!IsAutoResize()) SetUnsetHorizontalScrollBar();
-  // TODO(toolbars): a combo in the task bar keeps its place, and has the main window's frame placed again.
+  if (!inTaskBar) return;
+  // Nor does the common update give it back its own width.
+  if (keepsWidth) ClearUpdateStateFlag(Change::Size);
+  // The main window places its frame again around a task bar whose combo changed its size. The bar's own layout
+  // leaves the combo's size alone, so that placing the frame again does not come back here.
+  if (combo.GetWindowRect().Size() == before) return;
+  if (l_KYTDlgDocument* document = GetDocumentWindow()) {
+    document->UpdatePositionFrame();
+    registerDifferUpdate();
+  }
 }
 
 // The selection is stored before the text is set, since the entry field shows the text of the selected line.

@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/LoadTime.h"
 #include "core/Scaling.h"
 #include "platform/wnd/CClientDC.h"
 #include "wexlorn/application/l_KYTDlgDropTarget.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgDockContext.h"
+#include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
+#include "wexlorn/core/Scoped.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
-#include "wexlorn/lists/l_KYTDlgIconBoxPalette.h"
 #include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 
 using namespace wexlorn;
 
@@ -24,6 +32,7 @@ constexpr KYTULONG64 kDirections = l_KYTDlgIconBox::kHorizontal | l_KYTDlgIconBo
 constexpr KYTULONG64 kIconBoxBits = KYTDlgIboxNoHandler | KYTDlgIboxFullPopup;
 constexpr int kMargin = 6;
 constexpr int kNoShadowMargin = 4;
+constexpr UINT kShowQuietly = SWP_NOACTIVATE | SWP_SHOWWINDOW;
 const KYTUnicodeString kBlankIcon = L"KYTDlgBlank";
 
 /// Set while an icon box makes its palette, which then joins it as an ordinary child.
@@ -134,16 +143,26 @@ KYTULONG64 l_KYTDlgIconBox::GetLayoutDirection() const {
 // Children
 
 void l_KYTDlgIconBox::MakePalette() {
-  // TODO(toolbars): the palette is a KYTDlgToolBar of style KYTDlgTlbIconBox made under the public object, titled
-  // like the icon box; with KYTDlgIboxNoHandler its dock context gets no grip and its torn-off mark is cleared,
-  // otherwise a palette torn off in an earlier run takes its saved dock state (KYTDlgTlbUnDock, or the dock bar's
-  // KYTDlgTlbDockOnTop, ...Bottom, ...Left, ...Right) through SetDockState.
-  const ScopedValue making(sMakingPalette, true);
-  _palette = new l_KYTDlgIconBoxPalette(*this);
+  {
+    const ScopedValue making(sMakingPalette, true);
+    auto* toolBar = new KYTDlgToolBar(GetAPIObject(), GetName(), KYTDlgTlbIconBox);
+    l_KYTDialog* letter = toolBar->GetLetterObject();
+    _palette = letter && letter->IsAKindOf(Kind::ToolBar) ? static_cast<l_KYTDlgToolBar*>(letter) : nullptr;
+  }
+  if (!_palette) return;
   _palette->SetTitle(GetTitle());
+  l_KYTDlgDockContext* context = _palette->GetDockContext();
+  if (!context) return;
   if (HasStyle(KYTDlgIboxNoHandler)) {
-    _palette->SetDetachable(false);
-    _palette->SetTornOff(false);
+    _palette->SetGrip(false);
+    context->SetTornOff(false);
+  } else if (context->IsTornOff()) {
+    // Torn off in an earlier run: the palette goes back where the user left it.
+    if (context->IsFloating()) {
+      _palette->SetDockState(KYTDlgTlbUnDock);
+    } else if (const unsigned long state = l_KYTDlgDockContext::DockStateOf(context->GetDockBarId())) {
+      _palette->SetDockState(state);
+    }
   }
 }
 
@@ -151,6 +170,7 @@ void l_KYTDlgIconBox::addChild(l_KYTDialog* child) {
   if (!child) return;
   if (sMakingPalette) return l_KYTDlgBox::addChild(child);
   if (!_palette) MakePalette();
+  if (!_palette) return;
   _palette->addChild(child);
   _buttons.push_back(child);
   RequestChange(Change::ShownButton);
@@ -208,7 +228,11 @@ void l_KYTDlgIconBox::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::Children, forced)) {
     ForEachChild(&l_KYTDialog::Build);
-    if (_palette) _palette->SetIconsPerRow(_iconsPerRow);
+    if (_palette && _iconsPerRow > 0) _palette->SetNumIconPerRow(_iconsPerRow);
+    // A palette in its icon box waits in a hidden floating frame of its own.
+    if (_palette && _palette->GetHwnd() && !_palette->GetDockBar() && _palette->GetDockState() == KYTDlgTlbIconBox) {
+      MakePaletteFrame();
+    }
   }
   if (!IsBuilt()) return;
   if (TakeChange(Change::ShownButton)) ShowSelectedButton();
@@ -346,46 +370,101 @@ bool l_KYTDlgIconBox::IsPointInFamilyRect(const BPoint& point) const {
 
 // The palette
 
+l_KYTDlgFloatingFrame* l_KYTDlgIconBox::GetPaletteFrame() const {
+  const l_KYTDlgDockBar* bar = _palette ? _palette->GetDockBar() : nullptr;
+  if (!bar || !bar->IsFloating() || bar->GetDockedCount() != 1) return nullptr;
+  auto* frame = dynamic_cast<l_KYTDlgFloatingFrame*>(bar->GetFloatingFrame());
+  return frame && frame->GetSafeHwnd() ? frame : nullptr;
+}
+
+void l_KYTDlgIconBox::HidePaletteFrame() const {
+  if (l_KYTDlgFloatingFrame* frame = GetPaletteFrame()) frame->ShowWindow(SW_HIDE);
+}
+
+void l_KYTDlgIconBox::LeavePaletteTopmost() const {
+  if (l_KYTDlgFloatingFrame* frame = GetPaletteFrame()) {
+    frame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kShowQuietly);
+  }
+}
+
+l_KYTDlgFloatingFrame* l_KYTDlgIconBox::MakePaletteFrame() {
+  // Under the main window, which owns its floating tool bars; in a dialog box, under the dialog box.
+  l_KYTDlgDocument* document = GetDocumentWindow();
+  CWnd* father = document ? document->GetPopupFatherCWnd() : nullptr;
+  if (!father && Button()) father = CWnd::FromHandle(GetAncestor(Button()->GetSafeHwnd(), GA_ROOT));
+  if (!father) return nullptr;
+  auto* frame = new l_KYTDlgFloatingFrame;
+  if (!frame->Create(father, false)) {
+    // A window once made deletes its frame as it goes.
+    if (frame->GetSafeHwnd()) {
+      frame->DestroyWindow();
+    } else {
+      delete frame;
+    }
+    return nullptr;
+  }
+  frame->SetWindowText(_palette->GetTitle().c_str());
+  frame->GetDockBar().DockControlBar(_palette, nullptr);
+  return frame;
+}
+
 void l_KYTDlgIconBox::PrePopup() {
-  // TODO(toolbars): the palette toolbar is docked into a floating frame made under the document window (unless it
-  // already stands alone in one), which takes its title; unless KYTIconBoxToolbarNoGoBackToPreviousState is set, the
-  // dock bar that it leaves keeps its size meanwhile (its toolbar-popping-up flag becomes 1).
   _previousDockState = _palette->SetDockState(KYTDlgTlbIconBox);
   _palette->SetVisibility(KYTDlgShow);
-  _palette->SetFloatingOrientation(GetLayoutDirection());
-  _palette->Rearrange();
+  l_KYTDlgFloatingFrame* frame = GetPaletteFrame();
+  if (!frame) frame = MakePaletteFrame();
+  if (!frame) return;
+  // The dock bar that the palette left keeps its size while the palette is away.
+  if (!AtLoad().iconBoxNoGoBack) {
+    if (l_KYTDlgDockBar* previous = _palette->GetPreviousDockBar()) previous->SetKYTDlgToolbarPoppingUp(1);
+  }
+  const bool horizontal = GetLayoutDirection() == kHorizontal;
+  const int orientation =
+      horizontal ? l_KYTDlgDockContext::kFloatingHorizontal : l_KYTDlgDockContext::kFloatingVertical;
+  if (l_KYTDlgDockContext* context = _palette->GetDockContext()) context->SetFloatingOrientation(orientation);
+  frame->GetDockBar().SetAlignments(horizontal ? l_KYTDlgDockBar::kAlignTop : l_KYTDlgDockBar::kAlignLeft);
+  frame->RecalcLayout();
 }
 
 void l_KYTDlgIconBox::Popup(CPoint screenPoint) {
   if (!_palette || !_palette->GetCWnd()) return;
   const Hold hold(this);
   PrePopup();
-  _palette->ShowAt(screenPoint);
-  _palette->SetTornOff(false);
-  if (HasStyle(KYTDlgIboxNoHandler)) _palette->SetDetachable(false);
+  l_KYTDlgFloatingFrame* frame = GetPaletteFrame();
+  if (!frame) return;
+  const CRect now = frame->GetWindowRect();
+  CRect placed;
+  MakeRectVisible(CRect(screenPoint, now.Size()), placed, false, true);
+  frame->SetWindowPos(HWND_TOPMOST, placed.left, placed.top, 0, 0, SWP_NOSIZE | kShowQuietly);
+  if (l_KYTDlgDockContext* context = _palette->GetDockContext()) {
+    context->SetTornOff(false);
+    if (HasStyle(KYTDlgIboxNoHandler)) context->SetNotDetachable(true);
+  }
   if (l_KYTInteractiveApplication* application = GetApplication()) application->UpdateDisplay();
   ::SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
 void l_KYTDlgIconBox::SetPreviousDockState() {
   if (!_palette) return;
-  if (_previousDockState == KYTDlgTlbIconBox) {
-    _palette->HidePalette();
-  } else if (_previousDockState != 0) {
-    // TODO(toolbars): a palette that was docked or floating before it opened goes back there through the toolbar's
-    // SetDockState; closing the torn-off toolbar brings it back into its icon box (dock state KYTDlgTlbIconBox).
-    _palette->SetDockState(_previousDockState);
-    _palette->SetTornOff(true);
-    _palette->LeaveTopmost();
+  const auto previous = static_cast<unsigned long>(std::exchange(_previousDockState, 0));
+  if (previous == KYTDlgTlbIconBox) {
+    HidePaletteFrame();
+  } else if (previous != 0) {
+    // Docked or floating before it opened: it goes back there, as torn off as it was.
+    LeavePaletteTopmost();
+    _palette->SetDockState(previous);
+    if (l_KYTDlgDockContext* context = _palette->GetDockContext()) context->SetTornOff(true);
   }
-  _previousDockState = 0;
 }
 
 // Lifetime
 
 void l_KYTDlgIconBox::RequestDelayedDestruction() {
-  // TODO(toolbars): the palette's dock context saves its settings here and is marked as asked to go, so that its
-  // destructor does not save them again.
   if (Button() && Button()->GetOpenWindow()) Button()->GetOpenWindow()->Cancel();
+  // The palette's place is saved now, and not again when its dock context goes.
+  if (l_KYTDlgDockContext* context = _palette ? _palette->GetDockContext() : nullptr) {
+    context->SaveSettings();
+    context->SetRequestDestructionCalledOnTheToolbar();
+  }
   l_KYTDlgBox::RequestDelayedDestruction();
 }

@@ -10,13 +10,15 @@
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
-#include "wexlorn/lists/l_KYTDlgIconBoxPalette.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
+#include "windows/l_KYTDlgFloatingFrame.h"
 
 using namespace wexlorn;
 
@@ -54,6 +56,26 @@ bool ToolBarsAreLocked() {
 
 bool IsEnabledButton(const l_KYTDialog& button) {
   return button.GetSensitivity() == KYTDlgEnable;
+}
+
+/// The screen rectangle of the palette's frame while it shows; empty otherwise.
+CRect PaletteScreenRect(const l_KYTDlgIconBox& iconBox) {
+  const l_KYTDlgFloatingFrame* frame = iconBox.GetPaletteFrame();
+  return frame && frame->IsWindowVisible() ? frame->GetWindowRect() : CRect();
+}
+
+/// Whether a screen point lies in the palette before its first shown button, along its rows: on its grip.
+bool IsBeforeFirstButton(const l_KYTDlgToolBar& palette, CPoint screenPoint) {
+  const CWnd* window = palette.GetCWnd();
+  if (!window || !window->GetWindowRect().PtInRect(screenPoint)) return false;
+  for (const l_KYTDialog* item : palette.GetItems().As<l_KYTDialog>()) {
+    const CWnd* itemWindow = item->GetCWnd();
+    if (!item->IsShown() || !itemWindow || !itemWindow->IsWindowVisible()) continue;
+    const CRect button = itemWindow->GetWindowRect();
+    const bool rows = (palette.GetBarAlignment() & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0;
+    return rows ? screenPoint.x < button.left : screenPoint.y < button.top;
+  }
+  return false;
 }
 
 /// The menu colour, which decides the triangle's, is asked only without the newer look.
@@ -313,11 +335,16 @@ void l_KYTDlgMfcIconBoxOpen::EndOpen() {
 void l_KYTDlgMfcIconBoxOpen::ApplyClosingRule() {
   l_KYTDlgIconBox* iconBox = IconBox();
   if (!iconBox) return;
-  // TODO(toolbars): without the switch, the dock bar that the palette left gets its toolbar-popping-up flag back to 0.
-  if (!AtLoad().iconBoxNoGoBack || ToolBarsAreLocked()) {
+  if (!AtLoad().iconBoxNoGoBack) {
     iconBox->SetPreviousDockState();
-  } else if (l_KYTDlgIconBoxPalette* palette = iconBox->GetPalette()) {
-    palette->HidePalette();
+    // The dock bar that the palette left may lay itself out again.
+    l_KYTDlgToolBar* palette = iconBox->GetPalette();
+    if (l_KYTDlgDockBar* previous = palette ? palette->GetPreviousDockBar() : nullptr)
+      previous->SetKYTDlgToolbarPoppingUp(0);
+  } else if (ToolBarsAreLocked()) {
+    iconBox->SetPreviousDockState();
+  } else {
+    iconBox->HidePaletteFrame();
   }
 }
 
@@ -354,17 +381,17 @@ void l_KYTDlgMfcIconBoxOpen::OnLButtonDown(UINT keys, CPoint point) {
 // A press on the palette's grip hands the palette to its own drag.
 void l_KYTDlgMfcIconBoxOpen::TearOff(CPoint screenPoint) {
   l_KYTDlgIconBox* iconBox = IconBox();
-  l_KYTDlgIconBoxPalette* palette = iconBox ? iconBox->GetPalette() : nullptr;
-  const bool canTear = palette && palette->GetHwnd() && !iconBox->GetButtons().empty() &&
-                       palette->IsBeforeFirstButton(screenPoint) && !ToolBarsAreLocked() && palette->IsDetachable();
+  l_KYTDlgToolBar* palette = iconBox ? iconBox->GetPalette() : nullptr;
+  l_KYTDlgDockContext* context = palette ? palette->GetDockContext() : nullptr;
+  const bool canTear = context && palette->GetHwnd() && !iconBox->GetButtons().empty() &&
+                       IsBeforeFirstButton(*palette, screenPoint) && !ToolBarsAreLocked() &&
+                       !context->IsNotDetachable() && !iconBox->HasStyle(KYTDlgIboxNoHandler);
   if (canTear) {
     const HWND paletteWindow = palette->GetHwnd();
     EndOpen();
-    palette->SetTornOff(true);
-    palette->SetDockState(KYTDlgTlbUnDock);
-    palette->LeaveTopmost();
-    // TODO(toolbars): the palette toolbar's window takes this press as the start of its drag (WM_LBUTTONDOWN at the
-    // point), which floats or docks it; closing it later brings it back into the icon box.
+    context->SetTornOff(true);
+    iconBox->LeavePaletteTopmost();
+    // The tool bar's own window takes the press as the start of its drag, which floats or docks it.
     CPoint client = screenPoint;
     ::ScreenToClient(paletteWindow, &client);
     ::PostMessageW(paletteWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
@@ -402,22 +429,22 @@ void l_KYTDlgMfcIconBoxOpen::OnLButtonUp(UINT keys, CPoint point) {
 
 void l_KYTDlgMfcIconBoxOpen::Release(UINT keys, CPoint screenPoint) {
   l_KYTDlgIconBox* iconBox = IconBox();
-  l_KYTDlgIconBoxPalette* palette = iconBox ? iconBox->GetPalette() : nullptr;
+  l_KYTDlgToolBar* palette = iconBox ? iconBox->GetPalette() : nullptr;
   CWnd* paletteWindow = palette ? palette->GetCWnd() : nullptr;
-  if (!paletteWindow) return Cancel();
+  if (!paletteWindow || !palette->GetDockBar() || !iconBox->GetPaletteFrame()) return Cancel();
 
   const CPoint inPalette = paletteWindow->ScreenToClient(screenPoint);
   l_KYTDlgMfcShortHelp::TrapMessage(WM_LBUTTONUP, this, nullptr, keys, MAKELPARAM(inPalette.x, inPalette.y), nullptr,
                                     false);
   if (l_KYTDlgMfcLongHelp::ClickLongHelpWindow(screenPoint)) return;
 
-  if (!palette->GetScreenRect().PtInRect(screenPoint) && !_firstRelease) {
+  if (!PaletteScreenRect(*iconBox).PtInRect(screenPoint) && !_firstRelease) {
     EndOpen();
     ApplyClosingRule();
     return;
   }
   _firstRelease = false;
-  palette->LeaveTopmost();
+  iconBox->LeavePaletteTopmost();
   HWND under = ::ChildWindowFromPointEx(paletteWindow->GetSafeHwnd(), inPalette, CWP_SKIPINVISIBLE);
   if (under == paletteWindow->GetSafeHwnd()) under = nullptr;
   // Neither a button nor a hot one is no second click.
@@ -444,7 +471,7 @@ void l_KYTDlgMfcIconBoxOpen::ChooseOnTimer() {
   const HWND chosen = _hot;
   EndOpen();
   const l_KYTDlgIconBox* iconBox = IconBox();
-  if (!iconBox || !iconBox->GetPalette()) return;
+  if (!iconBox || !iconBox->GetPalette() || !iconBox->GetPaletteFrame()) return;
   ApplyClosingRule();
   Choose(chosen, 1);
 }

@@ -55,6 +55,12 @@ void Place(CWnd& window, const CRect& rect) {
   if (present != rect) window.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), kQuietMove);
 }
 
+/// In the signature look the Vindrel bar and the task bar make the top row of the frame.
+bool IsSignatureLook() {
+  return l_KYTInteractiveApplication::KYTAfrQ7Signature() ||
+         l_KYTInteractiveApplication::KYTAfrQ7SignatureOnlyTopSignature();
+}
+
 }  // namespace
 
 /// The sizes that the dock bars ask for.
@@ -192,8 +198,8 @@ void l_KYTDlgDocument::PositionFrame() {
   SetRectWidth(sizes.outer.cx);
   SetRectHeight(sizes.outer.cy);
 
-  // TODO(toolbars): in the signature look the task bar lies above the top bar.
-  const int taskTop = 0;
+  // In the signature look the task bar lies above the top bar, and everything below moves down by its height.
+  const int taskTop = IsSignatureLook() ? bars.task.cy : 0;
   // With tabbed MDI this is the client of the tab groups, which lays them out again over its new size.
   if (const CSize present = client->GetClientRect().Size(); present != sizes.inner || !IsMDI()) {
     Place(*client, CRect(CPoint(bars.left, bars.top + taskTop), sizes.inner));
@@ -289,7 +295,7 @@ void l_KYTDlgDocument::PlaceBars(const BarSizes& bars, const FrameSizes& sizes, 
   const int barWidth = sizes.outer.cx - sizes.nonClient.cx;
   const int clientTop = bars.top + taskTop;
   const int actionTop = taskTop + bars.top + sizes.inner.cy;
-  const int vindrelTop = bars.top + bars.bottom + sizes.inner.cy;
+  const int vindrelTop = IsSignatureLook() ? 0 : bars.top + bars.bottom + sizes.inner.cy;
   const auto place = [this](DockBarIndex index, int x, int y, int width, int height) {
     Place(*_dockBars[index], CRect(x, y, x + width, y + height));
   };

@@ -9,6 +9,7 @@
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/lists/l_KYTDlgIconBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -24,6 +25,14 @@ using Bar = l_KYTDlgToolBar;
 
 bool InIconBox(const l_KYTDlgToolBar& toolBar) {
   return toolBar.GetParent() && toolBar.GetParent()->IsAKindOf(Kind::IconBox);
+}
+
+/// Whether an icon box's palette shows out of its icon box: open, or on its way to be torn off.
+bool PaletteIsOut(const l_KYTDlgToolBar& toolBar) {
+  const l_KYTDialog* father = toolBar.GetParent();
+  const bool open =
+      father && father->IsAKindOf(Kind::IconBox) && static_cast<const l_KYTDlgIconBox*>(father)->IsPaletteOpen();
+  return open || (toolBar.GetDockContext() && toolBar.GetDockContext()->IsTornOff());
 }
 
 /// The floating frame that holds the tool bar, or null.
@@ -217,7 +226,7 @@ void l_KYTDlgDocument::updateToolBarList() {
     if (state == Bar::kInIconBox) {
       // The palette of an icon box waits in a hidden floating frame.
       if (l_KYTDlgFloatingFrame* frame = FloatingFrameOf(*toolBar)) {
-        frame->ShowWindow(SW_HIDE);
+        if (!PaletteIsOut(*toolBar)) frame->ShowWindow(SW_HIDE);
       } else if (toolBar->IsBuilt()) {
         FloatControlBar(toolBar, CPoint(), l_KYTDlgDockContext::kFloatingHorizontal, false, false);
       }

@@ -91,7 +91,9 @@ void l_KYTDlgFloatingFrame::RecalcLayout(BOOL /*notify*/) {
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(GetSafeHwnd(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(GetSafeHwnd(), GWL_EXSTYLE)));
   }
-  SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The borders come and go as an icon box's palette leaves the box or returns into it.
+  SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height(),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void l_KYTDlgFloatingFrame::SetPosition(CPoint point, bool keepVisible) {

@@ -104,6 +104,8 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   bool IsResizable() const { return _dockableFrame != 0; }
   bool IsADockableFrame() const { return _dockableFrame != 0; }
   bool HasGrip() const { return _grip != 0; }
+  /// Whether the layout leaves room for a grip; an icon box's palette that cannot be torn off has none.
+  void SetGrip(bool grip) { _grip = grip ? 1 : 0; }
   bool IsUserFloated() const { return _userFloated != 0; }
   void SetUserFloated(bool floated) { _userFloated = floated ? 1 : 0; }
 

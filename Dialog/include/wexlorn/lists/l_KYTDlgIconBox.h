@@ -6,12 +6,14 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/layout/l_KYTDlgBox.h"
 
-class l_KYTDlgIconBoxPalette;
+class l_KYTDlgFloatingFrame;
 class l_KYTDlgMfcIconBox;
 class l_KYTDlgMfcPushButton;
+class l_KYTDlgToolBar;
 
-/// The letter of an icon box. Its buttons live in the palette, their father, and name the icon box as the father they
-/// were given; the icon box shows one of them in its own window and opens the palette on demand.
+/// The letter of an icon box. Its buttons live in the palette, a tool bar that the icon box makes as its child and that
+/// is their father; they name the icon box as the father they were given. The icon box shows one of them in its own
+/// window and opens the palette on demand in a floating frame, from which the user may tear it off as a tool bar.
 class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
  public:
   struct Change : l_KYTDlgBox::Change {
@@ -38,7 +40,14 @@ class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
   l_KYTDialog* GetSelectedButton() const;
   /// The buttons, in the order in which they came.
   const std::vector<l_KYTDialog*>& GetButtons() const { return _buttons; }
-  l_KYTDlgIconBoxPalette* GetPalette() const { return _palette; }
+  /// The letter of the palette tool bar; null until the first button comes.
+  l_KYTDlgToolBar* GetPalette() const { return _palette; }
+  /// The floating frame in which the palette stands alone, or null.
+  l_KYTDlgFloatingFrame* GetPaletteFrame() const;
+  /// Hides the palette's floating frame, where the palette keeps its place.
+  void HidePaletteFrame() const;
+  /// Lets the palette's floating frame go back among the other windows, shown.
+  void LeavePaletteTopmost() const;
   /// The direction in which the palette's rows run: across a tool bar's, or the icon box's own.
   KYTULONG64 GetLayoutDirection() const;
   /// Whether the palette is open, and holds the mouse.
@@ -84,10 +93,12 @@ class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
   /// The native window of a button of the library, or null.
   static l_KYTDlgMfcPushButton* ButtonWindowOf(const l_KYTDialog* button);
   void MakePalette();
+  /// A floating frame for the palette alone, under the window in which the icon box lies.
+  l_KYTDlgFloatingFrame* MakePaletteFrame();
   void ComputeSize();
   void ShowSelectedButton();
 
-  l_KYTDlgIconBoxPalette* _palette = nullptr;
+  l_KYTDlgToolBar* _palette = nullptr;
   int _selection = 0;
   int _iconsPerRow = 0;
   std::vector<l_KYTDialog*> _buttons;
