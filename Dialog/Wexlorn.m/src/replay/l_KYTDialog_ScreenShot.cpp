@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LoadTime.h"
+#include "replay/Screenshots.h"
 #include "core/Switches.h"
 #include "platform/GdiPlus.h"
 #include "platform/text/Encoding.h"
@@ -17,9 +18,7 @@
 
 using namespace wexlorn;
 
-namespace {
-
-std::optional<CLSID> FindPngEncoder() {
+std::optional<CLSID> wexlorn::FindPngEncoder() {
   UINT count = 0;
   UINT bytes = 0;
   if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok) return std::nullopt;
@@ -31,6 +30,8 @@ std::optional<CLSID> FindPngEncoder() {
   }
   return std::nullopt;
 }
+
+namespace {
 
 UniqueBitmap CopyPrimaryScreen() {
   const int width = GetSystemMetrics(SM_CXSCREEN);
