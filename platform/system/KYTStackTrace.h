@@ -12,8 +12,9 @@ class WEXLORN_PLATFORM_API KYTBasicStackTrace {
   /// Takes the calls that lead to the caller, the innermost first, in place of those taken before.
   void GetTrace();
 
-  /// Prints one line per call on the standard output: its place, its module and offset, and the function's name
-  /// where the module gives it. `skip` calls are left out from the innermost; `count` limits the lines, 0 for all.
+  /// Prints one line per call on the standard output: its address, its module and the offset in the module, which a
+  /// symbol tool turns into a function and a line. `skip` calls are left out from the innermost; `count` limits the
+  /// lines, 0 for all.
   void Print(int skip, int count) const;
 
   const std::vector<void*>& GetFrames() const { return _frames; }

@@ -15,6 +15,7 @@ using namespace wexlorn;
 namespace {
 
 constexpr const char* kClassName = "KYTDlgCombo";
+constexpr int kTraceLabelWidth = 21;
 constexpr int kLineMissing = 10;
 /// An older record of a palette with an empty text names a line by place: the one before the last, or this one.
 constexpr int kOlderPaletteLine = 8;
@@ -180,7 +181,7 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
   }
 
   ShowReplayBubble(*this, bubble);
-  TraceRestore(kClassName, *this, *notification);
+  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   if (isModify) TraceRestoreDetail("r_FieldContent= %s _dEntry=%f\n", _fieldText.ConvertToChar(), _fieldValue);
   if (isSelect && IsDouble()) TraceRestoreDetail("_dVal= %f\n", _fieldValue);
   if (isSelect && !IsDouble()) TraceRestoreDetail("_text= %s\n", _fieldText.ConvertToChar());

@@ -4,6 +4,12 @@
 
 using namespace wexlorn;
 
+namespace {
+
+constexpr int kTraceLabelWidth = 21;
+
+}  // namespace
+
 int l_KYTDlgIconBox::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (IsOneOf<KYTDlgIconBoxSelectNotification>(notification)) return SavePayload(*this, stream, _selection);
   if (IsOneOf<KYTDlgIconBoxModifyNotification>(notification)) return SavePayload(*this, stream, 0);
@@ -29,7 +35,7 @@ int l_KYTDlgIconBox::RestoreState(KYTNotification* notification, KYTMarshal& str
     Restored<int>(stream);
   }
   ShowReplayBubble(*this, bubble);
-  TraceRestore("KYTDlgIconBox", *this, *notification);
+  TraceRestore("KYTDlgIconBox", *this, *notification, kTraceLabelWidth);
   if (isSelect) TraceRestoreDetail("_currentSelection= %d\n", _selection);
   return AdviseRestored(*this, notification);
 }

@@ -12,7 +12,7 @@ using namespace wexlorn;
 
 namespace {
 
-constexpr int kTraceLabelWidth = 21;
+constexpr int kTraceLabelWidth = 22;
 
 /// Whether the main window records the size of its work area; decided once per process.
 bool IsResizeCapture() {
