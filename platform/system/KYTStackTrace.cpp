@@ -1,8 +1,8 @@
 #include "platform/system/KYTStackTrace.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 

@@ -7,8 +7,8 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
-#include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/lists/KYTDlgCombo.h"
 #include "wexlorn/lists/l_KYTDlgCombo.h"
 
@@ -39,9 +39,9 @@ struct ComboScene {
     colours->SetLine(KYTUnicodeString("Red"), full, none, none);
     colours->SetLine(KYTUnicodeString("Red"), dark, none, none);
     for (KYTDlgCombo* combo : {fruit, entry, sizes, colours}) {
-      for (KYTNotification* notification : std::initializer_list<KYTNotification*>{
-               combo->GetComboSelectNotification(), combo->GetComboModifyNotification(),
-               combo->GetComboDropNotification()}) {
+      for (KYTNotification* notification : std::initializer_list<KYTNotification*>{combo->GetComboSelectNotification(),
+                                                                                   combo->GetComboModifyNotification(),
+                                                                                   combo->GetComboDropNotification()}) {
         dialog->AddCallback(combo, notification, [this, combo, notification] {
           story.push_back(std::string(combo->GetName().c_str()) + " " + notification->IsA());
         });
@@ -120,9 +120,7 @@ std::string Line(const std::string& output, const std::string& start) {
 
 class ComboReplay : public testing::Test {
  protected:
-  std::string Capture() {
-    return RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, WorkWithCombos, "").output;
-  }
+  std::string Capture() { return RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, WorkWithCombos, "").output; }
   std::string Replay(bool withoutPlum = false) {
     const Variables variables = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
     return RunInChild({.variables = variables}, WorkWithCombos, withoutPlum ? "1" : "").output;
@@ -143,9 +141,12 @@ TEST_F(ComboReplay, TheCallbacksAndTheValuesOfACaptureComeBackInTheReplay) {
   EXPECT_EQ(Line(replayed, "story:"), Line(captured, "story:"));
   EXPECT_EQ(Line(replayed, "values:"), Line(captured, "values:"));
   // The second red is the one whose colour was recorded, so nothing warns.
-  EXPECT_THAT(replayed, AllOf(HasSubstr("/REPLAY/ RestoreState KYTDlgCombo          /Command Name/ Fruit /Notification/ KYTDlgComboSelect"),
-                              HasSubstr("_text= plum\n"), HasSubstr("r_FieldContent= three _dEntry="),
-                              Not(HasSubstr("WARNING")), Not(HasSubstr("RECORD ERROR"))));
+  EXPECT_THAT(
+      replayed,
+      AllOf(
+          HasSubstr("/REPLAY/ RestoreState KYTDlgCombo          /Command Name/ Fruit /Notification/ KYTDlgComboSelect"),
+          HasSubstr("_text= plum\n"), HasSubstr("r_FieldContent= three _dEntry="), Not(HasSubstr("WARNING")),
+          Not(HasSubstr("RECORD ERROR"))));
 }
 
 TEST_F(ComboReplay, AMissingLineIsReportedWithTenAndTheReplayGoesOn) {
@@ -259,8 +260,9 @@ TEST_F(ComboRestore, ASelectionWithoutLineSelectsNothingAndOneThatIsGoneIsReport
       {texts, Items{std::string("kiwi")}, "The line selected at capture time was :kiwi.\n"},
       // An older record of a palette of one line names the line before the last, which does not exist.
       {palette, Items{std::string()}, "The line selected at capture time was :.\n"},
-      {palette, Items{2, 4, std::string(), static_cast<unsigned char>(9), static_cast<unsigned char>(2),
-                      static_cast<unsigned char>(3)},
+      {palette,
+       Items{2, 4, std::string(), static_cast<unsigned char>(9), static_cast<unsigned char>(2),
+             static_cast<unsigned char>(3)},
        "was : color red=9 green=2 blue=3 \n.\n"},
       {values, Items{7.0}, "ERROR : The line selected in the recording step:7.000000:\n"},
   };

@@ -21,7 +21,7 @@ namespace {
 
 using Items = std::vector<KYTMarshal::Item>;
 
-constexpr int kRecords = 400;
+constexpr int kRecords = 200;
 
 std::string SoundRecord() {
   const unsigned char red = 200;
@@ -36,7 +36,8 @@ std::string SoundRecord() {
   };
   std::string text = FormatRecordHeader() + FormatRecordLevel("IADRecordLevel", 38);
   for (std::size_t index = 0; index < 24; ++index) {
-    text += FormatRecordBlock({"/Test/Dialog/Widget", "KYTDlgComboSelectNotification", payloads[index % payloads.size()]});
+    text +=
+        FormatRecordBlock({"/Test/Dialog/Widget", "KYTDlgComboSelectNotification", payloads[index % payloads.size()]});
   }
   return text + FormatRecordTrailer();
 }

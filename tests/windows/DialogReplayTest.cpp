@@ -64,9 +64,10 @@ TEST(DialogReplay, InAListedRunAMissingButtonEndsTheProcessWithTen) {
               HasSubstr("ERROR - There is an issue with the existence of default buttons (OK/CANCEL/...). Notification "
                         "sent while there is no button associated \n"
                         "l_KYTDlgDialog - restoreState         panel name : Panel \n"));
-  EXPECT_THAT(result.output, HasSubstr("l_KYTDlgDialog - restoreState         notification sent : APPLY \n"
-                                       "l_KYTDlgDialog - restoreState         list of buttons of the panel : OK CANCEL  "
-                                       "\n"));
+  EXPECT_THAT(result.output,
+              HasSubstr("l_KYTDlgDialog - restoreState         notification sent : APPLY \n"
+                        "l_KYTDlgDialog - restoreState         list of buttons of the panel : OK CANCEL  "
+                        "\n"));
   EXPECT_THAT(result.output, Not(HasSubstr("sensitivity")));
 }
 

@@ -279,8 +279,7 @@ bool l_KYTDlgCombo::RestoreSelect(KYTMarshal& stream, KYTUnicodeString& bubble) 
     best = std::max(best, score);
   }
   if (IsRecordTraced(4)) {
-    TraceRecord(4, "l_KYTDlgCombo::RestoreState count=%d name=%s\n", static_cast<int>(kept.size()),
-                GetName().c_str());
+    TraceRecord(4, "l_KYTDlgCombo::RestoreState count=%d name=%s\n", static_cast<int>(kept.size()), GetName().c_str());
     for (const int line : kept) TraceRecord(4, "  item=%sEndOfString\n", GetComboItem(line)->GetText().ConvertToChar());
     TraceRecord(4, "l_KYTDlgCombo::RestoreState EndDump\n");
   }

@@ -207,8 +207,8 @@ void SaveScreenshot(const KYTUnicodeString& folder, const char* blockName) {
   const std::optional<CLSID> encoder = PngEncoder();
   if (!encoder) return;
   std::array<wchar_t, kFileNameLength> name{};
-  std::swprintf(name.data(), name.size(), L"%ls\\%ls_before_%05d_%ls.png", folder.c_str(),
-                Switches().logName.c_str(), screenshotCounter, KYTUnicodeString(blockName).c_str());
+  std::swprintf(name.data(), name.size(), L"%ls\\%ls_before_%05d_%ls.png", folder.c_str(), Switches().logName.c_str(),
+                screenshotCounter, KYTUnicodeString(blockName).c_str());
   image->Save(name.data(), &*encoder, nullptr);
 }
 
@@ -246,8 +246,8 @@ void CallbackOnReplayNotification(void* /*unused*/, KYTRecordBlock* block) {
   const KYTUnicodeString folder = switches.folder.IsEmpty() ? KYTSysGetScreenshotsFolder() : switches.folder;
   if (!block || folder.IsEmpty() || !taking) return;
 
-  const bool skipsMotion = switches.noMotion.IsEmpty() ? KYTSysGetIgnoreMotionEventsForScreenshots() != 0
-                                                       : switches.noMotion == "1";
+  const bool skipsMotion =
+      switches.noMotion.IsEmpty() ? KYTSysGetIgnoreMotionEventsForScreenshots() != 0 : switches.noMotion == "1";
   const std::string_view kind = block->GetKind() ? block->GetKind() : "";
   KYTCreateDirectoryR(folder);
   if (skipsMotion && kind == "KYTMotionEvent") {

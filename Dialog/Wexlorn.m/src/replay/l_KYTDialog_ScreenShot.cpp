@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/LoadTime.h"
-#include "replay/Screenshots.h"
 #include "core/Switches.h"
 #include "platform/GdiPlus.h"
 #include "platform/text/Encoding.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
+#include "replay/Screenshots.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"

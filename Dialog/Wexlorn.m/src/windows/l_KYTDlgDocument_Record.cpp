@@ -78,8 +78,8 @@ int l_KYTDlgDocument::RestoreState(KYTNotification* notification, KYTMarshal& st
              Number(GetRectX()) + "," + Number(GetRectY()) + ") Size (" + Number(GetRectWidth()) + "," +
              Number(GetRectHeight()) + ")";
     TraceRestore("KYTDlgDocument", *this, *notification, kTraceLabelWidth);
-    TraceRestoreDetail("DX,DY x,y dx,dy = %d,%d %d,%d %d,%d\n", width, height, GetRectX(), GetRectY(),
-                       GetRectWidth(), GetRectHeight());
+    TraceRestoreDetail("DX,DY x,y dx,dy = %d,%d %d,%d %d,%d\n", width, height, GetRectX(), GetRectY(), GetRectWidth(),
+                       GetRectHeight());
   } else if (isDropped) {
     const auto file = Restored<KYTUnicodeString>(stream);
     // Made as a real drop makes it, and deleted at the end of the transaction.
