@@ -113,11 +113,6 @@ void WorkWithCombos(const std::string& withoutPlum) {
   scene.Tell();
 }
 
-std::string Line(const std::string& output, const std::string& start) {
-  const std::size_t from = output.find(start);
-  return from == std::string::npos ? std::string() : output.substr(from, output.find('\n', from) - from);
-}
-
 class ComboReplay : public testing::Test {
  protected:
   std::string Capture() { return RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, WorkWithCombos, "").output; }
@@ -131,15 +126,15 @@ class ComboReplay : public testing::Test {
 
 TEST_F(ComboReplay, TheCallbacksAndTheValuesOfACaptureComeBackInTheReplay) {
   const std::string captured = Capture();
-  ASSERT_EQ(Line(captured, "story:"),
+  ASSERT_EQ(LineStartingWith(captured, "story:"),
             "story: [Fruit KYTDlgComboDropNotification] [Fruit KYTDlgComboSelectNotification] "
             "[Sizes KYTDlgComboSelectNotification] [Entry KYTDlgComboModifyNotification] "
             "[Colours KYTDlgComboDropNotification] [Colours KYTDlgComboSelectNotification]");
-  ASSERT_EQ(Line(captured, "values:"), "values: fruit 2 entry three sizes 1 2.5 colours 1");
+  ASSERT_EQ(LineStartingWith(captured, "values:"), "values: fruit 2 entry three sizes 1 2.5 colours 1");
 
   const std::string replayed = Replay();
-  EXPECT_EQ(Line(replayed, "story:"), Line(captured, "story:"));
-  EXPECT_EQ(Line(replayed, "values:"), Line(captured, "values:"));
+  EXPECT_EQ(LineStartingWith(replayed, "story:"), LineStartingWith(captured, "story:"));
+  EXPECT_EQ(LineStartingWith(replayed, "values:"), LineStartingWith(captured, "values:"));
   // The second red is the one whose colour was recorded, so nothing warns.
   EXPECT_THAT(
       replayed,
@@ -158,9 +153,10 @@ TEST_F(ComboReplay, AMissingLineIsReportedWithTenAndTheReplayGoesOn) {
                                         "/REPLAY/ RestoreState This line cannot be found in current list while "
                                         "replaying. Aborting...\nRECORD ERROR RC = 10\n")));
   // Nothing was selected, so the callback that sets the sizes did not run; the later blocks still did.
-  EXPECT_THAT(Line(replayed, "story:"), AllOf(Not(HasSubstr("Fruit KYTDlgComboSelect")), Not(HasSubstr("Sizes")),
-                                              HasSubstr("[Colours KYTDlgComboSelectNotification]")));
-  EXPECT_EQ(Line(replayed, "values:"), "values: fruit 0 entry three sizes 0 1.5 colours 1");
+  EXPECT_THAT(LineStartingWith(replayed, "story:"),
+              AllOf(Not(HasSubstr("Fruit KYTDlgComboSelect")), Not(HasSubstr("Sizes")),
+                    HasSubstr("[Colours KYTDlgComboSelectNotification]")));
+  EXPECT_EQ(LineStartingWith(replayed, "values:"), "values: fruit 0 entry three sizes 0 1.5 colours 1");
 }
 
 /// Records of older levels carry no style record, so a payload is read as it stands, in this process.

@@ -57,22 +57,17 @@ void UseTheIconBox() {
   std::fflush(stdout);
 }
 
-std::string Line(const std::string& output, const std::string& start) {
-  const std::size_t from = output.find(start);
-  return from == std::string::npos ? std::string() : output.substr(from, output.find('\n', from) - from);
-}
-
 TEST(IconBoxReplay, TheClicksAndTheChoiceOfACaptureComeBackInTheReplay) {
   const std::string record = (TempFolder() / "record").string();
   const std::string captured = RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, UseTheIconBox).output;
-  ASSERT_THAT(Line(captured, "story:"),
+  ASSERT_THAT(LineStartingWith(captured, "story:"),
               AllOf(HasSubstr("[Shapes KYTDlgIconBoxModifyNotification]"), HasSubstr("[Line KYTDlgPushBActivate"),
                     HasSubstr("[Arc KYTDlgRadBModifyNotification]")));
 
   const Variables variables = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
   const std::string replayed = RunInChild({.variables = variables}, UseTheIconBox).output;
-  EXPECT_EQ(Line(replayed, "story:"), Line(captured, "story:"));
-  EXPECT_EQ(Line(replayed, "values:"), Line(captured, "values:"));
+  EXPECT_EQ(LineStartingWith(replayed, "story:"), LineStartingWith(captured, "story:"));
+  EXPECT_EQ(LineStartingWith(replayed, "values:"), LineStartingWith(captured, "values:"));
   EXPECT_THAT(replayed, AllOf(HasSubstr("/REPLAY/ RestoreState KYTDlgIconBox        /Command Name/ Shapes "
                                         "/Notification/ KYTDlgIconBoxSelectNotification\n"
                                         "/REPLAY/ RestoreState                      _currentSelection= 1\n"),

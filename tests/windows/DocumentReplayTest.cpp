@@ -69,23 +69,18 @@ void DropAndResize() {
   std::fflush(stdout);
 }
 
-std::string Line(const std::string& output, const std::string& start) {
-  const std::size_t from = output.find(start);
-  return from == std::string::npos ? std::string() : output.substr(from, output.find('\n', from) - from);
-}
-
 TEST(DocumentReplay, ADroppedFileAndTheSizeOfTheWorkAreaComeBackInTheReplay) {
   const std::string record = (TempFolder() / "record").string();
   const std::string captured =
       RunInChild({.variables = {{"KYTRECORDCAPTURE", record}, {"KYTDlgDocumentResizeCapture", "1"}}}, DropAndResize)
           .output;
-  ASSERT_EQ(Line(captured, "story:"), "story: [C:\\models\\part one.step]");
-  ASSERT_THAT(Line(captured, "values:"), HasSubstr("values: client "));
+  ASSERT_EQ(LineStartingWith(captured, "story:"), "story: [C:\\models\\part one.step]");
+  ASSERT_THAT(LineStartingWith(captured, "values:"), HasSubstr("values: client "));
 
   const Variables variables = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
   const std::string replayed = RunInChild({.variables = variables}, DropAndResize).output;
-  EXPECT_EQ(Line(replayed, "story:"), Line(captured, "story:"));
-  EXPECT_EQ(Line(replayed, "values:"), Line(captured, "values:"));
+  EXPECT_EQ(LineStartingWith(replayed, "story:"), LineStartingWith(captured, "story:"));
+  EXPECT_EQ(LineStartingWith(replayed, "values:"), LineStartingWith(captured, "values:"));
   EXPECT_THAT(replayed, AllOf(HasSubstr("/REPLAY/ RestoreState KYTDlgDocument        /Command Name/ Main "
                                         "/Notification/ KYTDlgDroppedFileNotification\n"
                                         "/REPLAY/ RestoreState                      dropped file = C:\\models\\part "

@@ -96,6 +96,15 @@ bool HasSameAttribute(const l_KYTDlgCombo& combo, const ComboItem& item, const R
   }
 }
 
+void PrintNameAndPath(const l_KYTDlgCombo& combo) {
+  Print("/REPLAY/ RestoreState I am a Combo, my name is %s\n", combo.GetName().c_str());
+  Print("/REPLAY/ RestoreState My path : %s", combo.GetName().c_str());
+  for (const l_KYTDialog* father = combo.GetParent(); father; father = father->GetParent()) {
+    Print("->%s", father->GetName().c_str());
+  }
+  Print("\n");
+}
+
 }  // namespace
 
 // Capture
@@ -230,12 +239,7 @@ void l_KYTDlgCombo::RestoreDoubleSelect(KYTMarshal& stream) {
   }
   Print("/REPLAY/ RestoreState ERROR : The line selected in the recording step:%f:\n", value);
   Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
-  Print("/REPLAY/ RestoreState I am a Combo, my name is %s\n", GetName().c_str());
-  Print("/REPLAY/ RestoreState My path : %s", GetName().c_str());
-  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
-    Print("->%s", father->GetName().c_str());
-  }
-  Print("\n");
+  PrintNameAndPath(*this);
   SortieCombo(kLineMissing);
 }
 
@@ -331,12 +335,7 @@ void l_KYTDlgCombo::SelectReplayedLine(int line) {
 }
 
 void l_KYTDlgCombo::LineNotFoundOnReplay(const KYTUnicodeString& recorded) const {
-  Print("/REPLAY/ RestoreState I am a Combo, my name is %s\n", GetName().c_str());
-  Print("/REPLAY/ RestoreState My path : %s", GetName().c_str());
-  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
-    Print("->%s", father->GetName().c_str());
-  }
-  Print("\n");
+  PrintNameAndPath(*this);
   Print("/REPLAY/ RestoreState ERROR : The line selected at capture time was :%s.\n", recorded.ConvertToChar());
   Print("/REPLAY/ RestoreState This line cannot be found in current list while replaying. Aborting...\n");
   SortieCombo(kLineMissing);
