@@ -15,6 +15,8 @@
 #include "wexlorn/controls/KYTDlgCheckButton.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/lists/KYTDlgCombo.h"
+#include "wexlorn/lists/KYTDlgMultiList.h"
+#include "wexlorn/lists/KYTDlgSelectorList.h"
 
 namespace wexlorn::test {
 namespace {
@@ -26,12 +28,15 @@ constexpr int kRecords = 200;
 std::string SoundRecord() {
   const unsigned char red = 200;
   const unsigned short mask = 0xF0F0;
+  // Without an engine the payloads are read as records older than the style record, so they have none.
   const std::vector<Items> payloads = {
-      {std::string("KYTDlgCombo"), static_cast<unsigned char>(2), 0u, 2u, 2, 4, std::string("Red"), red, red, red},
-      {std::string("KYTDlgCombo"), static_cast<unsigned char>(2), 0u, 2u, 3, 4, std::string(""), mask, mask, mask},
-      {std::string("KYTDlgCombo"), static_cast<unsigned char>(2), 0u, 2u, std::string("a \"b\"\n\\c"), 2.5},
-      {std::string("KYTDlgIconBox"), static_cast<unsigned char>(2), 0u, 2u, 3},
-      {std::string("KYTDlgEditor"), static_cast<unsigned char>(2), 0u, 2u, 1, 4},
+      {2, 4, std::string("Red"), red, red, red},
+      {3, 4, std::string(""), mask, mask, mask},
+      {std::string("a \"b\"\n\\c"), 2.5},
+      {3},
+      {1, 4},
+      {2, std::string("Red"), std::string("Blue")},
+      {1, 0, static_cast<unsigned char>(2), 0u, 0u, 0, 0, 2, std::string("Red"), std::string("1")},
       {'c', static_cast<short>(-7), 1.5f, -1e300},
   };
   std::string text = FormatRecordHeader() + FormatRecordLevel("IADRecordLevel", 38);
@@ -103,6 +108,9 @@ TEST_F(RecordFuzz, ADamagedRecordIsReadUpToItsDamageAndItsPayloadsFailSafely) {
   new KYTDlgPushButton(box, "Only");
   auto* editor = new KYTDlgEditor(dialog, "Editor");
   auto* check = new KYTDlgCheckButton(dialog, "Check");
+  auto* selector = new KYTDlgSelectorList(dialog, "Selector");
+  selector->SetLine(KYTUnicodeString("Red"));
+  auto* multi = new KYTDlgMultiList(dialog, "Multi");
   const std::vector<std::pair<KYTDialog*, std::vector<KYTNotification*>>> readers = {
       {text, {text->GetComboSelectNotification(), text->GetComboModifyNotification()}},
       {colours, {colours->GetComboSelectNotification(), colours->GetComboDropNotification()}},
@@ -110,6 +118,8 @@ TEST_F(RecordFuzz, ADamagedRecordIsReadUpToItsDamageAndItsPayloadsFailSafely) {
       {box, {box->GetIBoxSelectNotification(), box->GetIBoxModifyNotification()}},
       {editor, {editor->GetEditModifyNotification(), editor->GetSelectionChangeNotification()}},
       {check, {check->GetChkBModifyNotification(), check->GetChkBDoubleClickNotification()}},
+      {selector, {selector->GetListSelectNotification(), selector->GetListSelectNotification()}},
+      {multi, {multi->GetListSelectNotification(), multi->GetListSelectNotification()}},
   };
 
   for (int record = 0; record < kRecords; ++record) {
@@ -130,9 +140,15 @@ TEST_F(RecordFuzz, ADamagedRecordIsReadUpToItsDamageAndItsPayloadsFailSafely) {
     if (contents.damage) ASSERT_LE(contents.damage->line, LinesOf(damaged));
 
     for (const RecordBlock& block : contents.blocks) {
-      const auto& [reader, notifications] = readers[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
+      const auto& [reader, notifications] =
+          readers[std::uniform_int_distribution<std::size_t>(0, readers.size() - 1)(random)];
       KYTNotification* notification = notifications[std::uniform_int_distribution<std::size_t>(0, 1)(random)];
-      KYTMarshal stream(block.items, "fuzz");
+      // A sound text may still hold any number where a payload keeps a count or an index.
+      Items items = block.items;
+      for (KYTMarshal::Item& item : items) {
+        if (std::holds_alternative<int>(item) && random() % 3 == 0) item = static_cast<int>(random());
+      }
+      KYTMarshal stream(std::move(items), "fuzz");
       const int before = failures;
       const CapturedOutput quiet;
       reader->RestoreState(notification, stream);
