@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Api.h"
 #include "platform/record/KYTMarshal.h"
 #include "platform/record/RecordLevels.h"
 
-// The text form of a record; see docs/formats/record.md. Private to the platform.
+// The text form of a record; see docs/formats/record.md. Only the platform reads and writes records; the reader is
+// exported for the tests that feed it damaged ones.
 namespace wexlorn {
 
 inline constexpr char kRecordFileName[] = "capture.rec";
@@ -34,11 +36,11 @@ struct RecordContents {
   std::optional<RecordDamage> damage;
 };
 
-std::string FormatRecordHeader();
-std::string FormatRecordLevel(std::string_view name, int value);
-std::string FormatRecordBlock(const RecordBlock& block);
-std::string FormatRecordTrailer();
+WEXLORN_PLATFORM_API std::string FormatRecordHeader();
+WEXLORN_PLATFORM_API std::string FormatRecordLevel(std::string_view name, int value);
+WEXLORN_PLATFORM_API std::string FormatRecordBlock(const RecordBlock& block);
+WEXLORN_PLATFORM_API std::string FormatRecordTrailer();
 
-RecordContents ParseRecord(std::string_view text);
+WEXLORN_PLATFORM_API RecordContents ParseRecord(std::string_view text);
 
 }  // namespace wexlorn

@@ -1,9 +1,11 @@
 #include "platform/introspection/WatcherMode.h"
 #include "tests/replay/Recorder.h"
+#include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/replay/KYTDlgR5MFileAPI.h"
 #include "wexlorn/replay/KYTDlgR5MStdFileObject.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/KYTDlgNotify.h"
 
 namespace wexlorn::test {
 namespace {
@@ -31,6 +33,17 @@ TEST(WatcherTest, TheModuleFollowsAWidgetAndAnswersForTheUser) {
   // This module lacks these entries.
   EXPECT_EQ(KYTDlgR5MStdFileObject::GetSelectionCount(nullptr), -1);
   EXPECT_TRUE(KYTDlgR5MWatcherObject::GetDragString().IsEmpty());
+}
+
+TEST(WatcherTest, TheModuleAnswersAMessageBoxInPlaceOfTheUser) {
+  SetWatcherMode(true);
+  RunningApplication application;
+  auto* box = new KYTDlgNotify(&application, "Question", KYTDlgNfyQuestion);
+  CapturedOutput output;
+  // The module's choice is the system's OK, which the box answers as its own OK.
+  EXPECT_EQ(box->DisplayBlocked("Save the part?", "Parts"), 1);
+  EXPECT_THAT(output.Take(), testing::HasSubstr("asked Question\n"));
+  delete box;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/support/Files.h"
@@ -32,6 +33,15 @@ std::string CapturedOutput::Take() {
   std::string text = ReadTextFile(_file).substr(_taken);
   _taken += text.size();
   return text;
+}
+
+std::string LineStartingWith(const std::string& output, const std::string& start) {
+  for (std::size_t from = 0; from < output.size();) {
+    const std::size_t end = std::min(output.find('\n', from), output.size());
+    if (output.compare(from, start.size(), start) == 0) return output.substr(from, end - from);
+    from = end + 1;
+  }
+  return {};
 }
 
 }  // namespace wexlorn::test

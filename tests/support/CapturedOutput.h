@@ -25,4 +25,7 @@ class CapturedOutput {
   size_t _taken = 0;
 };
 
+/// The first line of `output` that starts with `start`, without its line end; empty when there is none.
+std::string LineStartingWith(const std::string& output, const std::string& start);
+
 }  // namespace wexlorn::test

@@ -83,6 +83,8 @@ TEST(BoxRecordTest, AQuestionAndAFileCapturedUnderARootReplayUnattendedUnderTheR
   EXPECT_THAT(replay.output, HasSubstr("answer=3 chosen=1 selection=" + (replayed / "sub" / "report.txt").string()));
   EXPECT_THAT(replay.output, HasSubstr("/REPLAY/ RestoreState KYTDlgNotify         /Command Name/ Sure"));
   EXPECT_THAT(replay.output, Not(HasSubstr("RECORD ERROR")));
+  // Each answer is the one its box waits for.
+  EXPECT_THAT(replay.output, Not(HasSubstr("unexpected")));
 
   // Without the capture's roots the file cannot be mapped, and keeps its recorded folder.
   std::filesystem::remove(std::filesystem::path(record) / "capture.env");

@@ -28,7 +28,8 @@ extern "C" {
   Tell("destroyed " + NameOf(widget));
 }
 
-[[gnu::dllexport]] int WaitForUserChoice(KYTDialog*) {
+[[gnu::dllexport]] int WaitForUserChoice(KYTDialog* widget) {
+  Tell("asked " + NameOf(widget));
   return 1;
 }
 

@@ -98,6 +98,10 @@ l_KYTDlgMfcLongHelp* l_KYTDlgMfcLongHelp::Create(bool isWarning, const CWnd* own
   return made;
 }
 
+bool l_KYTDlgMfcLongHelp::IsLongHelpWindowDisplayed() {
+  return popup != nullptr;
+}
+
 void l_KYTDlgMfcLongHelp::HideLongHelpWindow() {
   if (!popup) return;
   l_KYTDlgMfcLongHelp* going = std::exchange(popup, nullptr);

@@ -589,12 +589,18 @@ int l_KYTDlgEditor::SaveState(KYTNotification* notification, KYTMarshal& stream)
 
 // A password is replayed as recorded, but neither shown in the bubble nor printed.
 int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
-  if (!IsRecorded(notification)) return KYTRecord::kNotRestored;
-  if (IsOneOf<KYTDlgEditModifyNotification>(notification)) {
+  // A focus-out of an older record brings the text back without telling anyone; it has no style record.
+  const bool focusOut = IsOneOf<KYTDlgEditFocusOutNotification>(notification);
+  if (!focusOut && !IsRecorded(notification)) return KYTRecord::kNotRestored;
+  if (focusOut || IsOneOf<KYTDlgEditModifyNotification>(notification)) {
     KYTUnicodeString text;
-    RestorePayload(*this, stream, text);
-    ChangeReplayString(text, "KYTDlgEditor", GetName(), true);
-    if (AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, "KYTDlgEditor", GetName(), true);
+    if (focusOut) {
+      RestoreValues(stream, text);
+    } else {
+      RestorePayload(*this, stream, text);
+    }
+    ChangeReplayString(text, "KYTDlgEditor", GetName(), IsRecordTraced(1) && !IsPassword());
+    if (AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, "KYTDlgEditor", GetName(), !IsPassword());
     SetCommitted(FormatStringForWindows(text));
     if (HasStyle(KYTDlgEdtDouble)) {
       double value = 0;
@@ -606,7 +612,8 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     const KYTUnicodeString shown = IsPassword() ? KYTUnicodeString(kMaskedText) : _committed;
     ShowReplayBubble(*this, shown);
     TraceRestore("KYTDlgEditor", *this, *notification, kTraceLabelWidth);
-    TraceRestoreDetail("_text= %s\n", shown.ConvertToChar());
+    TraceRestoreDetail("_refUniStr= %s\n", shown.ConvertToChar());
+    if (focusOut) return KYTRecord::kRestored;
     return AdviseRestored(*this, notification);
   }
   if (IsOneOf<KYTDlgSelectionChangeNotification>(notification)) {

@@ -35,7 +35,8 @@ void WriteText(KYTMarshal& stream, KYTUnicodeString text, l_KYTDlgControl* selec
 KYTUnicodeString ReadText(KYTMarshal& stream) {
   std::string bytes(stream.ReadNextLength(), '\0');
   unsigned int length = static_cast<unsigned int>(bytes.size());
-  if (length > 0) stream.Read(bytes.data(), &length);
+  // An empty text is read as any other, and an item of another type fails the stream, so that no count loops on it.
+  stream.Read(bytes.data(), &length);
   bytes.resize(std::min<std::size_t>(length, bytes.size()));
   return KYTUnicodeString(bytes);
 }
@@ -162,9 +163,10 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
             "StoredVisibleColumnCount= %i ActualVisibleColumnCount=%i\n",
             GetName().c_str(), notification.IsA(), shown, ShownColumnCount());
       }
-      for (int k = 0; k < stored; ++k) {
+      // The counts come from the record: a damaged one ends with the stream's items.
+      for (int k = 0; k < stored && !stream.HasFailed(); ++k) {
         std::vector<KYTUnicodeString> texts;
-        for (int column = 0; column < shown; ++column) {
+        for (int column = 0; column < shown && !stream.HasFailed(); ++column) {
           KYTUnicodeString text = ReadText(stream);
           ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
           if (AreContentsFilePaths()) l_KYTDlgFile::UpdateReplayPath(text, "KYTDlgMultilist", GetName(), true);
@@ -189,7 +191,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
       }
     } else if (stream.MshLastDataType() == KYTMarshal::kText) {
       _selectedCount = stored;
-      for (int k = 0; k < stored; ++k) {
+      for (int k = 0; k < stored && !stream.HasFailed(); ++k) {
         const KYTUnicodeString text = ReadText(stream);
         int found = -1;
         for (int line = 0; line < lines && found < 0; ++line) {

@@ -94,7 +94,8 @@ int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* 
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
   // A whole selection of a long list is looked up in one pass over its lines.
   const auto firstLines = FirstLineOfEachText();
-  for (int index = 0; index < count; ++index) {
+  // The count comes from the record: a damaged one ends with the stream's items.
+  for (int index = 0; index < count && !stream.HasFailed(); ++index) {
     const auto recorded = Restored<KYTUnicodeString>(stream);
     const KYTUnicodeString text = ReplayText(recorded, true);
     TraceRestoreDetail("_text= %s\n", text.ConvertToChar());

@@ -131,6 +131,10 @@ void l_KYTDialog::ReplayExit(int code) const {
   for (const l_KYTDialog* father = _father; father; father = father->_father) Print("->%s", father->_name.c_str());
   Print("\n");
 
+  ReportReplayCode(code);
+}
+
+void wexlorn::ReportReplayCode(int code) {
   KYTString report = "RECORD ERROR RC = " + std::to_string(code);
   if (KYTDevelopmentStage()) {
     KYTString advice;

@@ -11,15 +11,14 @@
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
+#include "replay/Screenshots.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KYTDlgHighDPISettings.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
 
 using namespace wexlorn;
 
-namespace {
-
-std::optional<CLSID> FindPngEncoder() {
+std::optional<CLSID> wexlorn::FindPngEncoder() {
   UINT count = 0;
   UINT bytes = 0;
   if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok) return std::nullopt;
@@ -31,6 +30,8 @@ std::optional<CLSID> FindPngEncoder() {
   }
   return std::nullopt;
 }
+
+namespace {
 
 UniqueBitmap CopyPrimaryScreen() {
   const int width = GetSystemMetrics(SM_CXSCREEN);

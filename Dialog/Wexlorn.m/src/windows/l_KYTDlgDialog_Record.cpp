@@ -122,7 +122,10 @@ int l_KYTDlgDialog::RestoreState(KYTNotification* notification, KYTMarshal& stre
 
 void l_KYTDlgDialog::TestSensiVisiIssues(Role role) const {
   const bool missing = GetIADRecordLevel() >= kStyleRecordLevel && !HasStyle(BitOf(role));
-  const bool disabled = GetButtonSensitivity(role) != KYTDlgEnable;
+  // A wizard has no OK, preview or apply button to press.
+  const bool wizardLacks = IsWizard() && (role == OK || role == Preview || role == Apply);
+  // The sensitivity kept for the button, whether the style gives it or not.
+  const bool disabled = !_buttons[PlaceOf(role)].enabled || wizardLacks;
   if ((!missing && !disabled) || AtLoad().noReplayStyleCheck || !GetAPIObject()) return;
   const std::string run = Replaced(AtLoad().replayLogName.ConvertToChar(), '-', '_');
   if (!IsListed("qtrnames", run, ',')) return;

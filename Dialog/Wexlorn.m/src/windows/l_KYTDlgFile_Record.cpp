@@ -108,7 +108,8 @@ int l_KYTDlgFile::StaticRestoreState(KYTNotification* notification, KYTMarshal& 
       const int count = Restored<int>(stream);
       state.files.clear();
       KYTUnicodeString mappedDirectory;
-      for (int index = 0; index < count; ++index) {
+      // The count comes from the record: a damaged one ends with the stream's items.
+      for (int index = 0; index < count && !stream.HasFailed(); ++index) {
         const KYTUnicodeString file = Restored<KYTUnicodeString>(stream);
         state.files.emplace_back();
         ChangeReplayPath(directory, file, mappedDirectory, state.files.back(), state.standardBox, state.name);

@@ -53,8 +53,9 @@ int l_KYTDlgNotify::RestoreState(KYTNotification* notification, KYTMarshal& stre
 
   const Hold hold(this);
   ShowReplayBubble(*this, _text + " -> " + (answered ? answered->bubble : "Close"));
-  RestorePayload(*this, stream);
+  // The answer is what the display waits for, so the check must not take it for a stray notification.
   l_KYTInteractiveApplication::SetInDisplayBlocked(false);
+  RestorePayload(*this, stream);
   int index = 0;
   RestoreValues(stream, index);
   if (!closes) _answerIndex = index;

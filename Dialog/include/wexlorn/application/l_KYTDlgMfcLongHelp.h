@@ -23,6 +23,8 @@ class WEXLORN_API l_KYTDlgMfcLongHelp : public CWnd {
   static void ShowLongHelpWindow(l_KYTDialog* object, POINT point, int mode);
   static void ShowEasyWarningWindow(l_KYTDialog* object, const KYTUnicodeString* text);
   static void HideLongHelpWindow();
+  /// Whether the popup is up.
+  static bool IsLongHelpWindowDisplayed();
   /// Hides the popup, unless `window` is the popup itself or the open window of an icon box.
   static void HideLongHelpUnlessOwnedBy(CWnd* window);
   /// Any press of a mouse button, in a client or non-client area, hides the popup unless it is on the popup.

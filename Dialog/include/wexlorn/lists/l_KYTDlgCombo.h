@@ -98,7 +98,8 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   bool IsUndefinedSensitivityAuthorized() const override { return true; }
   void BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list) override;
   bool DispatchEvent(int code, HWND window) override;
-  // TODO(replay): SaveState and RestoreState write and read the combo's own payloads.
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
  protected:
   void update(std::uint64_t forced) override;
@@ -127,6 +128,19 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   /// Takes the native selection as the combo's when it names a line.
   void TakeNativeSelection();
   void CommitEntry(bool always);
+
+  // The record
+  int SaveSelection(KYTMarshal& stream);
+  void RestoreModify(KYTMarshal& stream);
+  void RestoreDoubleSelect(KYTMarshal& stream);
+  /// Answers whether the recorded line was found; the text is the one the bubble shows.
+  bool RestoreSelect(KYTMarshal& stream, KYTUnicodeString& text);
+  bool RestoreOlderSelect(KYTMarshal& stream, KYTUnicodeString& text);
+  /// Selects a line found at replay, shows it at once and sends the selection.
+  void SelectReplayedLine(int line);
+  /// Tells why the recorded line cannot be selected, and reports the replay's failure; the selection stays.
+  void LineNotFoundOnReplay(const KYTUnicodeString& recorded) const;
+  static void SortieCombo(int code);
 
   int _visibleWidth = 10;
   int _visibleLines = -1;

@@ -84,6 +84,8 @@ class WEXLORN_API l_KYTDlgIconBox : public l_KYTDlgBox {
   void removeChild(l_KYTDialog* child) override;
   bool DispatchEvent(int code, HWND window) override;
   bool IsPointInFamilyRect(const BPoint& point) const override;
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
  protected:
   void update(std::uint64_t forced) override;

@@ -52,6 +52,9 @@ inline int AdviseRestored(l_KYTDialog& letter, KYTNotification* notification) {
   return KYTRecord::kRestored;
 }
 
+/// Reports a failed replay with `code` to the record engine, as `l_KYTDialog::ReplayExit` does after naming the letter.
+WEXLORN_API void ReportReplayCode(int code);
+
 /// Whether RECORD_TRACE asks for the traces of `level`, from 1 to 4.
 WEXLORN_API bool IsRecordTraced(int level);
 

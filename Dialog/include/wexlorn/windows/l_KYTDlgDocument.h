@@ -316,7 +316,9 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// Has the MDI client paint its border at once, and a window cover the border's bottom until the next update, so
   /// that it is painted again when that window goes.
   void TriggerMDIClientBorderPaint();
-  // TODO(replay): SaveState and RestoreState of the main window, with its work area.
+  int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
+  /// A recorded size is given to the work area, which resizes the window; it is not sent again.
+  int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
 
   // Immersive mode
 

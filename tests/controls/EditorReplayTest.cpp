@@ -1,0 +1,48 @@
+#include <string>
+
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/NotificationLog.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/controls/KYTDlgEditor.h"
+
+namespace wexlorn::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class EditorRestore : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    ApplicationTest::SetUp();
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  }
+
+  KYTDlgDialog* dialog = nullptr;
+};
+
+// Records of older levels hold a focus-out with the text alone, and no style record.
+TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
+  auto* editor = new KYTDlgEditor(dialog, "Field");
+  auto* secret = new KYTDlgEditor(dialog, "Secret", KYTDlgEdtPassword);
+  Show(*dialog);
+  for (KYTDlgEditor* each : {editor, secret}) {
+    NotificationLog log(*each);
+    KYTMarshal stream({std::string("hunter2")}, "old");
+    CapturedOutput output;
+    EXPECT_EQ(each->RestoreState(each->GetEditFocusOutNotification(), stream), KYTRecord::kRestored);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    EXPECT_EQ(each->GetText().ConvertToUTF8(), "hunter2");
+    const std::string printed = output.Take();
+    EXPECT_THAT(printed, HasSubstr("/Notification/ KYTDlgEditFocusOutNotification\n"));
+    EXPECT_THAT(printed, HasSubstr(each == secret ? "_refUniStr= ********\n" : "_refUniStr= hunter2\n"));
+    if (each == secret) EXPECT_THAT(printed, Not(HasSubstr("hunter2")));
+  }
+}
+
+}  // namespace
+}  // namespace wexlorn::test
