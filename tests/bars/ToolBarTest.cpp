@@ -9,6 +9,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "tests/support/Screen.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -725,6 +726,43 @@ TEST_F(ToolBarTest, ADoubleClickFloatsTheBarAndAnotherOnTheFrameCaptionDocksItBa
   EXPECT_EQ(bar->GetDockState(), KYTDlgTlbDockOnTop);
   EXPECT_TRUE(IsSeen(*bar));
   EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
+}
+
+TEST_F(ToolBarTest, AFloatingFramesCaptionLooksActiveWhileTheMainWindowOrTheFrameIsActive) {
+  // A pixel of the caption's top row, where no text is drawn.
+  const auto caption = [](HWND window) {
+    WINDOWINFO info{};
+    info.cbSize = sizeof(info);
+    GetWindowInfo(window, &info);
+    const LONG middle = (info.rcWindow.left + info.rcWindow.right) / 2;
+    return PixelAt({nullptr, POINT{middle, info.rcWindow.top + static_cast<LONG>(info.cyWindowBorders) + 1}});
+  };
+  const COLORREF active = GetSysColor(COLOR_ACTIVECAPTION);
+  const COLORREF inactive = GetSysColor(COLOR_INACTIVECAPTION);
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  Show(*document);
+  mouse.DoubleClick({*bar, Grip(*bar)});
+  Idle();
+  const HWND frame = FloatingFrameOf(*bar);
+  ASSERT_NE(frame, nullptr);
+  const HWND main = HandleOf(*document);
+  EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == main; }));
+  EXPECT_EQ(caption(frame), active);
+  EXPECT_EQ(caption(main), active);
+
+  mouse.Click({*buttons[0]});
+  EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == frame; }));
+  EXPECT_EQ(caption(frame), active);
+  EXPECT_EQ(caption(main), active);
+
+  // A window of no concern to the main window takes both captions' activity.
+  const HWND stranger = CreateWindowExW(0, L"STATIC", L"Elsewhere", WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 400, 200,
+                                        100, nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(stranger);
+  EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == stranger; }));
+  EXPECT_EQ(caption(frame), inactive);
+  EXPECT_EQ(caption(main), inactive);
+  DestroyWindow(stranger);
 }
 
 TEST_F(ToolBarTest, ClosingAFloatingFrameLetsTheApplicationHideTheBarWhichComesBackWhereItWas) {

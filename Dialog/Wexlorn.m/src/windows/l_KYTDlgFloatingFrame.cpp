@@ -151,6 +151,12 @@ void l_KYTDlgFloatingFrame::PaintBorders() {
   ReleaseDC(GetSafeHwnd(), dc);
 }
 
+void l_KYTDlgFloatingFrame::PaintCaption(bool active) {
+  if (IsBorderless()) return;
+  DefWindowProc(WM_NCACTIVATE, active, 0);
+  if (l_KYTInteractiveApplication::LookY3) PaintBorders();
+}
+
 BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto answer = [result](LRESULT value) {
     *result = value;
@@ -178,6 +184,16 @@ BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
     }
     case WM_NCCALCSIZE:
       if (IsBorderless()) return answer(0);
+      break;
+    case kFloatStatusMessage:
+      // The frame's caption looks as active as the main window's, whichever of the two the user works in.
+      if (wParam & (FloatActivate | FloatDeactivate)) PaintCaption((wParam & FloatActivate) != 0);
+      return answer((wParam & FloatSyncActive) != 0);
+    case WM_NCACTIVATE: PaintCaption(wParam != 0); return answer(TRUE);
+    case WM_WINDOWPOSCHANGING:
+      // A frame that appears while the main window is active looks active from the start.
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
+        PaintCaption(IsFamilyActive(GetSafeHwnd()));
       break;
     case WM_NCPAINT:
       if (IsBorderless()) return answer(0);

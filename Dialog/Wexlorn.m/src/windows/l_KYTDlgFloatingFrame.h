@@ -51,6 +51,8 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
   void ActivateMainFrame() const;
   UINT ResizeZone(CPoint screenPoint) const;
   void PaintBorders();
+  /// Paints the caption active or inactive; a borderless frame has none.
+  void PaintCaption(bool active);
 
   l_KYTDlgDockBar _dockBar{1};
 };

@@ -5,6 +5,7 @@
 #include "core/Switches.h"
 #include "core/Trace.h"
 #include "platform/scripting/KYTVBAApplication.h"
+#include "platform/wnd/CFrameWnd.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/controls/l_KYTDlgRadioButton.h"
@@ -52,7 +53,7 @@ BOOL l_KYTDlgMfcDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_ENTERMENULOOP: OnEnterMenuLoop(); return TRUE;
     case WM_HELP: *result = OnHelp(); return TRUE;
     case kDisableModalMessage: *result = TRUE; return TRUE;
-    case kFloatStatusMessage: *result = OnFloatStatus(wParam); return TRUE;
+    case CFrameWnd::kFloatStatusMessage: *result = OnFloatStatus(wParam); return TRUE;
 
     case WM_DPICHANGED:
     case WM_DPICHANGED_BEFOREPARENT:
@@ -237,16 +238,16 @@ void l_KYTDlgMfcDialog::OnEnterMenuLoop() {
 
 LRESULT l_KYTDlgMfcDialog::OnFloatStatus(WPARAM request) {
   if (!GetDialog() || !GetDialog()->HasStyle(KYTDlgWndNoDecoration)) return Default();
-  if (request & (FloatShow | FloatHide)) {
-    const UINT visibility = request & FloatShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+  if (request & (CFrameWnd::FloatShow | CFrameWnd::FloatHide)) {
+    const UINT visibility = request & CFrameWnd::FloatShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     SetWindowPos(nullptr, 0, 0, 0, 0, visibility | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (request & (FloatActivate | FloatDeactivate)) {
+  if (request & (CFrameWnd::FloatActivate | CFrameWnd::FloatDeactivate)) {
     ModifyStyle(kSyncActiveStyle, 0);
-    SendMessage(WM_NCACTIVATE, (request & FloatActivate) != 0);
+    SendMessage(WM_NCACTIVATE, (request & CFrameWnd::FloatActivate) != 0);
     ModifyStyle(0, kSyncActiveStyle);
   }
-  return (request & FloatSyncActive) != 0;
+  return (request & CFrameWnd::FloatSyncActive) != 0;
 }
 
 LRESULT l_KYTDlgMfcDialog::ShowTitle() {

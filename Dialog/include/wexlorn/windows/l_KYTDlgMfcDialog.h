@@ -18,15 +18,6 @@ class WEXLORN_API l_KYTDlgMfcDialog : public l_KYTDlgMfcCommonClass<CDialog> {
 
   /// A modal loop asks whether it has to leave the window enabled.
   static constexpr UINT kDisableModalMessage = 0x036C;
-  /// A frame has its floating windows follow it. The first argument holds `FloatStatus` bits.
-  static constexpr UINT kFloatStatusMessage = 0x036D;
-  enum FloatStatus : WPARAM {
-    FloatShow = 1,
-    FloatHide = 2,
-    FloatActivate = 4,
-    FloatDeactivate = 8,
-    FloatSyncActive = 0x40
-  };
 
   explicit l_KYTDlgMfcDialog(l_KYTDlgDialog* letter);
 
