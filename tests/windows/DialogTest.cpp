@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <vector>
+
+#include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -237,6 +242,23 @@ TEST_F(DialogTest, GridAndButtonsFollowTheSize) {
   Idle();
   EXPECT_EQ(RectOf(HandleOf(*content)), CRect(cell.TopLeft(), cell.Size() + growth));
   EXPECT_EQ(RectOf(ButtonOf(*dialog, KYTDlgWndOK)), CRect(ok.TopLeft() + growth, ok.Size()));
+}
+
+TEST_F(DialogTest, ADesignerHearsOfTheGridOfAFrameButNotOfTheDialogBoxAroundIt) {
+  KYTDlgDialog* dialog = Make("Designed", KYTDlgGridLayout);
+  auto* frame = new KYTDlgFrame(dialog, "Frame", KYTDlgGridLayout);
+  std::vector<KYTString> fromDialog;
+  std::vector<KYTString> fromFrame;
+  KYTSYPIntrospectableAdapter::Attach(*dialog, [&](const KYTString& property) { fromDialog.push_back(property); });
+  KYTSYPIntrospectableAdapter::Attach(*frame, [&](const KYTString& property) { fromFrame.push_back(property); });
+  for (ChildLayout* layout : std::initializer_list<ChildLayout*>{dialog, frame}) {
+    layout->SetGridRowResizable(0, 1);
+    layout->SetGridColumnResizable(0, 1);
+    layout->SetDefaultOrientation(Vertical);
+  }
+  dialog->SetOKTitle("Go");
+  EXPECT_THAT(fromDialog, ElementsAre("OKTitle"));
+  EXPECT_THAT(fromFrame, ElementsAre("GridRowResizable", "GridColumnResizable", "DefaultOrientation"));
 }
 
 TEST_F(DialogTest, WizardHasItsOwnRolesForTheButtons) {

@@ -24,6 +24,10 @@ l_KYTDialog* ChildLayout::OwnerLetter() const {
   return _owner.GetLetterObject();
 }
 
+void ChildLayout::Announce(const char* property) {
+  if (_announces) AnnounceProperty(_owner, property);
+}
+
 void ChildLayout::Attach(Orientation orientation, unsigned short tab, KYTDlgAttachment attachment,
                          std::initializer_list<KYTDialog*> widgets) {
   l_KYTDialog* owner = OwnerLetter();
@@ -86,21 +90,21 @@ void ChildLayout::SetDefaultOrientation(Orientation orientation) {
   l_KYTDialog* owner = OwnerLetter();
   if (!owner) return;
   owner->SetDefaultOrientation(orientation);
-  AnnounceProperty(_owner, "DefaultOrientation");
+  Announce("DefaultOrientation");
 }
 
 void ChildLayout::SetGridColumnResizable(short column, int resizable) {
   l_KYTDialog* owner = OwnerLetter();
   if (!owner) return;
   owner->SetGridColumnResizable(column, resizable != 0);
-  AnnounceProperty(_owner, "GridColumnResizable");
+  Announce("GridColumnResizable");
 }
 
 void ChildLayout::SetGridRowResizable(short row, int resizable) {
   l_KYTDialog* owner = OwnerLetter();
   if (!owner) return;
   owner->SetGridRowResizable(row, resizable != 0);
-  AnnounceProperty(_owner, "GridRowResizable");
+  Announce("GridRowResizable");
 }
 
 int ChildLayout::IsGridColumnResizable(short column) const {

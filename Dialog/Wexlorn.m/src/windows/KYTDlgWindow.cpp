@@ -9,7 +9,7 @@ using namespace wexlorn;
 WEXLORN_DEFINE_WIDGET(KYTDlgWindow, KYTDialog)
 
 KYTDlgWindow::KYTDlgWindow(KYTDialog* father, const KYTString& name, KYTULONG64 style)
-    : KYTDialog(father, name, style), ChildLayout(static_cast<KYTDialog&>(*this)) {}
+    : KYTDialog(father, name, style), ChildLayout(static_cast<KYTDialog&>(*this), false) {}
 
 KYTDlgWindow::KYTDlgWindow(KYTDialog* father, KYTCommand* commandFather, const KYTString& name, KYTULONG64 style)
     : KYTDlgWindow(father, name, style) {

@@ -56,7 +56,9 @@ class WEXLORN_API ChildLayout {
   int IsGridRowResizable(short row) const;
 
  protected:
-  explicit ChildLayout(KYTDialog& owner) : _owner(owner) {}
+  /// `announces`: whether the setters report their property to the introspection layer. Frames and tab pages do;
+  /// windows do not.
+  explicit ChildLayout(KYTDialog& owner, bool announces = true) : _owner(owner), _announces(announces) {}
   ~ChildLayout() = default;
 
  private:
@@ -67,8 +69,10 @@ class WEXLORN_API ChildLayout {
   void Attach(Orientation orientation, unsigned short tab, KYTDlgAttachment attachment,
               std::initializer_list<KYTDialog*> widgets);
   l_KYTDialog* OwnerLetter() const;
+  void Announce(const char* property);
 
   KYTDialog& _owner;
+  bool _announces;
 };
 
 }  // namespace wexlorn
