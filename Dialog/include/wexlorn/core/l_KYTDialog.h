@@ -674,6 +674,10 @@ class WEXLORN_API l_KYTDialog {
                           DLG_PREFIXMODE prefixMode = DLG_PREFIXMODE_NONE);
   /// The room that an editor gives to each character.
   static CSize MaxSizeOfChar();
+  /// The pixels of `count` characters or lines of `each` pixels, as a size asked for in characters or lines takes,
+  /// bounded to the largest side that a window's messages carry, 32767, either way. What is added to it cannot
+  /// overflow.
+  static int PixelsOf(int count, int each);
   /// The average width and the height of a font's characters.
   static CSize GetTextMetricsW(HFONT font);
   /// The shared surface for measuring, valid until `DeleteGraphicsForNullHDC`. Null when the screen cannot be had.
