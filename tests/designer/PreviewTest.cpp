@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/designer/TableSource.h"
@@ -272,9 +274,12 @@ TEST_F(PreviewTest, EachClassTakesItsOwnProperties) {
   auto* dialog = GridDialog({{"OKBtnTitle", "Go"},
                              {"DefaultButton", "CancelButton"},
                              {"OKBtnEnabled", "false"},
+                             {"HelpBtnTitle", "Assist"},
                              {"FinishBtnTitle", "Ignored"},
                              {"GridResizableData", {{"ResizableRows", {0, 2, 5}}, {"ResizableColumns", {1}}}}});
   EXPECT_EQ(dialog->GetOKTitle(), L"Go");
+  EXPECT_EQ(dialog->GetHELPTitle(), L"Assist");
+  EXPECT_NE(dialog->GetFINISHTitle(), L"Ignored");
   EXPECT_EQ(dialog->GetDefaultButton(), KYTDlgWndCANCEL);
   EXPECT_EQ(dialog->GetOKSensitivity(), KYTDlgDisable);
   EXPECT_EQ(dialog->GetCANCELSensitivity(), KYTDlgEnable);
@@ -384,8 +389,8 @@ TEST_F(PreviewTest, MalformedValuesGiveDefaultsAndNeverACrash) {
       "Height",
   };
   const char* texts[] = {
-      "",   "abc", "-2147483648", "99999999999999999999", "1e400", "-1e400", "nan", "-0", "\xff\xfe", "%s%n%s",
-      "-1", "{",   "[]"};
+      "",  "abc", "-2147483648", "99999999999999999999", "1e400", "-1e400", "nan", "-0", "\xff\xfe", "%s%n%s", "-1",
+      "{", "[]",  "2147483647"};
   const auto designOf = [&](const char* text) {
     Json table = {{"GridLayoutConstraint", {{"Row", text}, {"Col", -5}, {"Width", 70000}, {"Height", text}}},
                   {"GridResizableData", {{"ResizableRows", {text, -1, 40000}}, {"ResizableColumns", text}}}};
@@ -419,6 +424,60 @@ TEST_F(PreviewTest, MalformedValuesGiveDefaultsAndNeverACrash) {
     EXPECT_THAT(editor->GetMagnitude(), testing::AnyOf(KYTDlgControl::kNoMagnitude, KYTDlgControl::AbsoluteViscosity));
     EXPECT_FALSE(std::isnan(slider->GetCurrentValue()));
     Show(*dialog);
+    delete dialog;
+    Idle();
+  }
+}
+
+/// A designer's own source may answer anything: here every property changed, every flag set, and the extremes of
+/// each number, whatever the type.
+class ExtremeSource final : public QZxDevPropertySource {
+ public:
+  explicit ExtremeSource(int number) : _number(number) {}
+
+  KYTUnicodeString GetString(const char* path) override {
+    return KYTUnicodeString(std::string_view(path).ends_with("/IsDefault") ? "false" : "true");
+  }
+  int GetInt(const char*) override { return _number; }
+  int GetBool(const char*) override { return _number; }
+  float GetFloat(const char*) override { return static_cast<float>(_number); }
+  double GetDouble(const char*) override { return _number; }
+  int GetEnum(const char*, const char*) override { return _number; }
+  int GetListCount(const char*) override { return _levels < 3 ? 2 : 0; }
+  int EnterListItem(const char*, int) override { return ++_levels; }
+  void LeaveListItem() override { --_levels; }
+
+ private:
+  int _number;
+  int _levels = 0;
+};
+
+TEST_F(PreviewTest, ASourceThatAnswersTheExtremesGivesWidgetsThatCanBeShown) {
+  for (const int number : {INT_MAX, INT_MIN, -1, 0}) {
+    SCOPED_TRACE(number);
+    ExtremeSource source(number);
+    auto* dialog = Preview<KYTDlgDialog>("KYTDlgDialog", &source, canvas);
+    ASSERT_TRUE(dialog);
+    auto* tabs = Preview<KYTDlgTabContainer>("KYTDlgTabContainer", &source, dialog);
+    Preview<KYTDlgTabPage>("KYTDlgTabPage", &source, tabs);
+    Preview<KYTDlgCheckButton>("KYTDlgCheckButton", &source, dialog);
+    Preview<KYTDlgCombo>("KYTDlgCombo", &source, dialog);
+    Preview<KYTDlgContainer>("KYTDlgContainer", &source, dialog);
+    Preview<KYTDlgEditor>("KYTDlgEditor", &source, dialog);
+    Preview<KYTDlgFrame>("KYTDlgFrame", &source, dialog);
+    Preview<KYTDlgIconBox>("KYTDlgIconBox", &source, dialog);
+    Preview<KYTDlgLabel>("KYTDlgLabel", &source, dialog);
+    Preview<KYTDlgMultiList>("KYTDlgMultiList", &source, dialog);
+    Preview<KYTDlgPushButton>("KYTDlgPushButton", &source, dialog);
+    Preview<KYTDlgRadioButton>("KYTDlgRadioButton", &source, dialog);
+    Preview<KYTDlgScrollBar>("KYTDlgScrollBar", &source, dialog);
+    Preview<KYTDlgSelectorList>("KYTDlgSelectorList", &source, dialog);
+    Preview<KYTDlgSeparator>("KYTDlgSeparator", &source, dialog);
+    Preview<KYTDlgSlider>("KYTDlgSlider", &source, dialog);
+    Preview<KYTDlgSpinner>("KYTDlgSpinner", &source, dialog);
+    Preview<KYTDlgSplitter>("KYTDlgSplitter", &source, dialog);
+    dialog->SetVisibility(KYTDlgShow);
+    Idle();
     delete dialog;
     Idle();
   }
