@@ -61,6 +61,34 @@ class PreviewTest : public ApplicationTest {
     return Design<KYTDlgDialog>("KYTDlgDialog", table, canvas);
   }
 
+  /// The widgets of the classes that a dialog box holds, each designed with the source that `sourceOf` gives.
+  struct Children {
+    KYTDlgEditor* editor;
+    KYTDlgSlider* slider;
+  };
+  template <class SourceOf>
+  static Children DesignChildren(KYTDlgDialog* dialog, SourceOf sourceOf) {
+    auto* tabs = Preview<KYTDlgTabContainer>("KYTDlgTabContainer", sourceOf(), dialog);
+    Preview<KYTDlgTabPage>("KYTDlgTabPage", sourceOf(), tabs);
+    Preview<KYTDlgCheckButton>("KYTDlgCheckButton", sourceOf(), dialog);
+    Preview<KYTDlgCombo>("KYTDlgCombo", sourceOf(), dialog);
+    Preview<KYTDlgContainer>("KYTDlgContainer", sourceOf(), dialog);
+    auto* editor = Preview<KYTDlgEditor>("KYTDlgEditor", sourceOf(), dialog);
+    Preview<KYTDlgFrame>("KYTDlgFrame", sourceOf(), dialog);
+    Preview<KYTDlgIconBox>("KYTDlgIconBox", sourceOf(), dialog);
+    Preview<KYTDlgLabel>("KYTDlgLabel", sourceOf(), dialog);
+    Preview<KYTDlgMultiList>("KYTDlgMultiList", sourceOf(), dialog);
+    Preview<KYTDlgPushButton>("KYTDlgPushButton", sourceOf(), dialog);
+    Preview<KYTDlgRadioButton>("KYTDlgRadioButton", sourceOf(), dialog);
+    Preview<KYTDlgScrollBar>("KYTDlgScrollBar", sourceOf(), dialog);
+    Preview<KYTDlgSelectorList>("KYTDlgSelectorList", sourceOf(), dialog);
+    Preview<KYTDlgSeparator>("KYTDlgSeparator", sourceOf(), dialog);
+    auto* slider = Preview<KYTDlgSlider>("KYTDlgSlider", sourceOf(), dialog);
+    Preview<KYTDlgSpinner>("KYTDlgSpinner", sourceOf(), dialog);
+    Preview<KYTDlgSplitter>("KYTDlgSplitter", sourceOf(), dialog);
+    return {editor, slider};
+  }
+
   ProbeWindow* canvas = nullptr;
   Json designWide = Json::object();
   std::vector<std::unique_ptr<TableSource>> sources;
@@ -402,24 +430,10 @@ TEST_F(PreviewTest, MalformedValuesGiveDefaultsAndNeverACrash) {
     const Json table = designOf(text);
     auto* dialog = Design<KYTDlgDialog>("KYTDlgDialog", table, canvas);
     ASSERT_TRUE(dialog);
-    auto* tabs = Design<KYTDlgTabContainer>("KYTDlgTabContainer", table, dialog);
-    Design<KYTDlgTabPage>("KYTDlgTabPage", table, tabs);
-    Design<KYTDlgCheckButton>("KYTDlgCheckButton", table, dialog);
-    Design<KYTDlgCombo>("KYTDlgCombo", table, dialog);
-    Design<KYTDlgContainer>("KYTDlgContainer", table, dialog);
-    auto* editor = Design<KYTDlgEditor>("KYTDlgEditor", table, dialog);
-    Design<KYTDlgFrame>("KYTDlgFrame", table, dialog);
-    Design<KYTDlgIconBox>("KYTDlgIconBox", table, dialog);
-    Design<KYTDlgLabel>("KYTDlgLabel", table, dialog);
-    Design<KYTDlgMultiList>("KYTDlgMultiList", table, dialog);
-    Design<KYTDlgPushButton>("KYTDlgPushButton", table, dialog);
-    Design<KYTDlgRadioButton>("KYTDlgRadioButton", table, dialog);
-    Design<KYTDlgScrollBar>("KYTDlgScrollBar", table, dialog);
-    Design<KYTDlgSelectorList>("KYTDlgSelectorList", table, dialog);
-    Design<KYTDlgSeparator>("KYTDlgSeparator", table, dialog);
-    auto* slider = Design<KYTDlgSlider>("KYTDlgSlider", table, dialog);
-    Design<KYTDlgSpinner>("KYTDlgSpinner", table, dialog);
-    Design<KYTDlgSplitter>("KYTDlgSplitter", table, dialog);
+    const auto [editor, slider] = DesignChildren(dialog, [&] {
+      sources.emplace_back(std::make_unique<TableSource>(table, designWide));
+      return sources.back().get();
+    });
     // An unknown name converts to 0, which is a magnitude of its own.
     EXPECT_THAT(editor->GetMagnitude(), testing::AnyOf(KYTDlgControl::kNoMagnitude, KYTDlgControl::AbsoluteViscosity));
     EXPECT_FALSE(std::isnan(slider->GetCurrentValue()));
@@ -458,24 +472,7 @@ TEST_F(PreviewTest, ASourceThatAnswersTheExtremesGivesWidgetsThatCanBeShown) {
     ExtremeSource source(number);
     auto* dialog = Preview<KYTDlgDialog>("KYTDlgDialog", &source, canvas);
     ASSERT_TRUE(dialog);
-    auto* tabs = Preview<KYTDlgTabContainer>("KYTDlgTabContainer", &source, dialog);
-    Preview<KYTDlgTabPage>("KYTDlgTabPage", &source, tabs);
-    Preview<KYTDlgCheckButton>("KYTDlgCheckButton", &source, dialog);
-    Preview<KYTDlgCombo>("KYTDlgCombo", &source, dialog);
-    Preview<KYTDlgContainer>("KYTDlgContainer", &source, dialog);
-    Preview<KYTDlgEditor>("KYTDlgEditor", &source, dialog);
-    Preview<KYTDlgFrame>("KYTDlgFrame", &source, dialog);
-    Preview<KYTDlgIconBox>("KYTDlgIconBox", &source, dialog);
-    Preview<KYTDlgLabel>("KYTDlgLabel", &source, dialog);
-    Preview<KYTDlgMultiList>("KYTDlgMultiList", &source, dialog);
-    Preview<KYTDlgPushButton>("KYTDlgPushButton", &source, dialog);
-    Preview<KYTDlgRadioButton>("KYTDlgRadioButton", &source, dialog);
-    Preview<KYTDlgScrollBar>("KYTDlgScrollBar", &source, dialog);
-    Preview<KYTDlgSelectorList>("KYTDlgSelectorList", &source, dialog);
-    Preview<KYTDlgSeparator>("KYTDlgSeparator", &source, dialog);
-    Preview<KYTDlgSlider>("KYTDlgSlider", &source, dialog);
-    Preview<KYTDlgSpinner>("KYTDlgSpinner", &source, dialog);
-    Preview<KYTDlgSplitter>("KYTDlgSplitter", &source, dialog);
+    DesignChildren(dialog, [&] { return &source; });
     dialog->SetVisibility(KYTDlgShow);
     Idle();
     delete dialog;
