@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/designer/TableSource.h"
@@ -57,6 +59,34 @@ class PreviewTest : public ApplicationTest {
   KYTDlgDialog* GridDialog(Json table = Json::object()) {
     table.update({{"Name", "Preview"}, {"UseOKButton", "true"}, {"UseCancelButton", "true"}, {"LayoutType", "Grid"}});
     return Design<KYTDlgDialog>("KYTDlgDialog", table, canvas);
+  }
+
+  /// The widgets of the classes that a dialog box holds, each designed with the source that `sourceOf` gives.
+  struct Children {
+    KYTDlgEditor* editor;
+    KYTDlgSlider* slider;
+  };
+  template <class SourceOf>
+  static Children DesignChildren(KYTDlgDialog* dialog, SourceOf sourceOf) {
+    auto* tabs = Preview<KYTDlgTabContainer>("KYTDlgTabContainer", sourceOf(), dialog);
+    Preview<KYTDlgTabPage>("KYTDlgTabPage", sourceOf(), tabs);
+    Preview<KYTDlgCheckButton>("KYTDlgCheckButton", sourceOf(), dialog);
+    Preview<KYTDlgCombo>("KYTDlgCombo", sourceOf(), dialog);
+    Preview<KYTDlgContainer>("KYTDlgContainer", sourceOf(), dialog);
+    auto* editor = Preview<KYTDlgEditor>("KYTDlgEditor", sourceOf(), dialog);
+    Preview<KYTDlgFrame>("KYTDlgFrame", sourceOf(), dialog);
+    Preview<KYTDlgIconBox>("KYTDlgIconBox", sourceOf(), dialog);
+    Preview<KYTDlgLabel>("KYTDlgLabel", sourceOf(), dialog);
+    Preview<KYTDlgMultiList>("KYTDlgMultiList", sourceOf(), dialog);
+    Preview<KYTDlgPushButton>("KYTDlgPushButton", sourceOf(), dialog);
+    Preview<KYTDlgRadioButton>("KYTDlgRadioButton", sourceOf(), dialog);
+    Preview<KYTDlgScrollBar>("KYTDlgScrollBar", sourceOf(), dialog);
+    Preview<KYTDlgSelectorList>("KYTDlgSelectorList", sourceOf(), dialog);
+    Preview<KYTDlgSeparator>("KYTDlgSeparator", sourceOf(), dialog);
+    auto* slider = Preview<KYTDlgSlider>("KYTDlgSlider", sourceOf(), dialog);
+    Preview<KYTDlgSpinner>("KYTDlgSpinner", sourceOf(), dialog);
+    Preview<KYTDlgSplitter>("KYTDlgSplitter", sourceOf(), dialog);
+    return {editor, slider};
   }
 
   ProbeWindow* canvas = nullptr;
@@ -272,9 +302,12 @@ TEST_F(PreviewTest, EachClassTakesItsOwnProperties) {
   auto* dialog = GridDialog({{"OKBtnTitle", "Go"},
                              {"DefaultButton", "CancelButton"},
                              {"OKBtnEnabled", "false"},
+                             {"HelpBtnTitle", "Assist"},
                              {"FinishBtnTitle", "Ignored"},
                              {"GridResizableData", {{"ResizableRows", {0, 2, 5}}, {"ResizableColumns", {1}}}}});
   EXPECT_EQ(dialog->GetOKTitle(), L"Go");
+  EXPECT_EQ(dialog->GetHELPTitle(), L"Assist");
+  EXPECT_NE(dialog->GetFINISHTitle(), L"Ignored");
   EXPECT_EQ(dialog->GetDefaultButton(), KYTDlgWndCANCEL);
   EXPECT_EQ(dialog->GetOKSensitivity(), KYTDlgDisable);
   EXPECT_EQ(dialog->GetCANCELSensitivity(), KYTDlgEnable);
@@ -384,8 +417,8 @@ TEST_F(PreviewTest, MalformedValuesGiveDefaultsAndNeverACrash) {
       "Height",
   };
   const char* texts[] = {
-      "",   "abc", "-2147483648", "99999999999999999999", "1e400", "-1e400", "nan", "-0", "\xff\xfe", "%s%n%s",
-      "-1", "{",   "[]"};
+      "",  "abc", "-2147483648", "99999999999999999999", "1e400", "-1e400", "nan", "-0", "\xff\xfe", "%s%n%s", "-1",
+      "{", "[]",  "2147483647"};
   const auto designOf = [&](const char* text) {
     Json table = {{"GridLayoutConstraint", {{"Row", text}, {"Col", -5}, {"Width", 70000}, {"Height", text}}},
                   {"GridResizableData", {{"ResizableRows", {text, -1, 40000}}, {"ResizableColumns", text}}}};
@@ -397,28 +430,51 @@ TEST_F(PreviewTest, MalformedValuesGiveDefaultsAndNeverACrash) {
     const Json table = designOf(text);
     auto* dialog = Design<KYTDlgDialog>("KYTDlgDialog", table, canvas);
     ASSERT_TRUE(dialog);
-    auto* tabs = Design<KYTDlgTabContainer>("KYTDlgTabContainer", table, dialog);
-    Design<KYTDlgTabPage>("KYTDlgTabPage", table, tabs);
-    Design<KYTDlgCheckButton>("KYTDlgCheckButton", table, dialog);
-    Design<KYTDlgCombo>("KYTDlgCombo", table, dialog);
-    Design<KYTDlgContainer>("KYTDlgContainer", table, dialog);
-    auto* editor = Design<KYTDlgEditor>("KYTDlgEditor", table, dialog);
-    Design<KYTDlgFrame>("KYTDlgFrame", table, dialog);
-    Design<KYTDlgIconBox>("KYTDlgIconBox", table, dialog);
-    Design<KYTDlgLabel>("KYTDlgLabel", table, dialog);
-    Design<KYTDlgMultiList>("KYTDlgMultiList", table, dialog);
-    Design<KYTDlgPushButton>("KYTDlgPushButton", table, dialog);
-    Design<KYTDlgRadioButton>("KYTDlgRadioButton", table, dialog);
-    Design<KYTDlgScrollBar>("KYTDlgScrollBar", table, dialog);
-    Design<KYTDlgSelectorList>("KYTDlgSelectorList", table, dialog);
-    Design<KYTDlgSeparator>("KYTDlgSeparator", table, dialog);
-    auto* slider = Design<KYTDlgSlider>("KYTDlgSlider", table, dialog);
-    Design<KYTDlgSpinner>("KYTDlgSpinner", table, dialog);
-    Design<KYTDlgSplitter>("KYTDlgSplitter", table, dialog);
+    const auto [editor, slider] = DesignChildren(dialog, [&] {
+      sources.emplace_back(std::make_unique<TableSource>(table, designWide));
+      return sources.back().get();
+    });
     // An unknown name converts to 0, which is a magnitude of its own.
     EXPECT_THAT(editor->GetMagnitude(), testing::AnyOf(KYTDlgControl::kNoMagnitude, KYTDlgControl::AbsoluteViscosity));
     EXPECT_FALSE(std::isnan(slider->GetCurrentValue()));
     Show(*dialog);
+    delete dialog;
+    Idle();
+  }
+}
+
+/// A designer's own source may answer anything: here every property changed, every flag set, and the extremes of
+/// each number, whatever the type.
+class ExtremeSource final : public QZxDevPropertySource {
+ public:
+  explicit ExtremeSource(int number) : _number(number) {}
+
+  KYTUnicodeString GetString(const char* path) override {
+    return KYTUnicodeString(std::string_view(path).ends_with("/IsDefault") ? "false" : "true");
+  }
+  int GetInt(const char*) override { return _number; }
+  int GetBool(const char*) override { return _number; }
+  float GetFloat(const char*) override { return static_cast<float>(_number); }
+  double GetDouble(const char*) override { return _number; }
+  int GetEnum(const char*, const char*) override { return _number; }
+  int GetListCount(const char*) override { return _levels < 3 ? 2 : 0; }
+  int EnterListItem(const char*, int) override { return ++_levels; }
+  void LeaveListItem() override { --_levels; }
+
+ private:
+  int _number;
+  int _levels = 0;
+};
+
+TEST_F(PreviewTest, ASourceThatAnswersTheExtremesGivesWidgetsThatCanBeShown) {
+  for (const int number : {INT_MAX, INT_MIN, -1, 0}) {
+    SCOPED_TRACE(number);
+    ExtremeSource source(number);
+    auto* dialog = Preview<KYTDlgDialog>("KYTDlgDialog", &source, canvas);
+    ASSERT_TRUE(dialog);
+    DesignChildren(dialog, [&] { return &source; });
+    dialog->SetVisibility(KYTDlgShow);
+    Idle();
     delete dialog;
     Idle();
   }

@@ -762,7 +762,7 @@ CSize l_KYTDlgEditor::SizeForText() const {
   const bool keepsWidth = GetName() == KYTString("InCellTextEditor") && GetRectWidth() > 0;
   CSize size;
   if (l_KYTDlgVersioning::IsNewEditorLayoutActivated()) {
-    CRect rect(0, 0, _visibleWidth * characterWidth, _visibleHeight * characterHeight);
+    CRect rect(0, 0, PixelsOf(_visibleWidth, characterWidth), PixelsOf(_visibleHeight, characterHeight));
     const DWORD style = NativeStyle();
     AdjustWindowRectEx(&rect, style, FALSE, WS_EX_CLIENTEDGE);
     if (style & WS_VSCROLL) rect.right += GetSystemMetrics(SM_CXVSCROLL);
@@ -771,13 +771,13 @@ CSize l_KYTDlgEditor::SizeForText() const {
   } else {
     const int margin = _firstUpdate ? 4 : 16;
     const int heightMargin = GetName() == KYTString("pEditor") ? 10 : 5;
-    size = {_visibleWidth * characterWidth + margin, _visibleHeight * characterHeight + heightMargin};
+    size = {PixelsOf(_visibleWidth, characterWidth) + margin, PixelsOf(_visibleHeight, characterHeight) + heightMargin};
   }
   // A multi-line edit control shows only whole lines within its frame and a pixel above and below them, so the lines
   // asked for fit whatever the font.
   if (IsMultiLine()) {
     const int frame = 2 * GetSystemMetrics(SM_CYEDGE) + 2;
-    size.cy = std::max<LONG>(size.cy, _visibleHeight * std::max(characterHeight, WindowLineHeight()) + frame);
+    size.cy = std::max<LONG>(size.cy, PixelsOf(_visibleHeight, std::max(characterHeight, WindowLineHeight())) + frame);
   }
   if (keepsWidth) size.cx = GetRectWidth();
   return size;

@@ -291,7 +291,7 @@ void l_KYTDlgEditor::SetVisibleTextWidth(int characters) {
   if (width > 0 && m_dwEditorCharacterWidth != 0 && width != m_dwEditorCharacterWidth) {
     const int screen = GetSystemMetrics(SM_CYSCREEN);
     const int limit = screen - screen / 5;
-    if (characters * width > limit) _visibleWidth = limit / width;
+    if (characters > limit / width) _visibleWidth = limit / width;
   }
   RequestChange(Change::TextSize);
 }

@@ -75,7 +75,7 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
 
 void l_KYTDlgMfcSpinner::SetWidthInCharacters(int characters) {
   const CSize metrics = l_KYTDialog::GetTextMetricsW(l_KYTDialog::hFont);
-  const CSize field(characters * metrics.cx + kFieldMargins.cx, metrics.cy + kFieldMargins.cy);
+  const CSize field(l_KYTDialog::PixelsOf(characters, metrics.cx) + kFieldMargins.cx, metrics.cy + kFieldMargins.cy);
   CRect outer(0, 0, field.cx + field.cy, field.cy);
   AdjustWindowRectEx(&outer, WS_CHILD, FALSE, kExtendedStyle);
   _size = outer.Size();

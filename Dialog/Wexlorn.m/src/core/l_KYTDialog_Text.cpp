@@ -127,6 +127,11 @@ int l_KYTDialog::m_dwCharacterHeight = kInitialCharacterHeight;
 int l_KYTDialog::m_dwEditorCharacterWidth = kInitialCharacterWidth;
 int l_KYTDialog::m_dwEditorCharacterHeight = kInitialCharacterHeight;
 
+int l_KYTDialog::PixelsOf(int count, int each) {
+  constexpr long long kLargestSide = 32767;
+  return static_cast<int>(std::clamp(static_cast<long long>(count) * each, -kLargestSide, kLargestSide));
+}
+
 HFONT l_KYTDialog::GetLibraryFont(DLG_FONT font) {
   switch (font) {
     case DLG_FONT_UNDERLINED: return hUnderlinedFont;

@@ -335,7 +335,7 @@ void l_KYTDlgCombo::CreateNewerWindow(l_KYTDlgMfcCombo& combo) {
   if (GetNativeKind() == NativeKind::Simple) {
     RECT list{};
     if (info.hwndList) GetWindowRect(info.hwndList, &list);
-    height += field.cy * _visibleLines + (list.bottom - list.top);
+    height += PixelsOf(_visibleLines, field.cy) + (list.bottom - list.top);
   }
   SetRectWidth(width);
   SetRectHeight(height);
@@ -351,11 +351,12 @@ void l_KYTDlgCombo::CreateOlderWindow(l_KYTDlgMfcCombo& combo) {
   DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | static_cast<DWORD>(GetNativeKind());
   if (IsPalette()) style |= CBS_OWNERDRAWVARIABLE;
   if (IsEntry()) style |= CBS_AUTOHSCROLL;
-  int width = _visibleWidth * m_dwEditorCharacterWidth + kFieldMargin;
+  int width = PixelsOf(_visibleWidth, m_dwEditorCharacterWidth) + kFieldMargin;
   if (!simple) width += GetSystemMetrics(SM_CXVSCROLL);
   SetRectWidth(width);
-  SetRectHeight(simple ? (_visibleLines + 1) * m_dwEditorCharacterHeight + kSimpleListMargin
-                       : m_dwEditorCharacterHeight + kDropDownFieldMargin);
+  SetRectHeight(simple
+                    ? PixelsOf(_visibleLines, m_dwEditorCharacterHeight) + m_dwEditorCharacterHeight + kSimpleListMargin
+                    : m_dwEditorCharacterHeight + kDropDownFieldMargin);
   if (simple) _dropDownExtraHeight = 0;
   combo.Create(style, kPlaceholder, GetParent()->GetCWnd(), GetID());
 }
@@ -510,7 +511,7 @@ void l_KYTDlgCombo::ShowPositionAndSize(std::uint64_t forced) {
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (_dropDownWidth > 0) {
-    combo.SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(_dropDownWidth * m_dwEditorCharacterWidth + 4));
+    combo.SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(PixelsOf(_dropDownWidth, m_dwEditorCharacterWidth) + 4));
   }
   if (!IsAutoResize()) SetUnsetHorizontalScrollBar();
   if (!inTaskBar) return;

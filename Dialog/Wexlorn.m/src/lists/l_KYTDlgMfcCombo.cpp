@@ -79,7 +79,7 @@ CSize l_KYTDlgMfcCombo::MeasureLine(int index) const {
   if (!combo) return {};
   const int height = std::max(l_KYTDialog::m_dwEditorCharacterHeight, Scaled(16) + 2) + 2 * Scaled(1);
   const int margins = 2 * Scaled(2);
-  const int characters = combo->GetVisibleTextWidth() * l_KYTDialog::m_dwEditorCharacterWidth;
+  const int characters = l_KYTDialog::PixelsOf(combo->GetVisibleTextWidth(), l_KYTDialog::m_dwEditorCharacterWidth);
   if (index < 0) return {characters + margins, height};
   if (combo->HasStyle(KYTDlgCmbColor | KYTDlgCmbLineType)) return {characters + margins, height};
   if (combo->HasStyle(KYTDlgCmbBitmap)) return {Scaled(16) + margins, height};

@@ -111,7 +111,9 @@ int l_KYTDlgMultiList::StringWidth(const KYTUnicodeString& text) const {
 int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
   const size_t index = static_cast<size_t>(column);
   if (index < _textWidths.size() && _textWidths[index] > 0) {
-    return StringWidth(KYTUnicodeString(std::wstring(static_cast<size_t>(_textWidths[index]), L'W'))) + kCellMargin;
+    // Each character takes a pixel at least, so more than the widest total would only be longer to measure.
+    const int characters = std::min(_textWidths[index], kLargestTotalWidth + 1);
+    return StringWidth(KYTUnicodeString(std::wstring(static_cast<size_t>(characters), L'W'))) + kCellMargin;
   }
   if (index < _pixelWidths.size() && _pixelWidths[index] >= 1) return _pixelWidths[index];
 
@@ -173,7 +175,7 @@ void l_KYTDlgMultiList::ComputePreferredSize() {
   CRect row;
   const int rowHeight =
       List()->GetItemRect(0, row, LVIR_LABEL) ? row.Height() : SizeOfText(KYTUnicodeString("Mg")).cy + 2;
-  int height = rowHeight * _visibleLineCount + kBorder + headerHeight;
+  int height = PixelsOf(_visibleLineCount, rowHeight) + kBorder + headerHeight;
   if (_visibleColumnCount >= 1 && _visibleColumnCount < GetColumnCount()) {
     height += GetSystemMetrics(SM_CYHSCROLL);
   } else {

@@ -281,8 +281,8 @@ void l_KYTDlgSelectorList::Build() {
     MakeDropTarget();
     box.SetFont(hFont, FALSE);
     box.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-    SetRectWidth(_visibleWidth * m_dwEditorCharacterWidth + 4);
-    SetRectHeight(static_cast<int>(box.SendMessage(LB_GETITEMHEIGHT)) * _visibleLines + 4);
+    SetRectWidth(PixelsOf(_visibleWidth, m_dwEditorCharacterWidth) + 4);
+    SetRectHeight(PixelsOf(_visibleLines, static_cast<int>(box.SendMessage(LB_GETITEMHEIGHT))) + 4);
     SetUpdateStateFlag(Change::FirstLine | Change::Visibility);
   }
   update(0);

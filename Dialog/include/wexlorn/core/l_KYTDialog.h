@@ -674,6 +674,9 @@ class WEXLORN_API l_KYTDialog {
                           DLG_PREFIXMODE prefixMode = DLG_PREFIXMODE_NONE);
   /// The room that an editor gives to each character.
   static CSize MaxSizeOfChar();
+  /// The pixels that `count` characters or lines of `each` pixels take, bounded either way to 32767, the largest side
+  /// that a window's size messages carry, so that the margins added to it cannot overflow.
+  static int PixelsOf(int count, int each);
   /// The average width and the height of a font's characters.
   static CSize GetTextMetricsW(HFONT font);
   /// The shared surface for measuring, valid until `DeleteGraphicsForNullHDC`. Null when the screen cannot be had.
