@@ -473,6 +473,41 @@ TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStill
   EXPECT_TRUE(IsWindowVisible(Palette()));
 }
 
+// Two buttons to a row: the grid starts after the grip, which lies before the rows, and a press there tears it off.
+TEST_F(TornOffPaletteTest, APaletteInRowsOfTwoLeavesItsGripBeforeTheRowsAndStaysWhereItWasDocked) {
+  box->SetNumIconPerRow(2);
+  Show(*document);
+  OpenPalette();
+  RECT own{};
+  GetWindowRect(Palette(), &own);
+  RECT first{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+  RECT third{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(2)), &third);
+  EXPECT_EQ(third.left, first.left);
+  EXPECT_GT(third.top, first.top);
+  EXPECT_GE(first.left - own.left, 12);
+  EXPECT_LT(first.top - own.top, 12);
+
+  // Docked on the left, it is there again in the next run.
+  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  application.reset();
+  application = std::make_unique<RunningApplication>();
+  MakeMainWindow();
+  box->SetNumIconPerRow(2);
+  Show(*document);
+  Idle();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_FALSE(PaletteLetter().GetDockContext()->IsFloating());
+  wchar_t name[32] = {};
+  GetWindowTextW(GetParent(Palette()), name, 32);
+  EXPECT_EQ(std::wstring(name), L"DockBarLeft");
+}
+
 TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* inDialog = new KYTDlgIconBox(dialog, "Tools");
