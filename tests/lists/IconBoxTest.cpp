@@ -508,6 +508,30 @@ TEST_F(TornOffPaletteTest, APaletteInRowsOfTwoLeavesItsGripBeforeTheRowsAndStays
   EXPECT_EQ(std::wstring(name), L"DockBarLeft");
 }
 
+// Across the tool bar that holds it, as it lies now: a column under a row, a row beside a column.
+TEST_F(TornOffPaletteTest, InAToolBarMovedToTheLeftThePaletteOpensAsARow) {
+  auto* bar = new KYTDlgToolBar(document, "Drawing", KYTDlgTlbDockOnTop);
+  auto* order = new KYTDlgIconBox(bar, "Order");
+  for (const char* name : {"Forward", "Backward"}) {
+    auto* button = new KYTDlgPushButton(order, name);
+    button->SetIconName("I_LookOrderUp");
+  }
+  Show(*document);
+  bar->SetDockState(KYTDlgTlbDockOnLeft);
+  Idle();
+  RECT client{};
+  GetClientRect(HandleOf(*order), &client);
+  mouse.Click(Place(HandleOf(*order), POINT{client.right - 3, client.bottom - 3}));
+  ASSERT_TRUE(IsWindowVisible(GetParent(HandleOf(*order->GetChildFromChildNumber(0)))));
+  RECT first{};
+  GetWindowRect(HandleOf(*order->GetChildFromChildNumber(0)), &first);
+  RECT second{};
+  GetWindowRect(HandleOf(*order->GetChildFromChildNumber(1)), &second);
+  EXPECT_EQ(second.top, first.top);
+  EXPECT_GT(second.left, first.left);
+  keyboard.Press(VK_ESCAPE);
+}
+
 TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* inDialog = new KYTDlgIconBox(dialog, "Tools");

@@ -132,10 +132,10 @@ void l_KYTDlgIconBox::UpdateHelp() {
 }
 
 KYTULONG64 l_KYTDlgIconBox::GetLayoutDirection() const {
+  // Across the tool bar as it lies now, wherever it was made to lie.
   const l_KYTDialog* father = GetParent();
   if (father && father->IsAKindOf(Kind::ToolBar)) {
-    const bool verticalBar = father->HasStyle(KYTDlgTlbDockOnLeft | KYTDlgTlbDockOnRight);
-    return verticalBar ? kHorizontal : kVertical;
+    return static_cast<const l_KYTDlgToolBar*>(father)->IsHorizontal() ? kVertical : kHorizontal;
   }
   return GetStyle() & kDirections;
 }
