@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -530,6 +531,45 @@ TEST_F(TornOffPaletteTest, InAToolBarMovedToTheLeftThePaletteOpensAsARow) {
   EXPECT_EQ(second.top, first.top);
   EXPECT_GT(second.left, first.left);
   keyboard.Press(VK_ESCAPE);
+}
+
+// With the switch, a palette taken out of its dock bar stays in its icon box when it closes, unless tool bars are
+// locked, which puts it back.
+TEST_F(TornOffPaletteTest, WithTheNoGoingBackSwitchAClosedPaletteStaysInItsIconBoxUnlessToolBarsAreLocked) {
+  RUN_WITH_VARIABLES({"KYTIconBoxToolbarNoGoBackToPreviousState", "1"});
+  Show(*document);
+  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+  const auto dockLeft = [&] {
+    OpenPalette();
+    RECT own{};
+    GetWindowRect(Palette(), &own);
+    RECT first{};
+    GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+    const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+    TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+    ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  };
+  const auto chooseThird = [&] {
+    OpenPalette();
+    KYTDialog* scale = box->GetChildFromChildNumber(2);
+    mouse.Click(*scale);
+    mouse.Click(*scale);
+    Idle();
+    EXPECT_EQ(box->GetSelect(), 2);
+  };
+
+  dockLeft();
+  chooseThird();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+  EXPECT_FALSE(IsWindowVisible(Palette()));
+
+  dockLeft();
+  KYTDlgToolBar::LockToolBars(1);
+  chooseThird();
+  KYTDlgToolBar::LockToolBars(0);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_TRUE(IsWindowVisible(Palette()));
 }
 
 TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox) {
