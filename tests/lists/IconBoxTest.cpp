@@ -327,6 +327,18 @@ class TornOffPaletteTest : public ApplicationTest {
     Idle();
   }
 
+  /// Drags the open palette by its grip so that its outline covers the first pixels of the empty left bar.
+  void TearOffToLeftBar() const {
+    const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+    const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+    RECT own{};
+    GetWindowRect(Palette(), &own);
+    RECT first{};
+    GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+    const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+    TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  }
+
   /// Where the frame's caption has its close button, found as the system answers for it.
   static POINT CloseButtonOf(HWND frame) {
     RECT outer{};
@@ -415,15 +427,7 @@ TEST_F(TornOffPaletteTest, DraggedOutByItsGripItFloatsAsAToolBarThatClosingBring
 TEST_F(TornOffPaletteTest, APaletteDockedOnTheLeftOpensAtTheIconBoxAndGoesBackLeftAfterAChoice) {
   Show(*document);
   OpenPalette();
-  // Dragged so that its outline covers the first pixels of the empty left bar.
-  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
-  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
-  RECT own{};
-  GetWindowRect(Palette(), &own);
-  RECT first{};
-  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
-  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
-  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  TearOffToLeftBar();
   const HWND left = GetParent(Palette());
   wchar_t name[32] = {};
   GetWindowTextW(left, name, 32);
@@ -491,10 +495,7 @@ TEST_F(TornOffPaletteTest, APaletteInRowsOfTwoLeavesItsGripBeforeTheRowsAndStays
   EXPECT_LT(first.top - own.top, 12);
 
   // Docked on the left, it is there again in the next run.
-  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
-  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
-  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
-  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  TearOffToLeftBar();
   ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
   application.reset();
   application = std::make_unique<RunningApplication>();
@@ -538,16 +539,9 @@ TEST_F(TornOffPaletteTest, InAToolBarMovedToTheLeftThePaletteOpensAsARow) {
 TEST_F(TornOffPaletteTest, WithTheNoGoingBackSwitchAClosedPaletteStaysInItsIconBoxUnlessToolBarsAreLocked) {
   RUN_WITH_VARIABLES({"KYTIconBoxToolbarNoGoBackToPreviousState", "1"});
   Show(*document);
-  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
-  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
-  const auto dockLeft = [&] {
+  const auto dockLeft = [this] {
     OpenPalette();
-    RECT own{};
-    GetWindowRect(Palette(), &own);
-    RECT first{};
-    GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
-    const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
-    TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+    TearOffToLeftBar();
     ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
   };
   const auto chooseThird = [&] {
