@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -326,6 +327,18 @@ class TornOffPaletteTest : public ApplicationTest {
     Idle();
   }
 
+  /// Drags the open palette by its grip so that its outline covers the first pixels of the empty left bar.
+  void TearOffToLeftBar() const {
+    const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
+    const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
+    RECT own{};
+    GetWindowRect(Palette(), &own);
+    RECT first{};
+    GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+    const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
+    TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  }
+
   /// Where the frame's caption has its close button, found as the system answers for it.
   static POINT CloseButtonOf(HWND frame) {
     RECT outer{};
@@ -414,15 +427,7 @@ TEST_F(TornOffPaletteTest, DraggedOutByItsGripItFloatsAsAToolBarThatClosingBring
 TEST_F(TornOffPaletteTest, APaletteDockedOnTheLeftOpensAtTheIconBoxAndGoesBackLeftAfterAChoice) {
   Show(*document);
   OpenPalette();
-  // Dragged so that its outline covers the first pixels of the empty left bar.
-  const auto& main = *static_cast<l_KYTDlgDocument*>(document->GetLetterObject());
-  const CRect side = main.GetDockBar(l_KYTDlgDocument::LeftBar)->GetWindowRect();
-  RECT own{};
-  GetWindowRect(Palette(), &own);
-  RECT first{};
-  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
-  const POINT grip{own.left + (first.left - own.left) / 2, (own.top + own.bottom) / 2};
-  TearOffTo({side.left - 2 + (grip.x - own.left), side.top + 60 + (grip.y - own.top)});
+  TearOffToLeftBar();
   const HWND left = GetParent(Palette());
   wchar_t name[32] = {};
   GetWindowTextW(left, name, 32);
@@ -470,6 +475,94 @@ TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStill
   mouse.Click(*box->GetChildFromChildNumber(2));
   EXPECT_EQ(box->GetSelect(), 2);
   EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  EXPECT_TRUE(IsWindowVisible(Palette()));
+}
+
+// Two buttons to a row: the grid starts after the grip, which lies before the rows, and a press there tears it off.
+TEST_F(TornOffPaletteTest, APaletteInRowsOfTwoLeavesItsGripBeforeTheRowsAndStaysWhereItWasDocked) {
+  box->SetNumIconPerRow(2);
+  Show(*document);
+  OpenPalette();
+  RECT own{};
+  GetWindowRect(Palette(), &own);
+  RECT first{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(0)), &first);
+  RECT third{};
+  GetWindowRect(HandleOf(*box->GetChildFromChildNumber(2)), &third);
+  EXPECT_EQ(third.left, first.left);
+  EXPECT_GT(third.top, first.top);
+  EXPECT_GE(first.left - own.left, 12);
+  EXPECT_LT(first.top - own.top, 12);
+
+  // Docked on the left, it is there again in the next run.
+  TearOffToLeftBar();
+  ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  application.reset();
+  application = std::make_unique<RunningApplication>();
+  MakeMainWindow();
+  box->SetNumIconPerRow(2);
+  Show(*document);
+  Idle();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  EXPECT_FALSE(PaletteLetter().GetDockContext()->IsFloating());
+  wchar_t name[32] = {};
+  GetWindowTextW(GetParent(Palette()), name, 32);
+  EXPECT_EQ(std::wstring(name), L"DockBarLeft");
+}
+
+// Across the tool bar that holds it, as it lies now: a column under a row, a row beside a column.
+TEST_F(TornOffPaletteTest, InAToolBarMovedToTheLeftThePaletteOpensAsARow) {
+  auto* bar = new KYTDlgToolBar(document, "Drawing", KYTDlgTlbDockOnTop);
+  auto* order = new KYTDlgIconBox(bar, "Order");
+  for (const char* name : {"Forward", "Backward"}) {
+    auto* button = new KYTDlgPushButton(order, name);
+    button->SetIconName("I_LookOrderUp");
+  }
+  Show(*document);
+  bar->SetDockState(KYTDlgTlbDockOnLeft);
+  Idle();
+  RECT client{};
+  GetClientRect(HandleOf(*order), &client);
+  mouse.Click(Place(HandleOf(*order), POINT{client.right - 3, client.bottom - 3}));
+  ASSERT_TRUE(IsWindowVisible(GetParent(HandleOf(*order->GetChildFromChildNumber(0)))));
+  RECT first{};
+  GetWindowRect(HandleOf(*order->GetChildFromChildNumber(0)), &first);
+  RECT second{};
+  GetWindowRect(HandleOf(*order->GetChildFromChildNumber(1)), &second);
+  EXPECT_EQ(second.top, first.top);
+  EXPECT_GT(second.left, first.left);
+  keyboard.Press(VK_ESCAPE);
+}
+
+// With the switch, a palette taken out of its dock bar stays in its icon box when it closes, unless tool bars are
+// locked, which puts it back.
+TEST_F(TornOffPaletteTest, WithTheNoGoingBackSwitchAClosedPaletteStaysInItsIconBoxUnlessToolBarsAreLocked) {
+  RUN_WITH_VARIABLES({"KYTIconBoxToolbarNoGoBackToPreviousState", "1"});
+  Show(*document);
+  const auto dockLeft = [this] {
+    OpenPalette();
+    TearOffToLeftBar();
+    ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  };
+  const auto chooseThird = [&] {
+    OpenPalette();
+    KYTDialog* scale = box->GetChildFromChildNumber(2);
+    mouse.Click(*scale);
+    mouse.Click(*scale);
+    Idle();
+    EXPECT_EQ(box->GetSelect(), 2);
+  };
+
+  dockLeft();
+  chooseThird();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
+  EXPECT_FALSE(IsWindowVisible(Palette()));
+
+  dockLeft();
+  KYTDlgToolBar::LockToolBars(1);
+  chooseThird();
+  KYTDlgToolBar::LockToolBars(0);
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
   EXPECT_TRUE(IsWindowVisible(Palette()));
 }
 

@@ -160,7 +160,10 @@ CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
     cellHeight = std::max(cellHeight, box.height);
   }
   const int start = _grip ? 12 : 5;
-  const bool horizontal = _horizontal != 0;
+  // A palette in its icon box runs along the rows of the frame that holds it, as its grip is drawn.
+  const bool horizontal = _dockState == kInIconBox
+                              ? (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0
+                              : _horizontal != 0;
   const int x0 = horizontal ? start : 5;
   int y = horizontal ? 5 : start;
   int x = x0;

@@ -132,10 +132,10 @@ void l_KYTDlgIconBox::UpdateHelp() {
 }
 
 KYTULONG64 l_KYTDlgIconBox::GetLayoutDirection() const {
+  // Across the tool bar as it lies now, wherever it was made to lie.
   const l_KYTDialog* father = GetParent();
   if (father && father->IsAKindOf(Kind::ToolBar)) {
-    const bool verticalBar = father->HasStyle(KYTDlgTlbDockOnLeft | KYTDlgTlbDockOnRight);
-    return verticalBar ? kHorizontal : kVertical;
+    return static_cast<const l_KYTDlgToolBar*>(father)->IsHorizontal() ? kVertical : kHorizontal;
   }
   return GetStyle() & kDirections;
 }
@@ -228,7 +228,7 @@ void l_KYTDlgIconBox::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::Children, forced)) {
     ForEachChild(&l_KYTDialog::Build);
-    if (_palette && _iconsPerRow > 0) _palette->SetNumIconPerRow(_iconsPerRow);
+    if (_palette) _palette->TakeNumIconPerRow(_iconsPerRow);
     // A palette in its icon box waits in a hidden floating frame of its own.
     if (_palette && _palette->GetHwnd() && !_palette->GetDockBar() && _palette->GetDockState() == KYTDlgTlbIconBox) {
       MakePaletteFrame();

@@ -87,6 +87,10 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   KYTDlgSYPPoint* GetSYPFloatingPosition() const;
   void SetSYPFloatingPosition(KYTDlgSYPPoint* point);
   void SetNumIconPerRow(int count);
+  /// Takes the number of columns of the floating grid without floating: an icon box's palette stays where it is.
+  void TakeNumIconPerRow(int count) {
+    if (count > 0) _iconsPerRow = count;
+  }
   int GetNumIconPerRow() const { return _iconsPerRow; }
   void CleanSettings();
   void ReInit();
