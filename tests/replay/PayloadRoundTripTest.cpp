@@ -1,6 +1,7 @@
 // Every payload that a widget writes is read back by the same widget to its last item, in the order and with the
 // types that it was written in.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -184,9 +185,16 @@ TEST(FilePayloadRoundTrip, SingleAndMultipleSelectionsReadWhatTheyWrote) {
   RunningApplication application;
   KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kCurrentLevel);
   const KYTUnicodeString folder(TempFolder().string());
-  for (const bool many : {false, true}) {
+  // A standard box writes one file as a plain box does, and reads it as a multiple selection of one.
+  const struct {
+    bool many;
+    bool standard;
+    std::size_t files;
+  } kinds[] = {{false, false, 0}, {true, false, 2}, {false, true, 1}};
+  for (const auto& [many, standard, files] : kinds) {
     l_KYTDlgFile::RecordedState state;
     state.style = KYTDlgShow | KYTDlgEnable | (many ? KYTDlgFileMultiSelection : 0);
+    state.standardBox = standard;
     state.name = "Files";
     state.response = 1;
     state.directory = folder;
@@ -199,6 +207,7 @@ TEST(FilePayloadRoundTrip, SingleAndMultipleSelectionsReadWhatTheyWrote) {
     KYTMarshal read(written.GetItems(), "round trip");
     l_KYTDlgFile::RecordedState replayed;
     replayed.style = state.style;
+    replayed.standardBox = standard;
     KYTULONG64 style = 0;
     KYTNotification* sent = nullptr;
     EXPECT_EQ(l_KYTDlgFile::StaticRestoreState(l_KYTDlgFile::GetDiaOKNotification(), read, replayed, style, sent),
@@ -207,7 +216,7 @@ TEST(FilePayloadRoundTrip, SingleAndMultipleSelectionsReadWhatTheyWrote) {
     EXPECT_EQ(read.GetRemainingCount(), 0U) << many;
     EXPECT_EQ(replayed.pattern, state.pattern) << many;
     EXPECT_EQ(replayed.extension, state.extension) << many;
-    EXPECT_EQ(replayed.files.size(), many ? 2U : 0U) << many;
+    EXPECT_EQ(replayed.files.size(), files) << many;
   }
 }
 
