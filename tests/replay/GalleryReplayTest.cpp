@@ -15,6 +15,7 @@
 #include "platform/objects/KYTEventSubscriber.h"
 #include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/MenuProbes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -150,8 +151,8 @@ class Session {
     for (std::string_view input : {"SingleClick", "SelectionChange", "EditModifyExt"}) {
       if (name.find(input) != name.npos) return false;
     }
-    for (std::string_view kind : {"Activate", "Modify", "Select", "Check", "Drop", "Btn", "OK", "CANCEL", "CLOSE",
-                                  "PREVIEW", "Nfy", "Validate"}) {
+    for (std::string_view kind :
+         {"Activate", "Modify", "Select", "Check", "Drop", "Btn", "OK", "CANCEL", "CLOSE", "PREVIEW", "Nfy", "Drag"}) {
       if (name.find(kind) != std::string_view::npos) return true;
     }
     return false;
@@ -307,13 +308,11 @@ void Work(Session& session, const std::string& file) {
   keyboard.Press({VK_CONTROL, 'N'});
   {
     ModalDriver driver;
-    const auto menu = [] { return FindWindowW(L"#32768", nullptr); };
-    driver.When([&] { return menu() != nullptr && IsWindowVisible(menu()); },
-                [] {
-                  keyboard.Press(VK_DOWN);
-                  keyboard.Press(VK_DOWN);
-                  keyboard.Press(VK_RETURN);
-                });
+    driver.When(InMenu, [] {
+      keyboard.Press(VK_DOWN);
+      keyboard.Press(VK_DOWN);
+      keyboard.Press(VK_RETURN);
+    });
     mouse.Click(Place(Get<KYTDlgLabel>(*page, "Label")), Button::Right);
   }
   ClosePage(session, *page, KYTDlgWndCLOSE);
@@ -390,8 +389,38 @@ TEST(GalleryReplay, ALongSessionOverTheGalleryComesBackTheSameInAnotherProcess) 
       RunInChild({.variables = {{"KYTRECORDCAPTURE", record}, {"CAP_PATH1", root}}}, RunTheGallery, file).output;
   const Variables replay = {{"KYTRECORDREPLAY", record}, {"REP_PATH1", root}, {"KYTRECORDREPLAYTIMER", "1"}};
   const std::string replayed = RunInChild({.variables = replay}, RunTheGallery, file).output;
-  EXPECT_EQ(LineStartingWith(replayed, "story:"), LineStartingWith(captured, "story:"));
-  EXPECT_EQ(LineStartingWith(replayed, "values:"), LineStartingWith(captured, "values:"));
+  // Each widget that records was touched.
+  const std::string story = LineStartingWith(captured, "story:");
+  for (const char* heard : {"Buttons/Button KYTDlgPushBActivateNotification",
+                            "Buttons KYTDlgDiaPREVIEWNotification",
+                            "Choices/Check KYTDlgChkBModifyNotification",
+                            "Choices/Size KYTDlgRadBModifyNotification",
+                            "Values/Slider KYTDlgSliderDragNotification",
+                            "Values/Across KYTDlgScrollBarModifyNotification",
+                            "Spinners/Spinner KYTDlgSpinnerBtnUpNotification",
+                            "Editors/Password KYTDlgEditModifyNotification",
+                            "Tabs/Tabs KYTDlgTabSelectNotification",
+                            "Choice lists/Materials KYTDlgListSelectNotification",
+                            "Choice lists/Colour KYTDlgComboSelectNotification",
+                            "Lists/List KYTDlgListSelectNotification",
+                            "Menus/Bar/File/New KYTDlgMenuIActivateNotification",
+                            "Menus/Frame/FrameMenu/Lock KYTDlgChkIModifyNotification",
+                            "Boxes/Answer so far Answer: No",
+                            "Icon boxes/Order KYTDlgIconBoxSelectNotification",
+                            "Gallery/Status KYTDlgEditModifyNotification",
+                            "Tool bars/Side KYTDlgRadBModifyNotification",
+                            "Gallery/Standard/Save KYTDlgPushBActivateNotification",
+                            "Gallery/Display/Grid KYTDlgChkBModifyNotification"}) {
+    EXPECT_THAT(story, HasSubstr(std::string("[") + heard + "]"));
+  }
+  const std::string values = LineStartingWith(captured, "values:");
+  for (const std::string& set : {std::string("[Editors/Password=hunter2]"), std::string("[Power input/Height=60 mm]"),
+                                 "[Boxes/Answer=Chosen: " + file + "]"}) {
+    EXPECT_THAT(values, HasSubstr(set));
+  }
+
+  EXPECT_EQ(LineStartingWith(replayed, "story:"), story);
+  EXPECT_EQ(LineStartingWith(replayed, "values:"), values);
   EXPECT_THAT(replayed, Not(HasSubstr("RECORD ERROR")));
   // The callback's own selection of a unit system happened once in each process.
   EXPECT_THAT(LineStartingWith(replayed, "story:"),
