@@ -33,6 +33,9 @@ using testing::Not;
 /// The name field of the file box.
 constexpr int kNameField = 1152;
 
+/// The page buttons of the main window, as the gallery lays them out.
+constexpr int kButtonsInARow = 9;
+
 /// The first widget of this name under `root`, depth first, or the `rank`th.
 KYTDialog* Find(KYTDialog& root, std::string_view name, int rank = 1) {
   for (int index = 0; index < root.GetChildCount(); ++index) {
@@ -68,7 +71,8 @@ class Session {
     for (int index = 0; const gallery::Page& page : gallery::kPages) {
       auto* button = new KYTDlgPushButton(_main, page.name);
       button->SetTitle(page.name);
-      button->SetGridConstraints(static_cast<short>(index / 7), static_cast<short>(index % 7), 1, 1, KYTDlgGrid4Sides);
+      button->SetGridConstraints(static_cast<short>(index / kButtonsInARow), static_cast<short>(index % kButtonsInARow),
+                                 1, 1, KYTDlgGrid4Sides);
       ++index;
       _application.AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
     }
