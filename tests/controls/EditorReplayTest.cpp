@@ -44,5 +44,20 @@ TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {
   }
 }
 
+// The keys that a multi-line editor hands to its callbacks are told in the trace as they are replayed.
+TEST_F(EditorRestore, AKeyboardShortcutIsTracedAndSentAgain) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "1"});
+  auto* editor = new KYTDlgEditor(dialog, "Notes");
+  Show(*dialog);
+  NotificationLog log(*editor);
+  KYTNotification* undo = KYTDlgEditorProtected::GetKeyboardCtrlNotification(editor, 'Z');
+  KYTMarshal stream({}, "old");
+  CapturedOutput output;
+  EXPECT_EQ(editor->RestoreState(undo, stream), KYTRecord::kRestored);
+  EXPECT_THAT(log.Take(), testing::ElementsAre(undo->IsA()));
+  EXPECT_THAT(output.Take(), HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Notes "
+                                       "/Notification/ KYTDlgKeyboardCtrlZNotification\n"));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -232,6 +232,7 @@ TEST_F(ComboRestore, ASelectionFindsItsLineByTextAndAttributeAndWarnsOfTwins) {
 }
 
 TEST_F(ComboRestore, ASelectionWithoutLineSelectsNothingAndOneThatIsGoneIsReported) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
   using Items = std::vector<KYTMarshal::Item>;
   KYTDlgCombo* texts = MakeCombo(KYTDlgCmbDropDown);
   texts->SetLine(KYTUnicodeString("pear"));
@@ -269,6 +270,8 @@ TEST_F(ComboRestore, ASelectionWithoutLineSelectsNothingAndOneThatIsGoneIsReport
     EXPECT_THAT(restored.sent, IsEmpty()) << report;
     EXPECT_THAT(restored.output, AllOf(HasSubstr(report), HasSubstr("RECORD ERROR RC = 10\n"))) << report;
   }
+  // The last one: the trace tells the value that was looked for, not the one the combo kept.
+  EXPECT_THAT(restored.output, HasSubstr("_dVal= 7.000000\n"));
 }
 
 }  // namespace

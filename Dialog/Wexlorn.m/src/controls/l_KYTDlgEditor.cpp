@@ -628,6 +628,7 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     return AdviseRestored(*this, notification);
   }
   RestorePayload(*this, stream);
+  TraceRestore("KYTDlgEditor", *this, *notification, kTraceLabelWidth);
   return AdviseRestored(*this, notification);
 }
 

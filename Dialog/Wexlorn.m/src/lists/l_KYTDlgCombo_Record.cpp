@@ -162,6 +162,8 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
   if (IsOneOf<KYTDlgComboModifyExtNotification>(notification)) return AdviseRestored(*this, notification);
 
   KYTUnicodeString bubble;
+  // The value recorded for a double combo, shown even when no line holds it any more.
+  double selectedValue = _fieldValue;
   if (isDrop) {
     Restored<int>(stream);
     Advise(notification);
@@ -177,8 +179,8 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
     Advise(notification);
     bubble = "Select : ";
   } else if (IsDouble()) {
-    RestoreDoubleSelect(stream);
-    bubble = "Select value : " + Formatted("%f", _fieldValue);
+    selectedValue = RestoreDoubleSelect(stream);
+    bubble = "Select value : " + Formatted("%f", selectedValue);
   } else {
     stream.ReadNextLength();
     const bool isOlder = stream.MshLastDataType() == KYTMarshal::kText;
@@ -192,7 +194,7 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
   ShowReplayBubble(*this, bubble);
   TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
   if (isModify) TraceRestoreDetail("r_FieldContent= %s _dEntry=%f\n", _fieldText.ConvertToChar(), _fieldValue);
-  if (isSelect && IsDouble()) TraceRestoreDetail("_dVal= %f\n", _fieldValue);
+  if (isSelect && IsDouble()) TraceRestoreDetail("_dVal= %f\n", selectedValue);
   if (isSelect && !IsDouble()) TraceRestoreDetail("_text= %s\n", _fieldText.ConvertToChar());
   return KYTRecord::kRestored;
 }
@@ -227,20 +229,21 @@ void l_KYTDlgCombo::RestoreModify(KYTMarshal& stream) {
   }
 }
 
-void l_KYTDlgCombo::RestoreDoubleSelect(KYTMarshal& stream) {
+double l_KYTDlgCombo::RestoreDoubleSelect(KYTMarshal& stream) {
   const auto value = Restored<double>(stream);
   for (int line = 0; line < GetLineCount(); ++line) {
     const ComboItem* item = GetComboItem(line);
     if (item && item->GetDoubleValue() == value) {  // NOLINT(*-float-equal)
       _typedValue = _fieldValue = value;
       SelectReplayedLine(line);
-      return;
+      return value;
     }
   }
   Print("/REPLAY/ RestoreState ERROR : The line selected in the recording step:%f:\n", value);
   Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
   PrintNameAndPath(*this);
   SortieCombo(kLineMissing);
+  return value;
 }
 
 bool l_KYTDlgCombo::RestoreSelect(KYTMarshal& stream, KYTUnicodeString& bubble) {

@@ -132,7 +132,8 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   // The record
   int SaveSelection(KYTMarshal& stream);
   void RestoreModify(KYTMarshal& stream);
-  void RestoreDoubleSelect(KYTMarshal& stream);
+  /// Selects the first line that holds the recorded value, and answers that value.
+  double RestoreDoubleSelect(KYTMarshal& stream);
   /// Answers whether the recorded line was found; the text is the one the bubble shows.
   bool RestoreSelect(KYTMarshal& stream, KYTUnicodeString& text);
   bool RestoreOlderSelect(KYTMarshal& stream, KYTUnicodeString& text);
