@@ -23,7 +23,8 @@ KYTDlgFrame* AddGroup(KYTDlgDialog& page, short column, const char* title) {
 KYTDlgCombo* AddCombo(KYTDlgFrame& group, short row, const char* title, KYTULONG64 style) {
   auto* label = new KYTDlgLabel(&group, "Label");
   label->SetTitle(title);
-  label->SetGridConstraints(row, 0, 1, 1, kBesideField);
+  // A simple combo (no style bit) shows its list under its field, so its label stays level with the field.
+  label->SetGridConstraints(row, 0, 1, 1, style == 0 ? KYTDlgGridLeft | KYTDlgGridTop : kBesideField);
   auto* combo = new KYTDlgCombo(&group, title, style);
   combo->SetVisibleTextWidth(16);
   combo->SetGridConstraints(row, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
