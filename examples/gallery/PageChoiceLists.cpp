@@ -12,14 +12,15 @@ namespace {
 
 constexpr unsigned kLabelSides = KYTDlgGridLeft | KYTDlgGridTop;
 
-void AddLabel(KYTDlgDialog& page, short row, short column, const char* title) {
+void AddLabel(KYTDlgDialog& page, short row, short column, const char* title, unsigned sides = kLabelSides) {
   auto* label = new KYTDlgLabel(&page, "Label");
   label->SetTitle(title);
-  label->SetGridConstraints(row, column, 1, 1, kLabelSides);
+  label->SetGridConstraints(row, column, 1, 1, sides);
 }
 
 KYTDlgCombo* AddCombo(KYTDlgDialog& page, short row, const char* title, KYTULONG64 style) {
-  AddLabel(page, row, 1, title);
+  // A simple combo (no style bit) shows its list under its field, so its label stays level with the field.
+  AddLabel(page, row, 1, title, style == 0 ? kLabelSides : kBesideField);
   auto* combo = new KYTDlgCombo(&page, title, style);
   combo->SetVisibleTextWidth(14);
   combo->SetGridConstraints(row, 2, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);

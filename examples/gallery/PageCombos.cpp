@@ -11,17 +11,23 @@ namespace {
 
 constexpr int kIconSide = 12;
 
-void AddLabel(KYTDlgDialog& page, short row, short column, const char* title) {
-  auto* label = new KYTDlgLabel(&page, "Label");
-  label->SetTitle(title);
-  label->SetGridConstraints(row, column, 1, 1, KYTDlgGridLeft);
+/// A titled frame for one group of combos, each on a row of its own after its label.
+KYTDlgFrame* AddGroup(KYTDlgDialog& page, short column, const char* title) {
+  auto* group = new KYTDlgFrame(&page, title, KYTDlgGridLayout);
+  group->SetTitle(title);
+  group->SetGridConstraints(1, column, 1, 1, KYTDlgGrid4Sides);
+  group->SetGridColumnResizable(1, 1);
+  return group;
 }
 
-KYTDlgCombo* AddCombo(KYTDlgDialog& page, short row, short column, const char* title, KYTULONG64 style) {
-  AddLabel(page, row, column, title);
-  auto* combo = new KYTDlgCombo(&page, title, style);
+KYTDlgCombo* AddCombo(KYTDlgFrame& group, short row, const char* title, KYTULONG64 style) {
+  auto* label = new KYTDlgLabel(&group, "Label");
+  label->SetTitle(title);
+  // A simple combo (no style bit) shows its list under its field, so its label stays level with the field.
+  label->SetGridConstraints(row, 0, 1, 1, style == 0 ? KYTDlgGridLeft | KYTDlgGridTop : kBesideField);
+  auto* combo = new KYTDlgCombo(&group, title, style);
   combo->SetVisibleTextWidth(16);
-  combo->SetGridConstraints(row, static_cast<short>(column + 1), 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  combo->SetGridConstraints(row, 1, 1, 1, KYTDlgGridLeft | KYTDlgGridRight);
   return combo;
 }
 
@@ -44,33 +50,33 @@ std::vector<char> MarkerIcon(bool disc) {
 }
 
 void FillTextCombos(KYTDlgDialog& page) {
-  AddLabel(page, 1, 0, "Texts and values");
-  auto* finish = AddCombo(page, 2, 0, "Finish", KYTDlgCmbDropDown);
+  auto& group = *AddGroup(page, 0, "Texts and values");
+  auto* finish = AddCombo(group, 0, "Finish", KYTDlgCmbDropDown);
   for (const char* text : {"Polished", "Brushed", "Anodised", "Painted"}) finish->SetLine(KYTUnicodeString(text));
   finish->SetSelect(2);
-  auto* name = AddCombo(page, 3, 0, "Part name", KYTDlgCmbDropDown | KYTDlgCmbEntry);
+  auto* name = AddCombo(group, 1, "Part name", KYTDlgCmbDropDown | KYTDlgCmbEntry);
   for (const char* text : {"Bracket", "Hinge", "Housing"}) name->SetLine(KYTUnicodeString(text));
   name->SetField(KYTUnicodeString("Hinge, long"));
-  auto* gap = AddCombo(page, 4, 0, "Gap", KYTDlgCmbDropDown | KYTDlgCmbEntry | KYTDlgCmbDouble);
+  auto* gap = AddCombo(group, 2, "Gap", KYTDlgCmbDropDown | KYTDlgCmbEntry | KYTDlgCmbDouble);
   gap->SetMagnitude(KYTDlgControl::Length);
   for (const double value : {0.0002, 0.0005, 0.001}) gap->SetLine(value);
   gap->SetSelect(1);
-  auto* locked = AddCombo(page, 5, 0, "Locked", KYTDlgCmbDropDown);
+  auto* locked = AddCombo(group, 3, "Locked", KYTDlgCmbDropDown);
   locked->SetLine(KYTUnicodeString("Read only"));
   locked->SetSensitivity(KYTDlgDisable);
-  auto* units = AddCombo(page, 6, 0, "Unit system", 0);
+  auto* units = AddCombo(group, 4, "Unit system", 0);
   for (const char* text : {"Metric", "Imperial", "Mixed"}) units->SetLine(KYTUnicodeString(text));
   units->SetVisibleTextHeight(3);
 }
 
 void FillPalettes(KYTDlgDialog& page) {
-  AddLabel(page, 1, 2, "Palettes");
+  auto& group = *AddGroup(page, 1, "Palettes");
   const struct {
     const char* name;
     unsigned char red, green, blue;
   } kColours[] = {{"Signal red", 204, 36, 29}, {"Sky blue", 52, 120, 198}, {"Moss green", 86, 130, 62}};
-  auto* named = AddCombo(page, 2, 2, "Colour", KYTDlgCmbColor);
-  auto* plain = AddCombo(page, 3, 2, "Swatch", KYTDlgCmbColor);
+  auto* named = AddCombo(group, 0, "Colour", KYTDlgCmbColor);
+  auto* plain = AddCombo(group, 1, "Swatch", KYTDlgCmbColor);
   for (const auto& colour : kColours) {
     named->SetLine(KYTUnicodeString(colour.name), colour.red, colour.green, colour.blue);
     plain->SetLine(KYTUnicodeString(), colour.red, colour.green, colour.blue);
@@ -82,15 +88,15 @@ void FillPalettes(KYTDlgDialog& page) {
     unsigned short mask, repeat, weight;
   } kLineTypes[] = {
       {"Solid", 0xFFFF, 1, 1}, {"Dashed", 0x0F0F, 1, 1}, {"Dotted", 0x3333, 1, 2}, {"Thick", 0xFFFF, 1, 3}};
-  auto* lines = AddCombo(page, 4, 2, "Line type", KYTDlgCmbLineType);
-  auto* samples = AddCombo(page, 5, 2, "Sample", KYTDlgCmbLineType);
+  auto* lines = AddCombo(group, 2, "Line type", KYTDlgCmbLineType);
+  auto* samples = AddCombo(group, 3, "Sample", KYTDlgCmbLineType);
   for (const auto& type : kLineTypes) {
     lines->SetLine(KYTUnicodeString(type.name), type.mask, type.repeat, type.weight);
     samples->SetLine(KYTUnicodeString(), type.mask, type.repeat, type.weight);
   }
   samples->SetSelect(1);
 
-  auto* markers = AddCombo(page, 6, 2, "Marker", KYTDlgCmbBitmap);
+  auto* markers = AddCombo(group, 4, "Marker", KYTDlgCmbBitmap);
   markers->SetLine(KYTUnicodeString("Disc"), MarkerIcon(true).data(), kIconSide, kIconSide);
   markers->SetLine(KYTUnicodeString("Triangle"), MarkerIcon(false).data(), kIconSide, kIconSide);
   markers->SetLine(KYTUnicodeString("Check mark"), KYTString("I_LookCheckItem"));
@@ -103,11 +109,11 @@ void FillComboLayouts(KYTDlgDialog& page) {
   layout->SetTitle(l_KYTDlgVersioning::IsNewComboLayoutActivated()
                        ? "Newer combo layout: run the gallery with DIALOG_VERSION=4 for the older one"
                        : "Older combo layout, of DIALOG_VERSION=4");
-  layout->SetGridConstraints(0, 0, 4, 1, KYTDlgGridLeft);
+  layout->SetGridConstraints(0, 0, 2, 1, KYTDlgGridLeft);
   FillTextCombos(page);
   FillPalettes(page);
+  page.SetGridColumnResizable(0, 1);
   page.SetGridColumnResizable(1, 1);
-  page.SetGridColumnResizable(3, 1);
 }
 
 }  // namespace gallery

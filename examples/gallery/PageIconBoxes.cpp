@@ -10,16 +10,17 @@ namespace {
 
 using Buttons = std::initializer_list<std::pair<const char*, const char*>>;
 
-void AddLabel(KYTDlgDialog& page, short row, const char* title) {
+/// The icon boxes stand side by side, each in a column of its own under its label, so that none touches another.
+void AddLabel(KYTDlgDialog& page, short column, const char* title) {
   auto* label = new KYTDlgLabel(&page, "Label");
   label->SetTitle(title);
-  label->SetGridConstraints(row, 0, 1, 1, KYTDlgGridLeft);
+  label->SetGridConstraints(1, column, 1, 1, KYTDlgGridLeft);
 }
 
 template <class Button>
-KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short row, const char* title, Buttons buttons,
+KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short column, const char* title, Buttons buttons,
                           KYTULONG64 style = 0) {
-  AddLabel(page, row, title);
+  AddLabel(page, column, title);
   auto* box = new KYTDlgIconBox(&page, title, style);
   for (const auto& [name, icon] : buttons) {
     auto* button = new Button(box, name);
@@ -27,7 +28,7 @@ KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short row, cons
     button->SetIconName(icon);
     button->SetShortHelp(name);
   }
-  box->SetGridConstraints(row, 1, 1, 1, KYTDlgGridLeft);
+  box->SetGridConstraints(2, column, 1, 1, KYTDlgGridLeft);
   page.AddCallback(box, box->GetIBoxSelectNotification(), [said, box] {
     const KYTDialog* shown = box->GetChildFromChildNumber(box->GetSelect());
     said->SetTitle(KYTUnicodeString("Chose ") + (shown ? shown->GetName().c_str() : ""));
@@ -39,23 +40,23 @@ KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short row, cons
 
 void FillIconBoxes(KYTDlgDialog& page) {
   auto* said = new KYTDlgLabel(&page, "Said");
-  said->SetTitle("Press the triangle of an icon box, or anywhere on Run, and choose in the palette.");
-  said->SetGridConstraints(0, 0, 3, 1, KYTDlgGridLeft | KYTDlgGridRight);
+  said->SetTitle("Press the triangle of an icon box, or anywhere on Run mode, and choose in the palette.");
+  said->SetGridConstraints(0, 0, 4, 1, KYTDlgGridLeft | KYTDlgGridRight);
 
-  AddIconBox<KYTDlgPushButton>(page, said, 1, "Order",
+  AddIconBox<KYTDlgPushButton>(page, said, 0, "Order",
                                {{"Bring forward", "I_LookOrderUp"}, {"Send backward", "I_LookOrderDown"}});
   KYTDlgIconBox* lock = AddIconBox<KYTDlgCheckButton>(
-      page, said, 2, "Lock",
+      page, said, 1, "Lock state",
       {{"Locked", "CheckLock"}, {"Unlocked", "CheckUnlock"}, {"Locked above you", "CheckHighLock"}});
   lock->SetNumIconPerRow(2);
   AddIconBox<KYTDlgRadioButton>(
-      page, said, 3, "Run",
+      page, said, 2, "Run mode",
       {{"Run", "I_LookPowerInputButton"}, {"Warn", "I_LookEasyWarning"}, {"Check", "I_LookCheckItem"}},
       KYTDlgIboxFullPopup | KYTDlgCtrVertical)
       ->SetSelect(2);
-  AddLabel(page, 4, "Nothing to show yet");
+  AddLabel(page, 3, "Nothing yet");
   auto* empty = new KYTDlgIconBox(&page, "Empty");
-  empty->SetGridConstraints(4, 1, 1, 1, KYTDlgGridLeft);
+  empty->SetGridConstraints(2, 3, 1, 1, KYTDlgGridLeft);
 }
 
 }  // namespace gallery

@@ -159,7 +159,7 @@ void FillSpinners(KYTDlgDialog& page) {
   const auto row = [&page](short at, const char* title, KYTULONG64 style) {
     auto* label = new KYTDlgLabel(&page, "Label");
     label->SetTitle(title);
-    label->SetGridConstraints(at, 0, 1, 1, KYTDlgGridLeft);
+    label->SetGridConstraints(at, 0, 1, 1, kBesideField);
     auto* spinner = new KYTDlgSpinner(&page, "Spinner", style);
     spinner->SetGridConstraints(at, 1, 1, 1, KYTDlgGridLeft);
     return spinner;

@@ -6,6 +6,9 @@
 
 namespace gallery {
 
+/// Where a label goes beside a one-line field: at the left of its cell, centred on the row.
+inline constexpr unsigned kBesideField = KYTDlgGridLeft | KYTDlgGridTop | KYTDlgGridBottom | KYTDlgGridCstHeight;
+
 /// One dialog box of the gallery.
 struct Page {
   const char* name;

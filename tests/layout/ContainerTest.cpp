@@ -3,6 +3,7 @@
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/layout/l_KYTDlgContainer.h"
 #include "wexlorn/layout/l_KYTDlgFrame.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn::test {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(FrameTest, ATitledFrameLeavesRoomForItsTitleAboveItsChildren) {
   EXPECT_EQ(child->Rect().y, insets.cy);
   EXPECT_EQ(child->Rect().x, insets.cx);
   EXPECT_GE(LetterOf(*frame).GetRect().dy, insets.cy + 20);
+}
+
+TEST_F(FrameTest, UnderTheOlderLookATitleWiderThanTheChildrenStillFitsBetweenTheBorderCorners) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
+  ASSERT_FALSE(l_KYTDlgVersioning::IsNewFrameLayoutActivated());
+  auto* frame = new KYTDlgFrame(dialog, "Titled");
+  frame->SetTitle("A frame in a frame without border");
+  new Block(frame, "Child", 20, 20);
+  Show(*dialog);
+
+  // The painting leaves a margin of 2, a border corner of 3 + 2 and a gap of 3 on each side of the title.
+  EXPECT_GE(LetterOf(*frame).GetRect().dx, l_KYTDialog::SizeOfText("A frame in a frame without border").cx + 20);
 }
 
 class ContainerTest : public FrameTest {

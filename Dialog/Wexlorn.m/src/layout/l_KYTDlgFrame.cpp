@@ -198,7 +198,10 @@ void l_KYTDlgFrame::ApplyFramePosition() {
 CSize l_KYTDlgFrame::SizeAroundContent(CSize laidOut) const {
   if (!IsNewFrameLayout()) {
     if (IsTitled() && !IsBorderless()) {
-      const int minimum = TitleWidth() + (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? 4 * ToPixels(3) : 20);
+      // The painting keeps a margin, a gap and a border corner on each side of the title; a frame only
+      // 4 x ceil(3r) wider than its title would cut it.
+      const int aroundTitle = 2 * ToPixels(2) + 4 * ToPixels(3) + 4 - _insets.cx;
+      const int minimum = TitleWidth() + (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? aroundTitle : 20);
       laidOut.cx = std::max<int>(laidOut.cx, minimum);
     }
     return laidOut + CSize(_insets.cx, _insets.cx);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/Scaling.h"
 #include "layout/ContainerTools.h"
@@ -43,6 +44,30 @@ HWND ContainerAbove(HWND window) {
     if (letter && letter->IsAKindOf(Kind::Container) && letter->GetHwnd() == above) return above;
   }
   return nullptr;
+}
+
+/// The older look writes the title in the dialog font, ended with an ellipsis where it does not fit in `room`, and
+/// answers the part of `room` that the text takes.
+CRect DrawOlderTitle(Gdiplus::Graphics& graphics, const KYTUnicodeString& title, const CRect& room, COLORREF colour) {
+  LOGFONTW logical{};
+  GetObjectW(l_KYTDialog::hFont, sizeof(logical), &logical);
+  const HDC dc = graphics.GetHDC();
+  const Gdiplus::Font font(dc, &logical);
+  graphics.ReleaseHDC(dc);
+  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
+  format.SetAlignment(Gdiplus::StringAlignmentNear);
+  format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
+  format.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
+  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsNoWrap);
+  Gdiplus::Color opaque;
+  opaque.SetFromCOLORREF(colour);
+  const Gdiplus::SolidBrush brush(opaque);
+  const Gdiplus::RectF box(static_cast<float>(room.left), static_cast<float>(room.top),
+                           static_cast<float>(room.Width()), static_cast<float>(room.Height()));
+  Gdiplus::RectF taken;
+  graphics.MeasureString(title.c_str(), title.GetLengthInChar(), &font, box, &format, &taken);
+  graphics.DrawString(title.c_str(), title.GetLengthInChar(), &font, box, &format, &brush);
+  return {room.left, room.top, room.left + static_cast<int>(std::ceil(taken.Width)), room.bottom};
 }
 
 void SelectRange(HWND list, int index, bool selected) {
@@ -207,10 +232,15 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
     const SIZE measured = graphics.MeasureText(title, DLG_FONT_DIALOG, 0, DLG_PREFIXMODE_NONE);
     titleHeight = measured.cy;
     const int room = std::max(0, rect.Width() - 2 * c - b - a);
-    const CRect text(rect.left + c + a, rect.top, rect.left + c + a + std::min<int>(measured.cx, room),
-                     rect.top + measured.cy);
-    graphics.DrawTextW(title, text, DLG_FONT_DIALOG, GetSysColor(sensitive ? COLOR_BTNTEXT : COLOR_GRAYTEXT), 0,
-                       DLG_TEXTALIGNMENT_NEAR, DLG_TEXTALIGNMENT_NEAR, DLG_PREFIXMODE_NONE, false);
+    CRect text(rect.left + c + a, rect.top, rect.left + c + a + room, rect.top + measured.cy);
+    const COLORREF colour = GetSysColor(sensitive ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    if (IsNewFrameLayout()) {
+      text.right = text.left + std::min<int>(measured.cx, room);
+      graphics.DrawTextW(title, text, DLG_FONT_DIALOG, colour, 0, DLG_TEXTALIGNMENT_NEAR, DLG_TEXTALIGNMENT_NEAR,
+                         DLG_PREFIXMODE_NONE, false);
+    } else {
+      text = DrawOlderTitle(graphics, title, text, colour);
+    }
     const Gdiplus::Rect gap(text.left - c, text.top, text.Width() + 2 * c, text.Height());
     graphics.SetClip(gap, Gdiplus::CombineModeExclude);
   }
