@@ -38,5 +38,8 @@ foreach(_header ${_headers} ${_platform_headers})
   target_sources(ShippedHeaders PRIVATE ${_source})
 endforeach()
 wexlorn_own_target(ShippedHeaders)
-# What the introspection headers declare takes the JSON library's types.
-target_link_libraries(ShippedHeaders PRIVATE Wexlorn Json)
+# They see only the folders that ship, as a host does, and the JSON library that the introspection headers name.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shipped)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform ${PROJECT_BINARY_DIR}/shipped/platform SYMBOLIC)
+target_include_directories(ShippedHeaders PRIVATE Dialog/include ${PROJECT_BINARY_DIR}/shipped)
+target_link_libraries(ShippedHeaders PRIVATE Json)
