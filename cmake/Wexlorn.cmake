@@ -85,6 +85,8 @@ function(wexlorn_library target)
   add_library(${target} SHARED ${CMAKE_CURRENT_BINARY_DIR}/Version.rc)
   wexlorn_own_target(${target})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  # Its headers need C++20 of the host too.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   target_link_libraries(${target} PRIVATE Json)
   # In angle brackets the header's name is the same in every checkout, which lets them share ccache's results.
   target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<platform/Precompiled.h$<ANGLE-R>>)

@@ -12,6 +12,12 @@ class Hello : public KYTInteractiveApplication {
     AddCallback(greet, greet->GetPushBActivateNotification(), [=] { greet->SetTitle("Hello, world!"); });
     AddCallback(dialog, dialog->GetWindCloseNotification(), [this] { Destroy(); });
     dialog->SetVisibility(KYTDlgShow);
+
+    // Given --close, it ends once the dialog box is up: a script can tell by the exit code that it runs.
+    if (GetArgs().Size() == 2 && GetArgs()[2] == L"--close") {
+      UpdateDisplay();
+      Destroy();
+    }
   }
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "platform/Api.h"
+#include "platform/Win32.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/UniqueHandle.h"
+
+#include <commctrl.h>
 
 namespace wexlorn {
 using UniqueImageList = UniqueHandle<HIMAGELIST, FreeWith<::ImageList_Destroy>>;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <commctrl.h>
-
 #include "platform/Api.h"
+#include "platform/Win32.h"
 #include "platform/wnd/CWnd.h"
+
+#include <commctrl.h>
 
 /// A window of the common controls' tree-view class.
 class WEXLORN_PLATFORM_API CTreeCtrl : public CWnd {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/Win32.h"
+
 namespace wexlorn {
 
 /// Holds one reference on a COM interface.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Win32.h"
 #include "platform/text/KYTUnicodeString.h"
 #include "platform/text/Lists.h"
 #include "wexlorn/Api.h"

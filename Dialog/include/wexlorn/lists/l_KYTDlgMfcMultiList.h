@@ -1,12 +1,13 @@
 #pragma once
 
-#include <commctrl.h>
-
+#include "platform/Win32.h"
 #include "platform/wnd/CEdit.h"
 #include "platform/wnd/CListCtrl.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
+
+#include <commctrl.h>
 
 class l_KYTDlgMultiList;
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <commctrl.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/Win32.h"
 #include "platform/objects/Ref.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/lists/KYTDlgMultiList.h"
+
+#include <commctrl.h>
 
 class KBITMAP;
 class l_KYTDlgMfcMultiList;
