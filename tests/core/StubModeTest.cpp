@@ -39,6 +39,10 @@ void ExpectInert(KYTDialog& widget) {
   EXPECT_EQ(widget.GetVisibility() | widget.GetSensitivity() | widget.GetStyle(), 0U);
   EXPECT_EQ(widget.GetWindowHandle(), nullptr);
   EXPECT_EQ(widget.GetCreateNotification(), nullptr);
+  KYTDialogProtected::HideCursor(&widget);
+  KYTDialogProtected::RestoreCursor(&widget);
+  EXPECT_EQ(KYTDialogProtected::GetTitleChangedNotification(&widget), nullptr);
+  EXPECT_EQ(KYTDialogProtected::GetInputText(&widget), L"");
 }
 
 /// Makes a widget of one class under `father` and drives what is its own; `window` is a top-level window under the
@@ -263,6 +267,16 @@ TEST_P(StubModeTest, AWidgetMakesNoWindowAndAnswersItsDefaults) {
   delete widget;
   delete window;
   PumpMessages();
+}
+
+TEST(StubModeClipboardTest, RefusesEveryOperationAndLeavesTheClipboardAlone) {
+  RUN_WITH_VARIABLES({"KYTDLGBOUCHON", "Oui"});
+  const KYTInteractiveApplication application(nullptr, "Stub");
+  KYTUnicodeString text("Kept");
+  EXPECT_EQ(KYTDlgClipboard::PutStringToClipboard("Text"), E_NOTIMPL);
+  EXPECT_EQ(KYTDlgClipboard::GetStringFromClipboard(text), E_NOTIMPL);
+  EXPECT_EQ(KYTDlgClipboard::ClearClipboard(), E_NOTIMPL);
+  EXPECT_EQ(text, L"Kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, StubModeTest, testing::ValuesIn(kCases),
