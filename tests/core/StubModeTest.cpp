@@ -45,8 +45,8 @@ void ExpectInert(KYTDialog& widget) {
   EXPECT_EQ(KYTDialogProtected::GetInputText(&widget), L"");
 }
 
-/// Makes a widget of one class under `father` and drives what is its own; `window` is a top-level window under the
-/// application, for the classes that take one.
+/// Makes a widget of one class under `father`, a dialog box, or under the application for the windows that may stand
+/// alone, and drives what is its own.
 using Maker = std::function<KYTDialog*(KYTInteractiveApplication& application, KYTDialog* father)>;
 
 struct StubCase {
