@@ -225,6 +225,34 @@ TEST_F(PowerInputTest, ThePanelButtonHidesTheDialogAndShowsItAgain) {
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
 }
 
+TEST_F(PowerInputTest, EveryDialogBoxTakesTheFieldWhenAllPanelsAskForIt) {
+  RUN_WITH_VARIABLES({"PowerInputAnyPanel", "On"});
+  auto* unlinked = new KYTDlgDialog(document, "Unlinked", KYTDlgWndBtnOKCancel);
+  new KYTDlgEditor(unlinked, "Depth");
+  unlinked->SetRectPosition(300, 60);
+  Show(*unlinked);
+  EXPECT_TRUE(
+      WaitUntil([&] { return static_cast<l_KYTDialog*>(Bar().GetPowerInputFocus()) == unlinked->GetLetterObject(); }));
+}
+
+TEST(PowerInputPanels, ThoseThatStartHiddenLeaveTheKeyboardToTheField) {
+  RUN_WITH_VARIABLES({"PowerInputDefaultValue", "Off"});
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  auto* bar = new KYTDlgStatusBar(document, "Status");
+  bar->SetPowerInputMode(1);
+  Show(*document);
+  auto* dialog = new KYTDlgDialog(document, "Block", KYTDlgPowerInputLink | KYTDlgWndBtnOKCancel);
+  new KYTDlgEditor(dialog, "Width");
+  dialog->SetVisibility(KYTDlgShow);
+  auto& letter = static_cast<l_KYTDlgStatusBar&>(*bar->GetLetterObject());
+  ASSERT_TRUE(WaitUntil([&] { return letter.GetPowerInputFocus() == dialog->GetLetterObject(); }));
+  EXPECT_EQ(letter.GetPowerInputPanelVisibility(static_cast<l_KYTDlgDialog*>(dialog->GetLetterObject())), KYTDlgHide);
+  EXPECT_TRUE(WaitUntil([&] { return GetFocus() == letter.GetPowerInputTextCWnd()->GetSafeHwnd(); }));
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*dialog)));
+  delete document;
+}
+
 TEST_F(PowerInputTest, ADeletedEditorLeavesTheField) {
   delete height;
   height = nullptr;

@@ -131,6 +131,15 @@ TEST_F(DestructionTest, AZombieLosesItsWindowsAndStaysSilentInTheTree) {
   EXPECT_EQ(box->GetWindowHandle(), nullptr);
 }
 
+TEST_F(DestructionTest, WithoutZombiesADelayedDestructionLeavesTheWindowsUp) {
+  RUN_WITH_VARIABLES({"KYTDlgNoZombifying", "1"});
+  const HWND native = HandleOf(*control);
+  box->GetLetterObject()->RequestDelayedDestruction();
+  Idle();
+  EXPECT_TRUE(IsWindow(native));
+  EXPECT_NE(box->GetWindowHandle(), nullptr);
+}
+
 TEST_F(DestructionTest, ADelayedDestructionFromACallbackDeletesTheSubtreeOnce) {
   auto* inner = new Mortal(window, "Inner", Kind::Box);
   inner->SetRectPositionEx(0, 220, true);

@@ -165,6 +165,15 @@ TEST_F(SelectorListTest, CharactersTypedInARowSelectTheLineThatStartsWithThemAll
   }));
 }
 
+TEST_F(SelectorListTest, WithoutMultiCharacterSearchEachCharacterSearchesAlone) {
+  RUN_WITH_VARIABLES({"KYTDlgNoMultiCharSearch", "1"});
+  auto* list = MakeList({"apple", "banana", "berry", "cherry"});
+  Show(*dialog);
+  SetFocus(HandleOf(*list));
+  keyboard.Type(L"be");
+  EXPECT_EQ(SelectedOf(*list), std::vector<int>{1});
+}
+
 TEST_F(SelectorListTest, CtrlASelectsEveryLineOfAMultipleSelectionListOnly) {
   auto* multiple = MakeList({"a", "b", "c"}, KYTDlgLstMultisel);
   auto* single = MakeList({"a", "b", "c"});

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
@@ -39,6 +42,26 @@ std::wstring BarOf(const KYTDlgDialog& dialog) {
   std::wstring titles;
   for (const CWnd* button : buttons) titles += (titles.empty() ? L"" : L" ") + button->GetWindowText();
   return titles;
+}
+
+/// Prints the opacity of a dialog box's window, or -1 when it is not layered.
+void PrintOpacity() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Faded", KYTDlgWndBtnClose);
+  Show(*dialog);
+  const HWND window = HandleOf(*dialog);
+  BYTE alpha = 0;
+  const bool layered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  std::printf("opacity %d\n", layered && GetLayeredWindowAttributes(window, nullptr, &alpha, nullptr) ? alpha : -1);
+  delete dialog;
+}
+
+TEST(DialogTransparencyTest, TheSwitchFadesDialogBoxesByAPercentageKeptWithinZeroAndAHundred) {
+  for (const auto& [percent, opacity] : {std::pair{"40", "153"}, {"150", "0"}, {"-5", "-1"}}) {
+    EXPECT_THAT(RunInChild({.variables = {{"KYTDlgDialogTransparency", percent}}}, PrintOpacity).output,
+                testing::HasSubstr("opacity " + std::string(opacity) + "\n"))
+        << percent;
+  }
 }
 
 class DialogTest : public ApplicationTest {

@@ -61,6 +61,16 @@ class FileBoxTest : public ApplicationTest {
   ProbeWindow* main = nullptr;
 };
 
+TEST_F(FileBoxTest, OnlyTheFirstBoxOfTheProcessStartsInTheDefaultFolder) {
+  RUN_WITH_VARIABLES({"KYTDlgFileDefaultFolder", "C:\\Models"});
+  KYTUnicodeString first;
+  KYTUnicodeString second;
+  KYTDlgFile(main, "First").GetDirectory(first);
+  KYTDlgFile(main, "Second").GetDirectory(second);
+  EXPECT_EQ(first, L"C:\\Models");
+  EXPECT_EQ(second, L"");
+}
+
 TEST_F(FileBoxTest, ABlockingBoxAnswersWithTheChosenFileAndItsFolderAndZeroOnCancel) {
   const std::filesystem::path folder = TempFolder() / "models";
   WriteTempFile(folder / "chosen.model", "solid");

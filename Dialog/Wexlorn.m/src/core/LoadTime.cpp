@@ -22,7 +22,6 @@ LoadTimeValues::LoadTimeValues()
       contextualMenuMessage(IsSwitchSet<"KYTDlgContextualMenuOnRightButtonUp">() ? WM_RBUTTONUP : WM_RBUTTONDOWN),
       windowMonitoring(IsSwitchSet<"KYTDlgWindowMonitoring">()),
       traceWindowMonitoring(IsSwitchSet<"KYTDlgWindowMonitoringAllWindows">()),
-      scrollBarHeight(GetSystemMetrics(SM_CXHSCROLL)),
       fakeMouseMoveMessage(RegisterWindowMessageW(L"WM_L_KYTDLGMFCSHORTHELP__FAKEMOUSEMOVE")),
       mouseMoveInChildMessage(RegisterWindowMessageW(L"WM_L_KYTDLGMFCFUGITIVEWINDOW_MOUSEMOVEINCHILD")),
       htmlClipboardFormat(RegisterClipboardFormatW(L"HTML Format")) {}

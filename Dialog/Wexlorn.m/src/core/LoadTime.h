@@ -29,8 +29,6 @@ struct LoadTimeValues {
   bool windowMonitoring;
   bool traceWindowMonitoring;  ///< Also switches the monitoring on, on any version of Windows.
 
-  int scrollBarHeight;
-
   UINT fakeMouseMoveMessage;     ///< Makes a shown short help take its new text.
   UINT mouseMoveInChildMessage;  ///< Tells a fugitive window that the mouse is over one of its children.
   UINT htmlClipboardFormat;      ///< "HTML Format".

@@ -21,6 +21,8 @@ constexpr int kContentMargin = 4;
 /// What a following frame leaves free of the container.
 constexpr int kFollowMargin = 20;
 
+// Read at the first layout rather than at load, once the application has chosen its DPI awareness: at load the
+// system still answers for an unaware process, which is thinner than the bars the windows get at high DPI.
 int BarThickness() {
   static const int thickness = GetSystemMetrics(SM_CXHSCROLL);
   return thickness;

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/Switches.h"
+#include "core/LoadTime.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn {
@@ -32,10 +32,9 @@ void RemoveLinesAsTheyWere(std::vector<Line>& lines, std::span<const int> indice
 }
 
 /// Whether typing characters in a row searches a selector list or a closed combo for them all; otherwise the control
-/// searches for the last one alone.
+/// searches for the last one alone. Settled when the library is loaded.
 inline bool IsMultiCharacterSearchOn() {
-  static const bool isOn = !IsSwitchSet<"KYTDlgNoMultiCharSearch">();
-  return isOn;
+  return AtLoad().multiCharSearch;
 }
 
 /// Whether combos take the newer layout: fixed-height lines that they draw themselves, values written into their
