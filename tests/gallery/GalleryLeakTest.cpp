@@ -1,5 +1,5 @@
-// Every page of the gallery, opened and closed again and again, gives back all it took: GDI and USER objects,
-// windows and heap.
+// Every page of the gallery and its MDI window, opened and closed again and again, gives back all it took: GDI and USER
+// objects, windows and heap.
 
 #include <array>
 #include <chrono>
@@ -63,17 +63,22 @@ TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWa
     PointAtEveryWidget(dialog);
     session.Close(dialog);
   }
+  session.OpenAndCloseMDIWindow();
   const LiveResources first = LiveResources::Count();
 
   // What each page kept, to tell which one leaks. Deferred work moves a block or a region from page to page; a leak
   // shows as a page that keeps something in every round.
   std::array<LiveResources, gallery::kPages.size()> kept{};
+  LiveResources keptByMDIWindow;
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
       const LiveResources before = LiveResources::Count();
       session.Close(session.Open(gallery::kPages[index]));
       kept[index] += LiveResources::Count() - before;
     }
+    const LiveResources before = LiveResources::Count();
+    session.OpenAndCloseMDIWindow();
+    keptByMDIWindow += LiveResources::Count() - before;
   }
   const LiveResources last = LiveResources::Count();
   std::printf("after the first round: %s\nafter %d more: %s\n", Text(first).c_str(), rounds, Text(last).c_str());
@@ -87,6 +92,7 @@ TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWa
     if (kept[index] != LiveResources{})
       std::printf("%s kept %s\n", gallery::kPages[index].name, Text(kept[index]).c_str());
   }
+  std::printf("The MDI window kept %s\n", Text(keptByMDIWindow).c_str());
 }
 
 }  // namespace

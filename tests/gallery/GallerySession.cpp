@@ -72,4 +72,13 @@ void GallerySession::Close(KYTDlgDialog& page) {
   Idle();
 }
 
+void GallerySession::OpenAndCloseMDIWindow() {
+  KYTDlgDocument* window = gallery::OpenMDIWindow(_application);
+  Show(*window);
+  const HWND frame = GetAncestor(HandleOf(*window), GA_ROOT);
+  keyboard.Press({VK_MENU, VK_F4});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); })) << "The MDI window does not close.";
+  Idle();
+}
+
 }  // namespace wexlorn::test

@@ -21,6 +21,9 @@ class GallerySession {
   /// Presses the page's Close button, or else its Cancel button, and returns once the page is destroyed.
   void Close(KYTDlgDialog& page);
 
+  /// Opens the gallery's main window of MDI form, with its documents, and closes it with Alt+F4.
+  void OpenAndCloseMDIWindow();
+
  private:
   RunningApplication _application;
   KYTDlgDocument* _main = nullptr;
