@@ -52,11 +52,9 @@ void PointAtEveryWidget(KYTDlgDialog& page) {
   PointAtEveryChild(page);
 }
 
-TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWas) {
+/// Prints the counts after the first round and after the last, and what each page kept when they differ.
+void OpenAndCloseAgainAndAgain() {
   const int rounds = IsLongRun() ? kLongRounds : kRounds;
-  SetTimeLimit(kTimePerRound * (rounds + 1));
-  // Wine's heap checks would slow each of the many thousand allocations down.
-  RUN_WITH_VARIABLES({"WINEDEBUG", "-all"});
   GallerySession session;
   for (const gallery::Page& page : gallery::kPages) {
     KYTDlgDialog& dialog = session.Open(page);
@@ -87,12 +85,19 @@ TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWa
   EXPECT_EQ(last.windows, first.windows);
   EXPECT_LE(last.heapBlocks, first.heapBlocks + kRecycledBlocks);
   EXPECT_LE(last.heapBytes, first.heapBytes + kRecycledBytes);
-  if (!HasFailure()) return;
+  if (!testing::Test::HasFailure()) return;
   for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
     if (kept[index] != LiveResources{})
       std::printf("%s kept %s\n", gallery::kPages[index].name, Text(kept[index]).c_str());
   }
   std::printf("The MDI window kept %s\n", Text(keptByMDIWindow).c_str());
+}
+
+TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWas) {
+  SetTimeLimit(kTimePerRound * ((IsLongRun() ? kLongRounds : kRounds) + 1));
+  // Wine's heap checks would slow each of the many thousand allocations down.
+  const ChildResult child = RunInChild({.variables = {{"WINEDEBUG", "-all"}}}, OpenAndCloseAgainAndAgain);
+  std::printf("%s", child.output.c_str());
 }
 
 }  // namespace
