@@ -2,6 +2,8 @@
 
 #include <ole2.h>
 
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/wnd/CWnd.h"
@@ -9,6 +11,19 @@
 #include "platform/wnd/Ole.h"
 
 using wexlorn::ComPtr;
+
+namespace {
+
+std::mutex registeredLock;
+
+/// The registered targets, by window. OLE keeps a reference to a target until it is revoked, which it refuses once
+/// the window is gone.
+std::unordered_map<HWND, COleDropTarget*>& Registered() {
+  static auto* const targets = new std::unordered_map<HWND, COleDropTarget*>;
+  return *targets;
+}
+
+}  // namespace
 
 /// OLE's side of the target. It is an object of its own because OLE may hold it after the target is gone.
 class COleDropTarget::Receiver final : public wexlorn::ComObject<IDropTarget> {
@@ -82,11 +97,31 @@ BOOL COleDropTarget::Register(CWnd* window) {
   auto receiver = ComPtr<Receiver>::Adopt(new Receiver(*this, handle));
   if (FAILED(::RegisterDragDrop(handle, receiver.Get()))) return FALSE;
   _receiver = std::move(receiver);
+  _window = handle;
+  const std::scoped_lock lock(registeredLock);
+  Registered()[handle] = this;
   return TRUE;
 }
 
 void COleDropTarget::Revoke() {
+  if (const HWND window = std::exchange(_window, nullptr)) {
+    const std::scoped_lock lock(registeredLock);
+    if (const auto found = Registered().find(window); found != Registered().end() && found->second == this) {
+      Registered().erase(found);
+    }
+  }
   if (const ComPtr<Receiver> receiver = std::move(_receiver)) receiver->Disconnect();
+}
+
+void COleDropTarget::RevokeFor(HWND window) {
+  COleDropTarget* target = nullptr;
+  {
+    const std::scoped_lock lock(registeredLock);
+    const auto found = Registered().find(window);
+    if (found == Registered().end()) return;
+    target = found->second;
+  }
+  target->Revoke();
 }
 
 IDropTarget* COleDropTarget::GetInterface() const {

@@ -20,12 +20,14 @@ class WEXLORN_PLATFORM_API COleDropTarget {
   COleDropTarget();
   COleDropTarget(const COleDropTarget&) = delete;
   COleDropTarget& operator=(const COleDropTarget&) = delete;
-  /// Revokes. Delete the target before its window, or OLE keeps what it holds for that window.
+  /// Revokes; a window of our own revokes its target as it is destroyed.
   virtual ~COleDropTarget();
 
   /// Starts OLE on the thread if need be. Fails when either side is already registered.
   BOOL Register(CWnd* window);
   virtual void Revoke();
+  /// Revokes the target registered for a window that is being destroyed, while OLE can still find it there.
+  static void RevokeFor(HWND window);
 
   /// Null while not registered. No reference is added.
   IDropTarget* GetInterface() const;
@@ -41,4 +43,5 @@ class WEXLORN_PLATFORM_API COleDropTarget {
   class Receiver;
 
   wexlorn::ComPtr<Receiver> _receiver;
+  HWND _window = nullptr;
 };

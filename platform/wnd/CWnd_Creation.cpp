@@ -2,6 +2,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/wnd/COleDropTarget.h"
 #include "platform/wnd/CWinThread.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/CurrentMessage.h"
@@ -185,6 +186,7 @@ void CWnd::StopBeingMainWindow(bool quit) {
 LRESULT CALLBACK CWnd::Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   HandleMap& map = HandleMap::Instance();
   const HandleMap::Entry entry = map.Find(handle);
+  if (message == WM_NCDESTROY) COleDropTarget::RevokeFor(handle);
   if (!entry.window) {
     if (message == WM_NCDESTROY) map.Erase(handle);
     return ::CallWindowProcW(entry.classProcedure ? entry.classProcedure : ::DefWindowProcW, handle, message, wParam,

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -91,6 +92,9 @@ class Session {
     }
     return nullptr;
   }
+
+  /// How many lines the story has so far.
+  std::size_t Heard() const { return _story.size(); }
 
   void Tell() {
     Note(*_main);
@@ -378,13 +382,19 @@ void RunTheGallery(const std::string& file) {
     Show(session.Main());
     Work(session, file);
   } else {
-    ASSERT_TRUE(WaitUntil([] { return !KYTRecord::GetMain()->HasBlocksToReplay(); }));
+    // A long session takes a while to replay on a busy machine: it is waited for as long as its story goes on.
+    while (KYTRecord::GetMain()->HasBlocksToReplay()) {
+      const std::size_t heard = session.Heard();
+      ASSERT_TRUE(WaitUntil([&] { return !KYTRecord::GetMain()->HasBlocksToReplay() || session.Heard() > heard; }));
+    }
     Idle();
   }
   session.Tell();
 }
 
 TEST(GalleryReplay, ALongSessionOverTheGalleryComesBackTheSameInAnotherProcess) {
+  // Two processes that each go through every page take more than a minute on a busy machine.
+  SetTimeLimit(std::chrono::minutes(3));
   const std::string record = (TempFolder() / "record").string();
   const std::string file = WriteTempFile("notes.txt", "Check the welds.\n").string();
   // A file box records its path under a root that the capture and the replay each name.

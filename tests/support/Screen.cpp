@@ -43,7 +43,6 @@ COLORREF PixelAt(const Place& place) {
   return colour;
 }
 
-// Wine's GetGuiResources always answers 0, but it accepts a handle's index in place of the handle.
 std::pair<int, int> ColumnsOfInk(HWND window) {
   PumpMessages();
   RECT client{};
@@ -67,6 +66,7 @@ std::pair<int, int> ColumnsOfInk(HWND window) {
   return ink;
 }
 
+// Wine's GetGuiResources always answers 0, but it accepts a handle's index in place of the handle.
 int LiveGdiObjects() {
   int count = 0;
   for (UINT_PTR index = kFirstGdiHandle; index <= kLastGdiHandle; ++index) {

@@ -107,6 +107,15 @@ TEST_F(DragAndDrop, ATargetDeletedInItsHandlerRefusesAndFreesTheWindow) {
   EXPECT_TRUE(Inbox().Register(&window));
 }
 
+TEST_F(DragAndDrop, AWindowDestroyedBeforeItsTargetRevokesItAndOLELetsItGo) {
+  const ComPtr target(inbox->GetInterface());
+  window.DestroyWindow();
+  EXPECT_EQ(inbox->GetInterface(), nullptr);
+  // Ours is the last reference.
+  target->AddRef();
+  EXPECT_EQ(target->Release(), 1U);
+}
+
 TEST(MessageFilter, IsTheThreadsFilterAndRetriesOnlyBusyServers) {
   ASSERT_TRUE(AfxOleInit());
   COleMessageFilter* filter = AfxOleGetMessageFilter();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgMenuItem.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
@@ -213,6 +214,12 @@ void l_KYTDlgBarMenu::DeleteCWnd() {
   if (const l_KYTDlgWindow* window = GetWindowFather(); window && window->GetFrameHwnd() && GetHmenu()) {
     if (::GetMenu(window->GetFrameHwnd()) == GetHmenu()) SetMenu(window->GetFrameHwnd(), nullptr);
   }
+  // A menu does not delete its background brush, which Build made for it.
+  MENUINFO info{};
+  info.cbSize = sizeof(MENUINFO);
+  info.fMask = MIM_BACKGROUND;
+  const HMENU menu = GetHmenu();
+  const wexlorn::UniqueBrush background(menu && GetMenuInfo(menu, &info) ? info.hbrBack : nullptr);
   l_KYTDlgMenu::DeleteCWnd();
 }
 

@@ -1,0 +1,104 @@
+// Every page of the gallery and its MDI window, opened and closed again and again, gives back all it took: GDI and USER
+// objects, windows and heap.
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "tests/gallery/GallerySession.h"
+#include "tests/support/Resources.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
+
+namespace wexlorn::test {
+namespace {
+
+/// Rounds after the first, which fills the caches. WEXLORN_LONG=1 asks for the long run.
+constexpr int kRounds = 3;
+constexpr int kLongRounds = 199;
+/// Some structures of the runtime and of Wine recycle their blocks and hold one more or one fewer from moment to
+/// moment. A leak grows with the rounds, past this, and the long run shows it at once.
+constexpr long long kRecycledBlocks = 2;
+constexpr long long kRecycledBytes = 2048;
+/// Far more than a round takes on a loaded machine.
+constexpr auto kTimePerRound = std::chrono::seconds(30);
+
+bool IsLongRun() {
+  const char* value = std::getenv("WEXLORN_LONG");
+  return value && *value && std::string_view(value) != "0";
+}
+
+std::string Text(const LiveResources& resources) {
+  return (std::ostringstream() << resources).str();
+}
+
+void PointAtEveryChild(KYTDialog& widget) {
+  for (int index = 0; index < widget.GetChildCount(); ++index) {
+    KYTDialog* child = widget.GetChildFromChildNumber(index);
+    if (!child) continue;
+    if (const HWND window = HandleOf(*child); window && IsWindowVisible(window)) mouse.MoveTo(Place(window));
+    PointAtEveryChild(*child);
+  }
+}
+
+/// Points at each widget of the page, so that the first round makes the cursors that the later ones may meet.
+void PointAtEveryWidget(KYTDlgDialog& page) {
+  // A window that has just opened shows the busy cursor for a while, in place of those of the widgets.
+  EXPECT_TRUE(WaitUntil([] { return !The_l_KYTInteractiveApplication->IsBusyCursorShown(); }));
+  PointAtEveryChild(page);
+}
+
+/// Prints the counts after the first round and after the last, and what each page kept when they differ.
+void OpenAndCloseAgainAndAgain() {
+  const int rounds = IsLongRun() ? kLongRounds : kRounds;
+  GallerySession session;
+  for (const gallery::Page& page : gallery::kPages) {
+    KYTDlgDialog& dialog = session.Open(page);
+    PointAtEveryWidget(dialog);
+    session.Close(dialog);
+  }
+  session.OpenAndCloseMDIWindow();
+  const LiveResources first = LiveResources::Count();
+
+  // What each page kept, to tell which one leaks. Deferred work moves a block or a region from page to page; a leak
+  // shows as a page that keeps something in every round.
+  std::array<LiveResources, gallery::kPages.size()> kept{};
+  LiveResources keptByMDIWindow;
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
+      const LiveResources before = LiveResources::Count();
+      session.Close(session.Open(gallery::kPages[index]));
+      kept[index] += LiveResources::Count() - before;
+    }
+    const LiveResources before = LiveResources::Count();
+    session.OpenAndCloseMDIWindow();
+    keptByMDIWindow += LiveResources::Count() - before;
+  }
+  const LiveResources last = LiveResources::Count();
+  std::printf("after the first round: %s\nafter %d more: %s\n", Text(first).c_str(), rounds, Text(last).c_str());
+  EXPECT_EQ(last.gdiObjects, first.gdiObjects);
+  EXPECT_EQ(last.userObjects, first.userObjects);
+  EXPECT_EQ(last.windows, first.windows);
+  EXPECT_LE(last.heapBlocks, first.heapBlocks + kRecycledBlocks);
+  EXPECT_LE(last.heapBytes, first.heapBytes + kRecycledBytes);
+  if (!testing::Test::HasFailure()) return;
+  for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
+    if (kept[index] != LiveResources{})
+      std::printf("%s kept %s\n", gallery::kPages[index].name, Text(kept[index]).c_str());
+  }
+  std::printf("The MDI window kept %s\n", Text(keptByMDIWindow).c_str());
+}
+
+TEST(GalleryLeak, OpeningAndClosingEveryPageAgainLeavesWhatTheProcessHoldsAsItWas) {
+  SetTimeLimit(kTimePerRound * ((IsLongRun() ? kLongRounds : kRounds) + 1));
+  // Wine's heap checks would slow each of the many thousand allocations down.
+  const ChildResult child = RunInChild({.variables = {{"WINEDEBUG", "-all"}}}, OpenAndCloseAgainAndAgain);
+  std::printf("%s", child.output.c_str());
+}
+
+}  // namespace
+}  // namespace wexlorn::test
