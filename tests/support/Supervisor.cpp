@@ -26,6 +26,11 @@ constexpr DWORD kCppException = 0x20474343;  // " GCC"
 HANDLE reportHandle = nullptr;
 std::atomic<bool> exitIsFault = false;
 std::atomic<ULONGLONG> deadline = 0;
+std::atomic<void (*)()> faultNote = nullptr;
+
+void ReportNote() {
+  if (void (*note)() = faultNote.load()) note();
+}
 
 template <class... Arguments>
 void ReportFormatted(const char* format, Arguments... arguments) {
@@ -86,6 +91,7 @@ void ReportBacktrace(CONTEXT context) {
 void ReportHere(std::string_view headline) {
   CONTEXT context{};
   RtlCaptureContext(&context);
+  ReportNote();
   supervisor::Report(headline);
   ReportBacktrace(context);
 }
@@ -111,6 +117,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception) {
   if (code == kCppException) return EXCEPTION_CONTINUE_EXECUTION;
 
   const char* name = FaultName(code);
+  ReportNote();
   ReportFormatted("\nCRASH: %s (0x%08lx)\n", name ? name : "unhandled exception", code);
   ReportBacktrace(*exception->ContextRecord);
   EndProcess();
@@ -136,6 +143,7 @@ void WatchForHang(HANDLE thread) {
   SuspendThread(thread);
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
+  ReportNote();
   supervisor::Report("\nHANG: the time limit has passed\n");
   if (GetThreadContext(thread, &context)) ReportBacktrace(context);
   EndProcess();
@@ -173,6 +181,10 @@ void supervisor::AllowExit() {
 std::chrono::milliseconds supervisor::TimeLeft() {
   const ULONGLONG now = GetTickCount64();
   return std::chrono::milliseconds(std::max(deadline.load(), now) - now);
+}
+
+void supervisor::SetFaultNote(void (*note)()) {
+  faultNote = note;
 }
 
 void supervisor::Report(std::string_view text) {

@@ -21,6 +21,10 @@ void AllowExit();
 
 std::chrono::milliseconds TimeLeft();
 
+/// Makes every report of a fault begin with what `note` reports, as a test that replays from a seed tells its seed.
+/// `note` runs in a failing process: it writes with Report, and takes nothing from the heap. Null removes it.
+void SetFaultNote(void (*note)());
+
 void Report(std::string_view text);
 
 }  // namespace supervisor

@@ -305,6 +305,20 @@ TEST_F(DialogTest, OnlyAPageMayOpenOffTheScreen) {
   }
 }
 
+TEST_F(DialogTest, APositionBeyondTheScreenCoordinatesOpensAtTheirEdge) {
+  for (const CPoint asked : {CPoint(INT_MAX, INT_MAX), CPoint(INT_MIN, INT_MIN)}) {
+    KYTDlgDialog* dialog = Make("DialogPage_Far", KYTDlgWndBtnOKCancel);
+    dialog->SetRectPosition(asked.x, asked.y, 0);
+    Show(*dialog);
+    const CPoint corner = RectOf(HandleOf(*dialog)).TopLeft();
+    for (const int coordinate : {corner.x, corner.y}) {
+      EXPECT_GE(coordinate, SHRT_MIN);
+      EXPECT_LE(coordinate, SHRT_MAX);
+    }
+    delete dialog;
+  }
+}
+
 TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   KYTDlgDialog* dialog = Make("Quiet", 0);
   KYTDlgDialogProtected::NoDefaultActivation(dialog);
