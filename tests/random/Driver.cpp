@@ -10,6 +10,8 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
+#include "wexlorn/layout/KYTDlgSplitter.h"
 
 namespace wexlorn::test::random {
 namespace {
@@ -43,23 +45,54 @@ void SendKey(WORD key, DWORD flags) {
   SendInput(1, &input, sizeof input);
 }
 
-void ReleaseButtons() {
-  for (const auto& [key, up] : {std::pair{VK_LBUTTON, MOUSEEVENTF_LEFTUP}, std::pair{VK_RBUTTON, MOUSEEVENTF_RIGHTUP},
-                                std::pair{VK_MBUTTON, MOUSEEVENTF_MIDDLEUP}}) {
-    if (GetAsyncKeyState(key) >= 0) continue;
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = up;
-    SendInput(1, &input, sizeof input);
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_ABSOLUTE) {
+    constexpr LONG kAbsoluteRange = 0x10000;
+    const auto absolute = [](LONG pixel, int size) { return (pixel * kAbsoluteRange + size - 1) / size; };
+    input.mi.dx = absolute(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = absolute(at.y, GetSystemMetrics(SM_CYSCREEN));
   }
+  SendInput(1, &input, sizeof input);
+}
+
+// A loop may have missed a release, or the key state may not show the press yet: a release too many does no harm.
+void ReleaseButtons() {
+  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+}
+
+// A press on a caption or a border starts the system's own move loop, which waits for the rest of the gesture; so
+// the whole drag is queued before anything is handled.
+void QueueDrag(POINT from, POINT to) {
+  constexpr int kHops = 4;
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  for (int hop = 1; hop <= kHops; ++hop) {
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+              {from.x + (to.x - from.x) * hop / kHops, from.y + (to.y - from.y) * hop / kHops});
+  }
+  SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
 // Menus, drags and tracking loops block the operation that opened them; a user would press Escape. The timer runs in
 // whatever loop is pumping.
+BOOL CALLBACK CancelBox(HWND window, LPARAM) {
+  std::array<wchar_t, 16> name{};
+  GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  if (IsWindowVisible(window) && std::wstring_view(name.data()) == L"#32770") {
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
 void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
+  // The system's boxes, such as the file box, may not have the focus that Escape goes to.
+  EnumThreadWindows(GetCurrentThreadId(), CancelBox, 0);
   ReleaseButtons();
   SendKey(VK_ESCAPE, 0);
   SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
@@ -78,6 +111,22 @@ std::string LogText() {
 }
 
 }  // namespace
+
+/// Roles whose widgets are native windows of their own once shown.
+bool HasNativeWindow(Role role) {
+  using enum Role;
+  const auto among = [role](std::initializer_list<Role> roles) { return std::ranges::count(roles, role) > 0; };
+  return among({Box, TabContainer, IconBox, Button, Control, ToolBar, StatusBar, TabPage});
+}
+
+bool Takes(const KYTDialog& father, Role role, Role child) {
+  if (!Accepts(role, child)) return false;
+  // A container shows one child, and a split frame two.
+  constexpr int kPanes = 2;
+  if (dynamic_cast<const KYTDlgContainer*>(&father)) return father.GetChildCount() == 0;
+  if (dynamic_cast<const KYTDlgSplitter*>(&father)) return father.GetChildCount() < kPanes;
+  return true;
+}
 
 bool IsTopLevel(Role role) {
   return role == Role::Window || role == Role::MessageBox || role == Role::Document || role == Role::MDIDocument;
@@ -315,15 +364,20 @@ KYTDialog* Driver::MakeOne() {
   if (IsTopLevel(kind.role)) {
     return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr) : nullptr;
   }
-  KYTDialog* father = AnyWidget([&kind](Role role) { return Accepts(role, kind.role); });
-  return father ? MakeUnder(kind, father) : nullptr;
+  std::vector<KYTDialog*> fathers;
+  for (const Tracked& tracked : _tracked) {
+    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, kind.role)) {
+      fathers.push_back(father);
+    }
+  }
+  return fathers.empty() ? nullptr : MakeUnder(kind, _values.Pick(std::span<KYTDialog* const>(fathers)));
 }
 
 KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
   Note("new %s under %s", kind.name, father ? Find(father)->kind->name : "the application");
   const WeakRef<KYTDialog> made = kind.make(*this, father);
   if (!made) return nullptr;
-  _tracked.push_back({made, &kind});
+  _tracked.push_back({made, &kind, made->GetLetterObject()});
   if (kind.subscribe) kind.subscribe(*this, *made.Get());
   return made.Get();
 }
@@ -375,9 +429,10 @@ void Driver::React(KYTDialog& sender) {
       }
       break;
     case 5:
-      if (father) {
+      if (const Class& brother = _values.Pick(Classes());
+          father && Takes(*father, Find(father)->kind->role, brother.role)) {
         Note("  in a callback: a brother for the %s", kind.name);
-        MakeUnder(_values.Pick(Classes()), father);
+        MakeUnder(brother, father);
       }
       break;
     case 6:
@@ -403,8 +458,11 @@ void Driver::Input() {
   }
   if (shown.empty()) return;
   const HWND window = _values.Pick(std::span<const HWND>(shown));
+  // Input goes where the user can reach: the part of the window that is on the screen.
   RECT frame{};
   GetWindowRect(window, &frame);
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (!IntersectRect(&frame, &frame, &screen)) return;
   const auto anywhere = [&] {
     return Place(nullptr, POINT{_values.Between(frame.left, std::max(frame.left, frame.right - 1)),
                                 _values.Between(frame.top, std::max(frame.top, frame.bottom - 1))});
@@ -432,7 +490,8 @@ void Driver::Input() {
     case 5: {
       const Place to = anywhere();
       Note("drag from %ld, %ld to %ld, %ld", point.x, point.y, to.OnScreen().x, to.OnScreen().y);
-      mouse.Drag(at, to);
+      QueueDrag(point, to.OnScreen());
+      PumpMessages();
       break;
     }
     case 6: {
@@ -465,6 +524,7 @@ void Driver::Prune() {
   std::erase_if(_tracked, [this](const Tracked& tracked) {
     if (tracked.widget) return false;
     if (tracked.window) _ended.push_back(tracked.window);
+    if (tracked.letter) _endedLetters.push_back(tracked.letter);
     return true;
   });
 }
@@ -510,6 +570,8 @@ bool Driver::CheckTree() {
     if (tracked.window) {
       if (!IsWindow(tracked.window)) fault(std::string("a ") + name + " keeps a window that is gone");
       living.push_back(tracked.window);
+    } else if (HasNativeWindow(tracked.kind->role) && IsOnScreen(*letter)) {
+      fault(std::string("a ") + name + " that is shown has no window, under " + DescribeFathers(*letter));
     }
   }
   for (HWND window : _ended) {
@@ -518,7 +580,28 @@ bool Driver::CheckTree() {
     }
   }
   _ended.clear();
+  for (const WeakLetter<>& letter : _endedLetters) {
+    if (letter) fault(std::string("the letter of a deleted ") + letter->GetCharType() + " is left");
+  }
+  _endedLetters.clear();
   return sound;
+}
+
+std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
+  std::string text;
+  for (const l_KYTDialog* step = letter.GetParent(); step; step = step->GetParent()) {
+    text += std::string(step->GetCharType()) + (step->IsBuilt() ? " built" : " unbuilt") +
+            (step->GetHwnd() ? " with a window" : "") + (step->IsShown() ? "" : " hidden") + "; ";
+  }
+  return text;
+}
+
+bool Driver::IsOnScreen(const l_KYTDialog& letter) {
+  for (const l_KYTDialog* step = &letter; step; step = step->GetParent()) {
+    if (!step->IsShown() || step->IsDestroyed()) return false;
+    if (step->IsAKindOf(l_KYTDialog::Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
+  }
+  return false;
 }
 
 }  // namespace wexlorn::test::random

@@ -13,6 +13,7 @@
 #include "platform/objects/KYTEventSubscriber.h"
 #include "platform/objects/Ref.h"
 #include "wexlorn/Wexlorn.h"
+#include "wexlorn/core/WeakLetter.h"
 
 // A seeded random driver: it makes, changes, reparents and destroys widgets of every class, from its own hand and from
 // inside their callbacks, mixed with real input, and checks the tree after each batch. The same seed replays the same
@@ -42,6 +43,8 @@ enum class Role {
 };
 
 bool Accepts(Role father, Role child);
+/// Whether this father, of that role, has room for one more child of the role.
+bool Takes(const KYTDialog& father, Role role, Role child);
 /// Windows that the application holds, which the driver makes without father.
 bool IsTopLevel(Role role);
 
@@ -155,12 +158,16 @@ class Driver {
   struct Tracked {
     WeakRef<KYTDialog> widget;
     const Class* kind;
+    WeakLetter<> letter = nullptr;
     HWND window = nullptr;
   };
 
   void RunOne();
   void Prune();
   bool CheckTree();
+  /// Whether a widget and all its fathers are shown, in a window that is on the screen.
+  static bool IsOnScreen(const l_KYTDialog& letter);
+  static std::string DescribeFathers(const l_KYTDialog& letter);
   const Tracked* Find(const KYTDialog* widget) const;
   int CountTopWindows() const;
 
@@ -172,6 +179,8 @@ class Driver {
   std::vector<Tracked> _tracked;
   /// Native windows of widgets that ended, which must be gone once the application rests.
   std::vector<HWND> _ended;
+  /// Letters of widgets that ended, which must be freed once the application rests.
+  std::vector<WeakLetter<>> _endedLetters;
   KYTEventSubscriber _subscriber;
   bool _failed = false;
 };

@@ -1,4 +1,4 @@
-// Frames, containers, split frames and tab containers.
+// Frames, containers, split frames, tab containers and black boxes.
 
 #include "tests/random/Tables.h"
 
@@ -70,6 +70,10 @@ Class TabContainer() {
           Reacting<T>(&T::GetTabSelectNotification)};
 }
 
+Class BlackBox() {
+  return {"KYTDlgBlackBox", Role::Control, Maker<KYTDlgBlackBox>({}), {}};
+}
+
 Class TabPage() {
   return {"KYTDlgTabPage", Role::TabPage, Maker<KYTDlgTabPage, KYTDlgTabContainer>({KYTDlgGridLayout}), {}};
 }
@@ -77,7 +81,7 @@ Class TabPage() {
 }  // namespace
 
 void AddLayoutClasses(std::vector<Class>& classes) {
-  for (Class (*make)() : {Frame, Container, Splitter, TabContainer, TabPage}) classes.push_back(make());
+  for (Class (*make)() : {Frame, Container, Splitter, TabContainer, TabPage, BlackBox}) classes.push_back(make());
 }
 
 }  // namespace wexlorn::test::random

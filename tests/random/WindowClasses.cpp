@@ -1,4 +1,4 @@
-// Dialog boxes of every kind, main windows, MDI children, message and file boxes.
+// Dialog boxes of every kind, main windows, MDI children, message and file boxes, fugitive windows.
 
 #include "tests/random/Tables.h"
 
@@ -191,10 +191,15 @@ Class FileBox() {
           }};
 }
 
+/// A popup over its father, which shows while the pointer rests there.
+Class FugitiveWindow() {
+  return {"KYTDlgFugitiveWindow", Role::Control, Maker<KYTDlgFugitiveWindow>({}), WindowOperations()};
+}
+
 }  // namespace
 
 void AddWindowClasses(std::vector<Class>& classes) {
-  for (Class (*make)() : {Dialog, OwnedDialog, MDIChild, Document, MDIDocument, MessageBox, FileBox}) {
+  for (Class (*make)() : {Dialog, OwnedDialog, MDIChild, Document, MDIDocument, MessageBox, FileBox, FugitiveWindow}) {
     classes.push_back(make());
   }
 }

@@ -615,6 +615,12 @@ void l_KYTDlgDockContext::ToggleDocking() {
   if (!_toolBar || !_toolBar->GetDockBar() || !_toolBar->GetDockMode() || Bar::ToolBarsAreLocked()) return;
   l_KYTDlgDocument* document = _toolBar->GetMainWindowLetter();
   if (!document) return;
+  // A new dock state sends the dock notification, whose callbacks may destroy the bar, and this context with it, or the
+  // main window. Nothing of this context is touched once they have.
+  l_KYTDlgToolBar* toolBar = _toolBar;
+  const l_KYTDialog::Hold holdBar(toolBar);
+  const l_KYTDialog::Hold holdDocument(document);
+  const auto gone = [toolBar, document] { return toolBar->IsDestroyed() || document->IsDestroyed(); };
   _toolBar->SetUserFloated(false);
   const bool noGoBack = wexlorn::AtLoad().iconBoxNoGoBack;
   if (_toolBar->GetDockBar()->IsFloating()) {
@@ -629,6 +635,7 @@ void l_KYTDlgDockContext::ToggleDocking() {
       _toolBar->SetPreviousDockBar(target);
     }
     _toolBar->SetDockState(state);
+    if (gone()) return;
     document->DockControlBar(_toolBar, target, _dockedRect);
     document->ToolBarChanged();
     return;
@@ -645,5 +652,6 @@ void l_KYTDlgDockContext::ToggleDocking() {
     _toolBar->SetPreviousDockBar(nullptr);
   }
   _toolBar->SetDockState(Bar::kFloating);
+  if (gone()) return;
   document->FloatControlBar(_toolBar, point, _floatingOrientation, false, true);
 }
