@@ -151,7 +151,7 @@ Class MDIDocument() {
           Reacting<T>(&T::GetWindCloseNotification)};
 }
 
-Class MessageBox() {
+Class NotifyBox() {
   using T = KYTDlgNotify;
   return {"KYTDlgNotify",
           Role::MessageBox,
@@ -199,7 +199,7 @@ Class FugitiveWindow() {
 }  // namespace
 
 void AddWindowClasses(std::vector<Class>& classes) {
-  for (Class (*make)() : {Dialog, OwnedDialog, MDIChild, Document, MDIDocument, MessageBox, FileBox, FugitiveWindow}) {
+  for (Class (*make)() : {Dialog, OwnedDialog, MDIChild, Document, MDIDocument, NotifyBox, FileBox, FugitiveWindow}) {
     classes.push_back(make());
   }
 }

@@ -319,6 +319,15 @@ TEST_F(DialogTest, APositionBeyondTheScreenCoordinatesOpensAtTheirEdge) {
   }
 }
 
+TEST_F(DialogTest, AMinimumSizeBeyondAnyWindowIsTakenAsTheLargestWindow) {
+  KYTDlgDialog* dialog = Open("Least", KYTDlgWndBtnOKCancel);
+  KYTDlgDialogProtected::SetMinSizeEx(dialog, INT_MAX, INT_MAX, 1);
+  MINMAXINFO limits{};
+  SendMessageW(HandleOf(*dialog), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_GE(limits.ptMinTrackSize.x, SHRT_MAX);
+  EXPECT_GE(limits.ptMinTrackSize.y, SHRT_MAX);
+}
+
 TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   KYTDlgDialog* dialog = Make("Quiet", 0);
   KYTDlgDialogProtected::NoDefaultActivation(dialog);
