@@ -202,7 +202,12 @@ int l_KYTDlgToolBar::RebuildItems(bool buildThem) {
       return;
     }
     if (!buildThem && shown >= kMostDockedItems && _dockState != kFloating) return;
-    if (buildThem) child.Build();
+    if (buildThem) {
+      // Building runs the item's creation callbacks, which may delete it or move it away.
+      const Hold hold(&child);
+      child.Build();
+      if (child.IsDestroyed() || child.GetParent() != this) return;
+    }
     if (IsLaidOutItem(child)) _items.insertTail(&child);
     if (child.IsShown()) ++shown;
   });
