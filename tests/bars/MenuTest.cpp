@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -399,6 +400,23 @@ TEST_F(ContextualMenuTest, ARightClickOnAButtonInAFrameShowsOnePopupWithTheFrame
   EXPECT_THAT(visibility.Take(), ElementsAre(kVisibility, kVisibility));
   EXPECT_EQ(outer->GetChildCount(), 0);
   EXPECT_EQ(inner->GetChildCount(), 1);
+}
+
+TEST_F(ContextualMenuTest, AFrameOpensItsMenuAtTheEdgeOfTheScreenCoordinatesForAPointBeyondThem) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* frame = new KYTDlgFrame(dialog, "Frame");
+  (new KYTDlgPushItem(new KYTDlgContextualMenu(frame, "Menu"), "Item"))->SetTitle("Item");
+  Show(*dialog);
+  for (const float beyond : {1e30F, -1e30F, std::numeric_limits<float>::quiet_NaN()}) {
+    bool opened = false;
+    ModalDriver driver;
+    driver.When(InMenu, [&] {
+      opened = true;
+      keyboard.Press(VK_ESCAPE);
+    });
+    frame->OpenContextualMenu(beyond, beyond);
+    EXPECT_TRUE(WaitUntil([&] { return opened && !InMenu(); })) << beyond;
+  }
 }
 
 TEST_F(ContextualMenuTest, HiddenItemsAreLeftOutAndTheNextOpeningShowsThemAgain) {

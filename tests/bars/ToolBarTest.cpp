@@ -365,6 +365,39 @@ TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
   EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 2);
 }
 
+TEST_F(ToolBarTest, TheDockNotificationMayDeleteTheBarOrTheMainWindowThatDocksIt) {
+  const std::function<void(KYTDlgToolBar&)> moves[] = {
+      [](KYTDlgToolBar& bar) { bar.Dock(0); },
+      [](KYTDlgToolBar& bar) { bar.SetNumIconPerRow(2); },
+  };
+  int made = 0;
+  for (const bool deletesMainWindow : {false, true}) {
+    for (const auto& move : moves) {
+      // Each bar has a name of its own, since a bar starts where the last one of its name was left.
+      KYTDlgToolBar* bar = MakeBar("Moving" + std::to_string(++made), 3);
+      Show(*document);
+      KYTEventSubscriber host;
+      bool deleted = false;
+      host.AddCallback(bar, bar->GetWindDockNotification(), [&] {
+        if (deletesMainWindow) {
+          delete document;
+        } else {
+          delete bar;
+        }
+        deleted = true;
+      });
+      move(*bar);
+      Idle();
+      EXPECT_TRUE(deleted);
+      if (deletesMainWindow) {
+        document = new KYTDlgDocument(application.get(), "Main");
+      } else {
+        EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetDockedCount(), 0);
+      }
+    }
+  }
+}
+
 TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
   struct Case {
     const char* what;

@@ -95,6 +95,17 @@ TEST_F(EditorTest, ALengthTypedInMillimetresIsCommittedOnEnterAndShownAgainInThe
   EXPECT_DOUBLE_EQ(length->GetValue(), 0.0254);
 }
 
+TEST_F(EditorTest, AFontHeightBeyondAnyFontLeavesARichEditorShown) {
+  KYTDlgEditor* rich = Make("Rich", KYTDlgEdtMultiline | KYTDlgEdtRichText);
+  rich->SetText("Text");
+  Show(*dialog);
+  for (const int height : {INT_MAX, INT_MIN}) {
+    KYTDlgEditorProtected::SetFontHeight(rich, height);
+    Idle();
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*rich))) << height;
+  }
+}
+
 TEST_F(EditorTest, AnIntegerEditorRefusesALetterAndCommitsWhenTheUserLeavesIt) {
   KYTDlgEditor* count = Make("Count", KYTDlgEdtInteger);
   KYTDlgEditor* other = Make("Other");

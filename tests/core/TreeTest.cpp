@@ -43,7 +43,7 @@ TEST_F(TreeTest, ARefusedMoveChangesNothing) {
 
   const std::pair<KYTDialog*, KYTDialog*> moves[] = {{box, box},       {box, inner},    {control, box},
                                                      {inner, control}, {control, tabs}, {page, otherPage},
-                                                     {control, full},  {window, box}};
+                                                     {control, full},  {window, box},   {page, box}};
   for (const auto& [widget, father] : moves) {
     SCOPED_TRACE((widget->GetName() + " under " + father->GetName()).c_str());
     const l_KYTDialog* before = widget->GetLetterObject()->GetParent();

@@ -27,11 +27,6 @@ constexpr long long kRecycledBytes = 2048;
 /// Far more than a round takes on a loaded machine.
 constexpr auto kTimePerRound = std::chrono::seconds(30);
 
-bool IsLongRun() {
-  const char* value = std::getenv("WEXLORN_LONG");
-  return value && *value && std::string_view(value) != "0";
-}
-
 std::string Text(const LiveResources& resources) {
   return (std::ostringstream() << resources).str();
 }

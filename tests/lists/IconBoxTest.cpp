@@ -76,6 +76,22 @@ TEST_F(IconBoxTest, TheButtonsLiveInThePaletteAndTheIconBoxCountsThem) {
   EXPECT_NE(GetAncestor(Palette(), GA_ROOT), HandleOf(*dialog));
 }
 
+TEST_F(IconBoxTest, AnIconBoxMovedOutOfAMainWindowOutlivesIt) {
+  auto* main = new KYTDlgDocument(application.get(), "Main");
+  auto* moving = new KYTDlgIconBox(main, "Moving");
+  new KYTDlgPushButton(moving, "Inside");
+  Show(*main);
+  Show(*dialog);
+  ASSERT_TRUE(moving->Reparent(dialog));
+  delete main;
+  Idle();
+  const WeakRef<KYTDialog> left(moving);
+  moving->RequestDelayedDestruction();
+  Idle();
+  EXPECT_FALSE(left);
+  EXPECT_EQ(dialog->GetChildCount(), 1);
+}
+
 TEST_F(IconBoxTest, SelectingByIndexOrNameNotifiesOnlyWhenAskedAndWhenTheNameExists) {
   NotificationLog log(*box);
   EXPECT_EQ(box->SetSelect(-1, 1), 0);

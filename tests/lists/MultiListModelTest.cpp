@@ -252,5 +252,23 @@ TEST_F(MultiListModelTest, EditabilityAndTooltipsFollowTheirRows) {
   EXPECT_EQ(stub.GetTitlesVisibility(), 4U);
 }
 
+TEST_F(MultiListModelTest, ColumnsAndLinesFarBeyondTheListAreIgnored) {
+  auto* list = Make();
+  Fill(*list, 0, {"a"});
+  list->SetRowEditable(INT_MAX, 0);
+  list->SetColumnEditable(INT_MAX, 1);
+  list->SetColumnTextWidth(INT_MAX, 5);
+  list->SetColumnPixelWidth(INT_MAX, 5);
+  list->SetColumnVisibility(INT_MAX, KYTDlgHide);
+  list->SetColumnSortMethod(INT_MAX, KYTDlgLstNumericSort);
+  EXPECT_EQ(list->SetColumnItem(INT_MAX, "far"), 0);
+  EXPECT_EQ(list->GetColumnCount(), 1);
+  EXPECT_EQ(list->GetLineCount(), 1);
+
+  list->SetRowEditable(3, 0);
+  Fill(*list, 0, {"b", "c", "d"});
+  EXPECT_EQ(KYTDlgMultiListProtected::IsCellEditable(list, 3, 0), 0) << "a line may still be flagged before it exists";
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "tests/support/ExitCodes.h"
@@ -26,6 +28,11 @@ constexpr DWORD kCppException = 0x20474343;  // " GCC"
 HANDLE reportHandle = nullptr;
 std::atomic<bool> exitIsFault = false;
 std::atomic<ULONGLONG> deadline = 0;
+std::atomic<void (*)()> faultNote = nullptr;
+
+void ReportNote() {
+  if (void (*note)() = faultNote.load()) note();
+}
 
 template <class... Arguments>
 void ReportFormatted(const char* format, Arguments... arguments) {
@@ -86,6 +93,7 @@ void ReportBacktrace(CONTEXT context) {
 void ReportHere(std::string_view headline) {
   CONTEXT context{};
   RtlCaptureContext(&context);
+  ReportNote();
   supervisor::Report(headline);
   ReportBacktrace(context);
 }
@@ -111,6 +119,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception) {
   if (code == kCppException) return EXCEPTION_CONTINUE_EXECUTION;
 
   const char* name = FaultName(code);
+  ReportNote();
   ReportFormatted("\nCRASH: %s (0x%08lx)\n", name ? name : "unhandled exception", code);
   ReportBacktrace(*exception->ContextRecord);
   EndProcess();
@@ -136,6 +145,7 @@ void WatchForHang(HANDLE thread) {
   SuspendThread(thread);
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
+  ReportNote();
   supervisor::Report("\nHANG: the time limit has passed\n");
   if (GetThreadContext(thread, &context)) ReportBacktrace(context);
   EndProcess();
@@ -149,6 +159,11 @@ void WINAPI OnThreadEnd(void*) {
 
 void SetTimeLimit(std::chrono::milliseconds limit) {
   deadline = GetTickCount64() + limit.count();
+}
+
+bool IsLongRun() {
+  const char* value = std::getenv("WEXLORN_LONG");
+  return value && *value && std::string_view(value) != "0";
 }
 
 void supervisor::Start(HANDLE report, std::chrono::milliseconds limit) {
@@ -173,6 +188,10 @@ void supervisor::AllowExit() {
 std::chrono::milliseconds supervisor::TimeLeft() {
   const ULONGLONG now = GetTickCount64();
   return std::chrono::milliseconds(std::max(deadline.load(), now) - now);
+}
+
+void supervisor::SetFaultNote(void (*note)()) {
+  faultNote = note;
 }
 
 void supervisor::Report(std::string_view text) {

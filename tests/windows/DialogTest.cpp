@@ -328,6 +328,29 @@ TEST_F(DialogTest, OnlyAPageMayOpenOffTheScreen) {
   }
 }
 
+TEST_F(DialogTest, APositionBeyondTheScreenCoordinatesOpensAtTheirEdge) {
+  for (const CPoint asked : {CPoint(INT_MAX, INT_MAX), CPoint(INT_MIN, INT_MIN)}) {
+    KYTDlgDialog* dialog = Make("DialogPage_Far", KYTDlgWndBtnOKCancel);
+    dialog->SetRectPosition(asked.x, asked.y, 0);
+    Show(*dialog);
+    const CPoint corner = RectOf(HandleOf(*dialog)).TopLeft();
+    for (const int coordinate : {corner.x, corner.y}) {
+      EXPECT_GE(coordinate, SHRT_MIN);
+      EXPECT_LE(coordinate, SHRT_MAX);
+    }
+    delete dialog;
+  }
+}
+
+TEST_F(DialogTest, AMinimumSizeBeyondAnyWindowIsTakenAsTheLargestWindow) {
+  KYTDlgDialog* dialog = Open("Least", KYTDlgWndBtnOKCancel);
+  KYTDlgDialogProtected::SetMinSizeEx(dialog, INT_MAX, INT_MAX, 1);
+  MINMAXINFO limits{};
+  SendMessageW(HandleOf(*dialog), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_GE(limits.ptMinTrackSize.x, SHRT_MAX);
+  EXPECT_GE(limits.ptMinTrackSize.y, SHRT_MAX);
+}
+
 TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   KYTDlgDialog* dialog = Make("Quiet", 0);
   KYTDlgDialogProtected::NoDefaultActivation(dialog);

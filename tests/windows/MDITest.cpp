@@ -99,6 +99,17 @@ TEST_F(MDITest, ChildrenLieInTheMDIClientAndTheMainWindowCountsThemOnce) {
   EXPECT_EQ(l_KYTDlgMfcDialogMDI::GetActivationList().size(), 1U);
 }
 
+TEST_F(MDITest, TheMainWindowRefusesABoxOrAControlThatItWouldNeverShow) {
+  KYTDlgDialog* child = OpenChild("Child");
+  auto* frame = new KYTDlgFrame(child, "Frame");
+  auto* button = new KYTDlgPushButton(child, "Button");
+  Idle();
+  EXPECT_EQ(frame->Reparent(document), 0);
+  EXPECT_EQ(button->Reparent(document), 0);
+  EXPECT_EQ(child->GetChildCount(), 3);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
+}
+
 TEST_F(MDITest, AChildOpensWithTheSizeItWasGivenAndItsButtonsAnswerTheMouse) {
   auto* child = new KYTDlgDialog(document, "Sized", KYTDlgWndChildMDI);
   auto* button = new KYTDlgPushButton(child, "Press");

@@ -68,7 +68,7 @@ void Stretch(LONG cursor, LONG& low, LONG& high) {
 
 }  // namespace
 
-l_KYTDialog* l_KYTDlgMfcLongHelp::sLongHelpObject = nullptr;
+wexlorn::WeakLetter<> l_KYTDlgMfcLongHelp::sLongHelpObject;
 POINT l_KYTDlgMfcLongHelp::sEasyWarningPosition = {-1, -1};
 
 l_KYTDlgMfcLongHelp::l_KYTDlgMfcLongHelp(bool isWarning) : _isWarning(isWarning) {

@@ -117,7 +117,7 @@ int BlankWidth(HDC dc) {
 
 }  // namespace
 
-l_KYTDialog* l_KYTDlgMfcShortHelp::m_currentDialog = nullptr;
+wexlorn::WeakLetter<> l_KYTDlgMfcShortHelp::m_currentDialog;
 UINT l_KYTDlgMfcShortHelp::sFakeMouseMove = wexlorn::AtLoad().fakeMouseMoveMessage;
 
 void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* object, WPARAM wParam, LPARAM lParam,

@@ -117,8 +117,7 @@ unsigned KYTDlgCheckItem::GetState() const {
 
 void KYTDlgCheckItem::SetState(unsigned state, int notify) {
   if (!_letter) return;
-  Letter()->SetState(state, notify != 0);
-  AnnounceProperty("State");
+  ChangeAndAnnounce("State", [&] { Letter()->SetState(state, notify != 0); });
 }
 
 KYTDlgChkIModifyNotification* KYTDlgCheckItem::GetChkIModifyNotification() const {
@@ -150,8 +149,7 @@ unsigned KYTDlgRadioItem::GetState() const {
 
 void KYTDlgRadioItem::SetState(unsigned state, int notify) {
   if (!_letter) return;
-  Letter()->SetState(state, notify != 0);
-  AnnounceProperty("State");
+  ChangeAndAnnounce("State", [&] { Letter()->SetState(state, notify != 0); });
 }
 
 KYTDlgRadIModifyNotification* KYTDlgRadioItem::GetRadIModifyNotification() const {

@@ -50,8 +50,8 @@ void KYTDlgToolBar::GetFloatingPosition(int& x, int& y) const {
 
 void KYTDlgToolBar::SetNumIconPerRow(int count) {
   if (!_letter) return;
-  Letter()->SetNumIconPerRow(count);
-  AnnounceProperty("NumIconPerRow");
+  // Rows make the bar float, and the dock notification's callbacks may delete it.
+  ChangeAndAnnounce("NumIconPerRow", [&] { Letter()->SetNumIconPerRow(count); });
 }
 
 int KYTDlgToolBar::GetNumIconPerRow() const {

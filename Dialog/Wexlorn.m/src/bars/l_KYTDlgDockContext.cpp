@@ -550,6 +550,11 @@ void l_KYTDlgDockContext::EndDrag() {
   l_KYTDlgDocument* document = _toolBar ? _toolBar->GetMainWindowLetter() : nullptr;
   CancelLoop();
   if (!document || _lastPoint == _startPoint) return;
+  // As in ToggleDocking, the dock notification may destroy the bar, this context or the main window.
+  l_KYTDlgToolBar* toolBar = _toolBar;
+  const l_KYTDialog::Hold holdBar(toolBar);
+  const l_KYTDialog::Hold holdDocument(document);
+  const auto gone = [toolBar, document] { return toolBar->IsDestroyed() || document->IsDestroyed(); };
   const bool bottomMode = Bar::IsBottomMode();
   if (_overDockStyle != 0) {
     _floating = 0;
@@ -585,12 +590,14 @@ void l_KYTDlgDockContext::EndDrag() {
       _toolBar->SetPreviousDockBar(bar);
     }
     _toolBar->SetDockState(state);
+    if (gone()) return;
     bar->DockControlBar(_toolBar, &rect);
     document->ToolBarChanged();
   } else {
     _floating = 1;
     _toolBar->SetUserFloated(true);
     _toolBar->SetDockState(Bar::kFloating);
+    if (gone()) return;
     const bool horizontal = IsHorizontalNow();
     const CRect& outline = horizontal ? _horizontalFloatingRect : _verticalFloatingRect;
     _floatingPosition = outline.TopLeft();
@@ -615,6 +622,12 @@ void l_KYTDlgDockContext::ToggleDocking() {
   if (!_toolBar || !_toolBar->GetDockBar() || !_toolBar->GetDockMode() || Bar::ToolBarsAreLocked()) return;
   l_KYTDlgDocument* document = _toolBar->GetMainWindowLetter();
   if (!document) return;
+  // A new dock state sends the dock notification, whose callbacks may destroy the bar, and this context with it, or the
+  // main window. Nothing of this context is touched once they have.
+  l_KYTDlgToolBar* toolBar = _toolBar;
+  const l_KYTDialog::Hold holdBar(toolBar);
+  const l_KYTDialog::Hold holdDocument(document);
+  const auto gone = [toolBar, document] { return toolBar->IsDestroyed() || document->IsDestroyed(); };
   _toolBar->SetUserFloated(false);
   const bool noGoBack = wexlorn::AtLoad().iconBoxNoGoBack;
   if (_toolBar->GetDockBar()->IsFloating()) {
@@ -629,6 +642,7 @@ void l_KYTDlgDockContext::ToggleDocking() {
       _toolBar->SetPreviousDockBar(target);
     }
     _toolBar->SetDockState(state);
+    if (gone()) return;
     document->DockControlBar(_toolBar, target, _dockedRect);
     document->ToolBarChanged();
     return;
@@ -645,5 +659,6 @@ void l_KYTDlgDockContext::ToggleDocking() {
     _toolBar->SetPreviousDockBar(nullptr);
   }
   _toolBar->SetDockState(Bar::kFloating);
+  if (gone()) return;
   document->FloatControlBar(_toolBar, point, _floatingOrientation, false, true);
 }

@@ -132,6 +132,16 @@ l_KYTDlgToolBar::~l_KYTDlgToolBar() {
   _document = nullptr;
 }
 
+// A box that holds an icon box may move to another window, and its palette with it.
+void l_KYTDlgToolBar::AncestorsChanged() {
+  if (l_KYTDlgDocument* document = GetDocumentWindow(); document != _document) {
+    if (_document) _document->removeToolBar(this);
+    _document = document;
+    if (_document) _document->addToolBar(this);
+  }
+  l_KYTDlgBar::AncestorsChanged();
+}
+
 l_KYTDlgMfcToolBar* l_KYTDlgToolBar::GetToolBarWindow() const {
   return static_cast<l_KYTDlgMfcToolBar*>(GetCWnd());
 }
@@ -192,7 +202,12 @@ int l_KYTDlgToolBar::RebuildItems(bool buildThem) {
       return;
     }
     if (!buildThem && shown >= kMostDockedItems && _dockState != kFloating) return;
-    if (buildThem) child.Build();
+    if (buildThem) {
+      // Building runs the item's creation callbacks, which may delete it or move it away.
+      const Hold hold(&child);
+      child.Build();
+      if (child.IsDestroyed() || child.GetParent() != this) return;
+    }
     if (IsLaidOutItem(child)) _items.insertTail(&child);
     if (child.IsShown()) ++shown;
   });
@@ -201,8 +216,9 @@ int l_KYTDlgToolBar::RebuildItems(bool buildThem) {
 
 void l_KYTDlgToolBar::FloatThroughContext() {
   if (!_dockContext || _dockContext->IsFloating()) return;
+  const Hold hold(this);
   _dockContext->ToggleDocking();
-  _dockContext->SetFloating(true);
+  if (_dockContext) _dockContext->SetFloating(true);
 }
 
 void l_KYTDlgToolBar::update(std::uint64_t forced) {
@@ -297,6 +313,7 @@ unsigned long l_KYTDlgToolBar::SetDockState(unsigned long state) {
 
   const Hold hold(this);
   Advise<KYTDlgWindDockNotification>();
+  if (IsDestroyed()) return previous;
   if (IsBuilt()) {
     if (wanted != kFloating) _horizontal = (wanted & (kOnTop | kOnBottom)) ? 1 : 0;
     RelayOut();
@@ -307,13 +324,11 @@ unsigned long l_KYTDlgToolBar::SetDockState(unsigned long state) {
 void l_KYTDlgToolBar::Dock(bool dock) {
   if (!_dockContext) return;
   if (dock && _dockMode == 0) return;
-  if (!dock || !GetDockMode()) {
-    if (!_dockContext->IsFloating()) _dockContext->ToggleDocking();
-    _dockContext->SetFloating(true);
-  } else {
-    if (_dockContext->IsFloating()) _dockContext->ToggleDocking();
-    _dockContext->SetFloating(false);
-  }
+  // The dock notification may destroy the bar, and its context with it.
+  const Hold hold(this);
+  const bool floats = !dock || !GetDockMode();
+  if (_dockContext->IsFloating() != floats) _dockContext->ToggleDocking();
+  if (_dockContext) _dockContext->SetFloating(floats);
 }
 
 bool l_KYTDlgToolBar::GetDockMode() const {

@@ -20,8 +20,7 @@ unsigned KYTDlgCheckButton::GetState() const {
 
 void KYTDlgCheckButton::SetState(unsigned state, int notify) {
   if (!_letter) return;
-  Letter()->SetState(state, notify != 0);
-  AnnounceProperty("State");
+  ChangeAndAnnounce("State", [&] { Letter()->SetState(state, notify != 0); });
 }
 
 void KYTDlgCheckButton::SetStyle(const Style& style) {

@@ -30,8 +30,7 @@ KYTUnicodeString& KYTDlgEditor::GetText() {
 
 void KYTDlgEditor::SetText(const KYTUnicodeString& text, int notify) {
   if (!_letter) return;
-  Letter()->SetText(text, notify != 0);
-  AnnounceProperty("Text");
+  ChangeAndAnnounce("Text", [&] { Letter()->SetText(text, notify != 0); });
 }
 
 double KYTDlgEditor::GetValue() const {
@@ -40,8 +39,7 @@ double KYTDlgEditor::GetValue() const {
 
 void KYTDlgEditor::SetValue(double value, int notify) {
   if (!_letter) return;
-  Letter()->SetValue(value, notify != 0);
-  AnnounceProperty("Value");
+  ChangeAndAnnounce("Value", [&] { Letter()->SetValue(value, notify != 0); });
 }
 
 int KYTDlgEditor::GetIntegerValue() const {
@@ -50,8 +48,7 @@ int KYTDlgEditor::GetIntegerValue() const {
 
 void KYTDlgEditor::SetIntegerValue(int value, int notify) {
   if (!_letter) return;
-  Letter()->SetIntegerValue(value, notify != 0);
-  AnnounceProperty("IntegerValue");
+  ChangeAndAnnounce("IntegerValue", [&] { Letter()->SetIntegerValue(value, notify != 0); });
 }
 
 float KYTDlgEditor::GetFloatValue() const {
@@ -60,8 +57,7 @@ float KYTDlgEditor::GetFloatValue() const {
 
 void KYTDlgEditor::SetFloatValue(float value, int notify) {
   if (!_letter) return;
-  Letter()->SetFloatValue(value, notify != 0);
-  AnnounceProperty("FloatValue");
+  ChangeAndAnnounce("FloatValue", [&] { Letter()->SetFloatValue(value, notify != 0); });
 }
 
 void KYTDlgEditor::GetLine(KYTUnicodeString& line, int number) const {

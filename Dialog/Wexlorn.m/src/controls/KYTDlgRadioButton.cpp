@@ -20,8 +20,7 @@ unsigned KYTDlgRadioButton::GetState() const {
 
 void KYTDlgRadioButton::SetState(unsigned state, int notify) {
   if (!_letter) return;
-  Letter()->SetState(state, notify != 0);
-  AnnounceProperty("State");
+  ChangeAndAnnounce("State", [&] { Letter()->SetState(state, notify != 0); });
 }
 
 void KYTDlgRadioButton::SetStyle(const Style& style) {

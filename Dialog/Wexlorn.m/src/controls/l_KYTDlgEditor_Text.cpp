@@ -19,6 +19,7 @@ namespace {
 constexpr std::wstring_view kBreak = L"\r\n";
 /// A tab counts this many columns when the widest line is counted.
 constexpr int kTabColumns = 8;
+constexpr int kLargestFontHeight = 0x7fff;
 /// Of a line, at most this many characters are measured.
 constexpr int kMostMeasuredCharacters = 1023;
 
@@ -447,7 +448,9 @@ int l_KYTDlgEditor::GetFontAscent(const KYTUnicodeString& face, int height, HDC 
   return ::GetTextMetricsW(dc, &metrics) ? metrics.tmAscent : 0;
 }
 
-int l_KYTDlgEditor::GetFontSizeFromAscent(const KYTUnicodeString& face, int ascent) {
+int l_KYTDlgEditor::GetFontSizeFromAscent(const KYTUnicodeString& face, int asked) {
+  // Fonts have heights of 16 bits, and a square of anything larger overflows.
+  const int ascent = std::clamp(asked, -kLargestFontHeight, kLargestFontHeight);
   const HDC screen = GetDC(nullptr);
   const int first = GetFontAscent(face, ascent, screen);
   const int guess = std::max(ascent * ascent / std::max(first, 1), 1);

@@ -126,7 +126,9 @@ bool l_KYTDialog::ShowContextualMenus() {
       menu->UnBuild();
       menu->BuildMfcMenu();
       if (menu) menu->popup();
-      if (l_KYTDialog* object = menu ? menu->GetParent() : nullptr; document && object->IsAKindOf(Kind::ForeignHost)) {
+      // The popup's callbacks may have destroyed the menu.
+      l_KYTDialog* object = menu ? menu->GetParent() : nullptr;
+      if (document && object && object->IsAKindOf(Kind::ForeignHost)) {
         document->SetCurrentContextualMenuOwner(object);
         DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
       }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "core/RecordLevels.h"
 #include "wexlorn/application/WindowsUtilities.h"
@@ -37,7 +39,10 @@ void KYTMakeRectVisible(const CRect& in, CRect& out, int clampSize, int byRect) 
 }
 
 void KYTMakeRectVisible(const DRECT& in, DRECT& out, int clampSize, int byRect) {
-  CRect rect(CPoint(in.x, in.y), CSize(in.dx, in.dy));
+  // A stored rectangle may hold whatever the host passed; a window's lies within 16 bits.
+  static constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  const auto bounded = [](int value) { return std::clamp(value, -kLargest, kLargest); };
+  CRect rect(CPoint(bounded(in.x), bounded(in.y)), CSize(bounded(in.dx), bounded(in.dy)));
   KYTMakeRectVisible(rect, rect, clampSize, byRect);
   out = {rect.left, rect.top, rect.Width(), rect.Height()};
 }

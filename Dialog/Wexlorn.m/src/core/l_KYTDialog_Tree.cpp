@@ -106,8 +106,14 @@ bool l_KYTDialog::CanMoveUnder(const l_KYTDialog& newFather) const {
   const bool isMovable = IsAnyOf(Kind::Box, Kind::Control, Kind::ForeignHost) ||
                          (IsAKindOf(Kind::Dialog) && HasStyle(kEmbeddedDialogStyle));
   if (!isMovable || !newFather.IsAnyOf(Kind::Box, Kind::Window, Kind::ToolBar)) return false;
+  // An MDI main window builds only its bars, menus and windows: a box or a control there would never show.
+  const bool isMDIFrame = newFather.IsAKindOf(Kind::Document) && newFather.HasStyle(KYTDlgWndFrameMDI);
+  if (isMDIFrame && !IsAKindOf(Kind::Window)) return false;
 
-  if (newFather.IsAKindOf(Kind::TabContainer)) return IsAKindOf(Kind::TabPage);
+  // A page lives only in a tab container, and nothing else does.
+  if (newFather.IsAKindOf(Kind::TabContainer) || IsAKindOf(Kind::TabPage)) {
+    return IsAKindOf(Kind::TabPage) && newFather.IsAKindOf(Kind::TabContainer);
+  }
   if (newFather.IsAKindOf(Kind::TabPage)) return !IsAKindOf(Kind::TabPage);
   if (newFather.IsAKindOf(Kind::Container)) return newFather._children.Count() == 0;
   constexpr int kSplitterPanes = 2;
@@ -144,13 +150,22 @@ bool l_KYTDialog::Reparent(l_KYTDialog* newFather) {
 
   if (!newFather) {
     if (_originalFather && !_originalFather->IsAKindOf(Kind::IconBox)) _originalFather = nullptr;
+    AncestorsChanged();
     return hadFather;
   }
   _father = newFather;
   _originalFather = newFather;
   newFather->addChild(this);
   RequestChange(Change::NativeParent);
+  AncestorsChanged();
   return true;
+}
+
+void l_KYTDialog::AncestorsChanged() {
+  const std::vector<l_KYTDialog*> children(_children.View().begin(), _children.View().end());
+  for (l_KYTDialog* child : children) {
+    if (child) child->AncestorsChanged();
+  }
 }
 
 l_KYTDialog* l_KYTDialog::FindAncestor(Kind kind) const {

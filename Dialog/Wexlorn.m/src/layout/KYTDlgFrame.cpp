@@ -1,5 +1,10 @@
 #include "wexlorn/layout/KYTDlgFrame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/layout/l_KYTDlgFrame.h"
 
@@ -20,8 +25,18 @@ void KYTDlgFrame::SetStyle(const Style& style) {
   AnnounceProperty("Style");
 }
 
+namespace {
+
+// A window takes coordinates of 16 bits; a float beyond them would not even convert.
+int Coordinate(float value) {
+  constexpr float kLargest = std::numeric_limits<std::int16_t>::max();
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLargest, kLargest));
+}
+
+}  // namespace
+
 void KYTDlgFrame::OpenContextualMenu(float x, float y) {
-  if (_letter) _letter->OpenContextualMenu(_letter->GetCWnd(), 0, CPoint(static_cast<int>(x), static_cast<int>(y)));
+  if (_letter) _letter->OpenContextualMenu(_letter->GetCWnd(), 0, CPoint(Coordinate(x), Coordinate(y)));
 }
 
 namespace {

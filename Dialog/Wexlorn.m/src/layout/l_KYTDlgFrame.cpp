@@ -226,7 +226,8 @@ void l_KYTDlgFrame::LayOutAndSize() {
       layout.initX(_insets.cx);
       layout.initY(_insets.cy);
       layout.Layout();
-      if (GetParent()->IsAKindOf(Kind::DrawingArea)) {
+      // A frame that the host detached has no father until it is placed again.
+      if (GetParent() && GetParent()->IsAKindOf(Kind::DrawingArea)) {
         layout.updateSize(GetRectWidth() - _insets.cx, GetRectHeight() - _insets.cy, false);
       }
       const CSize size = SizeAroundContent(LaidOutSize(layout));
@@ -272,7 +273,7 @@ void l_KYTDlgFrame::ApplyLayoutRequest() {
                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     ClearWindow(GetCWnd(), true);
   }
-  GetParent()->ChildMoved();
+  if (GetParent()) GetParent()->ChildMoved();
 }
 
 void l_KYTDlgFrame::ApplyFrameTitle() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "layout/Axis.h"
 #include "layout/LayoutTrace.h"
@@ -50,7 +51,8 @@ int l_KYTDlgTab::primaryLoop(int& position) {
   TRACE_TAB("entree primaryLoop position=%d\n", position);
   Reach reach;
   for (const auto& entry : _entries) fillComponentInfo(*entry, reach);
-  _max_size = static_cast<int>(reach.extent + reach.half);
+  // Sizes near the largest int add up beyond it.
+  _max_size = static_cast<int>(std::min<double>(double{reach.extent} + reach.half, INT_MAX));
 
   const bool isFarEdge = reach.extent == 0 && reach.half == 0;
   if (isFarEdge && (_relativePosition < 0 || _manager.IsFreeSash(*this))) position -= _spacing;

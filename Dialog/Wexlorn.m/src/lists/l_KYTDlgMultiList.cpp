@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kDefaultWidth = -1;
 constexpr int kIconSide = 16;
+/// The columns and lines that a setter may name before they exist. An index beyond them is a mistake, which is ignored
+/// rather than growing the lists until memory runs out.
+constexpr int kMaxColumns = 1 << 12;
+constexpr int kMaxLines = 1 << 24;
 
 /// Grows an attribute list with `value` until it holds `size` entries.
 template <class T>
@@ -122,7 +126,7 @@ const l_KYTDlgMultiList::Column& l_KYTDlgMultiList::COLUMN(int column) const {
 
 void l_KYTDlgMultiList::buildNewColumnsIfNecessary(int column, bool hasIcons) {
   const int before = GetColumnCount();
-  if (column < before) return;
+  if (column < before || column >= kMaxColumns) return;
   const int count = column + 1;
   _columns.resize(static_cast<size_t>(count));
   GrowTo(_compares, count, CompareFunction{});
@@ -342,13 +346,13 @@ void l_KYTDlgMultiList::SetColumnSortMethod(int column, KYTDlgLstSortOrder metho
 }
 
 void l_KYTDlgMultiList::SetColumnEditable(int column, int editable) {
-  if (column < 0) return;
+  if (column < 0 || column >= kMaxColumns) return;
   GrowTo(_editable, column + 1, 0);
   _editable[static_cast<size_t>(column)] = editable != 0;
 }
 
 void l_KYTDlgMultiList::SetRowEditable(int line, int editable) {
-  if (line < 0) return;
+  if (line < 0 || line >= kMaxLines) return;
   GrowTo(_rowEditable, line + 1, 1);
   _rowEditable[static_cast<size_t>(line)] = editable != 0;
 }
@@ -408,7 +412,7 @@ int l_KYTDlgMultiList::GetColumnTextWidth(int column) const {
 }
 
 void l_KYTDlgMultiList::SetColumnTextWidth(int column, int characters) {
-  if (column < 0) return;
+  if (column < 0 || column >= kMaxColumns) return;
   GrowTo(_textWidths, column + 1, kDefaultWidth);
   GrowTo(_pixelWidths, column + 1, kDefaultWidth);
   _textWidths[static_cast<size_t>(column)] = characters;
@@ -427,7 +431,7 @@ int l_KYTDlgMultiList::GetColumnPixelWidth(int column) const {
 
 // A built list keeps the width of its native column until the next automatic width; see the class comment.
 void l_KYTDlgMultiList::SetColumnPixelWidth(int column, int pixels) {
-  if (column < 0) return;
+  if (column < 0 || column >= kMaxColumns) return;
   GrowTo(_pixelWidths, column + 1, kDefaultWidth);
   GrowTo(_textWidths, column + 1, kDefaultWidth);
   _pixelWidths[static_cast<size_t>(column)] = pixels;

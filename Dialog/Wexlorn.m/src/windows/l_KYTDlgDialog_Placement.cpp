@@ -1,6 +1,7 @@
 // Where the dialog box lies, what it remembers of that, and its showing and hiding.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "platform/commands/KYTNotifier.h"
@@ -60,9 +61,15 @@ class RedrawPause {
   HWND _window;
 };
 
+/// A stored position is whatever the host passed, and a window takes coordinates of 16 bits.
+CPoint WindowCoordinates(int x, int y) {
+  constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  return CPoint(std::clamp(x, -kLargest, kLargest), std::clamp(y, -kLargest, kLargest));
+}
+
 /// The corner of a window whose client area starts at `origin`.
 CPoint CornerFor(const CWnd& window, CPoint origin) {
-  return origin - (window.ClientToScreen(CPoint()) - window.GetWindowRect().TopLeft());
+  return WindowCoordinates(origin.x, origin.y) - (window.ClientToScreen(CPoint()) - window.GetWindowRect().TopLeft());
 }
 
 /// The rectangle in whose corner a dialog box without a position goes.
@@ -165,7 +172,7 @@ void l_KYTDlgDialog::MoveWindowTo(CPoint corner, bool keepVisible) {
 }
 
 void l_KYTDlgDialog::ApplyMove() {
-  const CPoint position(_rect.x, _rect.y);
+  const CPoint position = WindowCoordinates(_rect.x, _rect.y);
   if (CPoint pointer; IsPopup() && HasStyle(KYTDlgWndPointerLocation) && GetCursorPos(&pointer)) {
     return MoveWindowTo(pointer, true);
   }

@@ -9,6 +9,7 @@
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/core/Pairing.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -177,6 +178,16 @@ void l_KYTDlgDocument::ResetIconBoxToolBars() {
   }
 }
 
+namespace {
+
+// A new dock state or visibility runs the host's callbacks, which may destroy any of the bars.
+std::vector<WeakLetter<l_KYTDlgToolBar>> LiveToolBars(const l_KYTDlgList& toolBars) {
+  const std::vector<l_KYTDlgToolBar*> listed = toolBars.Snapshot<l_KYTDlgToolBar>();
+  return {listed.begin(), listed.end()};
+}
+
+}  // namespace
+
 void l_KYTDlgDocument::updateToolBarList() {
   const Hold hold(this);
   // In the bottom mode, the tool bars made for the left side come last.
@@ -189,27 +200,37 @@ void l_KYTDlgDocument::updateToolBarList() {
   }
 
   // A tool bar torn off an icon box shows while the icon box and all its ancestors do.
-  for (l_KYTDlgToolBar* toolBar : _toolBars.Snapshot<l_KYTDlgToolBar>()) {
-    if (!InIconBox(*toolBar) || toolBar->GetDockState() == Bar::kInIconBox) continue;
+  for (const WeakLetter<l_KYTDlgToolBar>& listed : LiveToolBars(_toolBars)) {
+    l_KYTDlgToolBar* toolBar = listed.Get();
+    if (IsDestroyed()) return;
+    if (!toolBar || toolBar->IsDestroyed() || !InIconBox(*toolBar) || toolBar->GetDockState() == Bar::kInIconBox)
+      continue;
     const l_KYTDialog* ancestor = toolBar->GetParent();
     while (ancestor && ancestor != this && ancestor->IsShown()) ancestor = ancestor->GetParent();
     const unsigned long wanted = ancestor == this ? KYTDlgShow : KYTDlgHide;
     if (toolBar->GetVisibility() != wanted) toolBar->SetVisibility(wanted);
   }
 
-  l_KYTDlgToolBar* changed = nullptr;
-  for (l_KYTDlgToolBar* toolBar : _toolBars.Snapshot<l_KYTDlgToolBar>()) {
+  WeakLetter<l_KYTDlgToolBar> changed;
+  for (const WeakLetter<l_KYTDlgToolBar>& listed : LiveToolBars(_toolBars)) {
+    l_KYTDlgToolBar* toolBar = listed.Get();
+    if (!toolBar || toolBar->IsDestroyed()) continue;
+    const Hold holdBar(toolBar);
     l_KYTDlgDockContext* context = toolBar->GetDockContext();
     if (!context || !toolBar->IsShown()) continue;
     const bool special = (toolBar->GetDockState() & Bar::kSpecialBars) != 0;
     const bool iconBoxBar = toolBar->HasStyle(Bar::kInIconBox);
     if (context->GetDockBarId() == 0) {
       if (context->IsFloating() && !iconBoxBar) toolBar->SetDockState(Bar::kFloating);
+      if (IsDestroyed()) return;
+      if (toolBar->IsDestroyed()) continue;
       context->SetDockBarId(l_KYTDlgDockContext::DockBarIdOf(
           toolBar->GetInitialStyle() & (Bar::kOnTop | Bar::kOnBottom | Bar::kOnLeft | Bar::kOnRight)));
     } else if (!iconBoxBar && !special) {
       // The special bars keep their own states: their ids name no side.
       toolBar->SetDockState(context->IsFloating() ? Bar::kFloating : StateOfId(context->GetDockBarId()));
+      if (IsDestroyed()) return;
+      if (toolBar->IsDestroyed()) continue;
     }
     if (context->IsChanged()) changed = toolBar;
 
@@ -246,7 +267,7 @@ void l_KYTDlgDocument::updateToolBarList() {
 
   if (!CheckUpdateStateFlag(Change::FrameLayout)) PositionFrame();
   if (_mdiFrame) _mdiFrame->MDIIconArrange();
-  if (changed && changed->GetDockContext()) {
+  if (changed && !changed->IsDestroyed() && changed->GetDockContext()) {
     changed->GetDockContext()->SaveSettings();
     changed->GetDockContext()->SetChanged(false);
   }

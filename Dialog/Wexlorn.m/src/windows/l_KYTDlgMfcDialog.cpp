@@ -1,6 +1,8 @@
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/Switches.h"
 #include "core/Trace.h"
@@ -170,7 +172,11 @@ void l_KYTDlgMfcDialog::OnGetMinMaxInfo(MINMAXINFO* limits) {
   Default();
   if (!GetDialog()) return;
   const CSize frame = GetWindowRect().Size() - GetClientRect().Size();
-  const CSize least = GetDialog()->GetMinSize() + frame + CSize(kMinimumSizeSlack, kMinimumSizeSlack);
+  // A host may ask for any minimum; a window is at most 16 bits wide and high.
+  constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  const CSize asked = GetDialog()->GetMinSize();
+  const CSize least = CSize(std::clamp<int>(asked.cx, 0, kLargest), std::clamp<int>(asked.cy, 0, kLargest)) + frame +
+                      CSize(kMinimumSizeSlack, kMinimumSizeSlack);
   limits->ptMinTrackSize =
       CPoint(std::max(limits->ptMinTrackSize.x, least.cx), std::max(limits->ptMinTrackSize.y, least.cy));
   if (!GetDialog()->GetFullScreen()) return;

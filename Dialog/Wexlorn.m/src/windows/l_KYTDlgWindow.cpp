@@ -1,4 +1,5 @@
 #include "wexlorn/windows/l_KYTDlgWindow.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -94,9 +95,10 @@ void l_KYTDlgWindow::QueryHelpOnContext() {
 }
 
 l_KYTDlgBarMenu* l_KYTDlgWindow::SetMenuBar(l_KYTDlgBarMenu* menuBar) {
-  _previousMenuBar = std::exchange(_menuBar, menuBar);
+  _previousMenuBar = _menuBar.Get();
+  _menuBar = menuBar;
   RequestChange(Change::MenuBar);
-  return _previousMenuBar;
+  return _previousMenuBar.Get();
 }
 
 void l_KYTDlgWindow::Maximize() {

@@ -6,6 +6,7 @@
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/ButtonImages.h"
+#include "wexlorn/core/WeakLetter.h"
 
 class l_KYTDialog;
 class l_KYTDlgBitmap;
@@ -35,7 +36,7 @@ class WEXLORN_API l_KYTDlgMfcLongHelp : public CWnd {
   static void HideLongHelpWhenLeft(POINT point);
 
   /// The object whose help or warning shows. A letter that goes forgets itself here.
-  static l_KYTDialog* sLongHelpObject;
+  static wexlorn::WeakLetter<> sLongHelpObject;
   /// Where a message box wants its easy warning; -1 for none.
   static POINT sEasyWarningPosition;
 

@@ -5,6 +5,7 @@
 #include "platform/wnd/CRect.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/core/WeakLetter.h"
 
 class KYTDialog;
 class l_KYTDialog;
@@ -32,8 +33,8 @@ class WEXLORN_API l_KYTDlgMfcShortHelp : public CWnd {
   /// Shows `text` below `point`, which becomes where the bubble went.
   static void ShowShortHelp(const KYTUnicodeString& text, CPoint& point, const CRect* item);
 
-  /// The object under the cursor, or null. A letter that goes forgets itself here.
-  static l_KYTDialog* m_currentDialog;
+  /// The object under the cursor, or null. A letter that goes forgets itself here, and one that is freed is null.
+  static wexlorn::WeakLetter<> m_currentDialog;
   /// Posted to an object's window when its short help changed under the cursor.
   static UINT sFakeMouseMove;
 

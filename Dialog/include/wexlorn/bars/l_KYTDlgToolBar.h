@@ -157,6 +157,8 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   // The letter's slots
 
   void Destroy(bool deleteIt) override;
+  /// Moves the tool bar to the list of the main window that it now lies in.
+  void AncestorsChanged() override;
   void RequestDelayedDestruction() override;
   void SetVisibility(unsigned long visibility) override;
   void Build() override;

@@ -260,6 +260,9 @@ class WEXLORN_API KYTDialog : public KYTCommand {
 
   /// Tells introspection clients that a property changed.
   void AnnounceProperty(const char* name);
+  /// Runs a change that may notify and then announces the property, unless a callback deleted this widget meanwhile.
+  template <class Change>
+  void ChangeAndAnnounce(const char* name, Change&& change);
 
   l_KYTDialog* _letter = nullptr;
 

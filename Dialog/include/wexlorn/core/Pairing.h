@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/objects/Ref.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/application/StubMode.h"
 #include "wexlorn/core/KYTDialog.h"
@@ -31,6 +32,13 @@ void KYTDialog::MakeLetterUnderHiddenRoot() {
 template <class Class>
 Class* KYTDialog::Notification() const {
   return _letter ? wexlorn::Pooled<Class>() : nullptr;
+}
+
+template <class Change>
+void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change) {
+  const wexlorn::WeakRef<KYTDialog> self(this);
+  std::forward<Change>(change)();
+  if (self) AnnounceProperty(name);
 }
 
 namespace wexlorn {

@@ -240,6 +240,8 @@ class WEXLORN_API l_KYTDialog {
   virtual void removeChild(l_KYTDialog* child);
   /// Moves the object under `newFather`, or detaches it when that is null. False when the move is refused.
   virtual bool Reparent(l_KYTDialog* newFather);
+  /// Called on a moved object and on all its descendants once a move has changed their ancestors.
+  virtual void AncestorsChanged();
 
   /// The nearest of the object and its ancestors that is of `kind`, or null.
   l_KYTDialog* FindAncestor(Kind kind) const;

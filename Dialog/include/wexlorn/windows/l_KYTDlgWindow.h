@@ -54,7 +54,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
 
   // Bars, which register themselves. Each setter returns the previous one.
 
-  l_KYTDlgBarMenu* GetMenuBar() const { return _menuBar; }
+  l_KYTDlgBarMenu* GetMenuBar() const { return _menuBar.Get(); }
   l_KYTDlgBarMenu* SetMenuBar(l_KYTDlgBarMenu* menuBar);
   l_KYTDlgStatusBar* GetStatusBar() const { return _statusBar; }
   l_KYTDlgStatusBar* SetStatusBar(l_KYTDlgStatusBar* statusBar) { return std::exchange(_statusBar, statusBar); }
@@ -148,7 +148,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// The icon of the native window: the application's own, or one made from the window's icon name, or null.
   HICON LoadWindowIcon();
 
-  l_KYTDlgBarMenu* _previousMenuBar = nullptr;
+  wexlorn::WeakLetter<l_KYTDlgBarMenu> _previousMenuBar;
   bool _maximizePending = false;  ///< Asked for before there was a native window.
   /// Counts the show requests that the boxes, whose update runs a blocking display, have not yet waited out.
   int _showRequested = 0;
@@ -168,7 +168,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   void ReturnInputTo(const l_KYTDlgWindow& modalWindow) const;
   void ReturnInputToAll() const;
 
-  l_KYTDlgBarMenu* _menuBar = nullptr;
+  // A bar that is freed without having unregistered is no longer shown or handed on.
+  wexlorn::WeakLetter<l_KYTDlgBarMenu> _menuBar;
   l_KYTDlgStatusBar* _statusBar = nullptr;
   wexlorn::WeakLetter<> _focusTarget;
   eLastCalledEventEnum _lastCalledEvent = NoEvent;

@@ -1,0 +1,607 @@
+#include "tests/random/Driver.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/Rig.h"
+#include "wexlorn/core/WeakLetter.h"
+#include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
+#include "wexlorn/layout/KYTDlgSplitter.h"
+
+namespace wexlorn::test::random {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A batch that takes longer than this has hung.
+constexpr auto kBatchLimit = 60s;
+/// An operation that takes longer than this is taken to sit in a modal loop, which Escape then ends.
+constexpr ULONGLONG kModalPatienceMs = 500;
+constexpr UINT kEscapeIntervalMs = 100;
+/// Reactions inside callbacks may set off further callbacks, up to this depth.
+constexpr int kMaxReactionDepth = 2;
+
+// The log of the last operations lives outside the heap, so that a crashing process can still print it.
+constexpr std::size_t kLogLines = 24;
+constexpr std::size_t kLogLineLength = 200;
+std::array<std::array<char, kLogLineLength>, kLogLines> logLines{};
+std::size_t logNext = 0;
+std::uint64_t logSeed = 0;
+long long logOperation = 0;
+
+ULONGLONG operationStartedAt = 0;
+int reactionDepth = 0;
+
+void SendKey(WORD key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_ABSOLUTE) {
+    constexpr LONG kAbsoluteRange = 0x10000;
+    const auto absolute = [](LONG pixel, int size) { return (pixel * kAbsoluteRange + size - 1) / size; };
+    input.mi.dx = absolute(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = absolute(at.y, GetSystemMetrics(SM_CYSCREEN));
+  }
+  SendInput(1, &input, sizeof input);
+}
+
+// A loop may have missed a release, or the key state may not show the press yet: a release too many does no harm.
+void ReleaseButtons() {
+  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+}
+
+// A press on a caption or a border starts the system's own move loop, which waits for the rest of the gesture; so
+// the whole drag is queued before anything is handled.
+void QueueDrag(POINT from, POINT to) {
+  constexpr int kHops = 4;
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  for (int hop = 1; hop <= kHops; ++hop) {
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+              {from.x + (to.x - from.x) * hop / kHops, from.y + (to.y - from.y) * hop / kHops});
+  }
+  SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+// Menus, drags and tracking loops block the operation that opened them; a user would press Escape. The timer runs in
+// whatever loop is pumping.
+BOOL CALLBACK CancelBox(HWND window, LPARAM) {
+  std::array<wchar_t, 16> name{};
+  GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  if (IsWindowVisible(window) && std::wstring_view(name.data()) == L"#32770") {
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
+void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
+  if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
+  operationStartedAt = GetTickCount64();
+  EndMenu();
+  // The system's boxes, such as the file box, may not have the focus that Escape goes to.
+  EnumThreadWindows(GetCurrentThreadId(), CancelBox, 0);
+  ReleaseButtons();
+  SendKey(VK_ESCAPE, 0);
+  SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+}
+
+std::string LogText() {
+  std::ostringstream text;
+  text << "random driver: seed " << logSeed << ", operation " << logOperation
+       << " (replay with WEXLORN_RANDOM_SEED=" << logSeed << " WEXLORN_RANDOM_OPERATIONS=" << logOperation
+       << "); the last operations:\n";
+  for (std::size_t line = 0; line < kLogLines; ++line) {
+    const auto& entry = logLines[(logNext + line) % kLogLines];
+    if (entry[0]) text << "  " << entry.data() << '\n';
+  }
+  return text.str();
+}
+
+}  // namespace
+
+/// Roles whose widgets are native windows of their own once shown.
+bool HasNativeWindow(Role role) {
+  using enum Role;
+  const auto among = [role](std::initializer_list<Role> roles) { return std::ranges::count(roles, role) > 0; };
+  return among({Box, TabContainer, IconBox, Button, Control, ToolBar, StatusBar, TabPage});
+}
+
+bool Takes(const KYTDialog& father, Role role, Role child) {
+  if (!Accepts(role, child)) return false;
+  // A container shows one child, and a split frame two.
+  constexpr int kPanes = 2;
+  if (dynamic_cast<const KYTDlgContainer*>(&father)) return father.GetChildCount() == 0;
+  if (dynamic_cast<const KYTDlgSplitter*>(&father)) return father.GetChildCount() < kPanes;
+  return true;
+}
+
+bool IsTopLevel(Role role) {
+  return role == Role::Window || role == Role::MessageBox || role == Role::Document || role == Role::MDIDocument;
+}
+
+bool Accepts(Role father, Role child) {
+  using enum Role;
+  const auto among = [child](std::initializer_list<Role> roles) { return std::ranges::count(roles, child) > 0; };
+  switch (father) {
+    case Application: return among({Window, MessageBox, Document, MDIDocument});
+    case MessageBox: return false;
+    case Window: return among({Box, TabContainer, IconBox, Button, Control, MenuBar, Menu, ToolBar});
+    case Document: return among({Box, TabContainer, IconBox, Button, Control, MenuBar, Menu, ToolBar, StatusBar});
+    case MDIDocument: return among({MenuBar, Menu, ToolBar, StatusBar, MDIChild});
+    case MDIChild:
+    case Box:
+    case TabPage: return among({Box, TabContainer, IconBox, Button, Control, Menu});
+    case TabContainer: return child == TabPage;
+    case IconBox: return child == Button;
+    case ToolBar: return among({Button, Control, IconBox});
+    case StatusBar: return among({Button, Control});
+    case MenuBar: return child == Menu;
+    case Menu: return among({Menu, MenuItem});
+    case Button:
+    case Control: return child == Menu;
+    case MenuItem: return false;
+  }
+  return false;
+}
+
+std::span<const Class> Classes() {
+  static const std::vector<Class> classes = [] {
+    std::vector<Class> all;
+    AddWindowClasses(all);
+    AddLayoutClasses(all);
+    AddControlClasses(all);
+    AddListClasses(all);
+    AddBarClasses(all);
+    return all;
+  }();
+  return classes;
+}
+
+KYTUnicodeString Values::Text() {
+  constexpr int kLong = 5000;
+  switch (Between(0, 9)) {
+    case 0: return {};
+    case 1: return KYTUnicodeString(std::wstring(static_cast<std::size_t>(Between(1, kLong)), L'W'));
+    case 2: return L"two\nlines\r\nand a tab\t";
+    case 3: return L"\u00c9t\u00e9 \u65e5\u672c \u0645\u0631\u062d\u0628\u0627 \U0001F600";
+    case 4: return L"&Mnemonic && ampersand";
+    case 5: return L"%s %d %n";
+    case 6: return std::to_wstring(Between(INT_MIN, INT_MAX));
+    default: return Pick(std::array{L"OK", L"Cancel", L"Part", L"A", L"Length", L"3.5", L"-1", L"  "});
+  }
+}
+
+int Values::Index(int count) {
+  switch (Between(0, 9)) {
+    case 0: return -1;
+    case 1: return Pick(std::array{INT_MIN, -2, -1000, INT_MAX});
+    case 2: return count;
+    case 3: return count + Between(1, 100);
+    default: return count > 0 ? Between(0, count - 1) : 0;
+  }
+}
+
+int Values::Size() {
+  switch (Between(0, 9)) {
+    case 0: return 0;
+    case 1: return -Between(1, 100);
+    case 2: return Pick(std::array{INT_MAX, 1 << 20, 32767, 65536});
+    default: return Between(1, 400);
+  }
+}
+
+double Values::Number() {
+  switch (Between(0, 9)) {
+    case 0: return 0;
+    case 1: return Pick(std::array{-1e300, 1e300, 1e-300, -0.0, 1e9, -1e9});
+    case 2: return -Between(0, 1000) / 7.0;
+    default: return Between(0, 1000) / 10.0;
+  }
+}
+
+KYTULONG64 Values::Style(std::span<const KYTULONG64> bits) {
+  KYTULONG64 style = 0;
+  if (bits.empty()) return style;
+  for (int count = Between(0, 2); count > 0; --count) style |= Pick(bits);
+  return style;
+}
+
+unsigned long Values::Sensitivity() {
+  return Pick(std::array<unsigned long, 4>{KYTDlgEnable, KYTDlgDisable, KYTDlgUndefined, 0});
+}
+
+Driver::Driver(KYTInteractiveApplication& application, std::uint64_t seed, Limits limits)
+    : _application(application), _values(seed), _limits(limits), _seed(seed) {
+  logSeed = seed;
+  logOperation = 0;
+  logNext = 0;
+  for (auto& line : logLines) line[0] = 0;
+}
+
+Driver::~Driver() {
+  operationStartedAt = 0;
+  // What the run leaves goes outermost first, so that nothing is deleted twice.
+  for (bool left = true; left;) {
+    Prune();
+    left = false;
+    std::vector<WeakRef<KYTDialog>> outermost;
+    for (const Tracked& tracked : _tracked) {
+      l_KYTDialog* letter = tracked.widget->GetLetterObject();
+      l_KYTDialog* father = letter ? letter->GetParent() : nullptr;
+      if (!father || !Find(father->GetAPIObject())) outermost.push_back(tracked.widget);
+    }
+    for (const WeakRef<KYTDialog>& widget : outermost) {
+      if (KYTDialog* alive = widget.Get()) {
+        delete alive;
+        left = true;
+      }
+    }
+    Settle();
+  }
+}
+
+void Driver::Note(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  auto& line = logLines[logNext];
+  const int prefix = std::snprintf(line.data(), line.size(), "%lld ", _operation);
+  std::vsnprintf(line.data() + prefix, line.size() - static_cast<std::size_t>(prefix), format, arguments);
+  va_end(arguments);
+  logNext = (logNext + 1) % kLogLines;
+}
+
+void Driver::ReportNote() {
+  supervisor::Report("\n");
+  char header[kLogLineLength];
+  std::snprintf(header, sizeof header,
+                "random driver: seed %llu, operation %lld (replay with WEXLORN_RANDOM_SEED=%llu "
+                "WEXLORN_RANDOM_OPERATIONS=%lld); the last operations:\n",
+                static_cast<unsigned long long>(logSeed), logOperation, static_cast<unsigned long long>(logSeed),
+                logOperation);
+  supervisor::Report(header);
+  for (std::size_t line = 0; line < kLogLines; ++line) {
+    const auto& entry = logLines[(logNext + line) % kLogLines];
+    if (!entry[0]) continue;
+    supervisor::Report("  ");
+    supervisor::Report(entry.data());
+    supervisor::Report("\n");
+  }
+}
+
+void Driver::Run(long long count) {
+  supervisor::SetFaultNote(&Driver::ReportNote);
+  const UINT_PTR escape = SetTimer(nullptr, 0, kEscapeIntervalMs, EndModalLoops);
+  while (_operation < count && !_failed) {
+    SetTimeLimit(kBatchLimit);
+    for (int step = 0; step < _limits.operationsPerBatch && _operation < count; ++step) {
+      logOperation = ++_operation;
+      operationStartedAt = GetTickCount64();
+      RunOne();
+    }
+    operationStartedAt = GetTickCount64();
+    Settle();
+    operationStartedAt = 0;
+    if (!CheckTree() || testing::Test::HasFailure()) {
+      _failed = true;
+      ADD_FAILURE() << LogText();
+    }
+  }
+  KillTimer(nullptr, escape);
+  supervisor::SetFaultNote(nullptr);
+}
+
+void Driver::Settle() {
+  Idle();
+}
+
+void Driver::RunOne() {
+  Prune();
+  const int roll = _values.Between(0, 99);
+  if (_tracked.empty() || roll < 16) {
+    MakeOne();
+  } else if (roll < 28) {
+    Input();
+  } else if (roll < 31) {
+    Note("pump");
+    PumpMessages();
+  } else if (roll < 37) {
+    KYTDialog* widget = AnyWidget();
+    const bool delayed = _values.Chance(0.5);
+    Note("%s %s", delayed ? "RequestDelayedDestruction" : "delete", Find(widget)->kind->name);
+    if (delayed) {
+      widget->RequestDelayedDestruction();
+    } else {
+      delete widget;
+    }
+  } else if (roll < 42) {
+    KYTDialog* widget = AnyWidget();
+    KYTDialog* father = _values.Chance(0.1) ? nullptr : AnyWidget();
+    Note("Reparent %s under %s", Find(widget)->kind->name, father ? Find(father)->kind->name : "nothing");
+    widget->Reparent(father);
+  } else if (roll < 50) {
+    KYTDialog* widget = AnyWidget();
+    const bool show = _values.Chance(0.6);
+    Note("SetVisibility %s %s", Find(widget)->kind->name, show ? "show" : "hide");
+    widget->SetVisibility(show ? KYTDlgShow : KYTDlgHide);
+  } else {
+    KYTDialog* widget = AnyWidget();
+    const Class& kind = *Find(widget)->kind;
+    const bool common = kind.operations.empty() || _values.Chance(0.3);
+    const Operation& operation = common ? _values.Pick(CommonOperations()) : _values.Pick(std::span(kind.operations));
+    Note("%s %s", kind.name, operation.name);
+    operation.run(*this, *widget);
+  }
+}
+
+KYTDialog* Driver::AnyWidget(std::initializer_list<Role> roles) {
+  return AnyWidget([&roles](Role role) { return roles.size() == 0 || std::ranges::count(roles, role) > 0; });
+}
+
+KYTDialog* Driver::AnyWidget(const std::function<bool(Role)>& role) {
+  std::vector<KYTDialog*> candidates;
+  for (const Tracked& tracked : _tracked) {
+    if (KYTDialog* widget = tracked.widget.Get(); widget && role(tracked.kind->role)) candidates.push_back(widget);
+  }
+  return candidates.empty() ? nullptr : _values.Pick(std::span<KYTDialog* const>(candidates));
+}
+
+KYTDialog* Driver::MakeOne() {
+  if (static_cast<int>(_tracked.size()) >= _limits.widgets) return nullptr;
+  const Class& kind = _values.Pick(Classes());
+  if (IsTopLevel(kind.role)) {
+    return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr) : nullptr;
+  }
+  std::vector<KYTDialog*> fathers;
+  for (const Tracked& tracked : _tracked) {
+    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, kind.role)) {
+      fathers.push_back(father);
+    }
+  }
+  return fathers.empty() ? nullptr : MakeUnder(kind, _values.Pick(std::span<KYTDialog* const>(fathers)));
+}
+
+KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
+  Note("new %s under %s", kind.name, father ? Find(father)->kind->name : "the application");
+  const WeakRef<KYTDialog> made = kind.make(*this, father);
+  if (!made) return nullptr;
+  _tracked.push_back({made, &kind, made->GetLetterObject()});
+  if (kind.subscribe) kind.subscribe(*this, *made.Get());
+  return made.Get();
+}
+
+void Driver::On(KYTDialog& sender, const KYTNotification* notification,
+                std::function<void(Driver&, KYTDialog&)> reaction) {
+  if (!notification) return;
+  const WeakRef<KYTDialog> weak(&sender);
+  _subscriber.AddCallback(&sender, notification, [this, weak, reaction = std::move(reaction)] {
+    if (KYTDialog* alive = weak.Get(); alive && reactionDepth < kMaxReactionDepth) {
+      ++reactionDepth;
+      reaction(*this, *alive);
+      --reactionDepth;
+    }
+  });
+}
+
+void Driver::React(KYTDialog& sender) {
+  const Tracked* tracked = Find(&sender);
+  if (!tracked) return;
+  const Class& kind = *tracked->kind;
+  l_KYTDialog* letter = sender.GetLetterObject();
+  KYTDialog* father = letter && letter->GetParent() ? letter->GetParent()->GetAPIObject() : nullptr;
+  if (!Find(father)) father = nullptr;
+  switch (_values.Between(0, 11)) {
+    case 0:
+      Note("  in a callback: delete the %s itself", kind.name);
+      delete &sender;
+      break;
+    case 1:
+      Note("  in a callback: RequestDelayedDestruction of the %s itself", kind.name);
+      sender.RequestDelayedDestruction();
+      break;
+    case 2:
+      if (!father) break;
+      Note("  in a callback: delete the father of the %s", kind.name);
+      delete father;
+      break;
+    case 3:
+      if (KYTDlgWindow* window = sender.GetFatherWindow(); window && Find(window)) {
+        Note("  in a callback: delete the window of the %s", kind.name);
+        delete window;
+      }
+      break;
+    case 4:
+      if (KYTDialog* target = AnyWidget()) {
+        Note("  in a callback: reparent the %s under a %s", kind.name, Find(target)->kind->name);
+        sender.Reparent(target);
+      }
+      break;
+    case 5:
+      if (const Class& brother = _values.Pick(Classes());
+          father && Takes(*father, Find(father)->kind->role, brother.role)) {
+        Note("  in a callback: a brother for the %s", kind.name);
+        MakeUnder(brother, father);
+      }
+      break;
+    case 6:
+    case 7:
+      if (!kind.operations.empty()) {
+        const Operation& again = _values.Pick(std::span(kind.operations));
+        Note("  in a callback: %s %s", kind.name, again.name);
+        again.run(*this, sender);
+      }
+      break;
+    default: break;
+  }
+}
+
+void Driver::Input() {
+  std::vector<HWND> shown;
+  for (const Tracked& tracked : _tracked) {
+    if (!IsTopLevel(tracked.kind->role) && tracked.kind->role != Role::MDIChild) continue;
+    if (KYTDialog* window = tracked.widget.Get()) {
+      const HWND native = HandleOf(*window);
+      if (native && IsWindowVisible(native)) shown.push_back(native);
+    }
+  }
+  if (shown.empty()) return;
+  const HWND window = _values.Pick(std::span<const HWND>(shown));
+  // Input goes where the user can reach: the part of the window that is on the screen.
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (!IntersectRect(&frame, &frame, &screen)) return;
+  const auto anywhere = [&] {
+    return Place(nullptr, POINT{_values.Between(frame.left, std::max(frame.left, frame.right - 1)),
+                                _values.Between(frame.top, std::max(frame.top, frame.bottom - 1))});
+  };
+  const Place at = anywhere();
+  const POINT point = at.OnScreen();
+  constexpr std::array<int, 22> kKeys = {
+      VK_TAB,  VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,        VK_PRIOR,
+      VK_NEXT, VK_DELETE, VK_BACK,   VK_F10,   VK_APPS, 'A',      'Z',   '1',     '0',     VK_OEM_PERIOD, VK_OEM_MINUS};
+  switch (_values.Between(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+      Note("click at %ld, %ld", point.x, point.y);
+      mouse.Click(at);
+      break;
+    case 3:
+      Note("right click at %ld, %ld", point.x, point.y);
+      mouse.Click(at, Button::Right);
+      break;
+    case 4:
+      Note("double click at %ld, %ld", point.x, point.y);
+      mouse.DoubleClick(at);
+      break;
+    case 5: {
+      const Place to = anywhere();
+      Note("drag from %ld, %ld to %ld, %ld", point.x, point.y, to.OnScreen().x, to.OnScreen().y);
+      QueueDrag(point, to.OnScreen());
+      PumpMessages();
+      break;
+    }
+    case 6: {
+      const int notches = _values.Between(-3, 3);
+      Note("wheel %d at %ld, %ld", notches, point.x, point.y);
+      mouse.Scroll(at, notches);
+      break;
+    }
+    case 7: {
+      const int key = _values.Pick(kKeys);
+      const bool control = _values.Chance(0.2);
+      Note("key %d%s", key, control ? " with Ctrl" : "");
+      if (control) {
+        keyboard.Press({VK_CONTROL, key});
+      } else {
+        keyboard.Press(key);
+      }
+      break;
+    }
+    default: {
+      const wchar_t* text = _values.Chance(0.5) ? L"12.5" : L"ab c";
+      Note("type %ls", text);
+      keyboard.Type(text);
+      break;
+    }
+  }
+}
+
+void Driver::Prune() {
+  std::erase_if(_tracked, [this](const Tracked& tracked) {
+    if (tracked.widget) return false;
+    if (tracked.window) _ended.push_back(tracked.window);
+    if (tracked.letter) _endedLetters.push_back(tracked.letter);
+    return true;
+  });
+}
+
+const Driver::Tracked* Driver::Find(const KYTDialog* widget) const {
+  if (!widget) return nullptr;
+  const auto found =
+      std::ranges::find_if(_tracked, [widget](const Tracked& tracked) { return tracked.widget.Get() == widget; });
+  return found == _tracked.end() ? nullptr : &*found;
+}
+
+int Driver::CountTopWindows() const {
+  return static_cast<int>(std::ranges::count_if(
+      _tracked, [](const Tracked& tracked) { return tracked.widget && IsTopLevel(tracked.kind->role); }));
+}
+
+bool Driver::CheckTree() {
+  Prune();
+  bool sound = true;
+  const auto fault = [&sound](const std::string& what) {
+    ADD_FAILURE() << what;
+    sound = false;
+  };
+
+  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+  for (HANDLE heap : heaps) {
+    if (!HeapValidate(heap, 0, nullptr)) fault("a heap is corrupt");
+  }
+
+  std::vector<HWND> living;
+  for (Tracked& tracked : _tracked) {
+    const char* name = tracked.kind->name;
+    l_KYTDialog* letter = tracked.widget->GetLetterObject();
+    if (!letter || letter->IsDestroyed()) continue;
+    if (l_KYTDialog* father = letter->GetParent(); father && std::ranges::count(father->GetChildren(), letter) != 1) {
+      fault(std::string("a ") + name + " is not listed once among its father's children");
+    }
+    for (l_KYTDialog* child : letter->GetChildren()) {
+      if (!child || child->GetParent() != letter) fault(std::string("a child of a ") + name + " names another father");
+    }
+    tracked.window = letter->GetHwnd();
+    if (tracked.window) {
+      if (!IsWindow(tracked.window)) fault(std::string("a ") + name + " keeps a window that is gone");
+      living.push_back(tracked.window);
+    } else if (HasNativeWindow(tracked.kind->role) && IsOnScreen(*letter)) {
+      fault(std::string("a ") + name + " that is shown has no window, under " + DescribeFathers(*letter));
+    }
+  }
+  for (HWND window : _ended) {
+    if (IsWindow(window) && std::ranges::count(living, window) == 0) {
+      fault("the window of a destroyed widget is left");
+    }
+  }
+  _ended.clear();
+  for (const WeakLetter<>& letter : _endedLetters) {
+    if (letter) fault(std::string("the letter of a deleted ") + letter->GetCharType() + " is left");
+  }
+  _endedLetters.clear();
+  return sound;
+}
+
+std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
+  std::string text;
+  for (const l_KYTDialog* step = letter.GetParent(); step; step = step->GetParent()) {
+    text += std::string(step->GetCharType()) + (step->IsBuilt() ? " built" : " unbuilt") +
+            (step->GetHwnd() ? " with a window" : "") + (step->IsShown() ? "" : " hidden") + "; ";
+  }
+  return text;
+}
+
+bool Driver::IsOnScreen(const l_KYTDialog& letter) {
+  for (const l_KYTDialog* step = &letter; step; step = step->GetParent()) {
+    if (!step->IsShown() || step->IsDestroyed()) return false;
+    if (step->IsAKindOf(l_KYTDialog::Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
+  }
+  return false;
+}
+
+}  // namespace wexlorn::test::random
