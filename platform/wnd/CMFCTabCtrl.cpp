@@ -266,11 +266,6 @@ CRect CMFCTabCtrl::GetCloseButtonRect() const {
   return close.left > tab.left ? close : CRect();
 }
 
-void CMFCTabCtrl::SetActiveTabCloseButton(bool show) {
-  _closeButton = show;
-  RecalcLayout();
-}
-
 void CMFCTabCtrl::RecalcLayout() {
   if (!GetSafeHwnd()) return;
   MeasureTabs();
