@@ -56,14 +56,12 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   bool IsFloating() const { return _floating != 0; }
   void SetFloating(int floating) { _floating = floating; }
   void SetDialogParent(l_KYTDialog* letter) { _dialogParent = letter; }
-  l_KYTDialog* GetDialogParent() const { return _dialogParent; }
 
   bool IsHorizontal() const { return (_style & (kAlignTop | kAlignBottom)) != 0; }
   /// The floating frame that holds this bar.
   CWnd* GetFloatingFrame() const { return _floatingFrame; }
   void SetFloatingFrame(CWnd* frame) { _floatingFrame = frame; }
   void SetKYTDlgToolbarPoppingUp(int poppingUp) { _toolbarPoppingUp = poppingUp; }
-  int GetRowsThickness() const { return _rowsThickness; }
   /// The bar shows no logo.
   int PtInLogo(int /*x*/, int /*y*/) const { return 0; }
   void ReadBmpLogo() {}

@@ -110,7 +110,6 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   bool HasGrip() const { return _grip != 0; }
   /// Whether the layout leaves room for a grip; an icon box's palette that cannot be torn off has none.
   void SetGrip(bool grip) { _grip = grip ? 1 : 0; }
-  bool IsUserFloated() const { return _userFloated != 0; }
   void SetUserFloated(bool floated) { _userFloated = floated ? 1 : 0; }
 
   l_KYTDlgDockContext* GetDockContext() const { return _dockContext.get(); }
@@ -136,7 +135,6 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   CPoint GetTruncationMark() const { return _truncationMark; }
   /// The children that the bar lays out: controls, icon boxes and boxes, in child order.
   const l_KYTDlgList& GetItems() const { return _items; }
-  const std::vector<TaskBarRecord>& GetTaskBarRecords() const { return _taskBarRecords; }
 
   // Layout
 
