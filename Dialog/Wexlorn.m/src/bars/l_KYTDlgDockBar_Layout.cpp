@@ -17,6 +17,8 @@ namespace {
 /// Where a tool bar without a dock context lies: far beyond any bar.
 constexpr int kNowhere = 92150;
 constexpr int kMostRows = 100;
+/// How far into its gap a tool bar that the rows place starts; a place of 0 means that it has none yet.
+constexpr int kGapInset = 2;
 /// A reference farther than this from the dropped tool bar's counts for nothing.
 constexpr int kFarReference = 100000;
 
@@ -182,7 +184,6 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
   int firstThickness = 0;
   int lastStart = 0;
   int lastThickness = 0;
-  std::vector<bool> occupied;
 
   for (int k = 0; k < kMostRows; ++k) {
     // A tool bar that asks for a later row starts below the row before it.
@@ -237,108 +238,128 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
       if (entry.across < base + t / 2 && entry.row < k) members.push_back(&entry);
     }
 
-    // The gaps left by the members that have a place; one without place takes the first that is long enough.
-    occupied.assign(kStretched, false);
-    for (const Kept* member : members) {
-      if (member->along <= 0) continue;
-      for (int cell = member->along; cell < std::min(member->along + member->length, kStretched); ++cell)
-        occupied[static_cast<std::size_t>(cell)] = true;
-    }
-    struct Gap {
-      int start;
-      int length;
-    };
-    std::vector<Gap> gaps;
-    for (int cell = 0; cell < kStretched;) {
-      if (occupied[static_cast<std::size_t>(cell)]) {
-        ++cell;
-        continue;
-      }
-      const int from = cell;
-      while (cell < kStretched && !occupied[static_cast<std::size_t>(cell)]) ++cell;
-      gaps.push_back({from, cell - from});
-    }
-    for (Kept* member : members) {
-      if (member->along < 0) member->along = 2;
-      if (member->along == 0) {
-        const auto gap = std::ranges::find_if(gaps, [&](const Gap& g) { return g.length >= member->length; });
-        if (gap == gaps.end()) {
-          gaps.clear();
-        } else {
-          member->along = gap->start + 2;
-          gap->start += member->length;
-          gap->length -= member->length;
-          gaps.erase(gaps.begin(), gap);
-        }
-      }
-      member->toolBar->SetSerialNumber(static_cast<unsigned char>(k));
-    }
-    // An exchange sort, whose order on ties the saved rows rely on.
-    for (std::size_t i = 0; i < members.size(); ++i) {
-      for (std::size_t j = i + 1; j < members.size(); ++j) {
-        if (members[j]->along < members[i]->along) std::swap(members[i], members[j]);
-      }
-    }
-    for (std::size_t i = 1; i < members.size(); ++i) {
-      const int end = members[i - 1]->along + members[i - 1]->length;
-      if (end <= members[i]->along) continue;
-      members[i]->along = end;
-      if (members[i]->along + sep > length) continue;
-      if (l_KYTDlgDockContext* context = members[i]->toolBar->GetDockContext()) {
-        context->SetDockedPosition(horizontal ? CPoint(members[i]->along, members[i]->rowPosition)
-                                              : CPoint(members[i]->rowPosition, members[i]->along));
-      }
-    }
+    PlaceInGaps(members, k);
+    ResolveOverlaps(members, length, sep, horizontal);
 
     previous = t;
     start = *start + t;
     acrossSize += t;
     lowest = base + t / 2;
 
-    // A row too long for the bar first closes the gaps between its tool bars, from the right.
-    if (l_KYTDialog::AdvancedToolBarPositioning()) {
-      for (std::size_t i = members.size(); i-- > 0;) {
-        int overflow = members[i]->along + members[i]->length + sep - length;
-        if (overflow <= 0) continue;
-        for (std::size_t j = i + 1; j-- > 0 && overflow > 0;) {
-          const int before = j == 0 ? 0 : members[j - 1]->along + members[j - 1]->length + sep;
-          const int shift = std::min(std::max(members[j]->along - before, 0), overflow);
-          for (std::size_t moved = j; moved <= i; ++moved) members[moved]->along -= shift;
-          overflow -= shift;
-        }
-        if (overflow > 0) break;
-      }
-    }
-    // Then the last tool bar that starts within the bar is cut at its end.
-    bool settled = false;
-    for (std::size_t i = members.size(); i-- > 0;) {
-      Kept& member = *members[i];
-      if (settled) {
-        member.toolBar->SetTruncation(0, 0);
-        continue;
-      }
-      if (member.along > length) continue;
-      if (member.along + member.length - sep < length) {
-        member.toolBar->SetTruncation(0, 0);
-      } else {
-        member.toolBar->SetTruncation(1, length - member.along);
-      }
-      settled = true;
-    }
-    for (Kept* member : members) {
-      member->rowReference = static_cast<int>(acrossSize) - t;
-      if (l_KYTDlgDockContext* context = member->toolBar->GetDockContext()) {
-        const int ref = static_cast<int>(acrossSize) - t;
-        context->SetRowReference(horizontal ? CRect(member->along, ref, member->along + member->length, ref + t)
-                                            : CRect(ref, member->along, ref + t, member->along + member->length));
-      }
-    }
+    FitRowInBar(members, length, sep);
+    SetRowReferences(members, static_cast<int>(acrossSize) - t, t, horizontal);
   }
 
-  // The saved rows start at a multiple of the row thickness, so that they come back in the same rows.
   const bool fromEnd = _id == Right || _id == Bottom;
-  const int rowStart = fromEnd ? lastStart : firstStart.value_or(0);
-  const int thickness = fromEnd ? lastThickness : firstThickness;
+  SnapSavedRows(kept, fromEnd ? lastStart : firstStart.value_or(0), fromEnd ? lastThickness : firstThickness,
+                horizontal);
+}
+
+void l_KYTDlgDockBar::PlaceInGaps(const std::vector<Kept*>& members, int row) {
+  // The gaps left by the members that have a place; one without place takes the first that is long enough.
+  std::vector<bool> occupied(kStretched, false);
+  for (const Kept* member : members) {
+    if (member->along <= 0) continue;
+    for (int cell = member->along; cell < std::min(member->along + member->length, kStretched); ++cell)
+      occupied[static_cast<std::size_t>(cell)] = true;
+  }
+  struct Gap {
+    int start;
+    int length;
+  };
+  std::vector<Gap> gaps;
+  for (int cell = 0; cell < kStretched;) {
+    if (occupied[static_cast<std::size_t>(cell)]) {
+      ++cell;
+      continue;
+    }
+    const int from = cell;
+    while (cell < kStretched && !occupied[static_cast<std::size_t>(cell)]) ++cell;
+    gaps.push_back({from, cell - from});
+  }
+  for (Kept* member : members) {
+    if (member->along < 0) member->along = kGapInset;
+    if (member->along == 0) {
+      const auto gap = std::ranges::find_if(gaps, [&](const Gap& g) { return g.length >= member->length; });
+      if (gap == gaps.end()) {
+        gaps.clear();
+      } else {
+        member->along = gap->start + kGapInset;
+        gap->start += member->length;
+        gap->length -= member->length;
+        gaps.erase(gaps.begin(), gap);
+      }
+    }
+    member->toolBar->SetSerialNumber(static_cast<unsigned char>(row));
+  }
+}
+
+void l_KYTDlgDockBar::ResolveOverlaps(std::vector<Kept*>& members, int length, int sep, bool horizontal) {
+  // An exchange sort, whose order on ties the saved rows rely on.
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t j = i + 1; j < members.size(); ++j) {
+      if (members[j]->along < members[i]->along) std::swap(members[i], members[j]);
+    }
+  }
+  for (std::size_t i = 1; i < members.size(); ++i) {
+    const int end = members[i - 1]->along + members[i - 1]->length;
+    if (end <= members[i]->along) continue;
+    members[i]->along = end;
+    if (members[i]->along + sep > length) continue;
+    if (l_KYTDlgDockContext* context = members[i]->toolBar->GetDockContext()) {
+      context->SetDockedPosition(horizontal ? CPoint(members[i]->along, members[i]->rowPosition)
+                                            : CPoint(members[i]->rowPosition, members[i]->along));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::FitRowInBar(const std::vector<Kept*>& members, int length, int sep) {
+  // A row too long for the bar first closes the gaps between its tool bars, from the right.
+  if (l_KYTDialog::AdvancedToolBarPositioning()) {
+    for (std::size_t i = members.size(); i-- > 0;) {
+      int overflow = members[i]->along + members[i]->length + sep - length;
+      if (overflow <= 0) continue;
+      for (std::size_t j = i + 1; j-- > 0 && overflow > 0;) {
+        const int before = j == 0 ? 0 : members[j - 1]->along + members[j - 1]->length + sep;
+        const int shift = std::min(std::max(members[j]->along - before, 0), overflow);
+        for (std::size_t moved = j; moved <= i; ++moved) members[moved]->along -= shift;
+        overflow -= shift;
+      }
+      if (overflow > 0) break;
+    }
+  }
+  // Then the last tool bar that starts within the bar is cut at its end.
+  bool settled = false;
+  for (std::size_t i = members.size(); i-- > 0;) {
+    Kept& member = *members[i];
+    if (settled) {
+      member.toolBar->SetTruncation(0, 0);
+      continue;
+    }
+    if (member.along > length) continue;
+    if (member.along + member.length - sep < length) {
+      member.toolBar->SetTruncation(0, 0);
+    } else {
+      member.toolBar->SetTruncation(1, length - member.along);
+    }
+    settled = true;
+  }
+}
+
+void l_KYTDlgDockBar::SetRowReferences(const std::vector<Kept*>& members, int reference, int thickness,
+                                       bool horizontal) {
+  for (Kept* member : members) {
+    member->rowReference = reference;
+    if (l_KYTDlgDockContext* context = member->toolBar->GetDockContext()) {
+      const int end = member->along + member->length;
+      context->SetRowReference(horizontal ? CRect(member->along, reference, end, reference + thickness)
+                                          : CRect(reference, member->along, reference + thickness, end));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal) {
+  // The saved rows start at a multiple of the row thickness, so that they come back in the same rows.
   if (thickness == 0) return;
   const int remainder = rowStart % thickness;
   int offset = -remainder;

@@ -111,6 +111,13 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   /// The bar's area, or an unbounded one when it floats.
   CSize AvailableSize() const;
   void LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep);
+  /// The steps of laying out one row: its members without a place take the first gap that fits, overlaps push them
+  /// along, and a row longer than the bar closes its gaps and cuts its last tool bar.
+  static void PlaceInGaps(const std::vector<Kept*>& members, int row);
+  static void ResolveOverlaps(std::vector<Kept*>& members, int length, int sep, bool horizontal);
+  static void FitRowInBar(const std::vector<Kept*>& members, int length, int sep);
+  static void SetRowReferences(const std::vector<Kept*>& members, int reference, int thickness, bool horizontal);
+  static void SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
   void Paint(HDC dc);
   /// The older path's shade along the bar, its dressing around a tool bar, and the task bar's own background.
