@@ -17,6 +17,10 @@ namespace {
 /// Where a tool bar without a dock context lies: far beyond any bar.
 constexpr int kNowhere = 92150;
 constexpr int kMostRows = 100;
+/// The border that a tool bar draws on each side, which a floating bar's frame replaces.
+constexpr int kToolBarBorder = 2;
+/// How far the outer margins of the rows reach over the bar's edge, in the older look.
+constexpr int kRowsOverlap = 4;
 /// How far into its gap a tool bar that the rows place starts; a place of 0 means that it has none yet.
 constexpr int kGapInset = 2;
 /// A reference farther than this from the dropped tool bar's counts for nothing.
@@ -93,14 +97,16 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
   for (int index = 0; index < GetEntryCount(); ++index) {
     l_KYTDlgToolBar* toolBar = GetDockedControlBar(index);
     if (!toolBar || !toolBar->IsShown()) continue;
-    CSize own = toolBar->CalcDynamicLayout(alongRows ? 8 : 16, static_cast<int>(toolBar->GetDockState() & 0x600000), 1);
+    const int mode = alongRows ? l_KYTDlgToolBar::kLayoutHorizontal : l_KYTDlgToolBar::kLayoutVertical;
+    const unsigned long away = l_KYTDlgToolBar::kFloating | l_KYTDlgToolBar::kInIconBox;
+    CSize own = toolBar->CalcDynamicLayout(mode, static_cast<int>(toolBar->GetDockState() & away), 1);
     if (IsFloating()) {
       // A floating bar holds one tool bar, and is its size less the tool bar's own borders, which the frame's
       // replace: the tool bar lies half of them up and left, so that the cut is even and no item loses a pixel.
       const bool withoutBorders = toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox && _id != Vindrel;
-      const int shift = withoutBorders ? 2 : 0;
+      const int shift = withoutBorders ? kToolBarBorder : 0;
       SetToolBarPos(toolBar, CRect(-shift, -shift, own.cx - shift, own.cy - shift));
-      if (withoutBorders) own = CSize(own.cx - 4, own.cy - 4);
+      if (withoutBorders) own = CSize(own.cx - 2 * kToolBarBorder, own.cy - 2 * kToolBarBorder);
       toolBar->SetTruncation(0, 0);
       if (l_KYTDlgDockContext* context = toolBar->GetDockContext()) context->SetMoved(false);
       return own;
@@ -113,7 +119,36 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
                     std::nullopt});
   }
 
-  // The tool bar that the user has just dropped keeps its distance to the nearest row that it was dropped by.
+  KeepDroppedByItsRow(kept, horizontal);
+  LayOutRows(kept, size, available, horizontal, sep);
+
+  for (Kept& entry : kept) {
+    l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
+    if (!context || !entry.rowReference) continue;
+    const int ref = *entry.rowReference;
+    CRect rect = horizontal ? CRect(entry.along, ref, entry.along + entry.length, ref + entry.thickness)
+                            : CRect(ref, entry.along, ref + entry.thickness, entry.along + entry.length);
+    if (_id == Bottom) rect.OffsetRect(0, frameOffset);
+    if (_id == Right) rect.OffsetRect(frameOffset, 0);
+    SetToolBarPos(entry.toolBar, rect);
+    entry.toolBar->SetRowColNumber(0);
+  }
+  _rowsThickness = horizontal ? size.cy : size.cx;
+
+  LayOutDockableFrames(size, available, horizontal, sep, frames);
+
+  // The rows' outer margins overlap the bar's edge.
+  if (!l_KYTDialog::RefreshedLook()) {
+    if (horizontal) {
+      if (size.cy != 0 && _id != TaskBar && _id != Vindrel && _id != Action) size.cy -= kRowsOverlap;
+    } else if (size.cx != 0) {
+      size.cx -= kRowsOverlap;
+    }
+  }
+  return size;
+}
+
+void l_KYTDlgDockBar::KeepDroppedByItsRow(std::vector<Kept>& kept, bool horizontal) {
   Kept* dropped = nullptr;
   for (Kept& entry : kept) {
     l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
@@ -145,33 +180,6 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
       context.SetDockedPosition(horizontal ? CPoint(position.x, dropped->across) : CPoint(dropped->across, position.y));
     }
   }
-
-  LayOutRows(kept, size, available, horizontal, sep);
-
-  for (Kept& entry : kept) {
-    l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
-    if (!context || !entry.rowReference) continue;
-    const int ref = *entry.rowReference;
-    CRect rect = horizontal ? CRect(entry.along, ref, entry.along + entry.length, ref + entry.thickness)
-                            : CRect(ref, entry.along, ref + entry.thickness, entry.along + entry.length);
-    if (_id == Bottom) rect.OffsetRect(0, frameOffset);
-    if (_id == Right) rect.OffsetRect(frameOffset, 0);
-    SetToolBarPos(entry.toolBar, rect);
-    entry.toolBar->SetRowColNumber(0);
-  }
-  _rowsThickness = horizontal ? size.cy : size.cx;
-
-  LayOutDockableFrames(size, available, horizontal, sep, frames);
-
-  // The rows' outer margins overlap the bar's edge.
-  if (!l_KYTDialog::RefreshedLook()) {
-    if (horizontal) {
-      if (size.cy != 0 && _id != TaskBar && _id != Vindrel && _id != Action) size.cy -= 4;
-    } else if (size.cx != 0) {
-      size.cx -= 4;
-    }
-  }
-  return size;
 }
 
 void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep) {
@@ -403,7 +411,8 @@ void l_KYTDlgDockBar::LayOutDockableFrames(CSize& size, CSize available, bool ho
     x = _id == Right ? sep : acrossSize;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const CSize own = list[i]->CalcDynamicLayout(alongRows ? 8 : 16, 0, 1);
+    const CSize own = list[i]->CalcDynamicLayout(
+        alongRows ? l_KYTDlgToolBar::kLayoutHorizontal : l_KYTDlgToolBar::kLayoutVertical, 0, 1);
     SetToolBarPos(list[i], CRect(x, y, x + own.cx, y + own.cy));
     const bool last = i + 1 == list.size();
     if (horizontal) {

@@ -60,9 +60,9 @@ void ShowQuietly(CWnd* window, bool show) {
 }  // namespace
 
 CSize l_KYTDlgToolBar::CalcDynamicLayout(int mode, int floating, int apply) {
-  CSize size = PositionChildren(mode & 8, floating, apply);
-  if (mode & 1) {
-    if (mode & 8) {
+  CSize size = PositionChildren(mode & kLayoutHorizontal, floating, apply);
+  if (mode & kLayoutStretch) {
+    if (mode & kLayoutHorizontal) {
       size.cx = l_KYTDlgDockBar::kStretched;
     } else {
       size.cy = l_KYTDlgDockBar::kStretched;

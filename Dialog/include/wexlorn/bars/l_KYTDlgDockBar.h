@@ -110,6 +110,8 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   struct Kept;
   /// The bar's area, or an unbounded one when it floats.
   CSize AvailableSize() const;
+  /// The tool bar that the user has just dropped keeps its distance to the nearest row that it was dropped by.
+  static void KeepDroppedByItsRow(std::vector<Kept>& kept, bool horizontal);
   void LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep);
   /// The steps of laying out one row: its members without a place take the first gap that fits, overlaps push them
   /// along, and a row longer than the bar closes its gaps and cuts its last tool bar.

@@ -36,6 +36,11 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
     kVindrelBar = 0x4000000,
     kActionBar = 0x8000000,
   };
+  /// Bits of the `mode` of CalcDynamicLayout: the tool bar stretches along its bar, and lies along a horizontal bar or
+  /// down a vertical one.
+  static constexpr int kLayoutStretch = 1;
+  static constexpr int kLayoutHorizontal = 8;
+  static constexpr int kLayoutVertical = 16;
   static constexpr KYTULONG64 kDockableFrameStyle = 0x800000;
   static constexpr KYTULONG64 kNotDockableStyle = 0x2000000;
   /// The bits of a creation style that the bar keeps as its initial style.
