@@ -184,6 +184,8 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   CSize LayOutDockableFrame(l_KYTDialog& frame, int horizontal, int floating, bool apply);
   CSize LayOutVindrelBar();
   CSize LayOutTaskBar(bool apply);
+  /// A task or action bar that holds one frame gives it the bar's whole width.
+  CSize FillTaskBarWithFrame(int available);
   CSize FinishLayout(CSize size, bool apply);
 
   int _iconsPerRow = 0;
