@@ -17,6 +17,8 @@ namespace {
 /// Where a tool bar without a dock context lies: far beyond any bar.
 constexpr int kNowhere = 92150;
 constexpr int kMostRows = 100;
+/// Lower than any place across the bar, so that the first row takes every tool bar that asks for none later.
+constexpr int kBeforeFirstRow = -32768;
 /// The border that a tool bar draws on each side, which a floating bar's frame replaces.
 constexpr int kToolBarBorder = 2;
 /// How far the outer margins of the rows reach over the bar's edge, in the older look.
@@ -185,7 +187,7 @@ void l_KYTDlgDockBar::KeepDroppedByItsRow(std::vector<Kept>& kept, bool horizont
 void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep) {
   const int length = horizontal ? available.cx : available.cy;
   LONG& acrossSize = horizontal ? size.cy : size.cx;
-  int lowest = -32768;
+  int lowest = kBeforeFirstRow;
   std::optional<int> start;
   int previous = 0;
   std::optional<int> firstStart;
