@@ -163,7 +163,7 @@ CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
     cellWidth = std::max(cellWidth, box.width);
     cellHeight = std::max(cellHeight, box.height);
   }
-  const int start = _grip ? 12 : 5;
+  const int start = _grip ? kItemsStartAfterGrip : kItemsStart;
   // A palette in its icon box runs along the rows of the frame that holds it, as its grip is drawn.
   const bool horizontal = _dockState == kInIconBox
                               ? (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0

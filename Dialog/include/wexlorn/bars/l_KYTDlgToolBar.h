@@ -41,6 +41,9 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   static constexpr int kLayoutStretch = 1;
   static constexpr int kLayoutHorizontal = 8;
   static constexpr int kLayoutVertical = 16;
+  /// Where the first item starts along the bar, with and without a grip before it.
+  static constexpr int kItemsStartAfterGrip = 12;
+  static constexpr int kItemsStart = 5;
   static constexpr KYTULONG64 kDockableFrameStyle = 0x800000;
   static constexpr KYTULONG64 kNotDockableStyle = 0x2000000;
   /// The bits of a creation style that the bar keeps as its initial style.
