@@ -28,6 +28,8 @@ constexpr DWORD kTopBorder = 0x200;
 constexpr DWORD kRightBorder = 0x400;
 constexpr DWORD kBottomBorder = 0x800;
 constexpr DWORD kRaisedBorder = 0x80;
+/// The older look's border on each side that the bar's style names: a dark line, and a light one when raised.
+constexpr int kBorderThickness = 2;
 
 bool IsNewer() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
@@ -97,59 +99,63 @@ struct Images {
 
 }  // namespace
 
+void l_KYTDlgDockBar::InsetForBorders(RECT& client) const {
+  if (_style & kLeftBorder) client.left += kBorderThickness;
+  if (_style & kTopBorder) client.top += kBorderThickness;
+  if (_style & kRightBorder) client.right -= kBorderThickness;
+  if (_style & kBottomBorder) client.bottom -= kBorderThickness;
+  client.right = std::max(client.right, client.left);
+  client.bottom = std::max(client.bottom, client.top);
+}
+
+void l_KYTDlgDockBar::PaintOlderBorders() {
+  CRect window = GetWindowRect();
+  window.OffsetRect(-window.left, -window.top);
+  const HDC dc = GetWindowDC(GetSafeHwnd());
+  const auto line = [dc](int x, int y, int width, int height, int colour) {
+    const UniqueBrush brush(CreateSolidBrush(GetSysColor(colour)));
+    const CRect rect(x, y, x + width, y + height);
+    FillRect(dc, &rect, brush.Get());
+  };
+  const int w = window.Width();
+  const int h = window.Height();
+  if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
+  if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNSHADOW);
+  if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
+  if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNSHADOW);
+  // The raised border adds a light line inside the dark one.
+  if (_style & kRaisedBorder) {
+    if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
+    if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNHIGHLIGHT);
+    if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
+    if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNHIGHLIGHT);
+  }
+  // What lies between the border and the client area is erased like the rest.
+  CRect client = GetClientRect();
+  MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const CRect outer = GetWindowRect();
+  client.OffsetRect(-outer.left, -outer.top);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  const int save = SaveDC(dc);
+  IntersectClipRect(dc, (_style & kLeftBorder) ? kBorderThickness : 0, (_style & kTopBorder) ? kBorderThickness : 0,
+                    (_style & kRightBorder) ? w - kBorderThickness : w,
+                    (_style & kBottomBorder) ? h - kBorderThickness : h);
+  ::SendMessageW(GetSafeHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RestoreDC(dc, save);
+  ReleaseDC(GetSafeHwnd(), dc);
+}
+
 BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_NCCALCSIZE: {
+    case WM_NCCALCSIZE:
       *result = DefWindowProc(message, wParam, lParam);
-      if (!l_KYTInteractiveApplication::LookY2) {
-        RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
-        if (_style & kLeftBorder) client.left += 2;
-        if (_style & kTopBorder) client.top += 2;
-        if (_style & kRightBorder) client.right -= 2;
-        if (_style & kBottomBorder) client.bottom -= 2;
-        client.right = std::max(client.right, client.left);
-        client.bottom = std::max(client.bottom, client.top);
-      }
+      if (!l_KYTInteractiveApplication::LookY2) InsetForBorders(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]);
       return TRUE;
-    }
-    case WM_NCPAINT: {
+    case WM_NCPAINT:
       if (IsNewer()) break;
-      CRect window = GetWindowRect();
-      window.OffsetRect(-window.left, -window.top);
-      const HDC dc = GetWindowDC(GetSafeHwnd());
-      const auto line = [dc](int x, int y, int width, int height, int colour) {
-        const UniqueBrush brush(CreateSolidBrush(GetSysColor(colour)));
-        const CRect rect(x, y, x + width, y + height);
-        FillRect(dc, &rect, brush.Get());
-      };
-      const int w = window.Width();
-      const int h = window.Height();
-      if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
-      if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNSHADOW);
-      if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
-      if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNSHADOW);
-      // The raised border adds a light line inside the dark one.
-      if (_style & kRaisedBorder) {
-        if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
-        if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNHIGHLIGHT);
-        if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
-        if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNHIGHLIGHT);
-      }
-      // What lies between the border and the client area is erased like the rest.
-      CRect client = GetClientRect();
-      MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-      const CRect outer = GetWindowRect();
-      client.OffsetRect(-outer.left, -outer.top);
-      ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-      const int save = SaveDC(dc);
-      IntersectClipRect(dc, (_style & kLeftBorder) ? 2 : 0, (_style & kTopBorder) ? 2 : 0,
-                        (_style & kRightBorder) ? w - 2 : w, (_style & kBottomBorder) ? h - 2 : h);
-      ::SendMessageW(GetSafeHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-      RestoreDC(dc, save);
-      ReleaseDC(GetSafeHwnd(), dc);
+      PaintOlderBorders();
       *result = 0;
       return TRUE;
-    }
     case WM_ERASEBKGND:
       if (!IsNewer()) break;
       *result = 1;

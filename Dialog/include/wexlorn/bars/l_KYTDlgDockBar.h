@@ -122,6 +122,10 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   static void SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
   void Paint(HDC dc);
+  /// The older look's borders, on the sides that the style names: the client area shrinks for them, and they are
+  /// painted with the background between them and the client area.
+  void InsetForBorders(RECT& client) const;
+  void PaintOlderBorders();
   /// The older path's shade along the bar, its dressing around a tool bar, and the task bar's own background.
   void ApplyShadeImage(HDC dc, const CRect& rect) const;
   void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;
