@@ -7,6 +7,8 @@
 #include "wexlorn/core/l_KYTDlgList.h"
 
 class l_KYTDialog;
+class l_KYTDlgDocument;
+class l_KYTDlgGdiplusGraphics;
 class l_KYTDlgToolBar;
 
 /// The window that holds docked tool bars, on one side of the main window or in a floating frame. It lays them out in
@@ -122,6 +124,11 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   static void SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
   void Paint(HDC dc);
+  /// The older path's ground: the main window's special colour, under the refreshed look's skin tinted by it.
+  void PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, const l_KYTDlgDocument* document,
+                              bool refreshed) const;
+  /// The Y2 and Y3 looks' images: the task bar's between its margins, the others' gradient and the corner.
+  void PaintLookBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, double scale) const;
   /// The older look's borders, on the sides that the style names: the client area shrinks for them, and they are
   /// painted with the background between them and the client area.
   void InsetForBorders(RECT& client) const;
