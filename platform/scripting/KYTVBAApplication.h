@@ -16,9 +16,6 @@ class WEXLORN_PLATFORM_API KYTVBAApplication : public CWinApp {
   BOOL InitInstance(IDispatch* object, const KYTUnicodeString& name, const KYTUnicodeString& licence);
   int ExitInstance() override;
 
-  /// No reference is added.
-  IDispatch* GetScriptingObject() const { return _object.Get(); }
-
   /// Whether another process drives this one with its scripts, as KYTScriptingOutOfProcess=1 announces.
   static bool IsOutOfProcess();
   /// The application object, when it is one of this class; else null.

@@ -17,8 +17,6 @@ class WEXLORN_PLATFORM_API KYTBasicStackTrace {
   /// lines, 0 for all.
   void Print(int skip, int count) const;
 
-  const std::vector<void*>& GetFrames() const { return _frames; }
-
  private:
   std::vector<void*> _frames;
 };

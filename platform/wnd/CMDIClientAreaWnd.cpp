@@ -11,6 +11,8 @@ namespace {
 constexpr DWORD kFrameStyles = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 /// The ids of the strips, below those of the MDI children.
 constexpr UINT kFirstGroupId = 0xE000;
+/// The tabs that a search for the next one looks at before it gives up, should every tab have lost its window.
+constexpr int kMostTabSteps = 1000;
 
 /// The place of a window in its parent's client coordinates.
 CRect PlaceInParent(HWND window) {
@@ -312,7 +314,7 @@ void CMDIClientAreaWnd::ActivateNextTab(bool previous) {
   auto position = std::ranges::find(_groups, group) - _groups.begin();
   int tab = group->GetActiveTab();
   const auto count = static_cast<decltype(position)>(_groups.size());
-  for (int steps = 0; steps < 1000; ++steps) {
+  for (int steps = 0; steps < kMostTabSteps; ++steps) {
     tab += previous ? -1 : 1;
     if (tab < 0) {
       position = (position + count - 1) % count;

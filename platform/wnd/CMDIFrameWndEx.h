@@ -13,7 +13,6 @@ class WEXLORN_PLATFORM_API CMDIFrameWndEx : public CMDIFrameWnd {
   const CMDIClientAreaWnd& GetClientArea() const { return _clientArea; }
   /// Puts the children into tab groups, or gives them back the system's arrangement.
   void EnableMDITabbedGroups(bool enable) { _clientArea.EnableMDITabbedGroups(enable); }
-  bool AreMDITabs() const { return _clientArea.IsMDITabbedGroup(); }
   /// Moves the active tab into a new group of that orientation.
   void MDITabNewGroup(bool vertical) { _clientArea.CreateNewTabGroup(vertical); }
   void MDITabMoveToNextGroup(bool next) { _clientArea.MoveActiveTabToGroup(next); }

@@ -22,6 +22,12 @@ namespace {
 
 /// The widest a tab grows, at 96 DPI; a longer label ends in an ellipsis.
 constexpr int kMaxTabWidth = 300;
+/// The pixels per inch at which the sizes here are given.
+constexpr int kDesignDpi = 96;
+/// How much taller the strip is than the label's font, at 96 DPI.
+constexpr int kStripPadding = 10;
+/// How far the active tab's close button keeps from the tab's top and right edges, at 96 DPI.
+constexpr int kCloseButtonInset = 4;
 constexpr int kInPlaceEditId = 1;
 
 bool LoadToolTipClass() {
@@ -176,9 +182,9 @@ int CMFCTabCtrl::GetTabFromPoint(CPoint point) const {
 
 int CMFCTabCtrl::Scale(int pixels) const {
   const HDC screen = ::GetDC(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : kDesignDpi;
   if (screen) ::ReleaseDC(nullptr, screen);
-  return ::MulDiv(pixels, dpi, 96);
+  return ::MulDiv(pixels, dpi, kDesignDpi);
 }
 
 int CMFCTabCtrl::GetTabsHeight() const {
@@ -189,7 +195,7 @@ int CMFCTabCtrl::GetTabsHeight() const {
     ::GetTextMetricsW(dc, &metrics);
   }
   ::ReleaseDC(GetSafeHwnd(), dc);
-  return metrics.tmHeight + Scale(10);
+  return metrics.tmHeight + Scale(kStripPadding);
 }
 
 CRect CMFCTabCtrl::StripRect() const {
@@ -229,7 +235,7 @@ void CMFCTabCtrl::MeasureTabs() {
   {
     const wexlorn::SelectedObject font(dc, GetFont() ? GetFont() : DefaultFont());
     const int height = GetTabsHeight();
-    const int padding = height + (_closeButton ? height - Scale(4) : 0);
+    const int padding = height + (_closeButton ? height - Scale(kCloseButtonInset) : 0);
     for (Tab& tab : _tabs) {
       SIZE text{};
       ::GetTextExtentPoint32W(dc, tab.label.c_str(), static_cast<int>(tab.label.size()), &text);
@@ -261,14 +267,10 @@ CRect CMFCTabCtrl::ScrollButtonRect(bool left) const {
 CRect CMFCTabCtrl::GetCloseButtonRect() const {
   CRect tab;
   if (!_closeButton || !GetTabRect(_active, tab)) return CRect();
-  const int side = GetTabsHeight() - Scale(8);
-  const CRect close(tab.right - side - Scale(4), tab.top + Scale(4), tab.right - Scale(4), tab.top + Scale(4) + side);
+  const int side = GetTabsHeight() - Scale(2 * kCloseButtonInset);
+  const int inset = Scale(kCloseButtonInset);
+  const CRect close(tab.right - side - inset, tab.top + inset, tab.right - inset, tab.top + inset + side);
   return close.left > tab.left ? close : CRect();
-}
-
-void CMFCTabCtrl::SetActiveTabCloseButton(bool show) {
-  _closeButton = show;
-  RecalcLayout();
 }
 
 void CMFCTabCtrl::RecalcLayout() {

@@ -96,7 +96,6 @@ class WEXLORN_PLATFORM_API CMFCTabCtrl : public CWnd {
   int GetFirstVisibleTab() const { return _firstVisible; }
   /// Scrolls the strip so that the tab shows.
   void EnsureVisible(int index);
-  void SetActiveTabCloseButton(bool show);
   /// The close button of the active tab, in client coordinates; empty when it does not show.
   CRect GetCloseButtonRect() const;
 

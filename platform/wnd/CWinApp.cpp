@@ -46,11 +46,10 @@ CWinApp* AfxGetApp() {
   return theApplication;
 }
 
-int AfxWinMain(HINSTANCE, HINSTANCE, const wchar_t* commandLine, int show) {
+int AfxWinMain(HINSTANCE, HINSTANCE, const wchar_t* commandLine, int) {
   CWinApp* application = AfxGetApp();
   if (!application) return kNoApplication;
   application->AdoptCallingThread();
   application->_commandLine = commandLine ? commandLine : L"";
-  application->_show = show;
   return application->RunInstance();
 }

@@ -21,9 +21,8 @@ class WEXLORN_PLATFORM_API CWinApp : public CWinThread {
 
   /// The executable's file name without folder and extension.
   const std::wstring& GetExeName() const { return _exeName; }
-  /// The command line and the show command that AfxWinMain was given.
+  /// The command line that AfxWinMain was given.
   const std::wstring& GetCmdLine() const { return _commandLine; }
-  int GetCmdShow() const { return _show; }
 
   /// 1 raises the wait count, -1 lowers it (never below 0), 0 only shows the cursor again. The wait cursor shows
   /// while the count is positive.
@@ -39,7 +38,6 @@ class WEXLORN_PLATFORM_API CWinApp : public CWinThread {
 
   std::wstring _exeName;
   std::wstring _commandLine;
-  int _show = SW_SHOW;
   HCURSOR _cursorBeforeWait = nullptr;
 };
 

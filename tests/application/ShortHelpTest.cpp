@@ -26,11 +26,12 @@ std::wstring BubbleText() {
   return text;
 }
 
-class ShortHelpTest : public ApplicationTest {
+class ShortHelpTest : public DialogBoxTest {
  protected:
+  ShortHelpTest() : DialogBoxTest(KYTDlgGridLayout) {}
+
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
+    DialogBoxTest::SetUp();
     save = AddButton(0, "Save", "Saves the model");
     close = AddButton(1, "Close", "Closes the model");
   }
@@ -43,7 +44,6 @@ class ShortHelpTest : public ApplicationTest {
     return button;
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgPushButton* save = nullptr;
   KYTDlgPushButton* close = nullptr;
 };

@@ -14,15 +14,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class EditorRestore : public ApplicationTest {
- protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
-  KYTDlgDialog* dialog = nullptr;
-};
+using EditorRestore = DialogBoxTest;
 
 // Records of older levels hold a focus-out with the text alone, and no style record.
 TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {

@@ -47,13 +47,8 @@ l_KYTDlgEditor& LetterOf(KYTDlgEditor& editor) {
   return static_cast<l_KYTDlgEditor&>(*editor.GetLetterObject());
 }
 
-class EditorTest : public ApplicationTest {
+class EditorTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgEditor* Make(const char* name, KYTULONG64 style = 0) { return new KYTDlgEditor(dialog, name, style); }
 
   /// Shows the dialog box and gives the editor the focus, as a click would.
@@ -62,8 +57,6 @@ class EditorTest : public ApplicationTest {
     mouse.Click(Place(editor));
     ASSERT_TRUE(WaitUntil([&] { return GetFocus() == HandleOf(editor); }));
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(EditorTest, ALengthTypedInMillimetresIsCommittedOnEnterAndShownAgainInTheUnitsOfTheApplication) {

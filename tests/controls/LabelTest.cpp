@@ -11,15 +11,7 @@ namespace {
 
 constexpr KYTULONG64 kAlignments = KYTDlgLabRight | KYTDlgLabCenter | KYTDlgLabLeft;
 
-class LabelTest : public ApplicationTest {
- protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
-  KYTDlgDialog* dialog = nullptr;
-};
+using LabelTest = DialogBoxTest;
 
 CSize SizeOf(const KYTDialog& widget) {
   return CWnd::FromHandle(HandleOf(widget))->GetWindowRect().Size();
@@ -155,14 +147,9 @@ TEST(OlderLabelTest, AnIconGivenToAShownLabelReplacesItsTitle) {
 // A separator owns its window, which a copy would share and delete twice.
 static_assert(!std::is_copy_assignable_v<l_KYTDlgSeparator> && !std::is_copy_constructible_v<l_KYTDlgSeparator>);
 
-class SeparatorTest : public ApplicationTest {
+class SeparatorTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
-  }
-
-  KYTDlgDialog* dialog = nullptr;
+  SeparatorTest() : DialogBoxTest(KYTDlgGridLayout) {}
 };
 
 TEST_F(SeparatorTest, ASeparatorIsHorizontalUnlessOnlyVerticalIsAsked) {

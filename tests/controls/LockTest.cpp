@@ -21,7 +21,7 @@ bool InMenu() {
 using testing::ElementsAre;
 
 // The settings come from a company level, which locked "Fixed", and from the user's own file.
-class LockTest : public ApplicationTest {
+class LockTest : public DialogBoxTest {
  protected:
   static std::filesystem::path Company() { return TempFolder() / "company"; }
 
@@ -49,13 +49,6 @@ class LockTest : public ApplicationTest {
     info.GetLock(state);
     return state;
   }
-
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 // An administrator of the company's level: the user folder is that level's.

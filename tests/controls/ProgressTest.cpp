@@ -80,11 +80,10 @@ class TaskBarListFactory : public ComObject<IClassFactory> {
   HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 };
 
-class ProgressTest : public ApplicationTest {
+class ProgressTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     bar = new KYTDlgProgress(dialog, "Progress");
   }
 
@@ -92,7 +91,6 @@ class ProgressTest : public ApplicationTest {
     return *static_cast<const l_KYTDlgProgress*>(bar.GetLetterObject());
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgProgress* bar = nullptr;
 };
 

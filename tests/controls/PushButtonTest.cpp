@@ -30,15 +30,7 @@ class TellingButton : public KYTDlgPushButton {
   std::vector<std::string> story;
 };
 
-class PushButtonTest : public ApplicationTest {
- protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
-  KYTDlgDialog* dialog = nullptr;
-};
+using PushButtonTest = DialogBoxTest;
 
 TEST_F(PushButtonTest, AClickRunsTheHookAndThenOneCallback) {
   auto* button = new TellingButton(dialog);

@@ -30,11 +30,10 @@ RECT ClientOf(const KYTDialog& widget) {
   return client;
 }
 
-class ScrollBarTest : public ApplicationTest {
+class ScrollBarTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     bar = new KYTDlgScrollBar(dialog, "Bar");
     for (KYTNotification* notification : std::initializer_list<KYTNotification*>{bar->GetScrollBarModifyNotification(),
                                                                                  bar->GetScrollBarDragNotification()}) {
@@ -47,7 +46,6 @@ class ScrollBarTest : public ApplicationTest {
     SendMessageW(HandleOf(*dialog), WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(HandleOf(*bar)));
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgScrollBar* bar = nullptr;
   std::vector<int> positions;
 };

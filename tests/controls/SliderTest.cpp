@@ -20,11 +20,10 @@ RECT ClientOf(const KYTDialog& widget) {
   return client;
 }
 
-class SliderTest : public ApplicationTest {
+class SliderTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     slider = new KYTDlgSlider(dialog, "Slider");
     dialog->AddCallback(slider, slider->GetSliderDragNotification(),
                         [this] { dragged.push_back(slider->GetCurrentValue()); });
@@ -36,7 +35,6 @@ class SliderTest : public ApplicationTest {
     SetFocus(HandleOf(*slider));
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgSlider* slider = nullptr;
   std::vector<float> dragged;
 };

@@ -41,13 +41,8 @@ Place Arrow(const KYTDlgSpinner& spinner, bool up) {
   return Place(HandleOf(spinner), POINT{client.right - side / 2, up ? side / 4 : side - side / 4});
 }
 
-class SpinnerTest : public ApplicationTest {
+class SpinnerTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgSpinner* Make(KYTULONG64 style) {
     auto* spinner = new KYTDlgSpinner(dialog, "Spinner", style);
     // A second control, to which the focus can go.
@@ -66,7 +61,6 @@ class SpinnerTest : public ApplicationTest {
         << KYTUnicodeString(FieldText(spinner).c_str()).ConvertToChar();
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgPushButton* other = nullptr;
 };
 

@@ -14,13 +14,8 @@ using testing::Not;
 constexpr const char* kModify = "KYTDlgChkBModifyNotification";
 constexpr const char* kDoubleClick = "KYTDlgChkBDoubleClickNotification";
 
-class ToggleButtonTest : public ApplicationTest {
+class ToggleButtonTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgRadioButton* AddRadio(const char* name, unsigned state = KYTDlgUncheck) {
     auto* radio = new KYTDlgRadioButton(dialog, name);
     radio->SetTitle(name);
@@ -30,7 +25,6 @@ class ToggleButtonTest : public ApplicationTest {
     return radio;
   }
 
-  KYTDlgDialog* dialog = nullptr;
   std::vector<std::string> story;
 };
 

@@ -14,18 +14,16 @@ std::vector<HWND> Popups() {
   return popups;
 }
 
-class TooltipTest : public ApplicationTest {
+class TooltipTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     button = new KYTDlgPushButton(dialog, "Button");
     button->SetTitle("A button with a tooltip");
     Show(*dialog);
     mouse.MoveTo(*button);
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgPushButton* button = nullptr;
 };
 

@@ -9,20 +9,13 @@ namespace {
 
 using testing::ElementsAre;
 
-class BlackBoxTest : public ApplicationTest {
+class BlackBoxTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   /// A window of another toolkit inside the black box.
   static HWND MakeForeignChild(KYTDlgBlackBox& box) {
     return CreateWindowExW(0, L"EDIT", L"foreign", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 100, 20,
                            box.GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(BlackBoxTest, ItAnnouncesItsWindowAndPassesTheFocusToItsForeignChild) {

@@ -49,20 +49,15 @@ class Canvas {
 constexpr COLORREF kTickRed = RGB(255, 0, 0);
 constexpr COLORREF kGridPurple = RGB(200, 0, 100);
 
-class ContainerGridTest : public ApplicationTest {
+class ContainerGridTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
-  }
+  ContainerGridTest() : DialogBoxTest(KYTDlgGridLayout) {}
 
   Block* Put(KYTDialog* father, int line, int column, int width, int height, short xSpan = 1, short ySpan = 1) {
     auto* block = new Block(father, "Block", width, height);
     block->SetGridConstraints(static_cast<short>(line), static_cast<short>(column), xSpan, ySpan, KYTDlgGrid4Sides);
     return block;
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(ContainerGridTest, ItKnowsWhereColumnsAndLinesLieAndWhichCellHoldsAPoint) {

@@ -10,16 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class FrameTest : public ApplicationTest {
+class FrameTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   static l_KYTDlgFrame& LetterOf(KYTDlgFrame& frame) { return static_cast<l_KYTDlgFrame&>(*frame.GetLetterObject()); }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(FrameTest, TheLookDecidesTheStyleWordAndTheInsets) {

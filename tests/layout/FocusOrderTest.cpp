@@ -8,12 +8,9 @@
 namespace wexlorn::test {
 namespace {
 
-class FocusOrderTest : public ApplicationTest {
+class FocusOrderTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
-  }
+  FocusOrderTest() : DialogBoxTest(KYTDlgGridLayout) {}
 
   static KYTDlgPushButton* Put(KYTDialog* father, int row, int column, const char* title, KYTULONG64 style = 0) {
     auto* button = new KYTDlgPushButton(father, title, style);
@@ -33,8 +30,6 @@ class FocusOrderTest : public ApplicationTest {
     } while (GetFocus() != start && visited.size() < 20);
     return visited;
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(FocusOrderTest, TabGoesByRowsAndThenFromLeftToRightWhateverTheOrderOfCreation) {

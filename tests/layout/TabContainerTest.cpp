@@ -13,11 +13,10 @@ using testing::IsEmpty;
 
 constexpr const char* kSelect = "KYTDlgTabSelectNotification";
 
-class TabContainerTest : public ApplicationTest {
+class TabContainerTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     tabs = new KYTDlgTabContainer(dialog, "Tabs");
     for (const char* name : {"First", "Second", "Third"}) {
       auto* page = new KYTDlgTabPage(tabs, name);
@@ -44,7 +43,6 @@ class TabContainerTest : public ApplicationTest {
     return shown;
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgTabContainer* tabs = nullptr;
   std::vector<KYTDlgTabPage*> pages;
 };

@@ -160,7 +160,7 @@ TEST_F(ComboReplay, AMissingLineIsReportedWithTenAndTheReplayGoesOn) {
 }
 
 /// Records of older levels carry no style record, so a payload is read as it stands, in this process.
-class ComboRestore : public ApplicationTest {
+class ComboRestore : public DialogBoxTest {
  protected:
   struct Restored {
     int selection;
@@ -179,14 +179,7 @@ class ComboRestore : public ApplicationTest {
     return {selection, log.Take(), output.Take()};
   }
 
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgCombo* MakeCombo(KYTULONG64 style) { return new KYTDlgCombo(dialog, "Combo", style); }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(ComboRestore, ASelectionFindsItsLineByTextAndAttributeAndWarnsOfTwins) {

@@ -50,13 +50,8 @@ Place Field(const KYTDlgCombo& combo, int x) {
   return Place(combo, POINT{x, client.bottom / 2});
 }
 
-class ComboTest : public ApplicationTest {
+class ComboTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgCombo* MakeCombo(std::initializer_list<const char*> texts, KYTULONG64 style = KYTDlgCmbDropDown) {
     auto* combo = new KYTDlgCombo(dialog, "Combo", style);
     for (const char* text : texts) combo->SetLine(KYTUnicodeString(text));
@@ -82,8 +77,6 @@ class ComboTest : public ApplicationTest {
     made.icons->SetLine(KYTUnicodeString("Square"), square.data(), 12, 12);
     return made;
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(ComboTest, TheFirstLinesSelectLineZeroAndLaterOnesGoWhereTheModeSays) {

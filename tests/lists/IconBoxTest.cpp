@@ -25,11 +25,10 @@ constexpr const char* kCheckModify = "KYTDlgChkBModifyNotification";
 constexpr const char* kCheckDoubleClick = "KYTDlgChkBDoubleClickNotification";
 constexpr const char* kRadioModify = "KYTDlgRadBModifyNotification";
 
-class IconBoxTest : public ApplicationTest {
+class IconBoxTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     box = new KYTDlgIconBox(dialog, "Shapes");
     push = Named(new KYTDlgPushButton(box, "Line"), "I_LookOrderUp");
     check = Named(new KYTDlgCheckButton(box, "Grid"), "I_LookCheckItem");
@@ -59,7 +58,6 @@ class IconBoxTest : public ApplicationTest {
     ASSERT_TRUE(PaletteShows());
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgIconBox* box = nullptr;
   KYTDlgPushButton* push = nullptr;
   KYTDlgCheckButton* check = nullptr;

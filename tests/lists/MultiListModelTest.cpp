@@ -14,13 +14,8 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class MultiListModelTest : public ApplicationTest {
+class MultiListModelTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgMultiList* Make(KYTULONG64 style = 0) { return new KYTDlgMultiList(dialog, "List", style); }
 
   static void Fill(KYTDlgMultiList& list, int column, std::initializer_list<const char*> texts) {
@@ -48,8 +43,6 @@ class MultiListModelTest : public ApplicationTest {
     lines.resize(static_cast<size_t>(list.GetSelect(lines.data(), static_cast<int>(lines.size()))));
     return lines;
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(MultiListModelTest, FillingAColumnGrowsOnlyThatColumnAndAppendsPastTheEnd) {

@@ -41,13 +41,8 @@ Place Row(const KYTDlgMultiList& list, int row, int column = 0) {
   return Place(list, POINT{cell.left + 6, (cell.top + cell.bottom) / 2});
 }
 
-class MultiListTest : public ApplicationTest {
+class MultiListTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgMultiList* MakeList(const char* name, KYTULONG64 style, std::initializer_list<const char*> texts, int row = 0) {
     auto* list = new KYTDlgMultiList(dialog, name, style);
     KYTUnicodeString titles[] = {"Name", "Size"};
@@ -90,8 +85,6 @@ class MultiListTest : public ApplicationTest {
   static int TopRow(const KYTDlgMultiList& list) {
     return static_cast<int>(SendMessageW(HandleOf(list), LVM_GETTOPINDEX, 0, 0));
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(MultiListTest, TitleClicksSortAnAutoSortListAndTheSelectedLineStays) {

@@ -39,20 +39,13 @@ POINT MiddleOfLine(const KYTDlgSelectorList& list, int line) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-class SelectorListTest : public ApplicationTest {
+class SelectorListTest : public DialogBoxTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
-  }
-
   KYTDlgSelectorList* MakeList(std::initializer_list<const char*> texts, KYTULONG64 style = 0) {
     auto* list = new KYTDlgSelectorList(dialog, "List", style);
     for (const char* text : texts) list->SetLine(KYTUnicodeString(text));
     return list;
   }
-
-  KYTDlgDialog* dialog = nullptr;
 };
 
 TEST_F(SelectorListTest, SetLineAppendsInsertsOrReplacesAndAnswersAsTheHostExpects) {

@@ -8,11 +8,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class TreeTest : public ApplicationTest {
+class TreeTest : public DialogBoxTest {
  protected:
   void SetUp() override {
-    ApplicationTest::SetUp();
-    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    DialogBoxTest::SetUp();
     tree = new KYTDlgTree(dialog, "Tree");
     dialog->AddCallback(tree, tree->GetSelectItemNotification(),
                         [this] { heard.push_back("select " + Name(tree->GetSelectItemNotification()->GetItem())); });
@@ -56,7 +55,6 @@ class TreeTest : public ApplicationTest {
     return names;
   }
 
-  KYTDlgDialog* dialog = nullptr;
   KYTDlgTree* tree = nullptr;
   std::vector<std::string> heard;
 };

@@ -260,7 +260,8 @@ Place Row(const KYTDlgMultiList& list, int row) {
   return Place(list, POINT{cell.left + 6, (cell.top + cell.bottom) / 2});
 }
 
-void Work(Session& session, const std::string& file) {
+/// Buttons, values, spinners and editors.
+void WorkOnControls(Session& session) {
   KYTDlgDialog* page = &OpenPage(session, "Buttons");
   mouse.Click(Place(Get<KYTDlgPushButton>(*page, "Button")));
   PressStandardButton(*page, KYTDlgWndPREVIEW);
@@ -293,8 +294,10 @@ void Work(Session& session, const std::string& file) {
   TypeInto(Get<KYTDlgEditor>(*page, "Password"), L"hunter2");
   TypeInto(Get<KYTDlgEditor>(*page, "Count"), L"40");
   ClosePage(session, *page, KYTDlgWndOK);
+}
 
-  page = &OpenPage(session, "Tabs");
+void WorkOnTabsAndLists(Session& session) {
+  KYTDlgDialog* page = &OpenPage(session, "Tabs");
   const auto& tabs =
       static_cast<const l_KYTDlgTabContainer&>(*Get<KYTDlgTabContainer>(*page, "Tabs").GetLetterObject());
   const l_KYTDlgMfcTabControl& strip = *tabs.GetContainerWindow()->GetTabControl();
@@ -311,8 +314,11 @@ void Work(Session& session, const std::string& file) {
   mouse.Click(Row(Get<KYTDlgMultiList>(*page, "List"), 1));
   mouse.Click(Row(Get<KYTDlgMultiList>(*page, "List", 2), 2));
   ClosePage(session, *page, KYTDlgWndCLOSE);
+}
 
-  page = &OpenPage(session, "Menus");
+/// A contextual menu, a message box and a file box, each driven while it blocks; the file box saves as `file`.
+void WorkOnMenusAndBoxes(Session& session, const std::string& file) {
+  KYTDlgDialog* page = &OpenPage(session, "Menus");
   keyboard.Press({VK_CONTROL, 'N'});
   {
     ModalDriver driver;
@@ -344,8 +350,10 @@ void Work(Session& session, const std::string& file) {
     mouse.Click(Place(Get<KYTDlgPushButton>(*page, "Button", 7)));
   }
   ClosePage(session, *page, KYTDlgWndCLOSE);
+}
 
-  page = &OpenPage(session, "Icon boxes");
+void WorkOnIconBoxesAndBars(Session& session) {
+  KYTDlgDialog* page = &OpenPage(session, "Icon boxes");
   auto& order = Get<KYTDlgIconBox>(*page, "Order");
   const RECT corner = ClientOf(order);
   mouse.Press(Place(order, POINT{corner.right - 3, corner.bottom - 3}));
@@ -374,6 +382,17 @@ void Work(Session& session, const std::string& file) {
   ClosePage(session, *page, KYTDlgWndCLOSE);
   mouse.Click(Place(Get<KYTDlgPushButton>(Get<KYTDlgToolBar>(session.Main(), "Standard"), "Save")));
   mouse.Click(Place(Get<KYTDlgCheckButton>(Get<KYTDlgToolBar>(session.Main(), "Display"), "Grid")));
+}
+
+/// A user's session over the gallery's pages, which stops at the first step that fails.
+void Work(Session& session, const std::string& file) {
+  WorkOnControls(session);
+  if (testing::Test::HasFatalFailure()) return;
+  WorkOnTabsAndLists(session);
+  if (testing::Test::HasFatalFailure()) return;
+  WorkOnMenusAndBoxes(session, file);
+  if (testing::Test::HasFatalFailure()) return;
+  WorkOnIconBoxesAndBars(session);
 }
 
 void RunTheGallery(const std::string& file) {

@@ -53,4 +53,9 @@ void ApplicationTest::TearDown() {
   application.reset();
 }
 
+void DialogBoxTest::SetUp() {
+  ApplicationTest::SetUp();
+  dialog = new KYTDlgDialog(application.get(), "Dialog", _style);
+}
+
 }  // namespace wexlorn::test

@@ -38,4 +38,18 @@ class ApplicationTest : public testing::Test {
   std::unique_ptr<RunningApplication> application;
 };
 
+/// The fixture of tests whose widgets stand in one dialog box, "Dialog", made hidden and without buttons. A test shows
+/// it once its widgets are made. A suite that lays them out in a grid passes `KYTDlgGridLayout` as `style`.
+class DialogBoxTest : public ApplicationTest {
+ protected:
+  explicit DialogBoxTest(KYTULONG64 style = 0) : _style(KYTDlgWndNoButton | style) {}
+
+  void SetUp() override;
+
+  KYTDlgDialog* dialog = nullptr;
+
+ private:
+  KYTULONG64 _style;
+};
+
 }  // namespace wexlorn::test

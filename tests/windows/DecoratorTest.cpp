@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/MainWindowTest.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
@@ -8,17 +9,9 @@
 namespace wexlorn::test {
 namespace {
 
-class DecoratorTest : public ApplicationTest {
+class DecoratorTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    main = new ProbeWindow(*application, "Main");
-    Show(*main);
-  }
-
   static bool IsUp(const KYTDialog& dialog) { return IsWindowVisible(HandleOf(dialog)) != FALSE; }
-
-  ProbeWindow* main = nullptr;
 };
 
 TEST_F(DecoratorTest, ItsChildrenLiveUnderItsFatherAndShowingAgainRestoresOnlyTheShownDialogs) {

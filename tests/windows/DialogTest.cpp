@@ -9,6 +9,7 @@
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/MainWindowTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
@@ -64,14 +65,8 @@ TEST(DialogTransparencyTest, TheSwitchFadesDialogBoxesByAPercentageKeptWithinZer
   }
 }
 
-class DialogTest : public ApplicationTest {
+class DialogTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    main = new ProbeWindow(*application, "Main");
-    Show(*main);
-  }
-
   KYTDlgDialog* Make(const char* name, KYTULONG64 style) {
     auto* dialog = new KYTDlgDialog(main, name, style);
     content = new KYTDlgPushButton(dialog, "Content");
@@ -84,7 +79,6 @@ class DialogTest : public ApplicationTest {
     return dialog;
   }
 
-  ProbeWindow* main = nullptr;
   KYTDlgPushButton* content = nullptr;
   KYTEventSubscriber host;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/MainWindowTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
@@ -50,16 +51,7 @@ std::wstring Wide(const std::filesystem::path& path) {
   return path.wstring();
 }
 
-class FileBoxTest : public ApplicationTest {
- protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    main = new ProbeWindow(*application, "Main");
-    Show(*main);
-  }
-
-  ProbeWindow* main = nullptr;
-};
+using FileBoxTest = MainWindowTest;
 
 TEST_F(FileBoxTest, OnlyTheFirstBoxOfTheProcessStartsInTheDefaultFolder) {
   RUN_WITH_VARIABLES({"KYTDlgFileDefaultFolder", "C:\\Models"});

@@ -3,6 +3,7 @@
 #include "platform/commands/ApplicationState.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
+#include "tests/support/MainWindowTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
@@ -34,16 +35,7 @@ void Answer(int button) {
   mouse.Click(GetDlgItem(OpenBox(), button));
 }
 
-class MessageBoxTest : public ApplicationTest {
- protected:
-  void SetUp() override {
-    ApplicationTest::SetUp();
-    main = new ProbeWindow(*application, "Main");
-    Show(*main);
-  }
-
-  ProbeWindow* main = nullptr;
-};
+using MessageBoxTest = MainWindowTest;
 
 TEST_F(MessageBoxTest, ABlockingQuestionDisablesTheMainWindowAndAnswersNo) {
   auto* box = new KYTDlgNotify(main, "Question", KYTDlgNfyQuestion | KYTDlgNfyYesNo);

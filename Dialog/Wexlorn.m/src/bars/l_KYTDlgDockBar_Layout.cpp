@@ -17,6 +17,14 @@ namespace {
 /// Where a tool bar without a dock context lies: far beyond any bar.
 constexpr int kNowhere = 92150;
 constexpr int kMostRows = 100;
+/// Lower than any place across the bar, so that the first row takes every tool bar that asks for none later.
+constexpr int kBeforeFirstRow = -32768;
+/// The border that a tool bar draws on each side, which a floating bar's frame replaces.
+constexpr int kToolBarBorder = 2;
+/// How far the outer margins of the rows reach over the bar's edge, in the older look.
+constexpr int kRowsOverlap = 4;
+/// How far into its gap a tool bar that the rows place starts; a place of 0 means that it has none yet.
+constexpr int kGapInset = 2;
 /// A reference farther than this from the dropped tool bar's counts for nothing.
 constexpr int kFarReference = 100000;
 
@@ -91,14 +99,16 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
   for (int index = 0; index < GetEntryCount(); ++index) {
     l_KYTDlgToolBar* toolBar = GetDockedControlBar(index);
     if (!toolBar || !toolBar->IsShown()) continue;
-    CSize own = toolBar->CalcDynamicLayout(alongRows ? 8 : 16, static_cast<int>(toolBar->GetDockState() & 0x600000), 1);
+    const int mode = alongRows ? l_KYTDlgToolBar::kLayoutHorizontal : l_KYTDlgToolBar::kLayoutVertical;
+    const unsigned long away = l_KYTDlgToolBar::kFloating | l_KYTDlgToolBar::kInIconBox;
+    CSize own = toolBar->CalcDynamicLayout(mode, static_cast<int>(toolBar->GetDockState() & away), 1);
     if (IsFloating()) {
       // A floating bar holds one tool bar, and is its size less the tool bar's own borders, which the frame's
       // replace: the tool bar lies half of them up and left, so that the cut is even and no item loses a pixel.
       const bool withoutBorders = toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox && _id != Vindrel;
-      const int shift = withoutBorders ? 2 : 0;
+      const int shift = withoutBorders ? kToolBarBorder : 0;
       SetToolBarPos(toolBar, CRect(-shift, -shift, own.cx - shift, own.cy - shift));
-      if (withoutBorders) own = CSize(own.cx - 4, own.cy - 4);
+      if (withoutBorders) own = CSize(own.cx - 2 * kToolBarBorder, own.cy - 2 * kToolBarBorder);
       toolBar->SetTruncation(0, 0);
       if (l_KYTDlgDockContext* context = toolBar->GetDockContext()) context->SetMoved(false);
       return own;
@@ -111,7 +121,36 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
                     std::nullopt});
   }
 
-  // The tool bar that the user has just dropped keeps its distance to the nearest row that it was dropped by.
+  KeepDroppedByItsRow(kept, horizontal);
+  LayOutRows(kept, size, available, horizontal, sep);
+
+  for (Kept& entry : kept) {
+    l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
+    if (!context || !entry.rowReference) continue;
+    const int ref = *entry.rowReference;
+    CRect rect = horizontal ? CRect(entry.along, ref, entry.along + entry.length, ref + entry.thickness)
+                            : CRect(ref, entry.along, ref + entry.thickness, entry.along + entry.length);
+    if (_id == Bottom) rect.OffsetRect(0, frameOffset);
+    if (_id == Right) rect.OffsetRect(frameOffset, 0);
+    SetToolBarPos(entry.toolBar, rect);
+    entry.toolBar->SetRowColNumber(0);
+  }
+  _rowsThickness = horizontal ? size.cy : size.cx;
+
+  LayOutDockableFrames(size, available, horizontal, sep, frames);
+
+  // The rows' outer margins overlap the bar's edge.
+  if (!l_KYTDialog::RefreshedLook()) {
+    if (horizontal) {
+      if (size.cy != 0 && _id != TaskBar && _id != Vindrel && _id != Action) size.cy -= kRowsOverlap;
+    } else if (size.cx != 0) {
+      size.cx -= kRowsOverlap;
+    }
+  }
+  return size;
+}
+
+void l_KYTDlgDockBar::KeepDroppedByItsRow(std::vector<Kept>& kept, bool horizontal) {
   Kept* dropped = nullptr;
   for (Kept& entry : kept) {
     l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
@@ -143,46 +182,18 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
       context.SetDockedPosition(horizontal ? CPoint(position.x, dropped->across) : CPoint(dropped->across, position.y));
     }
   }
-
-  LayOutRows(kept, size, available, horizontal, sep);
-
-  for (Kept& entry : kept) {
-    l_KYTDlgDockContext* context = entry.toolBar->GetDockContext();
-    if (!context || !entry.rowReference) continue;
-    const int ref = *entry.rowReference;
-    CRect rect = horizontal ? CRect(entry.along, ref, entry.along + entry.length, ref + entry.thickness)
-                            : CRect(ref, entry.along, ref + entry.thickness, entry.along + entry.length);
-    if (_id == Bottom) rect.OffsetRect(0, frameOffset);
-    if (_id == Right) rect.OffsetRect(frameOffset, 0);
-    SetToolBarPos(entry.toolBar, rect);
-    entry.toolBar->SetRowColNumber(0);
-  }
-  _rowsThickness = horizontal ? size.cy : size.cx;
-
-  LayOutDockableFrames(size, available, horizontal, sep, frames);
-
-  // The rows' outer margins overlap the bar's edge.
-  if (!l_KYTDialog::RefreshedLook()) {
-    if (horizontal) {
-      if (size.cy != 0 && _id != TaskBar && _id != Vindrel && _id != Action) size.cy -= 4;
-    } else if (size.cx != 0) {
-      size.cx -= 4;
-    }
-  }
-  return size;
 }
 
 void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep) {
   const int length = horizontal ? available.cx : available.cy;
   LONG& acrossSize = horizontal ? size.cy : size.cx;
-  int lowest = -32768;
+  int lowest = kBeforeFirstRow;
   std::optional<int> start;
   int previous = 0;
   std::optional<int> firstStart;
   int firstThickness = 0;
   int lastStart = 0;
   int lastThickness = 0;
-  std::vector<bool> occupied;
 
   for (int k = 0; k < kMostRows; ++k) {
     // A tool bar that asks for a later row starts below the row before it.
@@ -237,108 +248,128 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
       if (entry.across < base + t / 2 && entry.row < k) members.push_back(&entry);
     }
 
-    // The gaps left by the members that have a place; one without place takes the first that is long enough.
-    occupied.assign(kStretched, false);
-    for (const Kept* member : members) {
-      if (member->along <= 0) continue;
-      for (int cell = member->along; cell < std::min(member->along + member->length, kStretched); ++cell)
-        occupied[static_cast<std::size_t>(cell)] = true;
-    }
-    struct Gap {
-      int start;
-      int length;
-    };
-    std::vector<Gap> gaps;
-    for (int cell = 0; cell < kStretched;) {
-      if (occupied[static_cast<std::size_t>(cell)]) {
-        ++cell;
-        continue;
-      }
-      const int from = cell;
-      while (cell < kStretched && !occupied[static_cast<std::size_t>(cell)]) ++cell;
-      gaps.push_back({from, cell - from});
-    }
-    for (Kept* member : members) {
-      if (member->along < 0) member->along = 2;
-      if (member->along == 0) {
-        const auto gap = std::ranges::find_if(gaps, [&](const Gap& g) { return g.length >= member->length; });
-        if (gap == gaps.end()) {
-          gaps.clear();
-        } else {
-          member->along = gap->start + 2;
-          gap->start += member->length;
-          gap->length -= member->length;
-          gaps.erase(gaps.begin(), gap);
-        }
-      }
-      member->toolBar->SetSerialNumber(static_cast<unsigned char>(k));
-    }
-    // An exchange sort, whose order on ties the saved rows rely on.
-    for (std::size_t i = 0; i < members.size(); ++i) {
-      for (std::size_t j = i + 1; j < members.size(); ++j) {
-        if (members[j]->along < members[i]->along) std::swap(members[i], members[j]);
-      }
-    }
-    for (std::size_t i = 1; i < members.size(); ++i) {
-      const int end = members[i - 1]->along + members[i - 1]->length;
-      if (end <= members[i]->along) continue;
-      members[i]->along = end;
-      if (members[i]->along + sep > length) continue;
-      if (l_KYTDlgDockContext* context = members[i]->toolBar->GetDockContext()) {
-        context->SetDockedPosition(horizontal ? CPoint(members[i]->along, members[i]->rowPosition)
-                                              : CPoint(members[i]->rowPosition, members[i]->along));
-      }
-    }
+    PlaceInGaps(members, k);
+    ResolveOverlaps(members, length, sep, horizontal);
 
     previous = t;
     start = *start + t;
     acrossSize += t;
     lowest = base + t / 2;
 
-    // A row too long for the bar first closes the gaps between its tool bars, from the right.
-    if (l_KYTDialog::AdvancedToolBarPositioning()) {
-      for (std::size_t i = members.size(); i-- > 0;) {
-        int overflow = members[i]->along + members[i]->length + sep - length;
-        if (overflow <= 0) continue;
-        for (std::size_t j = i + 1; j-- > 0 && overflow > 0;) {
-          const int before = j == 0 ? 0 : members[j - 1]->along + members[j - 1]->length + sep;
-          const int shift = std::min(std::max(members[j]->along - before, 0), overflow);
-          for (std::size_t moved = j; moved <= i; ++moved) members[moved]->along -= shift;
-          overflow -= shift;
-        }
-        if (overflow > 0) break;
-      }
-    }
-    // Then the last tool bar that starts within the bar is cut at its end.
-    bool settled = false;
-    for (std::size_t i = members.size(); i-- > 0;) {
-      Kept& member = *members[i];
-      if (settled) {
-        member.toolBar->SetTruncation(0, 0);
-        continue;
-      }
-      if (member.along > length) continue;
-      if (member.along + member.length - sep < length) {
-        member.toolBar->SetTruncation(0, 0);
-      } else {
-        member.toolBar->SetTruncation(1, length - member.along);
-      }
-      settled = true;
-    }
-    for (Kept* member : members) {
-      member->rowReference = static_cast<int>(acrossSize) - t;
-      if (l_KYTDlgDockContext* context = member->toolBar->GetDockContext()) {
-        const int ref = static_cast<int>(acrossSize) - t;
-        context->SetRowReference(horizontal ? CRect(member->along, ref, member->along + member->length, ref + t)
-                                            : CRect(ref, member->along, ref + t, member->along + member->length));
-      }
-    }
+    FitRowInBar(members, length, sep);
+    SetRowReferences(members, static_cast<int>(acrossSize) - t, t, horizontal);
   }
 
-  // The saved rows start at a multiple of the row thickness, so that they come back in the same rows.
   const bool fromEnd = _id == Right || _id == Bottom;
-  const int rowStart = fromEnd ? lastStart : firstStart.value_or(0);
-  const int thickness = fromEnd ? lastThickness : firstThickness;
+  SnapSavedRows(kept, fromEnd ? lastStart : firstStart.value_or(0), fromEnd ? lastThickness : firstThickness,
+                horizontal);
+}
+
+void l_KYTDlgDockBar::PlaceInGaps(const std::vector<Kept*>& members, int row) {
+  // The gaps left by the members that have a place; one without place takes the first that is long enough.
+  std::vector<bool> occupied(kStretched, false);
+  for (const Kept* member : members) {
+    if (member->along <= 0) continue;
+    for (int cell = member->along; cell < std::min(member->along + member->length, kStretched); ++cell)
+      occupied[static_cast<std::size_t>(cell)] = true;
+  }
+  struct Gap {
+    int start;
+    int length;
+  };
+  std::vector<Gap> gaps;
+  for (int cell = 0; cell < kStretched;) {
+    if (occupied[static_cast<std::size_t>(cell)]) {
+      ++cell;
+      continue;
+    }
+    const int from = cell;
+    while (cell < kStretched && !occupied[static_cast<std::size_t>(cell)]) ++cell;
+    gaps.push_back({from, cell - from});
+  }
+  for (Kept* member : members) {
+    if (member->along < 0) member->along = kGapInset;
+    if (member->along == 0) {
+      const auto gap = std::ranges::find_if(gaps, [&](const Gap& g) { return g.length >= member->length; });
+      if (gap == gaps.end()) {
+        gaps.clear();
+      } else {
+        member->along = gap->start + kGapInset;
+        gap->start += member->length;
+        gap->length -= member->length;
+        gaps.erase(gaps.begin(), gap);
+      }
+    }
+    member->toolBar->SetSerialNumber(static_cast<unsigned char>(row));
+  }
+}
+
+void l_KYTDlgDockBar::ResolveOverlaps(std::vector<Kept*>& members, int length, int sep, bool horizontal) {
+  // An exchange sort, whose order on ties the saved rows rely on.
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t j = i + 1; j < members.size(); ++j) {
+      if (members[j]->along < members[i]->along) std::swap(members[i], members[j]);
+    }
+  }
+  for (std::size_t i = 1; i < members.size(); ++i) {
+    const int end = members[i - 1]->along + members[i - 1]->length;
+    if (end <= members[i]->along) continue;
+    members[i]->along = end;
+    if (members[i]->along + sep > length) continue;
+    if (l_KYTDlgDockContext* context = members[i]->toolBar->GetDockContext()) {
+      context->SetDockedPosition(horizontal ? CPoint(members[i]->along, members[i]->rowPosition)
+                                            : CPoint(members[i]->rowPosition, members[i]->along));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::FitRowInBar(const std::vector<Kept*>& members, int length, int sep) {
+  // A row too long for the bar first closes the gaps between its tool bars, from the right.
+  if (l_KYTDialog::AdvancedToolBarPositioning()) {
+    for (std::size_t i = members.size(); i-- > 0;) {
+      int overflow = members[i]->along + members[i]->length + sep - length;
+      if (overflow <= 0) continue;
+      for (std::size_t j = i + 1; j-- > 0 && overflow > 0;) {
+        const int before = j == 0 ? 0 : members[j - 1]->along + members[j - 1]->length + sep;
+        const int shift = std::min(std::max(members[j]->along - before, 0), overflow);
+        for (std::size_t moved = j; moved <= i; ++moved) members[moved]->along -= shift;
+        overflow -= shift;
+      }
+      if (overflow > 0) break;
+    }
+  }
+  // Then the last tool bar that starts within the bar is cut at its end.
+  bool settled = false;
+  for (std::size_t i = members.size(); i-- > 0;) {
+    Kept& member = *members[i];
+    if (settled) {
+      member.toolBar->SetTruncation(0, 0);
+      continue;
+    }
+    if (member.along > length) continue;
+    if (member.along + member.length - sep < length) {
+      member.toolBar->SetTruncation(0, 0);
+    } else {
+      member.toolBar->SetTruncation(1, length - member.along);
+    }
+    settled = true;
+  }
+}
+
+void l_KYTDlgDockBar::SetRowReferences(const std::vector<Kept*>& members, int reference, int thickness,
+                                       bool horizontal) {
+  for (Kept* member : members) {
+    member->rowReference = reference;
+    if (l_KYTDlgDockContext* context = member->toolBar->GetDockContext()) {
+      const int end = member->along + member->length;
+      context->SetRowReference(horizontal ? CRect(member->along, reference, end, reference + thickness)
+                                          : CRect(reference, member->along, reference + thickness, end));
+    }
+  }
+}
+
+void l_KYTDlgDockBar::SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal) {
+  // The saved rows start at a multiple of the row thickness, so that they come back in the same rows.
   if (thickness == 0) return;
   const int remainder = rowStart % thickness;
   int offset = -remainder;
@@ -382,7 +413,8 @@ void l_KYTDlgDockBar::LayOutDockableFrames(CSize& size, CSize available, bool ho
     x = _id == Right ? sep : acrossSize;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const CSize own = list[i]->CalcDynamicLayout(alongRows ? 8 : 16, 0, 1);
+    const CSize own = list[i]->CalcDynamicLayout(
+        alongRows ? l_KYTDlgToolBar::kLayoutHorizontal : l_KYTDlgToolBar::kLayoutVertical, 0, 1);
     SetToolBarPos(list[i], CRect(x, y, x + own.cx, y + own.cy));
     const bool last = i + 1 == list.size();
     if (horizontal) {

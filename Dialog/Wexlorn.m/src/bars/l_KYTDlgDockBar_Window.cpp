@@ -28,6 +28,10 @@ constexpr DWORD kTopBorder = 0x200;
 constexpr DWORD kRightBorder = 0x400;
 constexpr DWORD kBottomBorder = 0x800;
 constexpr DWORD kRaisedBorder = 0x80;
+/// The older look's border on each side that the bar's style names: a dark line, and a light one when raised.
+constexpr int kBorderThickness = 2;
+/// The corners of the task bar's image, which its nine blocks keep unstretched, at 100 %.
+constexpr int kTaskBarImageMargin = 11;
 
 bool IsNewer() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
@@ -97,59 +101,63 @@ struct Images {
 
 }  // namespace
 
+void l_KYTDlgDockBar::InsetForBorders(RECT& client) const {
+  if (_style & kLeftBorder) client.left += kBorderThickness;
+  if (_style & kTopBorder) client.top += kBorderThickness;
+  if (_style & kRightBorder) client.right -= kBorderThickness;
+  if (_style & kBottomBorder) client.bottom -= kBorderThickness;
+  client.right = std::max(client.right, client.left);
+  client.bottom = std::max(client.bottom, client.top);
+}
+
+void l_KYTDlgDockBar::PaintOlderBorders() {
+  CRect window = GetWindowRect();
+  window.OffsetRect(-window.left, -window.top);
+  const HDC dc = GetWindowDC(GetSafeHwnd());
+  const auto line = [dc](int x, int y, int width, int height, int colour) {
+    const UniqueBrush brush(CreateSolidBrush(GetSysColor(colour)));
+    const CRect rect(x, y, x + width, y + height);
+    FillRect(dc, &rect, brush.Get());
+  };
+  const int w = window.Width();
+  const int h = window.Height();
+  if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
+  if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNSHADOW);
+  if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
+  if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNSHADOW);
+  // The raised border adds a light line inside the dark one.
+  if (_style & kRaisedBorder) {
+    if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
+    if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNHIGHLIGHT);
+    if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
+    if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNHIGHLIGHT);
+  }
+  // What lies between the border and the client area is erased like the rest.
+  CRect client = GetClientRect();
+  MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const CRect outer = GetWindowRect();
+  client.OffsetRect(-outer.left, -outer.top);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  const int save = SaveDC(dc);
+  IntersectClipRect(dc, (_style & kLeftBorder) ? kBorderThickness : 0, (_style & kTopBorder) ? kBorderThickness : 0,
+                    (_style & kRightBorder) ? w - kBorderThickness : w,
+                    (_style & kBottomBorder) ? h - kBorderThickness : h);
+  ::SendMessageW(GetSafeHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RestoreDC(dc, save);
+  ReleaseDC(GetSafeHwnd(), dc);
+}
+
 BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_NCCALCSIZE: {
+    case WM_NCCALCSIZE:
       *result = DefWindowProc(message, wParam, lParam);
-      if (!l_KYTInteractiveApplication::LookY2) {
-        RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
-        if (_style & kLeftBorder) client.left += 2;
-        if (_style & kTopBorder) client.top += 2;
-        if (_style & kRightBorder) client.right -= 2;
-        if (_style & kBottomBorder) client.bottom -= 2;
-        client.right = std::max(client.right, client.left);
-        client.bottom = std::max(client.bottom, client.top);
-      }
+      if (!l_KYTInteractiveApplication::LookY2) InsetForBorders(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]);
       return TRUE;
-    }
-    case WM_NCPAINT: {
+    case WM_NCPAINT:
       if (IsNewer()) break;
-      CRect window = GetWindowRect();
-      window.OffsetRect(-window.left, -window.top);
-      const HDC dc = GetWindowDC(GetSafeHwnd());
-      const auto line = [dc](int x, int y, int width, int height, int colour) {
-        const UniqueBrush brush(CreateSolidBrush(GetSysColor(colour)));
-        const CRect rect(x, y, x + width, y + height);
-        FillRect(dc, &rect, brush.Get());
-      };
-      const int w = window.Width();
-      const int h = window.Height();
-      if (_style & kTopBorder) line(0, 0, w, 1, COLOR_BTNSHADOW);
-      if (_style & kBottomBorder) line(0, h - 1, w, 1, COLOR_BTNSHADOW);
-      if (_style & kLeftBorder) line(0, 0, 1, h, COLOR_BTNSHADOW);
-      if (_style & kRightBorder) line(w - 1, 0, 1, h, COLOR_BTNSHADOW);
-      // The raised border adds a light line inside the dark one.
-      if (_style & kRaisedBorder) {
-        if (_style & kTopBorder) line(0, 1, w, 1, COLOR_BTNHIGHLIGHT);
-        if (_style & kBottomBorder) line(0, h - 2, w, 1, COLOR_BTNHIGHLIGHT);
-        if (_style & kLeftBorder) line(1, 0, 1, h, COLOR_BTNHIGHLIGHT);
-        if (_style & kRightBorder) line(w - 2, 0, 1, h, COLOR_BTNHIGHLIGHT);
-      }
-      // What lies between the border and the client area is erased like the rest.
-      CRect client = GetClientRect();
-      MapWindowPoints(GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-      const CRect outer = GetWindowRect();
-      client.OffsetRect(-outer.left, -outer.top);
-      ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-      const int save = SaveDC(dc);
-      IntersectClipRect(dc, (_style & kLeftBorder) ? 2 : 0, (_style & kTopBorder) ? 2 : 0,
-                        (_style & kRightBorder) ? w - 2 : w, (_style & kBottomBorder) ? h - 2 : h);
-      ::SendMessageW(GetSafeHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-      RestoreDC(dc, save);
-      ReleaseDC(GetSafeHwnd(), dc);
+      PaintOlderBorders();
       *result = 0;
       return TRUE;
-    }
     case WM_ERASEBKGND:
       if (!IsNewer()) break;
       *result = 1;
@@ -195,6 +203,71 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
   return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
+void l_KYTDlgDockBar::PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client,
+                                             const l_KYTDlgDocument* document, bool refreshed) const {
+  // The older path lies on the main window's special background colour, when it has one, under its skin.
+  unsigned char red = 0;
+  unsigned char green = 0;
+  unsigned char blue = 0;
+  if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
+    const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
+    graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
+    if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
+      // The skin is tinted by that colour: its black takes the colour unchanged.
+      const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
+      Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
+                                    {0, 1, 0, 0, 0},
+                                    {0, 0, 1, 0, 0},
+                                    {0, 0, 0, 1, 0},
+                                    {part(red), part(green), part(blue), 0, 1}}};
+      Gdiplus::ImageAttributes attributes;
+      attributes.SetColorMatrix(&tint);
+      graphics.DrawImage(skin, Gdiplus::Rect(0, 0, client.Width(), client.Height()), 0, 0,
+                         static_cast<int>(skin->GetWidth()), static_cast<int>(skin->GetHeight()), Gdiplus::UnitPixel,
+                         &attributes);
+    }
+  }
+}
+
+void l_KYTDlgDockBar::PaintLookBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, double scale) const {
+  const Images& images = Images::Get();
+  if (_id == TaskBar && images.taskBar) {
+    const int margin = static_cast<int>(std::ceil(scale * kTaskBarImageMargin));
+    int left = 0;
+    int width = client.Width();
+    if (const l_KYTDlgToolBar* first = GetDockedControlBar(0)) {
+      short leftMargin = 0;
+      short rightMargin = 0;
+      first->GetMargins(leftMargin, rightMargin);
+      left = leftMargin;
+      width = first->IsTruncated() ? client.Width() - left + margin : client.Width() - rightMargin - left;
+    }
+    l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, images.taskBar, margin, margin, margin, margin,
+                                              Gdiplus::Rect(left, 0, width, client.Height()));
+  } else if (_id != TaskBar) {
+    Gdiplus::Bitmap* image = IsHorizontal() ? images.horizontal : images.vertical;
+    const bool small = l_KYTInteractiveApplication::IconSize == "small";
+    const int a = small ? l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientForSmallIconsOptionThickness
+                        : l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientThickness;
+    const int b = small ? l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientForSmallIconsOptionThickness
+                        : l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientThickness;
+    if (image && l_KYTInteractiveApplication::LookY3) {
+      const Gdiplus::TextureBrush texture(image);
+      graphics.FillRectangle(&texture, 0, 0, client.Width(), client.Height());
+    } else if (image) {
+      const int across = static_cast<int>(scale * a);
+      const int other = static_cast<int>(scale * b);
+      l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, image, across, other, across, other,
+                                                Gdiplus::Rect(0, 0, client.Width(), client.Height()));
+    }
+    if (_id == Bottom && images.corner && GetDockableFrameCount() == 0) {
+      const auto width = static_cast<int>(images.corner->GetWidth());
+      const auto height = static_cast<int>(images.corner->GetHeight());
+      graphics.DrawImage(images.corner, client.Width() - width, std::min(0, client.Height() - height), width, height);
+    }
+  }
+}
+
 void l_KYTDlgDockBar::Paint(HDC dc) {
   if (!dc) return;
   l_KYTDlgGdiplusGraphics graphics(dc);
@@ -203,30 +276,7 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
   const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
   const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
   const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
-  if (!IsNewer()) {
-    // The older path lies on the main window's special background colour, when it has one, under its skin.
-    unsigned char red = 0;
-    unsigned char green = 0;
-    unsigned char blue = 0;
-    if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
-      const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
-      graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
-      if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
-        // The skin is tinted by that colour: its black takes the colour unchanged.
-        const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
-        Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
-                                      {0, 1, 0, 0, 0},
-                                      {0, 0, 1, 0, 0},
-                                      {0, 0, 0, 1, 0},
-                                      {part(red), part(green), part(blue), 0, 1}}};
-        Gdiplus::ImageAttributes attributes;
-        attributes.SetColorMatrix(&tint);
-        graphics.DrawImage(skin, Gdiplus::Rect(0, 0, client.Width(), client.Height()), 0, 0,
-                           static_cast<int>(skin->GetWidth()), static_cast<int>(skin->GetHeight()), Gdiplus::UnitPixel,
-                           &attributes);
-      }
-    }
-  }
+  if (!IsNewer()) PaintSpecialBackground(graphics, client, document, refreshed);
   if (document && document->IsOneEyedMDI() && (_id == TaskBar || _id == Vindrel || _id == Action)) {
     // In one-eyed MDI the special bars take the colour of the MDI tabs.
     const COLORREF flat = l_KYTDlgRsc::MDITabBackgroundColor;
@@ -236,42 +286,7 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
     if (refreshed) ApplyShadeImage(dc, client);
     TaskBarSpecificBackground(dc, client);
   } else if (l_KYTInteractiveApplication::LookY2) {
-    const Images& images = Images::Get();
-    if (_id == TaskBar && images.taskBar) {
-      const int margin = static_cast<int>(std::ceil(scale * 11));
-      int left = 0;
-      int width = client.Width();
-      if (const l_KYTDlgToolBar* first = GetDockedControlBar(0)) {
-        short leftMargin = 0;
-        short rightMargin = 0;
-        first->GetMargins(leftMargin, rightMargin);
-        left = leftMargin;
-        width = first->IsTruncated() ? client.Width() - left + margin : client.Width() - rightMargin - left;
-      }
-      l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, images.taskBar, margin, margin, margin, margin,
-                                                Gdiplus::Rect(left, 0, width, client.Height()));
-    } else if (_id != TaskBar) {
-      Gdiplus::Bitmap* image = IsHorizontal() ? images.horizontal : images.vertical;
-      const bool small = l_KYTInteractiveApplication::IconSize == "small";
-      const int a = small ? l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientForSmallIconsOptionThickness
-                          : l_KYTDlgRsc::DockBarBackgroundTopOrLeftColorGradientThickness;
-      const int b = small ? l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientForSmallIconsOptionThickness
-                          : l_KYTDlgRsc::DockBarBackgroundBottomOrRightColorGradientThickness;
-      if (image && l_KYTInteractiveApplication::LookY3) {
-        const Gdiplus::TextureBrush texture(image);
-        graphics.FillRectangle(&texture, 0, 0, client.Width(), client.Height());
-      } else if (image) {
-        const int across = static_cast<int>(scale * a);
-        const int other = static_cast<int>(scale * b);
-        l_KYTDlgDrawingTools::DrawNineBlocksImage(&graphics, image, across, other, across, other,
-                                                  Gdiplus::Rect(0, 0, client.Width(), client.Height()));
-      }
-      if (_id == Bottom && images.corner && GetDockableFrameCount() == 0) {
-        const auto width = static_cast<int>(images.corner->GetWidth());
-        const auto height = static_cast<int>(images.corner->GetHeight());
-        graphics.DrawImage(images.corner, client.Width() - width, std::min(0, client.Height() - height), width, height);
-      }
-    }
+    PaintLookBackground(graphics, client, scale);
   }
   DrawSashes(dc);
   if (refreshed && _id == Top) {

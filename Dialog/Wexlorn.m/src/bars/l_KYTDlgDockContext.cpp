@@ -276,10 +276,10 @@ void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
     if ((size.cx < 1 || size.cy < 1) && window && window->GetSafeHwnd()) size = window->GetWindowRect().Size();
     horizontalDocked = verticalDocked = horizontalFloating = verticalFloating = size;
   } else {
-    horizontalDocked = _toolBar->CalcDynamicLayout(8, 0, 0);
-    verticalDocked = _toolBar->CalcDynamicLayout(16, 0, 0);
-    horizontalFloating = _toolBar->CalcDynamicLayout(8, 1, 0);
-    verticalFloating = _toolBar->CalcDynamicLayout(16, 1, 0);
+    horizontalDocked = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutHorizontal, 0, 0);
+    verticalDocked = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 0, 0);
+    horizontalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutHorizontal, 1, 0);
+    verticalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 1, 0);
   }
   _horizontalDockingRect = CRect(origin, horizontalDocked);
   _verticalDockingRect = CRect(origin, verticalDocked);

@@ -72,6 +72,89 @@ bool IsSpecialBar(const l_KYTDlgToolBar& bar) {
   return bar.HasStyle(l_KYTDlgToolBar::kSpecialBars);
 }
 
+/// The older look's lines between the items, which start after the grip.
+void DrawSeparators(const CDC& dc, const l_KYTDlgToolBar& bar, bool horizontal) {
+  const auto colour = [](int index) { return GetSysColor(index); };
+  const std::vector<Shown> shown = ShownItems(bar);
+  const int start = bar.HasGrip() ? l_KYTDlgToolBar::kItemsStartAfterGrip : l_KYTDlgToolBar::kItemsStart;
+  if (horizontal) {
+    int highest = 0;
+    for (const Shown& item : shown) highest = std::max(highest, item.height);
+    int x = start;
+    for (const Shown& item : shown) {
+      if (item.separator) dc.Draw3dRect(CRect(x + 3, 3, x + 5, 3 + highest + 4), colour(kShadow), colour(kHighlight));
+      x += item.width;
+    }
+  } else {
+    // A separator's line is as wide as the widest item above it.
+    int y = start;
+    int widest = 0;
+    for (const Shown& item : shown) {
+      if (item.separator && widest != 0)
+        dc.Draw3dRect(CRect(3, y + 3, 3 + widest - 6, y + 5), colour(kShadow), colour(kHighlight));
+      y += item.height;
+      widest = std::max(widest, item.width + 10);
+    }
+  }
+}
+
+/// The grip at the start of the bar, in the Y2 look's colour or as the older look's two ridges.
+void DrawGrip(const CDC& dc, bool horizontal, int w, int h) {
+  const auto colour = [](int index) { return GetSysColor(index); };
+  if (l_KYTInteractiveApplication::LookY2) {
+    const bool own = l_KYTDlgRsc::ToolBarHandleColor != 0;
+    const COLORREF first = own ? l_KYTDlgRsc::ToolBarHandleColor : colour(kHighlight);
+    const COLORREF second = own ? l_KYTDlgRsc::ToolBarHandleColor : colour(kShadow);
+    const int thickness = l_KYTDlgRsc::ToolBarHandleThickness;
+    if (horizontal) {
+      dc.Draw3dRect(CRect(4, 3, 4 + thickness, 3 + h / 2 - 3), first, second);
+    } else {
+      dc.Draw3dRect(CRect(3, 4, 3 + w / 2 - 3, 4 + thickness), first, second);
+    }
+  } else if (horizontal) {
+    dc.Draw3dRect(CRect(4, 3, 7, h - 3), colour(kHighlight), colour(kShadow));
+    dc.Draw3dRect(CRect(7, 3, 10, h - 3), colour(kHighlight), colour(kShadow));
+  } else {
+    dc.Draw3dRect(CRect(3, 4, w - 3, 7), colour(kHighlight), colour(kShadow));
+    dc.Draw3dRect(CRect(3, 7, w - 3, 10), colour(kHighlight), colour(kShadow));
+  }
+}
+
+/// The chevrons that tell of a tool bar cut short, at `mark`.
+void DrawTruncationMark(HDC hdc, CPoint mark, bool horizontal) {
+  const auto colour = [](int index) { return GetSysColor(index); };
+  const int x = mark.x;
+  const int y = mark.y;
+  using L = Line;
+  const std::array<L, 4> shadow = horizontal ? std::array<L, 4>{{{{x + 1, y}, {x + 4, y + 3}},
+                                                                 {{x + 3, y + 3}, {x, y + 6}},
+                                                                 {{x + 5, y}, {x + 8, y + 3}},
+                                                                 {{x + 7, y + 3}, {x + 4, y + 6}}}}
+                                             : std::array<L, 4>{{{{x, y}, {x + 4, y + 4}},
+                                                                 {{x + 5, y}, {x + 3, y + 2}},
+                                                                 {{x, y + 4}, {x + 4, y + 8}},
+                                                                 {{x + 5, y + 4}, {x + 3, y + 6}}}};
+  const std::array<L, 4> highlight = horizontal ? std::array<L, 4>{{{{x, y}, {x + 3, y + 3}},
+                                                                    {{x + 4, y + 3}, {x, y + 7}},
+                                                                    {{x + 4, y}, {x + 7, y + 3}},
+                                                                    {{x + 8, y + 3}, {x + 4, y + 7}}}}
+                                                : std::array<L, 4>{{{{x + 1, y}, {x + 4, y + 3}},
+                                                                    {{x + 6, y}, {x + 3, y + 3}},
+                                                                    {{x + 1, y + 4}, {x + 4, y + 7}},
+                                                                    {{x + 6, y + 4}, {x + 3, y + 7}}}};
+  const UniquePen shadowPen(CreatePen(PS_SOLID, 1, colour(kShadow)));
+  const UniquePen highlightPen(CreatePen(PS_SOLID, 1, colour(kHighlight)));
+  const auto draw = [hdc](HPEN pen, const std::array<L, 4>& lines) {
+    const SelectedObject selected(hdc, pen);
+    for (const L& line : lines) {
+      MoveToEx(hdc, line.from.x, line.from.y, nullptr);
+      LineTo(hdc, line.to.x, line.to.y);
+    }
+  };
+  draw(shadowPen.Get(), shadow);
+  draw(highlightPen.Get(), highlight);
+}
+
 }  // namespace
 
 l_KYTDlgMfcToolBar::l_KYTDlgMfcToolBar(l_KYTDlgToolBar* letter) : l_KYTDlgMfcCommonClass(letter) {}
@@ -243,79 +326,8 @@ void l_KYTDlgMfcToolBar::DefaultPaint() {
   if (IsSpecialBar(*bar) || l_KYTDialog::RefreshedLook()) return;
 
   const bool horizontal = IsHorizontal();
-  const std::vector<Shown> shown = ShownItems(*bar);
-  const int start = bar->HasGrip() ? 12 : 5;
-  if (horizontal) {
-    int highest = 0;
-    for (const Shown& item : shown) highest = std::max(highest, item.height);
-    int x = start;
-    for (const Shown& item : shown) {
-      if (item.separator) dc.Draw3dRect(CRect(x + 3, 3, x + 5, 3 + highest + 4), colour(kShadow), colour(kHighlight));
-      x += item.width;
-    }
-  } else {
-    // A separator's line is as wide as the widest item above it.
-    int y = start;
-    int widest = 0;
-    for (const Shown& item : shown) {
-      if (item.separator && widest != 0)
-        dc.Draw3dRect(CRect(3, y + 3, 3 + widest - 6, y + 5), colour(kShadow), colour(kHighlight));
-      y += item.height;
-      widest = std::max(widest, item.width + 10);
-    }
-  }
-
-  if (HasVisibleGrip()) {
-    if (l_KYTInteractiveApplication::LookY2) {
-      const bool own = l_KYTDlgRsc::ToolBarHandleColor != 0;
-      const COLORREF first = own ? l_KYTDlgRsc::ToolBarHandleColor : colour(kHighlight);
-      const COLORREF second = own ? l_KYTDlgRsc::ToolBarHandleColor : colour(kShadow);
-      const int thickness = l_KYTDlgRsc::ToolBarHandleThickness;
-      if (horizontal) {
-        dc.Draw3dRect(CRect(4, 3, 4 + thickness, 3 + h / 2 - 3), first, second);
-      } else {
-        dc.Draw3dRect(CRect(3, 4, 3 + w / 2 - 3, 4 + thickness), first, second);
-      }
-    } else if (horizontal) {
-      dc.Draw3dRect(CRect(4, 3, 7, h - 3), colour(kHighlight), colour(kShadow));
-      dc.Draw3dRect(CRect(7, 3, 10, h - 3), colour(kHighlight), colour(kShadow));
-    } else {
-      dc.Draw3dRect(CRect(3, 4, w - 3, 7), colour(kHighlight), colour(kShadow));
-      dc.Draw3dRect(CRect(3, 7, w - 3, 10), colour(kHighlight), colour(kShadow));
-    }
-  }
-
+  DrawSeparators(dc, *bar, horizontal);
+  if (HasVisibleGrip()) DrawGrip(dc, horizontal, w, h);
   const CPoint mark = bar->GetTruncationMark();
-  if (mark.x < 1 || mark.y < 1) return;
-  const int x = mark.x;
-  const int y = mark.y;
-  using L = Line;
-  const std::array<L, 4> shadow = horizontal ? std::array<L, 4>{{{{x + 1, y}, {x + 4, y + 3}},
-                                                                 {{x + 3, y + 3}, {x, y + 6}},
-                                                                 {{x + 5, y}, {x + 8, y + 3}},
-                                                                 {{x + 7, y + 3}, {x + 4, y + 6}}}}
-                                             : std::array<L, 4>{{{{x, y}, {x + 4, y + 4}},
-                                                                 {{x + 5, y}, {x + 3, y + 2}},
-                                                                 {{x, y + 4}, {x + 4, y + 8}},
-                                                                 {{x + 5, y + 4}, {x + 3, y + 6}}}};
-  const std::array<L, 4> highlight = horizontal ? std::array<L, 4>{{{{x, y}, {x + 3, y + 3}},
-                                                                    {{x + 4, y + 3}, {x, y + 7}},
-                                                                    {{x + 4, y}, {x + 7, y + 3}},
-                                                                    {{x + 8, y + 3}, {x + 4, y + 7}}}}
-                                                : std::array<L, 4>{{{{x + 1, y}, {x + 4, y + 3}},
-                                                                    {{x + 6, y}, {x + 3, y + 3}},
-                                                                    {{x + 1, y + 4}, {x + 4, y + 7}},
-                                                                    {{x + 6, y + 4}, {x + 3, y + 7}}}};
-  const UniquePen shadowPen(CreatePen(PS_SOLID, 1, colour(kShadow)));
-  const UniquePen highlightPen(CreatePen(PS_SOLID, 1, colour(kHighlight)));
-  const HDC hdc = dc.GetSafeHdc();
-  const auto draw = [hdc](HPEN pen, const std::array<L, 4>& lines) {
-    const SelectedObject selected(hdc, pen);
-    for (const L& line : lines) {
-      MoveToEx(hdc, line.from.x, line.from.y, nullptr);
-      LineTo(hdc, line.to.x, line.to.y);
-    }
-  };
-  draw(shadowPen.Get(), shadow);
-  draw(highlightPen.Get(), highlight);
+  if (mark.x >= 1 && mark.y >= 1) DrawTruncationMark(dc.GetSafeHdc(), mark, horizontal);
 }

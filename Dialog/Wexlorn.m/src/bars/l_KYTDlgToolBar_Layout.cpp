@@ -20,6 +20,10 @@ namespace {
 
 constexpr UINT kQuietShow = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
 constexpr UINT kQuietHide = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
+/// The space between two of the task bar's zones, of which the four zones have three.
+constexpr int kTaskBarZoneGap = 11;
+/// The narrowest that a combo of the task bar's middle zone shrinks to when the bar is short.
+constexpr int kNarrowestTaskBarCombo = 100;
 
 /// A margin of `pixels`, scaled on the newer image path.
 int Margin(int pixels) {
@@ -60,9 +64,9 @@ void ShowQuietly(CWnd* window, bool show) {
 }  // namespace
 
 CSize l_KYTDlgToolBar::CalcDynamicLayout(int mode, int floating, int apply) {
-  CSize size = PositionChildren(mode & 8, floating, apply);
-  if (mode & 1) {
-    if (mode & 8) {
+  CSize size = PositionChildren(mode & kLayoutHorizontal, floating, apply);
+  if (mode & kLayoutStretch) {
+    if (mode & kLayoutHorizontal) {
       size.cx = l_KYTDlgDockBar::kStretched;
     } else {
       size.cy = l_KYTDlgDockBar::kStretched;
@@ -159,7 +163,7 @@ CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
     cellWidth = std::max(cellWidth, box.width);
     cellHeight = std::max(cellHeight, box.height);
   }
-  const int start = _grip ? 12 : 5;
+  const int start = _grip ? kItemsStartAfterGrip : kItemsStart;
   // A palette in its icon box runs along the rows of the frame that holds it, as its grip is drawn.
   const bool horizontal = _dockState == kInIconBox
                               ? (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0
@@ -249,19 +253,8 @@ CSize l_KYTDlgToolBar::LayOutVindrelBar() {
 CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
   const CRect bar = _dockBar && _dockBar->GetSafeHwnd() ? _dockBar->GetWindowRect() : CRect();
   const int available = bar.Width();
-  if (_dockBar && GetChildren().size() == 1 && GetChildren().front()->IsAKindOf(Kind::Frame)) {
-    int height = 0;
-    if (_document && HasStyle(kTaskBar)) {
-      // In one-eyed MDI the task bar is as tall as the Vindrel bar less the MDI tabs.
-      if (_document->IsOneEyedMDI())
-        height = std::max(_document->GetVindrelBarHeight() - l_KYTDlgDocument::sMdiTabHeight, 0);
-    } else if (_document) {
-      height = _document->GetActionBarHeight();
-    }
-    SetRectDimensions(0, 0, height, available, true, false);
-    GetChildren().front()->SetRectDimensions(0, 0, height, available, true, false);
-    return {available, height};
-  }
+  if (_dockBar && GetChildren().size() == 1 && GetChildren().front()->IsAKindOf(Kind::Frame))
+    return FillTaskBarWithFrame(available);
 
   // Five zones: the first two items, the middle ones, and the last two.
   const int count = _items.getCount();
@@ -291,7 +284,7 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
     if (item->IsAKindOf(Kind::Combo)) ++combos;
   }
   const int ends = w2 + w3;
-  const int total = ends + w0 + w1 + middle + 33;
+  const int total = ends + w0 + w1 + middle + 3 * kTaskBarZoneGap;
   int shrink = 0;
   int p0 = 0;
   int p1 = 0;
@@ -318,13 +311,13 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
       const int top = (height - box.height) / 2;
       if (index == 0) {
         MoveItem(*item, x, top);
-        x += box.width + p0 + 11 + p1;
+        x += box.width + p0 + kTaskBarZoneGap + p1;
       } else if (index == 1) {
         MoveItem(*item, x, top);
-        x += box.width + 11 + p1;
+        x += box.width + kTaskBarZoneGap + p1;
       } else if (index == count - 2) {
         _truncated = available <= x ? 1 : 0;
-        x += p2 + 11;
+        x += p2 + kTaskBarZoneGap;
         MoveItem(*item, x, top);
         _rightMargin = static_cast<short>(available - x + p2);
         x += box.width + p2;
@@ -334,7 +327,7 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
       } else {
         int width = box.width;
         if (item->IsAKindOf(Kind::Combo)) {
-          width = std::max(box.width - shrink, 100);
+          width = std::max(box.width - shrink, kNarrowestTaskBarCombo);
           if (CWnd* window = item->GetCWnd(); window && window->GetSafeHwnd())
             window->SetWindowPos(nullptr, 0, 0, width, box.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -345,6 +338,20 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
   }
   if (combos == 0) _leftMargin = _rightMargin = 0;
   return FinishLayout(CSize(available, height), apply);
+}
+
+CSize l_KYTDlgToolBar::FillTaskBarWithFrame(int available) {
+  int height = 0;
+  if (_document && HasStyle(kTaskBar)) {
+    // In one-eyed MDI the task bar is as tall as the Vindrel bar less the MDI tabs.
+    if (_document->IsOneEyedMDI())
+      height = std::max(_document->GetVindrelBarHeight() - l_KYTDlgDocument::sMdiTabHeight, 0);
+  } else if (_document) {
+    height = _document->GetActionBarHeight();
+  }
+  SetRectDimensions(0, 0, height, available, true, false);
+  GetChildren().front()->SetRectDimensions(0, 0, height, available, true, false);
+  return {available, height};
 }
 
 void l_KYTDlgToolBar::SetTruncation(int on, int length) {

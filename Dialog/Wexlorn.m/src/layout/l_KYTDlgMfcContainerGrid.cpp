@@ -67,71 +67,83 @@ void l_KYTDlgMfcContainerGrid::ComputeGrid(int refresh) {
 
   _byGrid = layout->getStyle() == l_KYTDlgLayoutManager::Grid;
   if (_byGrid) {
-    LayoutMatrix* matrix = layout->getMatrix();
-    const int lines = matrix ? matrix->GetLineCount() : 0;
-    const int columns = matrix ? matrix->GetColumnCount() : 0;
-    // A refresh after the grid grew or shrank reads the new counts into arrays of their size.
-    const bool resized = lines != GetRowCount() || columns != GetColumnCount();
-    if (refresh == 0 || resized) {
-      _rows.assign(lines, {});
-      _columns.assign(columns, {});
-      _totalWidth = _totalHeight = 0;
-    }
-    for (int line = 0; line < GetRowCount(); ++line) {
-      _rows[line].position = -1;
-      if (refresh == 0 || resized) _rows[line].resizable = matrix->IsRowResizable(line);
-      for (int column = 0; column < columns; ++column) {
-        if (const LayoutCell* cell = matrix->GetCell(line, column)) {
-          _rows[line].position = cell->GetRect().y + _offset.y;
-          _totalHeight = cell->GetRect().y + cell->GetRect().dy + _offset.y;
-          break;
-        }
-      }
-    }
-    for (int column = 0; column < GetColumnCount(); ++column) {
-      _columns[column].position = -1;
-      if (refresh == 0 || resized) _columns[column].resizable = matrix->IsColumnResizable(column);
-      for (int line = 0; line < lines; ++line) {
-        if (const LayoutCell* cell = matrix->GetCell(line, column)) {
-          _columns[column].position = cell->GetRect().x + _offset.x;
-          _totalWidth = cell->GetRect().x + cell->GetRect().dx + _offset.x;
-          break;
-        }
-      }
-    }
+    ReadGridTracks(*layout, refresh == 0);
   } else {
-    const int columns = layout->getNbTabs(Vertical);
-    const int lines = layout->getNbTabs(Horizontal);
-    const bool resized = columns + 1 != GetColumnCount() || lines + 1 != GetRowCount();
-    if (refresh == 0 || resized) {
-      _columns.assign(columns + 1, {});
-      _rows.assign(lines + 1, {});
-    }
-    for (int index = 0; index < columns; ++index) {
-      l_KYTDlgTab* tab = layout->GetTab(index, Vertical);
-      _columns[index].position = tab->getPosition() + _offset.x;
-      if (refresh == 0 || resized) _columns[index].resizable = tab->isRelative();
-    }
-    for (int index = 0; index < lines; ++index) {
-      l_KYTDlgTab* tab = layout->GetTab(index, Horizontal);
-      _rows[index].position = tab->getPosition() + _offset.y;
-      if (refresh == 0 || resized) _rows[index].resizable = tab->isRelative();
-    }
+    ReadTabTracks(*layout, refresh == 0);
   }
 
   if (refresh != 0) {
     for (const auto& child : _children) child->ComputeGrid(refresh);
     return;
   }
+  MakeOverlays(*letter);
+}
+
+void l_KYTDlgMfcContainerGrid::ReadGridTracks(l_KYTDlgLayoutManager& layout, bool first) {
+  LayoutMatrix* matrix = layout.getMatrix();
+  const int lines = matrix ? matrix->GetLineCount() : 0;
+  const int columns = matrix ? matrix->GetColumnCount() : 0;
+  // A refresh after the grid grew or shrank reads the new counts into arrays of their size.
+  const bool resized = lines != GetRowCount() || columns != GetColumnCount();
+  if (first || resized) {
+    _rows.assign(lines, {});
+    _columns.assign(columns, {});
+    _totalWidth = _totalHeight = 0;
+  }
+  for (int line = 0; line < GetRowCount(); ++line) {
+    _rows[line].position = -1;
+    if (first || resized) _rows[line].resizable = matrix->IsRowResizable(line);
+    for (int column = 0; column < columns; ++column) {
+      if (const LayoutCell* cell = matrix->GetCell(line, column)) {
+        _rows[line].position = cell->GetRect().y + _offset.y;
+        _totalHeight = cell->GetRect().y + cell->GetRect().dy + _offset.y;
+        break;
+      }
+    }
+  }
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    _columns[column].position = -1;
+    if (first || resized) _columns[column].resizable = matrix->IsColumnResizable(column);
+    for (int line = 0; line < lines; ++line) {
+      if (const LayoutCell* cell = matrix->GetCell(line, column)) {
+        _columns[column].position = cell->GetRect().x + _offset.x;
+        _totalWidth = cell->GetRect().x + cell->GetRect().dx + _offset.x;
+        break;
+      }
+    }
+  }
+}
+
+void l_KYTDlgMfcContainerGrid::ReadTabTracks(l_KYTDlgLayoutManager& layout, bool first) {
+  const int columns = layout.getNbTabs(Vertical);
+  const int lines = layout.getNbTabs(Horizontal);
+  const bool resized = columns + 1 != GetColumnCount() || lines + 1 != GetRowCount();
+  if (first || resized) {
+    _columns.assign(columns + 1, {});
+    _rows.assign(lines + 1, {});
+  }
+  for (int index = 0; index < columns; ++index) {
+    l_KYTDlgTab* tab = layout.GetTab(index, Vertical);
+    _columns[index].position = tab->getPosition() + _offset.x;
+    if (first || resized) _columns[index].resizable = tab->isRelative();
+  }
+  for (int index = 0; index < lines; ++index) {
+    l_KYTDlgTab* tab = layout.GetTab(index, Horizontal);
+    _rows[index].position = tab->getPosition() + _offset.y;
+    if (first || resized) _rows[index].resizable = tab->isRelative();
+  }
+}
+
+void l_KYTDlgMfcContainerGrid::MakeOverlays(const l_KYTDialog& letter) {
   _children.clear();
   const auto addOverlay = [this](const l_KYTDialog& child) {
     if (child.GetAPIObject() && child.GetLayoutManager())
       AddChild(new l_KYTDlgMfcContainerGrid(child.GetAPIObject(), _showMode));
   };
-  if (const l_KYTDialog* page = ShownPage(*letter)) {
+  if (const l_KYTDialog* page = ShownPage(letter)) {
     addOverlay(*page);
-  } else if (!letter->IsAKindOf(Kind::TabContainer)) {
-    for (const l_KYTDialog* child : letter->GetChildren()) addOverlay(*child);
+  } else if (!letter.IsAKindOf(Kind::TabContainer)) {
+    for (const l_KYTDialog* child : letter.GetChildren()) addOverlay(*child);
   }
 }
 

@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/record/RecordFailure.h"
-#include "platform/system/KYTRscCatalog.h"
-#include "platform/system/Process.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
@@ -288,11 +285,5 @@ void l_KYTDlgMultiList::LineNotFoundOnReplay(const std::vector<KYTUnicodeString>
 }
 
 void l_KYTDlgMultiList::SortieMultiList(int code) {
-  KYTString report = "RECORD ERROR RC = " + std::to_string(code);
-  if (KYTDevelopmentStage()) {
-    KYTString advice;
-    KYTRscCatalog::BuildResource("Dialog2", "RecordFailureDetected", advice);
-    report += "\n" + advice + "\n";
-  }
-  KYTSysRecordFailureDetected(report.c_str());
+  ReportReplayCode(code);
 }

@@ -140,7 +140,9 @@ void l_KYTDlgDocument::PlaceFloatingFrame(l_KYTDlgFloatingFrame& frame, l_KYTDlg
 
 CPoint l_KYTDlgDocument::DefaultFloatingPoint(l_KYTDlgToolBar& toolBar) const {
   // The floating tool bars stand in columns down the screen, each one a little right of the one before.
-  const int mode = (toolBar.GetBarAlignment() & 0xA000) ? 8 : 16;
+  const int mode = (toolBar.GetBarAlignment() & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom))
+                       ? l_KYTDlgToolBar::kLayoutHorizontal
+                       : l_KYTDlgToolBar::kLayoutVertical;
   const CSize size = toolBar.IsShown()                                       ? toolBar.CalcDynamicLayout(mode, 1, 0)
                      : toolBar.GetCWnd() && toolBar.GetCWnd()->GetSafeHwnd() ? toolBar.GetCWnd()->GetWindowRect().Size()
                                                                              : CSize();

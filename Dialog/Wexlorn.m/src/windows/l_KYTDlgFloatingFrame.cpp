@@ -29,6 +29,21 @@ UINT KeysNow() {
   return keys;
 }
 
+/// The cursor over a resizing edge or corner of the frame, or null elsewhere.
+LPCWSTR ResizeCursor(UINT hit) {
+  switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM: return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return IDC_SIZENESW;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 l_KYTDlgFloatingFrame::l_KYTDlgFloatingFrame() = default;
@@ -157,6 +172,18 @@ void l_KYTDlgFloatingFrame::PaintCaption(bool active) {
   if (l_KYTInteractiveApplication::LookY3) PaintBorders();
 }
 
+void l_KYTDlgFloatingFrame::OnChildPressed(UINT event, CPoint point) {
+  l_KYTDlgToolBar* bar = GetToolBar();
+  l_KYTDlgDockContext* context = bar ? bar->GetDockContext() : nullptr;
+  if (event == WM_RBUTTONDOWN && bar) {
+    bar->OpenContextualMenu(this, KeysNow(), point);
+  } else if (event == WM_LBUTTONDOWN && context && bar->GetDockState() != l_KYTDlgToolBar::kFloating &&
+             context->IsNotDetachable()) {
+    // An icon box's palette that cannot be torn off comes to the top when pressed.
+    ::SetWindowPos(GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+}
+
 BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto answer = [result](LRESULT value) {
     *result = value;
@@ -210,19 +237,7 @@ BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
       }
       break;
     case WM_SETCURSOR: {
-      const LPCWSTR cursor = [hit = LOWORD(lParam)]() -> LPCWSTR {
-        switch (hit) {
-          case HTLEFT:
-          case HTRIGHT: return IDC_SIZEWE;
-          case HTTOP:
-          case HTBOTTOM: return IDC_SIZENS;
-          case HTTOPLEFT:
-          case HTBOTTOMRIGHT: return IDC_SIZENWSE;
-          case HTTOPRIGHT:
-          case HTBOTTOMLEFT: return IDC_SIZENESW;
-          default: return nullptr;
-        }
-      }();
+      const LPCWSTR cursor = ResizeCursor(LOWORD(lParam));
       if (!cursor) break;
       SetCursor(LoadCursorW(nullptr, cursor));
       return answer(TRUE);
@@ -244,19 +259,9 @@ BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
       ActivateMainFrame();
       context->ToggleDocking();
       return answer(0);
-    case WM_PARENTNOTIFY: {
-      const UINT event = LOWORD(wParam);
-      if (event == WM_RBUTTONDOWN && bar) {
-        bar->OpenContextualMenu(this, KeysNow(), point);
-      } else if (event == WM_LBUTTONDOWN && context && bar->GetDockState() != l_KYTDlgToolBar::kFloating &&
-                 context->IsNotDetachable()) {
-        // An icon box's palette that cannot be torn off comes to the top when pressed.
-        ::SetWindowPos(GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-      }
-      break;
-    }
+    case WM_PARENTNOTIFY: OnChildPressed(LOWORD(wParam), point); break;
     case WM_SHOWWINDOW:
-      if (wParam && bar && (bar->GetVisibility() & 4)) return answer(0);
+      if (wParam && bar && (bar->GetVisibility() & KYTDlgHide)) return answer(0);
       break;
     default: break;
   }

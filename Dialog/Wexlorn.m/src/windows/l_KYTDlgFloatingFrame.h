@@ -50,6 +50,8 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
   /// The main frame, which owns the popup father under which the frame lives.
   void ActivateMainFrame() const;
   UINT ResizeZone(CPoint screenPoint) const;
+  /// A button pressed in a child: the right one opens the bar's contextual menu, the left one may raise the frame.
+  void OnChildPressed(UINT event, CPoint point);
   void PaintBorders();
   /// Paints the caption active or inactive; a borderless frame has none.
   void PaintCaption(bool active);

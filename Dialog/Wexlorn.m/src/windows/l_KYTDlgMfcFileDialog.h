@@ -22,7 +22,6 @@ class l_KYTDlgMfcFileDialog : public CWnd {
   l_KYTDlgMfcFileDialog(const l_KYTDlgMfcFileDialog&) = delete;
   l_KYTDlgMfcFileDialog& operator=(const l_KYTDlgMfcFileDialog&) = delete;
 
-  bool HasDialog() const { return static_cast<bool>(_dialog); }
   DWORD GetOptions() const;
   void SetOptions(DWORD options);
   void AddCheckButton(DWORD id, const KYTUnicodeString& label, int checked);

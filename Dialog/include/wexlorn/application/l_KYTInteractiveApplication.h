@@ -168,13 +168,10 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   /// The widget that the next drag starts from; widgets name themselves while they offer a drag.
   void SetDnDDragSource(l_KYTDialog* source);
   void SetDlgDragSource0(l_KYTDialog* source) { SetDnDDragSource(source); }
-  l_KYTDialog* GetDlgDragSource0() const { return _drag.source; }
   /// The widget that the running drag comes from.
   void SetDlgDragSource(l_KYTDialog* source);
-  l_KYTDialog* GetDlgDragSource() const { return _drag.currentSource; }
   /// The widget under the running drag, or the one that took its drop.
   void SetDlgDragTarget(l_KYTDialog* target);
-  l_KYTDialog* GetDlgDragTarget() const { return _drag.target; }
   /// True while a drag is over a window of the library.
   static bool sInDragLoop;
   static void SetInDragLoop(bool inLoop) { sInDragLoop = inLoop; }
@@ -208,9 +205,6 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   void QueryHelpOnContext(l_KYTDlgWindow* window);
   const KYTUnicodeString& GetCurrentLongHelpId() const { return _currentLongHelpId; }
   void SetCurrentLongHelpId(const KYTUnicodeString& id) { _currentLongHelpId = id; }
-  /// What the host's help is asked to show; the main window's context help of a tool-bar item sets ":TITLE:" and its
-  /// title.
-  const KYTUnicodeString& GetHelpRequest() const { return _helpRequest; }
   void SetHelpRequest(const KYTUnicodeString& request) { _helpRequest = request; }
 
   /// Shows a warning over `target`, or else over the main window, and adds it to the history.
@@ -265,7 +259,6 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static int GetDPIValue(int* systemDpi = nullptr);
   static double GetDPIScaleRatio();
 
-  const KYTString& GetApplicationLogo() const { return _images.logo; }
   void SetApplicationLogo(const KYTString& name) { _images.logo = name; }
   const KYTString& GetApplicationBackground() const { return _images.background; }
   void SetApplicationBackground(const KYTString& name) { _images.background = name; }

@@ -7,6 +7,8 @@
 #include "wexlorn/core/l_KYTDlgList.h"
 
 class l_KYTDialog;
+class l_KYTDlgDocument;
+class l_KYTDlgGdiplusGraphics;
 class l_KYTDlgToolBar;
 
 /// The window that holds docked tool bars, on one side of the main window or in a floating frame. It lays them out in
@@ -56,14 +58,12 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   bool IsFloating() const { return _floating != 0; }
   void SetFloating(int floating) { _floating = floating; }
   void SetDialogParent(l_KYTDialog* letter) { _dialogParent = letter; }
-  l_KYTDialog* GetDialogParent() const { return _dialogParent; }
 
   bool IsHorizontal() const { return (_style & (kAlignTop | kAlignBottom)) != 0; }
   /// The floating frame that holds this bar.
   CWnd* GetFloatingFrame() const { return _floatingFrame; }
   void SetFloatingFrame(CWnd* frame) { _floatingFrame = frame; }
   void SetKYTDlgToolbarPoppingUp(int poppingUp) { _toolbarPoppingUp = poppingUp; }
-  int GetRowsThickness() const { return _rowsThickness; }
   /// The bar shows no logo.
   int PtInLogo(int /*x*/, int /*y*/) const { return 0; }
   void ReadBmpLogo() {}
@@ -112,9 +112,27 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   struct Kept;
   /// The bar's area, or an unbounded one when it floats.
   CSize AvailableSize() const;
+  /// The tool bar that the user has just dropped keeps its distance to the nearest row that it was dropped by.
+  static void KeepDroppedByItsRow(std::vector<Kept>& kept, bool horizontal);
   void LayOutRows(std::vector<Kept>& kept, CSize& size, CSize available, bool horizontal, int sep);
+  /// The steps of laying out one row: its members without a place take the first gap that fits, overlaps push them
+  /// along, and a row longer than the bar closes its gaps and cuts its last tool bar.
+  static void PlaceInGaps(const std::vector<Kept*>& members, int row);
+  static void ResolveOverlaps(std::vector<Kept*>& members, int length, int sep, bool horizontal);
+  static void FitRowInBar(const std::vector<Kept*>& members, int length, int sep);
+  static void SetRowReferences(const std::vector<Kept*>& members, int reference, int thickness, bool horizontal);
+  static void SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
   void Paint(HDC dc);
+  /// The older path's ground: the main window's special colour, under the refreshed look's skin tinted by it.
+  void PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, const l_KYTDlgDocument* document,
+                              bool refreshed) const;
+  /// The Y2 and Y3 looks' images: the task bar's between its margins, the others' gradient and the corner.
+  void PaintLookBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, double scale) const;
+  /// The older look's borders, on the sides that the style names: the client area shrinks for them, and they are
+  /// painted with the background between them and the client area.
+  void InsetForBorders(RECT& client) const;
+  void PaintOlderBorders();
   /// The older path's shade along the bar, its dressing around a tool bar, and the task bar's own background.
   void ApplyShadeImage(HDC dc, const CRect& rect) const;
   void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;

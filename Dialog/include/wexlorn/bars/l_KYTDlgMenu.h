@@ -50,7 +50,6 @@ class WEXLORN_API l_KYTDlgMenu : public l_KYTDialog {
   void BorrowMenu(l_KYTDlgMfcMenu* menu) { _nativeMenu = menu; }
   void ResetMenuItemCount() { _itemCount = 0; }
   void SetPopupFlag() { _popup = true; }
-  bool OwnsNativeMenu() const { return _ownMenu != nullptr; }
 
  private:
   void RebuildContents();

@@ -18,7 +18,6 @@ class WEXLORN_API l_KYTDlgMfcMenu : public CMenu {
   /// Frees the background brush that a menu bar was given, and destroys the menu.
   ~l_KYTDlgMfcMenu() override;
 
-  l_KYTDlgMenu* GetOwner() const { return _owner; }
   /// The menu object of the library that holds `menu`, or null.
   static l_KYTDlgMfcMenu* FromHandle(HMENU menu);
 

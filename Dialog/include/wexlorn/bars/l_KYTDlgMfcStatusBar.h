@@ -16,7 +16,6 @@ class WEXLORN_API l_KYTDlgMfcStatusBar : public l_KYTDlgMfcCommonClass<CStatusBa
   explicit l_KYTDlgMfcStatusBar(l_KYTDlgStatusBar* letter);
 
   void SetDisplayedText(const KYTUnicodeString& text) { _text = text; }
-  const KYTUnicodeString& GetDisplayedText() const { return _text; }
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;

@@ -106,7 +106,6 @@ class WEXLORN_API l_KYTDlgStatusBar : public l_KYTDlgBar {
   unsigned long GetPowerInputMode() const { return _powerInputMode; }
   /// What the application answers, from its edit-modification callback, once it has taken the line: 1 or 2.
   void SetPowerInputState(unsigned long state) { _powerInputState = state == 1 || state == 2 ? state : 0; }
-  unsigned long GetPowerInputState() const { return _powerInputState; }
   KYTUnicodeChar GetFieldSeparator() const { return _separator; }
 
   /// The dialog box takes the field with 1 and releases it with 0.

@@ -36,6 +36,14 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
     kVindrelBar = 0x4000000,
     kActionBar = 0x8000000,
   };
+  /// Bits of the `mode` of CalcDynamicLayout: the tool bar stretches along its bar, and lies along a horizontal bar or
+  /// down a vertical one.
+  static constexpr int kLayoutStretch = 1;
+  static constexpr int kLayoutHorizontal = 8;
+  static constexpr int kLayoutVertical = 16;
+  /// Where the first item starts along the bar, with and without a grip before it.
+  static constexpr int kItemsStartAfterGrip = 12;
+  static constexpr int kItemsStart = 5;
   static constexpr KYTULONG64 kDockableFrameStyle = 0x800000;
   static constexpr KYTULONG64 kNotDockableStyle = 0x2000000;
   /// The bits of a creation style that the bar keeps as its initial style.
@@ -110,7 +118,6 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   bool HasGrip() const { return _grip != 0; }
   /// Whether the layout leaves room for a grip; an icon box's palette that cannot be torn off has none.
   void SetGrip(bool grip) { _grip = grip ? 1 : 0; }
-  bool IsUserFloated() const { return _userFloated != 0; }
   void SetUserFloated(bool floated) { _userFloated = floated ? 1 : 0; }
 
   l_KYTDlgDockContext* GetDockContext() const { return _dockContext.get(); }
@@ -136,7 +143,6 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   CPoint GetTruncationMark() const { return _truncationMark; }
   /// The children that the bar lays out: controls, icon boxes and boxes, in child order.
   const l_KYTDlgList& GetItems() const { return _items; }
-  const std::vector<TaskBarRecord>& GetTaskBarRecords() const { return _taskBarRecords; }
 
   // Layout
 
@@ -183,6 +189,8 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   CSize LayOutDockableFrame(l_KYTDialog& frame, int horizontal, int floating, bool apply);
   CSize LayOutVindrelBar();
   CSize LayOutTaskBar(bool apply);
+  /// A task or action bar that holds one frame gives it the bar's whole width.
+  CSize FillTaskBarWithFrame(int available);
   CSize FinishLayout(CSize size, bool apply);
 
   int _iconsPerRow = 0;

@@ -122,7 +122,6 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void SetTabChangesFocusFlag(bool changesFocus) { _keepsTab = !changesFocus; }
   bool KeepsTab() const { return _keepsTab; }
   void SetColor(unsigned char red, unsigned char green, unsigned char blue);
-  COLORREF GetBackgroundColour() const { return _background; }
 
   // Callbacks and keys
 

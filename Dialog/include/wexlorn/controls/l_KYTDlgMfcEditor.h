@@ -25,7 +25,6 @@ class WEXLORN_API EditorWindow {
   void SetControlId(UINT id) { _controlId = id; }
   /// From now on focus changes go unreported.
   void MarkBeingDeleted() { _beingDeleted = true; }
-  bool IsBeingDeleted() const { return _beingDeleted; }
 
   /// In window positions; -1 and -1 until one is set.
   void GetStoredSelection(int& start, int& end) const {

@@ -28,7 +28,6 @@ class WEXLORN_API l_KYTDlgMfcLabel : public l_KYTDlgMfcCommonClass<CStatic> {
   bool SetImage(l_KYTDlgBitmap* image);
   /// The older image path: a bitmap with its mask, which belong to the icon cache, or a PNG image.
   void SetOlderImage(wexlorn::MaskedBitmap bitmap, std::unique_ptr<Gdiplus::Bitmap> png);
-  bool HasOlderImage() const { return _bitmap || _png; }
   CSize GetOlderImageSize() const;
 
  protected:

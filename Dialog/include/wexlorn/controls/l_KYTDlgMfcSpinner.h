@@ -32,8 +32,6 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   bool IsDisabled() const { return (_state & kDisabled) != 0; }
   void SetUpEnabled(bool enabled);
   void SetDownEnabled(bool enabled);
-  bool IsUpEnabled() const { return _upEnabled; }
-  bool IsDownEnabled() const { return _downEnabled; }
 
   /// Shows a text of the letter's in the field, and in the power-input field of the main window's status bar. No
   /// change of it reaches the letter.

@@ -214,7 +214,6 @@ class WEXLORN_API l_KYTDialog {
   void SetDisplayBlocked(bool blocked) { _displayBlocked = blocked; }
   void SetNoSaveState(bool noSaveState) { _noSaveState = noSaveState; }
   void SetPrivateEasyWarning(const KYTUnicodeString& warning) { _privateEasyWarning = warning; }
-  const KYTUnicodeString& GetPrivateEasyWarning() const { return _privateEasyWarning; }
 
   // The tree
 

@@ -39,7 +39,6 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   /// A negative ratio is ignored.
   void SetRatioSize(float ratio);
   void KeepRatio(bool keep) { _keepRatio = keep; }
-  bool IsKeepingRatio() const { return _keepRatio; }
 
   // Tabs
 

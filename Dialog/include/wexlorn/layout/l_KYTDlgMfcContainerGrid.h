@@ -8,6 +8,8 @@
 #include "wexlorn/Api.h"
 
 class KYTDialog;
+class l_KYTDialog;
+class l_KYTDlgLayoutManager;
 
 /// What a dialog designer lays over a laid-out box: ticks along the left and top edges where its layout puts lines and
 /// columns, springs for the resizable ones, and on request the whole grid of cells. It mirrors the boxes inside with
@@ -50,6 +52,12 @@ class WEXLORN_API l_KYTDlgMfcContainerGrid {
     bool resizable = false;
   };
 
+  /// The places of the lines and columns of a grid layout, or of the tabs of a tab layout. `first` also reads which
+  /// are resizable, as does a read after their count changed.
+  void ReadGridTracks(l_KYTDlgLayoutManager& layout, bool first);
+  void ReadTabTracks(l_KYTDlgLayoutManager& layout, bool first);
+  /// An overlay for each laid-out box inside, or for the shown page of a tab container.
+  void MakeOverlays(const l_KYTDialog& letter);
   void DrawTick(const CDC& dc, int at, int from, int to, bool resizable, bool vertical) const;
   bool SameChild(int lineA, int columnA, int lineB, int columnB) const;
 

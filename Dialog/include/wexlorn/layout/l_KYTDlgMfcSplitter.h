@@ -42,7 +42,6 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
   const Track& GetRow(int row) const { return _rows[row]; }
   void RecalcLayout();
   Element HitTest(CPoint point) const;
-  bool IsTracking() const { return _tracking; }
 
   /// Shares `size` among the tracks, with `gap` between two of them.
   static void LayoutRowCol(Track* tracks, int count, int size, int gap);

@@ -55,7 +55,6 @@ class WEXLORN_API l_KYTDlgMfcTabContainer : public l_KYTDlgMfcCommonClass<CWnd> 
   void SetPageImage(l_KYTDlgMfcTabPage* page, KBITMAP* image, KBITMAP* mask, int width, int height);
   l_KYTDlgMfcTabPage* GetPage(int index) const;
   int GetPageCount() const { return static_cast<int>(_pages.size()); }
-  int GetCurrentPage() const { return _current; }
   l_KYTDlgMfcTabControl* GetTabControl() const { return _strip.get(); }
   /// The colour of the light edges of the tabs and of the page's frame.
   COLORREF GetBackgroundColor() const;

@@ -72,8 +72,6 @@ class WEXLORN_API l_KYTDlgMfcTabControl : public CWnd {
   int GetCurSel() const { return _current; }
   /// False when nothing changed. `notify` shows the page and tells the container's letter.
   bool SetCurSel(int index, bool notify);
-  int GetFirstVisible() const { return _first; }
-  int GetStripHeight() const { return _height; }
   bool NeedsArrows() const;
   int HitTest(CPoint point) const;
 

@@ -41,7 +41,6 @@ class WEXLORN_API l_KYTDlgTabContainer : public l_KYTDlgBox {
   virtual void removePage(l_KYTDlgTabPage* page);
 
   int GetPageCount() const { return static_cast<int>(_pages.size()); }
-  std::span<l_KYTDlgTabPage* const> GetPages() const { return _pages; }
   l_KYTDlgTabPage* GetPagePtr(int index) const;
   int GetSelectedPage() const { return _selected; }
   l_KYTDlgTabPage* GetSelectedPagePtr() const { return GetPagePtr(_selected); }

@@ -109,7 +109,6 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   /// Creates the window and gives the combo its size, in the layout in force.
   void CreateNewerWindow(l_KYTDlgMfcCombo& combo);
   void CreateOlderWindow(l_KYTDlgMfcCombo& combo);
-  bool HasEditField() const { return _edit != nullptr; }
   /// The text that a value shows in the combo's unit and format.
   KYTUnicodeString FormatValue(double value) const;
   void ApplyVisibleHeightRule();

@@ -27,8 +27,6 @@ class WEXLORN_API l_KYTDlgMfcMultiList : public l_KYTDlgMfcCommonClass<CListCtrl
   ~l_KYTDlgMfcMultiList() override;
 
   void StartRepaintTimer();
-  /// The side of the rows' icons, which sets their height.
-  int IconSide() const { return _iconSide; }
   /// The header's row bounds on the screen, for the first-line rule; 0 without header.
   int HeaderHeight() const;
   /// Takes over the header's window procedure, once; a list view made hidden has no header before its first column.

@@ -138,9 +138,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int sortcolumnNUM(int first, int second);
   virtual int sortcolumnUSR(int first, int second);
   virtual int sortcolumnICON(int first, int second);
-  int GetSortColumn() const { return _sortColumn; }
   int GetSortDirection(int column) const;
-  const std::vector<int>& GetDisplayOrder() const { return _order; }
 
   // Selection
 
@@ -201,7 +199,6 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   void SetSingleClickSent();
   void OnLeftButtonDown(CPoint point);
   void ClearSelectNotified() { _selectNotified = false; }
-  bool IsUpdating() const { return _updating; }
 
   int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
   int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;

@@ -36,7 +36,6 @@ class WEXLORN_API l_KYTDlgSelectorList : public l_KYTDlgControl {
   int SetLine(const KYTUnicodeString* texts, int count, int line, unsigned long mode);
   void GetLine(KYTUnicodeString& text, int line) const;
   int GetLineCount() const { return static_cast<int>(_lines.size()); }
-  const std::vector<Line>& GetLines() const { return _lines; }
   void DelLine(const int* lines, int count);
   void Clear();
 

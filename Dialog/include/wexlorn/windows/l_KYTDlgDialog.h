@@ -153,7 +153,6 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   static bool IsClosingMDIChild();
   /// 1 maximized, 2 minimized, 3 normal; other values are ignored.
   void SetMDIState(int state);
-  int GetMDIState() const { return static_cast<int>(_mdiState); }
   /// The filler tab of the main window.
   void SetMDIFake(bool fake) { _mdiFake = fake; }
   bool IsMDIFake() const { return _mdiFake; }

@@ -109,7 +109,6 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
 
   void addToolBar(l_KYTDlgToolBar* toolBar);
   void removeToolBar(l_KYTDlgToolBar* toolBar);
-  const l_KYTDlgList& GetToolBarList() const { return _toolBars; }
   /// The dock bar of `id` takes the tool bar; the rectangle does not place it.
   void DockControlBar(l_KYTDlgToolBar* toolBar, int id, const CRect& rect);
   /// The same with a dock bar, or the top bar for null.
@@ -326,7 +325,6 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   virtual void ShowRegularUI(bool show);
   /// The same, unless KYTY3ALWAYSIMMERSIVE keeps the window immersive.
   virtual void ConditionalShowRegularUI(bool show);
-  bool IsRegularUIShown() const { return _regularUIShown; }
 
   // Attachment to a window of another program
 

@@ -159,7 +159,6 @@ class WEXLORN_API l_KYTDlgFile : public l_KYTDlgWindow {
   bool IsFolderChooser() const { return HasStyle(KYTDlgFileFolderChoice); }
   bool IsSaveBox() const { return HasStyle(KYTDlgFileSaveMode); }
   bool HasSingleSelection() const;
-  bool IsDisplayUnderWay() const { return _dialog != nullptr; }
   HWND ChooseDialogOwner() const;
   RecordedState StateForRecord() const;
   void WaitForReplayedAnswer();

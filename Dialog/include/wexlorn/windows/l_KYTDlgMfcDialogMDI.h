@@ -41,8 +41,6 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   static const std::vector<l_KYTDlgMfcDialogMDI*>& GetActivationList();
   /// While the library destroys a child: the child activated last. Null otherwise.
   static l_KYTDlgMfcDialogMDI* GetLastActivatedMDIChild();
-  /// Whether the last activation message made this child the active one.
-  bool IsMDIActive() const { return _mdiActive; }
 
   /// Has the MDI client destroy the window, and returns the client's answer.
   LRESULT DestroyMDIChild();
@@ -50,7 +48,6 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   static bool ShortenTabTitle(const std::wstring& text, std::wstring& shown);
   /// The text of the child's tab on the taskbar.
   void SetTaskbarText(const std::wstring& text) { _taskbarText = text; }
-  const std::wstring& GetTaskbarText() const { return _taskbarText; }
   /// A tab was renamed: the dialog box takes the text as its title, and tells of it when that changed it.
   void RenameFromTab(const std::wstring& text);
 

@@ -39,8 +39,6 @@ class WEXLORN_API l_KYTDlgNotify : public l_KYTDlgWindow {
   KYTUnicodeString& GetHELPTitle() { return ButtonTitle(_helpTitle); }
   /// 1-based; 0 and negative values are ignored.
   void SetDefaultButton(int button);
-  bool HasCustomTitles() const { return _customTitles; }
-  int GetAnswerIndex() const { return _answerIndex; }
 
   static auto* GetNfyAbortNotification() { return wexlorn::Pooled<KYTDlgNfyAbortNotification>(); }
   static auto* GetNfyRetryNotification() { return wexlorn::Pooled<KYTDlgNfyRetryNotification>(); }

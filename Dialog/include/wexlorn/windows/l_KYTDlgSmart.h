@@ -26,7 +26,6 @@ class WEXLORN_API l_KYTDlgSmart : public l_KYTDlgControl {
   }
   HRESULT StopModal();
   HRESULT Kill() { return WithoutRunner(); }
-  const KYTString& GetBrowserKind() const { return _browserKind; }
   const KYTUnicodeString& GetUrl() const { return _url; }
   /// The port given at construction, which the runner would have spoken on.
   unsigned short GetPort() const { return _port; }

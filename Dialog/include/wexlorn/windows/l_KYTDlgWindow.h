@@ -123,7 +123,6 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   virtual bool OnSysCommand(UINT command, LPARAM parameter);
   static void ClearConsole();
   void OnDPIChanged(DPIMode mode);
-  DPIMode GetDPIMode() const { return _dpiMode; }
   /// The percentage chosen in the menu; 0 until one is.
   int GetDPIScaleValue() const override { return _dpiScaleValue; }
 
