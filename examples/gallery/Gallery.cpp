@@ -10,9 +10,6 @@
 namespace gallery {
 namespace {
 
-/// So that the main window fits on the screen at 150 %.
-constexpr int kPagesInARow = 9;
-
 class Gallery : public KYTInteractiveApplication {
  public:
   Gallery() : KYTInteractiveApplication(nullptr, "Gallery") {}
@@ -25,11 +22,7 @@ class Gallery : public KYTInteractiveApplication {
     }
     _main = new KYTDlgDocument(this, "Gallery", KYTDlgGridLayout);
     _main->SetTitle("Wexlorn gallery");
-    for (int index = 0; const Page& page : kPages) {
-      KYTDlgPushButton* button = AddButton(*_main, index / kPagesInARow, index % kPagesInARow, page.name);
-      button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(++index)));
-      AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
-    }
+    AddPageButtons(*_main, [this](const Page& page) { Open(page); });
     KYTDlgPushButton* documents = AddButton(*_main, kPages.size() / kPagesInARow, kPages.size() % kPagesInARow, "MDI");
     AddCallback(documents, documents->GetPushBActivateNotification(), [this] { OpenMDIWindow(*this); });
     AddStatusBar(*_main);

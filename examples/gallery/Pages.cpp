@@ -323,4 +323,15 @@ void FillForeign(KYTDlgDialog& page) {
   });
 }
 
+void AddPageButtons(KYTDlgDocument& main, const std::function<void(const Page&)>& open) {
+  for (int index = 0; const Page& page : kPages) {
+    auto* button = new KYTDlgPushButton(&main, page.name);
+    button->SetTitle(page.name);
+    button->SetGridConstraints(static_cast<short>(index / kPagesInARow), static_cast<short>(index % kPagesInARow), 1, 1,
+                               KYTDlgGrid4Sides);
+    button->SetAcceleratorString(KYTUnicodeString("Ctrl+") + KYTUnicodeString(std::to_string(++index)));
+    main.AddCallback(button, button->GetPushBActivateNotification(), [open, &page] { open(page); });
+  }
+}
+
 }  // namespace gallery

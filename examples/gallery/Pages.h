@@ -3,6 +3,7 @@
 #include <wexlorn/Wexlorn.h>
 
 #include <array>
+#include <functional>
 
 namespace gallery {
 
@@ -73,6 +74,13 @@ inline constexpr std::array kPages = {
     Page{"Combos", KYTDlgGridLayout | KYTDlgWndBtnClose, FillComboLayouts},
     Page{"Tool bars", KYTDlgGridLayout | KYTDlgWndBtnClose, FillToolBars},
 };
+
+/// So that the main window fits on the screen at 150 %.
+inline constexpr int kPagesInARow = 9;
+
+/// Gives the main window a button named after each page, in rows of kPagesInARow, with Ctrl and the page's number as
+/// its accelerator; pressing it calls `open` with its page.
+void AddPageButtons(KYTDlgDocument& main, const std::function<void(const Page&)>& open);
 
 /// Adds a push button to one cell of a page or of the main window, which it fills.
 inline KYTDlgPushButton* AddButton(KYTDialog& page, int row, int column, const KYTUnicodeString& title,

@@ -9,9 +9,6 @@
 namespace wexlorn::test {
 namespace {
 
-/// The page buttons of the main window, as the gallery lays them out.
-constexpr int kButtonsInARow = 9;
-
 KYTDlgPushButton* ButtonOf(KYTDlgDocument& main, std::string_view name) {
   for (int index = 0; index < main.GetChildCount(); ++index) {
     auto* button = dynamic_cast<KYTDlgPushButton*>(main.GetChildFromChildNumber(index));
@@ -25,27 +22,20 @@ KYTDlgPushButton* ButtonOf(KYTDlgDocument& main, std::string_view name) {
 GallerySession::GallerySession() {
   _main = new KYTDlgDocument(&_application, "Gallery", KYTDlgGridLayout);
   _main->SetTitle("Wexlorn gallery");
-  for (int index = 0; const gallery::Page& page : gallery::kPages) {
-    auto* button = new KYTDlgPushButton(_main, page.name);
-    button->SetTitle(page.name);
-    button->SetGridConstraints(static_cast<short>(index / kButtonsInARow), static_cast<short>(index % kButtonsInARow),
-                               1, 1, KYTDlgGrid4Sides);
-    ++index;
-    _application.AddCallback(button, button->GetPushBActivateNotification(), [this, &page] {
-      auto* dialog = new KYTDlgDialog(_main, page.name, page.style);
-      page.fill(*dialog);
-      for (KYTNotification* closing : std::initializer_list<KYTNotification*>{
-               dialog->GetWindCloseNotification(), dialog->GetDiaOKNotification(), dialog->GetDiaCANCELNotification(),
-               dialog->GetDiaCLOSENotification()}) {
-        _application.AddCallback(dialog, closing, [this, dialog] {
-          std::erase(_open, dialog);
-          dialog->RequestDelayedDestruction();
-        });
-      }
-      _open.push_back(dialog);
-      dialog->SetVisibility(KYTDlgShow);
-    });
-  }
+  gallery::AddPageButtons(*_main, [this](const gallery::Page& page) {
+    auto* dialog = new KYTDlgDialog(_main, page.name, page.style);
+    page.fill(*dialog);
+    for (KYTNotification* closing : std::initializer_list<KYTNotification*>{
+             dialog->GetWindCloseNotification(), dialog->GetDiaOKNotification(), dialog->GetDiaCANCELNotification(),
+             dialog->GetDiaCLOSENotification()}) {
+      _application.AddCallback(dialog, closing, [this, dialog] {
+        std::erase(_open, dialog);
+        dialog->RequestDelayedDestruction();
+      });
+    }
+    _open.push_back(dialog);
+    dialog->SetVisibility(KYTDlgShow);
+  });
   gallery::AddStatusBar(*_main);
   gallery::AddToolBars(*_main);
   Show(*_main);

@@ -34,9 +34,6 @@ using testing::Not;
 /// The name field of the file box.
 constexpr int kNameField = 1152;
 
-/// The page buttons of the main window, as the gallery lays them out.
-constexpr int kButtonsInARow = 9;
-
 /// The first widget of this name under `root`, depth first, or the `rank`th.
 KYTDialog* Find(KYTDialog& root, std::string_view name, int rank = 1) {
   for (int index = 0; index < root.GetChildCount(); ++index) {
@@ -69,14 +66,7 @@ class Session {
   Session() {
     _main = new KYTDlgDocument(&_application, "Gallery", KYTDlgGridLayout);
     _main->SetTitle("Wexlorn gallery");
-    for (int index = 0; const gallery::Page& page : gallery::kPages) {
-      auto* button = new KYTDlgPushButton(_main, page.name);
-      button->SetTitle(page.name);
-      button->SetGridConstraints(static_cast<short>(index / kButtonsInARow), static_cast<short>(index % kButtonsInARow),
-                                 1, 1, KYTDlgGrid4Sides);
-      ++index;
-      _application.AddCallback(button, button->GetPushBActivateNotification(), [this, &page] { Open(page); });
-    }
+    gallery::AddPageButtons(*_main, [this](const gallery::Page& page) { Open(page); });
     gallery::AddStatusBar(*_main);
     gallery::AddToolBars(*_main);
     Listen(*_main, "Gallery");
