@@ -55,6 +55,73 @@ void MoveItem(l_KYTDialog& item, int x, int y) {
   if (item.GetRectX() != x || item.GetRectY() != y) item.SetRectPosition(x, y, true, false);
 }
 
+/// The five zones of a task bar, by the widths of their shown items: the first two items, the middle ones, and the
+/// last two.
+struct TaskBarZones {
+  int height = 0;
+  int first = 0;
+  int second = 0;
+  int middle = 0;
+  int beforeLast = 0;
+  int last = 0;
+  int combos = 0;
+};
+
+TaskBarZones MeasureZones(const l_KYTDlgList& items) {
+  TaskBarZones zones;
+  const int count = items.getCount();
+  for (int index = 0; index < count; ++index) {
+    auto* item = static_cast<l_KYTDialog*>(items[index]);
+    if (!item->IsShown()) continue;
+    const ItemBox box = BoxOf(item);
+    zones.height = std::max(zones.height, box.height);
+    if (index == 0) {
+      zones.first = box.width;
+    } else if (index == 1) {
+      zones.second = box.width;
+    } else if (index == count - 2) {
+      zones.beforeLast = box.width;
+    } else if (index == count - 1) {
+      zones.last = box.width;
+    } else {
+      zones.middle += box.width;
+    }
+    if (item->IsAKindOf(Kind::Combo)) ++zones.combos;
+  }
+  return zones;
+}
+
+/// How a task bar spreads its zones over the room it has: the room after the first item, in the middle and before the
+/// last two, and how much each combo gives up when the room is short.
+struct TaskBarSpread {
+  int shrink = 0;
+  int first = 0;
+  int middle = 0;
+  int last = 0;
+  int leftMargin = 0;
+};
+
+TaskBarSpread Spread(const TaskBarZones& zones, int available) {
+  const int ends = zones.beforeLast + zones.last;
+  const int total = ends + zones.first + zones.second + zones.middle + 3 * kTaskBarZoneGap;
+  TaskBarSpread spread;
+  if (available < total) {
+    spread.shrink = zones.combos > 0 ? (total - available) / zones.combos : 0;
+    spread.leftMargin = zones.first;
+    return spread;
+  }
+  // The first item and the last two balance each other about the middle.
+  int a = zones.first <= ends ? ends - zones.first : 0;
+  int b = zones.first <= ends ? 0 : zones.first - ends;
+  if (available < total + a + b) a = b = 0;
+  const int q = (available - total - a - b) / 3;
+  spread.first = (q + a) / 2;
+  spread.middle = q / 2;
+  spread.last = (q + b) / 2;
+  spread.leftMargin = zones.first + q + a;
+  return spread;
+}
+
 void ShowQuietly(CWnd* window, bool show) {
   if (!window || !window->GetSafeHwnd()) return;
   const bool visible = (window->GetStyle() & WS_VISIBLE) != 0;
@@ -256,78 +323,36 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
   if (_dockBar && GetChildren().size() == 1 && GetChildren().front()->IsAKindOf(Kind::Frame))
     return FillTaskBarWithFrame(available);
 
-  // Five zones: the first two items, the middle ones, and the last two.
   const int count = _items.getCount();
-  int height = 0;
-  int w0 = 0;
-  int w1 = 0;
-  int w2 = 0;
-  int w3 = 0;
-  int middle = 0;
-  int combos = 0;
-  for (int index = 0; index < count; ++index) {
-    l_KYTDialog* item = static_cast<l_KYTDialog*>(_items[index]);
-    if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
-    height = std::max(height, box.height);
-    if (index == 0) {
-      w0 = box.width;
-    } else if (index == 1) {
-      w1 = box.width;
-    } else if (index == count - 2) {
-      w2 = box.width;
-    } else if (index == count - 1) {
-      w3 = box.width;
-    } else {
-      middle += box.width;
-    }
-    if (item->IsAKindOf(Kind::Combo)) ++combos;
-  }
-  const int ends = w2 + w3;
-  const int total = ends + w0 + w1 + middle + 3 * kTaskBarZoneGap;
-  int shrink = 0;
-  int p0 = 0;
-  int p1 = 0;
-  int p2 = 0;
-  if (available < total) {
-    shrink = combos > 0 ? (total - available) / combos : 0;
-    _leftMargin = static_cast<short>(w0);
-  } else {
-    int a = w0 <= ends ? ends - w0 : 0;
-    int b = w0 <= ends ? 0 : w0 - ends;
-    if (available < total + a + b) a = b = 0;
-    const int q = (available - total - a - b) / 3;
-    p0 = (q + a) / 2;
-    p1 = q / 2;
-    p2 = (q + b) / 2;
-    _leftMargin = static_cast<short>(w0 + q + a);
-  }
+  const TaskBarZones zones = MeasureZones(_items);
+  const TaskBarSpread spread = Spread(zones, available);
+  _leftMargin = static_cast<short>(spread.leftMargin);
   if (apply) {
-    int x = p0;
+    int x = spread.first;
     for (int index = 0; index < count; ++index) {
       l_KYTDialog* item = static_cast<l_KYTDialog*>(_items[index]);
       if (!item->IsShown()) continue;
       const ItemBox box = BoxOf(item);
-      const int top = (height - box.height) / 2;
+      const int top = (zones.height - box.height) / 2;
       if (index == 0) {
         MoveItem(*item, x, top);
-        x += box.width + p0 + kTaskBarZoneGap + p1;
+        x += box.width + spread.first + kTaskBarZoneGap + spread.middle;
       } else if (index == 1) {
         MoveItem(*item, x, top);
-        x += box.width + kTaskBarZoneGap + p1;
+        x += box.width + kTaskBarZoneGap + spread.middle;
       } else if (index == count - 2) {
         _truncated = available <= x ? 1 : 0;
-        x += p2 + kTaskBarZoneGap;
+        x += spread.last + kTaskBarZoneGap;
         MoveItem(*item, x, top);
-        _rightMargin = static_cast<short>(available - x + p2);
-        x += box.width + p2;
+        _rightMargin = static_cast<short>(available - x + spread.last);
+        x += box.width + spread.last;
       } else if (index == count - 1) {
         x = std::max(x, available - box.width);
         MoveItem(*item, x, top);
       } else {
         int width = box.width;
         if (item->IsAKindOf(Kind::Combo)) {
-          width = std::max(box.width - shrink, kNarrowestTaskBarCombo);
+          width = std::max(box.width - spread.shrink, kNarrowestTaskBarCombo);
           if (CWnd* window = item->GetCWnd(); window && window->GetSafeHwnd())
             window->SetWindowPos(nullptr, 0, 0, width, box.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -336,8 +361,8 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
       }
     }
   }
-  if (combos == 0) _leftMargin = _rightMargin = 0;
-  return FinishLayout(CSize(available, height), apply);
+  if (zones.combos == 0) _leftMargin = _rightMargin = 0;
+  return FinishLayout(CSize(available, zones.height), apply);
 }
 
 CSize l_KYTDlgToolBar::FillTaskBarWithFrame(int available) {
