@@ -10,25 +10,27 @@ namespace {
 
 using Buttons = std::initializer_list<std::pair<const char*, const char*>>;
 
-/// The icon boxes stand side by side, each in a column of its own under its label, so that none touches another.
-void AddLabel(KYTDlgDialog& page, short column, const char* title) {
-  auto* label = new KYTDlgLabel(&page, "Label");
-  label->SetTitle(title);
-  label->SetGridConstraints(1, column, 1, 1, KYTDlgGridLeft);
+/// The icon boxes stand side by side, each in a titled frame of its own, so that none touches another.
+KYTDlgFrame* AddGroup(KYTDlgDialog& page, short column, const char* title) {
+  auto* group = new KYTDlgFrame(&page, "Group", KYTDlgGridLayout);
+  group->SetTitle(title);
+  group->SetGridConstraints(1, column, 1, 1, KYTDlgGrid4Sides);
+  group->SetGridColumnResizable(0, 1);
+  page.SetGridColumnResizable(column, 1);
+  return group;
 }
 
 template <class Button>
 KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short column, const char* title, Buttons buttons,
                           KYTULONG64 style = 0) {
-  AddLabel(page, column, title);
-  auto* box = new KYTDlgIconBox(&page, title, style);
+  auto* box = new KYTDlgIconBox(AddGroup(page, column, title), title, style);
   for (const auto& [name, icon] : buttons) {
     auto* button = new Button(box, name);
     button->SetTitle(name);
     button->SetIconName(icon);
     button->SetShortHelp(name);
   }
-  box->SetGridConstraints(2, column, 1, 1, KYTDlgGridLeft);
+  box->SetGridConstraints(0, 0, 1, 1, KYTDlgGridCenter);
   page.AddCallback(box, box->GetIBoxSelectNotification(), [said, box] {
     const KYTDialog* shown = box->GetChildFromChildNumber(box->GetSelect());
     said->SetTitle(KYTUnicodeString("Chose ") + (shown ? shown->GetName().c_str() : ""));
@@ -54,9 +56,8 @@ void FillIconBoxes(KYTDlgDialog& page) {
       {{"Run", "I_LookPowerInputButton"}, {"Warn", "I_LookEasyWarning"}, {"Check", "I_LookCheckItem"}},
       KYTDlgIboxFullPopup | KYTDlgCtrVertical)
       ->SetSelect(2);
-  AddLabel(page, 3, "Nothing yet");
-  auto* empty = new KYTDlgIconBox(&page, "Empty");
-  empty->SetGridConstraints(2, 3, 1, 1, KYTDlgGridLeft);
+  auto* empty = new KYTDlgIconBox(AddGroup(page, 3, "Nothing yet"), "Empty");
+  empty->SetGridConstraints(0, 0, 1, 1, KYTDlgGridCenter);
 }
 
 }  // namespace gallery

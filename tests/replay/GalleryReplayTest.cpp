@@ -429,7 +429,7 @@ TEST(GalleryReplay, ALongSessionOverTheGalleryComesBackTheSameInAnotherProcess) 
                             "Menus/Bar/File/New KYTDlgMenuIActivateNotification",
                             "Menus/Frame/FrameMenu/Lock KYTDlgChkIModifyNotification",
                             "Boxes/Answer so far Answer: No",
-                            "Icon boxes/Order KYTDlgIconBoxSelectNotification",
+                            "Icon boxes/Group/Order KYTDlgIconBoxSelectNotification",
                             "Gallery/Status KYTDlgEditModifyNotification",
                             "Tool bars/Side KYTDlgRadBModifyNotification",
                             "Gallery/Standard/Save KYTDlgPushBActivateNotification",
