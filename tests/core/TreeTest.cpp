@@ -43,13 +43,24 @@ TEST_F(TreeTest, ARefusedMoveChangesNothing) {
 
   const std::pair<KYTDialog*, KYTDialog*> moves[] = {{box, box},       {box, inner},    {control, box},
                                                      {inner, control}, {control, tabs}, {page, otherPage},
-                                                     {control, full},  {window, box},   {page, box}};
+                                                     {control, full},  {window, box}};
   for (const auto& [widget, father] : moves) {
     SCOPED_TRACE((widget->GetName() + " under " + father->GetName()).c_str());
     const l_KYTDialog* before = widget->GetLetterObject()->GetParent();
     EXPECT_EQ(widget->Reparent(father), 0);
     EXPECT_EQ(widget->GetLetterObject()->GetParent(), before);
   }
+}
+
+// A page may leave its tab container for any box, and come back.
+TEST_F(TreeTest, APageMovesOutOfItsTabContainerAndBack) {
+  auto* tabs = new ProbeWidget(window, "Tabs", Kind::TabContainer);
+  auto* page = new ProbeWidget(tabs, "Page", Kind::TabPage);
+  EXPECT_EQ(page->Reparent(box), 1);
+  EXPECT_EQ(page->GetLetterObject()->GetParent(), box->GetLetterObject());
+  EXPECT_EQ(tabs->GetChildCount(), 0);
+  EXPECT_EQ(page->Reparent(tabs), 1);
+  EXPECT_EQ(page->GetLetterObject()->GetParent(), tabs->GetLetterObject());
 }
 
 TEST_F(TreeTest, TheNextRadioButtonIsOneThatTheUserCanReach) {

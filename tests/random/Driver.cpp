@@ -10,6 +10,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/introspection/StyleBits.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgSplitter.h"
 
@@ -597,9 +598,18 @@ std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
 }
 
 bool Driver::IsOnScreen(const l_KYTDialog& letter) {
+  using Kind = l_KYTDialog::Kind;
   for (const l_KYTDialog* step = &letter; step; step = step->GetParent()) {
     if (!step->IsShown() || step->IsDestroyed()) return false;
-    if (step->IsAKindOf(l_KYTDialog::Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
+    if (step->IsAKindOf(Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
+    // A move may take a page out of its tab container, or a box under an MDI main window, which builds only its
+    // bars, menus and windows: there, one that has no window yet gets none.
+    const l_KYTDialog* father = step->GetParent();
+    if (step->IsAKindOf(Kind::TabPage) && !(father && father->IsAKindOf(Kind::TabContainer))) return false;
+    if (father && father->IsAKindOf(Kind::Document) && father->HasStyle(KYTDlgWndFrameMDI) &&
+        !step->IsAnyOf(Kind::Bar, Kind::Menu)) {
+      return false;
+    }
   }
   return false;
 }

@@ -99,14 +99,19 @@ TEST_F(MDITest, ChildrenLieInTheMDIClientAndTheMainWindowCountsThemOnce) {
   EXPECT_EQ(l_KYTDlgMfcDialogMDI::GetActivationList().size(), 1U);
 }
 
-TEST_F(MDITest, TheMainWindowRefusesABoxOrAControlThatItWouldNeverShow) {
+// The main window takes a box or a control like any window, and gives it back.
+TEST_F(MDITest, AControlMovedUnderTheMainWindowComesBackToItsChild) {
   KYTDlgDialog* child = OpenChild("Child");
   auto* frame = new KYTDlgFrame(child, "Frame");
   auto* button = new KYTDlgPushButton(child, "Button");
   Idle();
-  EXPECT_EQ(frame->Reparent(document), 0);
-  EXPECT_EQ(button->Reparent(document), 0);
-  EXPECT_EQ(child->GetChildCount(), 3);
+  EXPECT_EQ(frame->Reparent(document), 1);
+  EXPECT_EQ(button->Reparent(document), 1);
+  EXPECT_EQ(child->GetChildCount(), 1);
+  EXPECT_EQ(button->GetLetterObject()->GetParent(), document->GetLetterObject());
+  Idle();
+  EXPECT_EQ(button->Reparent(child), 1);
+  EXPECT_TRUE(WaitUntil([&] { return GetParent(HandleOf(*button)) == HandleOf(*child); }));
   EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
 }
 

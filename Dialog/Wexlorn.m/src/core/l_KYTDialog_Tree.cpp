@@ -106,14 +106,8 @@ bool l_KYTDialog::CanMoveUnder(const l_KYTDialog& newFather) const {
   const bool isMovable = IsAnyOf(Kind::Box, Kind::Control, Kind::ForeignHost) ||
                          (IsAKindOf(Kind::Dialog) && HasStyle(kEmbeddedDialogStyle));
   if (!isMovable || !newFather.IsAnyOf(Kind::Box, Kind::Window, Kind::ToolBar)) return false;
-  // An MDI main window builds only its bars, menus and windows: a box or a control there would never show.
-  const bool isMDIFrame = newFather.IsAKindOf(Kind::Document) && newFather.HasStyle(KYTDlgWndFrameMDI);
-  if (isMDIFrame && !IsAKindOf(Kind::Window)) return false;
 
-  // A page lives only in a tab container, and nothing else does.
-  if (newFather.IsAKindOf(Kind::TabContainer) || IsAKindOf(Kind::TabPage)) {
-    return IsAKindOf(Kind::TabPage) && newFather.IsAKindOf(Kind::TabContainer);
-  }
+  if (newFather.IsAKindOf(Kind::TabContainer)) return IsAKindOf(Kind::TabPage);
   if (newFather.IsAKindOf(Kind::TabPage)) return !IsAKindOf(Kind::TabPage);
   if (newFather.IsAKindOf(Kind::Container)) return newFather._children.Count() == 0;
   constexpr int kSplitterPanes = 2;
