@@ -17,6 +17,7 @@
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
 
 namespace wexlorn::test {
@@ -519,6 +520,21 @@ TEST_F(ContextualMenuTest, AnObjectCountsOnceWhileItHidesTheCursorAndNotAfterItG
   letter->HideCursor();
   delete label;
   EXPECT_FALSE(l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden());
+}
+
+TEST_F(ContextualMenuTest, AnIconBoxForgetsTheMenuItWasGivenWhenTheMenuGoes) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* icons = new KYTDlgIconBox(dialog, "Icons");
+  new KYTDlgPushButton(icons, "Button");
+  // The menu lives in the icon box's palette, and the icon box is the object that shows it.
+  auto* menu = new KYTDlgContextualMenu(icons, "Menu");
+  new KYTDlgPushItem(menu, "Copy");
+  Show(*dialog);
+  ASSERT_EQ(icons->GetContextualMenu(), menu);
+
+  delete menu;
+  Idle();
+  EXPECT_EQ(icons->GetContextualMenu(), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ bool l_KYTDlgContextualMenu::sOpen = false;
 l_KYTDlgContextualMenu::l_KYTDlgContextualMenu(l_KYTDialog* father, const KYTString& name, KYTDialog* object,
                                                KYTULONG64 style)
     : l_KYTDlgMenu(father, name, object, style, Kind::ContextualMenu) {
-  if (father) father->SetContextualMenu(this);
+  // The father the host named shows the menu, also where the menu lives under another (an icon box's palette, a
+  // decorator's father). A father that is already going gets none, as it gets no child.
+  if (l_KYTDialog* owner = GetOriginalFather()) owner->SetContextualMenu(this);
   ReplaceStyle(KYTDlgCtxEmpty, style & KYTDlgCtxEmpty);
   ReplaceStyle(kVisibilityBits, KYTDlgHide);
   BorrowMenu(nullptr);
@@ -73,7 +75,9 @@ void l_KYTDlgContextualMenu::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgContextualMenu::Destroy(bool deleteIt) {
-  if (l_KYTDialog* owner = GetParent(); owner && owner->GetContextualMenu() == this) owner->SetContextualMenu(nullptr);
+  if (l_KYTDialog* owner = GetOriginalFather(); owner && owner->GetContextualMenu() == this) {
+    owner->SetContextualMenu(nullptr);
+  }
   std::erase(sAdditionalList, this);
   l_KYTDlgMenu::Destroy(deleteIt);
 }
