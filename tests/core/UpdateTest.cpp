@@ -125,5 +125,17 @@ TEST_F(UpdateTest, ABoxOwnedByAHiddenUnbuiltBoxShowsAndUpdatesOnItsOwn) {
   delete owner;
 }
 
+TEST_F(UpdateTest, ABoxTakenFromItsOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
+  auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+  auto* taken = new KYTDlgDialog(owner, "Taken", KYTDlgWndNoButton);
+  taken->Reparent(nullptr);
+  auto* button = new KYTDlgPushButton(taken, "Button");
+  Show(*taken);
+  ASSERT_NE(HandleOf(*button), nullptr);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
+  delete taken;
+  delete owner;
+}
+
 }  // namespace
 }  // namespace wexlorn::test
