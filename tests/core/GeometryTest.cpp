@@ -1,4 +1,9 @@
+#include <string>
+
 #include "tests/core/ProbeTest.h"
+#include "wexlorn/controls/KYTDlgLabel.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -31,6 +36,23 @@ TEST_F(GeometryTest, TheInitialPositionIsTakenAgainOnlyAmongBrothers) {
   EXPECT_FALSE(movesToInitialPosition());
   new ProbeWidget(box, "Brother");
   EXPECT_TRUE(movesToInitialPosition());
+}
+
+TEST_F(GeometryTest, AControlWhoseTitleIsWiderThanAWindowCanBeKeepsASizeThatAWindowCanHave) {
+  constexpr int kLargestSide = 32767;
+  const KYTUnicodeString title(std::wstring(40000, L'W'));
+  auto* dialog = new KYTDlgDialog(application.get(), "Wide", KYTDlgWndNoButton);
+  KYTDialog* const controls[] = {new KYTDlgPushButton(dialog, "Button"), new KYTDlgLabel(dialog, "Label")};
+  for (KYTDialog* made : controls) made->SetTitle(title);
+  Show(*dialog);
+  for (KYTDialog* made : controls) {
+    SCOPED_TRACE(made->GetLetterObject()->GetCharType());
+    const l_KYTDialog& letter = *made->GetLetterObject();
+    EXPECT_GT(letter.GetRectWidth(), kLargestSide / 2);
+    EXPECT_LE(letter.GetRectWidth(), kLargestSide);
+    EXPECT_LE(letter.GetRectHeight(), kLargestSide);
+  }
+  delete dialog;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "tests/core/ProbeTest.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -102,6 +104,37 @@ TEST_F(UpdateTest, AWindowClassIsNamedAfterItsWidgetAndHasOneStyle) {
   creation.lpszClass = L"Static";
   ASSERT_TRUE(RenameWindowClass(creation, std::string(400, 'x').c_str(), nullptr));
   EXPECT_EQ(std::wstring_view(creation.lpszClass).size(), 255U);
+}
+
+TEST_F(UpdateTest, ABoxOwnedByAHiddenUnbuiltBoxShowsAndUpdatesOnItsOwn) {
+  auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+  auto* shown = new KYTDlgDialog(application.get(), "Shown", KYTDlgWndNoButton);
+  Show(*shown);
+  shown->Reparent(owner);
+  auto* added = new KYTDlgPushButton(shown, "Added");
+  auto* owned = new KYTDlgDialog(owner, "Owned", KYTDlgWndNoButton);
+  auto* inside = new KYTDlgPushButton(owned, "Inside");
+  owned->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_FALSE(owner->GetLetterObject()->IsBuilt());
+  for (KYTDialog* button : {added, inside}) {
+    SCOPED_TRACE(button->GetName().c_str());
+    ASSERT_NE(HandleOf(*button), nullptr);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
+  }
+  delete owner;
+}
+
+TEST_F(UpdateTest, ABoxTakenFromItsOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
+  auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
+  auto* taken = new KYTDlgDialog(owner, "Taken", KYTDlgWndNoButton);
+  taken->Reparent(nullptr);
+  auto* button = new KYTDlgPushButton(taken, "Button");
+  Show(*taken);
+  ASSERT_NE(HandleOf(*button), nullptr);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
+  delete taken;
+  delete owner;
 }
 
 }  // namespace

@@ -572,7 +572,8 @@ bool Driver::CheckTree() {
       if (!IsWindow(tracked.window)) fault(std::string("a ") + name + " keeps a window that is gone");
       living.push_back(tracked.window);
     } else if (HasNativeWindow(tracked.kind->role) && IsOnScreen(*letter)) {
-      fault(std::string("a ") + name + " that is shown has no window, under " + DescribeFathers(*letter));
+      fault(std::string("a ") + name + (letter->IsBuilt() ? " built" : " unbuilt") +
+            " that is shown has no window, under " + DescribeFathers(*letter));
     }
   }
   for (HWND window : _ended) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -60,6 +61,14 @@ void l_KYTDialog::SetRectDimensions(int x, int y, int height, int width, bool im
   if (!moves && !resizes) return;
   if (immediate) RequestChange(Change::Resized);
   if (_father) _father->ChildMoved();
+}
+
+void l_KYTDialog::SetRectWidth(int width) {
+  _rect.dx = std::clamp(width, -kMaxCoordinate, kMaxCoordinate);
+}
+
+void l_KYTDialog::SetRectHeight(int height) {
+  _rect.dy = std::clamp(height, -kMaxCoordinate, kMaxCoordinate);
 }
 
 void l_KYTDialog::SetRectDimensions(const DRECT& rect, bool immediate, bool flag) {

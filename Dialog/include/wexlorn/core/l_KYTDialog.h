@@ -764,11 +764,13 @@ class WEXLORN_API l_KYTDialog {
   static const KYTUnicodeString& GetDisplayBlockedMessage();
   static void SetDisplayBlockedMessage(const KYTUnicodeString& message);
 
-  // These store without check or change.
+  // These two store without check or change.
   void SetRectX(int x) { _rect.x = x; }
   void SetRectY(int y) { _rect.y = y; }
-  void SetRectWidth(int width) { _rect.dx = width; }
-  void SetRectHeight(int height) { _rect.dy = height; }
+  /// Store the size that a widget finds it needs, bounded either way to 32767, the largest side that a window's
+  /// messages carry, so that a huge text or image gives a huge widget and the layout that adds such sides no overflow.
+  void SetRectWidth(int width);
+  void SetRectHeight(int height);
 
   /// Replaces the bits of `mask` in the style word.
   void ReplaceStyle(KYTULONG64 mask, KYTULONG64 bits) { _style = (_style & ~mask) | bits; }
@@ -826,6 +828,8 @@ class WEXLORN_API l_KYTDialog {
   void LeaveFathersLayout();
 
   void ShowWindowAheadOfChildren();
+  /// Updates the windows under this unbuilt widget, which have native windows of their own.
+  void UpdateWindowsWithin(std::uint64_t forced);
   void ApplyNativeParent();
   void ApplyVisibility();
   void ApplyTitle();
