@@ -13,12 +13,20 @@ class Hello : public KYTInteractiveApplication {
     AddCallback(dialog, dialog->GetWindCloseNotification(), [this] { Destroy(); });
     dialog->SetVisibility(KYTDlgShow);
 
-    // Given --close, it ends once the dialog box is up: a script can tell by the exit code that it runs.
+    // Given --close, it ends once the dialog box is up: a script can tell by the exit code that it runs, and that
+    // the library found its own texts in the resources folder beside its DLLs.
     if (GetArgs().Size() == 2 && GetArgs()[2] == L"--close") {
       UpdateDisplay();
+      if (!KYTMsgCatalog().LoadMsgCatalog("Dialog")) _exitCode = kNoResources;
       Destroy();
     }
   }
+
+  int EndApplication() override { return _exitCode; }
+
+ private:
+  static constexpr int kNoResources = 2;
+  int _exitCode = 0;
 };
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

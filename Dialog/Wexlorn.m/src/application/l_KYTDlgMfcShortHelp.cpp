@@ -1,6 +1,7 @@
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/LoadTime.h"
 #include "core/Switches.h"
@@ -109,6 +110,10 @@ KYTUnicodeString TextOf(l_KYTDialog& object) {
   return text;
 }
 
+void StartTimer(CWnd& window, UINT_PTR id, UINT delay) {
+  SetTimer(window.GetSafeHwnd(), id, delay, nullptr);
+}
+
 int BlankWidth(HDC dc) {
   SIZE blank{};
   GetTextExtentPoint32W(dc, L" ", 1, &blank);
@@ -120,15 +125,35 @@ int BlankWidth(HDC dc) {
 wexlorn::WeakLetter<> l_KYTDlgMfcShortHelp::m_currentDialog;
 UINT l_KYTDlgMfcShortHelp::sFakeMouseMove = wexlorn::AtLoad().fakeMouseMoveMessage;
 
+/// What the cursor is over, once the trap found an object that has help to give there.
+struct l_KYTDlgMfcShortHelp::Hover {
+  CWnd& window;
+  l_KYTDialog& current;
+  KYTUnicodeString text;
+  /// Where the cursor is; once the bubble shows, where it went.
+  CPoint point;
+  const CRect* item;
+  bool showBubble;
+  bool isNewObject;
+  /// The object has no short help, and its long help shows in the bubble's place.
+  bool longHelpInstead;
+};
+
 void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* object, WPARAM wParam, LPARAM lParam,
                                        const CRect* item, bool showBubble) {
-  if (!window) return;
+  if (!window || TrapOtherMessage(message, *window, object, wParam)) return;
+  const bool isTick = message == WM_TIMER && wParam == kShortHelpTimer;
+  if (!IsHoverMessage(message) && !isTick) return;
+  TrapHover(message, *window, *object, wParam, lParam, item, showBubble, isTick);
+}
+
+bool l_KYTDlgMfcShortHelp::TrapOtherMessage(UINT message, CWnd& window, l_KYTDialog* object, WPARAM wParam) {
   if (!object) {
-    if (message != WM_MOUSEMOVE) return;
+    if (message != WM_MOUSEMOVE) return true;
     DestroyShortHelp(true);
     if (CPoint cursor; IsAutomaticLongHelp() && GetCursorPos(&cursor))
       l_KYTDlgMfcLongHelp::HideLongHelpWhenLeft(cursor);
-    return;
+    return true;
   }
   if (IsReportedToAutomation() && message == WM_MOUSEMOVE && !(wParam & MK_CONTROL) && object != lastReported)
     ReportToAutomation(*object);
@@ -136,37 +161,43 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
     if (message == sFakeMouseMove) shown = false;
     if (message == WM_LBUTTONUP) {
       shown = false;
-      return DestroyShortHelp(true);
+      DestroyShortHelp(true);
+      return true;
     }
   }
   if (message == WM_DESTROY) {
-    if (window->GetSafeHwnd() == currentWindow) currentWindow = nullptr;
-    return;
+    if (window.GetSafeHwnd() == currentWindow) currentWindow = nullptr;
+    return true;
   }
-  if (TakesHelpDown(message)) return DestroyShortHelp(true);
+  if (TakesHelpDown(message)) {
+    DestroyShortHelp(true);
+    return true;
+  }
   if (IsAutomaticLongHelp() && message == WM_TIMER && wParam == kLongHelpTimer) {
     DestroyShortHelp(true);
     object->KYTDlgHelp(0, 0, 0);
-    return;
+    return true;
   }
-  const bool isTick = message == WM_TIMER && wParam == kShortHelpTimer;
-  if (!IsHoverMessage(message) && !isTick) return;
+  return false;
+}
 
+void l_KYTDlgMfcShortHelp::TrapHover(UINT message, CWnd& window, l_KYTDialog& object, WPARAM wParam, LPARAM lParam,
+                                     const CRect* item, bool showBubble, bool isTick) {
   CPoint point;
   GetCursorPos(&point);
-  CWnd* under = WindowAt(*window, point);
+  CWnd* under = WindowAt(window, point);
   if (!isTick) {
     if (IsAutomaticLongHelp()) l_KYTDlgMfcLongHelp::HideLongHelpWhenLeft(point);
     // A disabled control leaves its mouse messages to its father, and still has its own help.
-    if (under && under != window) {
-      if (l_KYTDialog* child = ChildShowing(*object, under))
+    if (under && under != &window) {
+      if (l_KYTDialog* child = ChildShowing(object, under))
         return TrapMessage(message, under, child, wParam, lParam, nullptr, true);
     }
   }
 
   bool statusTextSet = false;
   bool isNewObject = false;
-  if (!ChangeCurrentDialogOrString(object, window, item, statusTextSet, isNewObject) || !m_currentDialog) return;
+  if (!ChangeCurrentDialogOrString(&object, &window, item, statusTextSet, isNewObject) || !m_currentDialog) return;
   l_KYTDialog& current = *m_currentDialog;
 
   KYTUnicodeString text = TextOf(current);
@@ -177,11 +208,11 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
     if (current.GetLongHelp().IsEmpty()) return;
     longHelpInstead = true;
   }
-  const CRect rect = item ? *item : window->GetWindowRect();
+  const CRect rect = item ? *item : window.GetWindowRect();
 
   if (current.IsAKindOf(wexlorn::Kind::TabPage)) {
-    const CWnd* below = WindowAt(*window, point);
-    for (l_KYTDialog* child : object->GetChildren()) {
+    const CWnd* below = WindowAt(window, point);
+    for (l_KYTDialog* child : object.GetChildren()) {
       if (child->GetCWnd() != below) continue;
       text = child->GetShortHelp();
       if (!text.IsEmpty()) return;
@@ -195,46 +226,49 @@ void l_KYTDlgMfcShortHelp::TrapMessage(UINT message, CWnd* window, l_KYTDialog* 
     lastPoint = point;
     return;
   }
+  Hover hover{window, current, std::move(text), point, item, showBubble, isNewObject, longHelpInstead};
+  TimeHelp(hover, message, isTick);
+}
 
-  const auto startTimer = [window](UINT_PTR id, UINT delay) { SetTimer(window->GetSafeHwnd(), id, delay, nullptr); };
-  const auto giveHelp = [&](bool gate, bool always) {
-    if (longHelpInstead && gate) {
-      current.KYTDlgHelp(0, 0, 0);
-      shown = true;
-      return false;
-    }
-    if (IsAutomaticLongHelp() && !current.GetLongHelp().IsEmpty() && gate) startTimer(kLongHelpTimer, kLongHelpDelay);
-    if ((always || isNewObject) && showBubble) ShowShortHelp(text, point, item);
-    shown = true;
-    return true;
-  };
-
+void l_KYTDlgMfcShortHelp::TimeHelp(Hover& hover, UINT message, bool isTick) {
   if (isTick) {
     tickPending = true;
-    if (point != lastPoint) {
-      lastPoint = point;
+    if (hover.point != lastPoint) {
+      lastPoint = hover.point;
       return;
     }
-    KillTimer(window->GetSafeHwnd(), kShortHelpTimer);
-    startTimer(kShortHelpTimer, kNextDelay);
-    if (!shown) giveHelp(MayShowLongHelp(true), false);
-    lastPoint = point;
+    KillTimer(hover.window.GetSafeHwnd(), kShortHelpTimer);
+    StartTimer(hover.window, kShortHelpTimer, kNextDelay);
+    if (!shown) GiveHelp(hover, MayShowLongHelp(true), false);
+    lastPoint = hover.point;
     return;
   }
 
-  if (tickPending || (point == lastPoint && message != sFakeMouseMove)) {
-    lastPoint = point;
+  if (tickPending || (hover.point == lastPoint && message != sFakeMouseMove)) {
+    lastPoint = hover.point;
     return;
   }
   DestroyShortHelp(true);
   if (GetTickCount() - lastTakeDown < kQuickReturn) {
     tickPending = true;
-    startTimer(kShortHelpTimer, kNextDelay);
-    if (!shown) giveHelp(MayShowLongHelp(showBubble), true);
+    StartTimer(hover.window, kShortHelpTimer, kNextDelay);
+    if (!shown) GiveHelp(hover, MayShowLongHelp(hover.showBubble), true);
   } else {
-    startTimer(kShortHelpTimer, kFirstDelay);
+    StartTimer(hover.window, kShortHelpTimer, kFirstDelay);
   }
-  lastPoint = point;
+  lastPoint = hover.point;
+}
+
+void l_KYTDlgMfcShortHelp::GiveHelp(Hover& hover, bool gate, bool always) {
+  if (hover.longHelpInstead && gate) {
+    hover.current.KYTDlgHelp(0, 0, 0);
+    shown = true;
+    return;
+  }
+  if (IsAutomaticLongHelp() && !hover.current.GetLongHelp().IsEmpty() && gate)
+    StartTimer(hover.window, kLongHelpTimer, kLongHelpDelay);
+  if ((always || hover.isNewObject) && hover.showBubble) ShowShortHelp(hover.text, hover.point, hover.item);
+  shown = true;
 }
 
 namespace {

@@ -23,6 +23,8 @@ CWnd* l_KYTDialog::sCtxCWnd = nullptr;
 
 namespace {
 
+using ContextualMenus = std::vector<WeakLetter<l_KYTDlgContextualMenu>>;
+
 /// The objects under the cursor at the last opening, outermost first.
 std::vector<WeakLetter<>>& ContextList() {
   static std::vector<WeakLetter<>> list;
@@ -53,6 +55,81 @@ void CommitEditWithFocus() {
   SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), EN_KILLFOCUS), reinterpret_cast<LPARAM>(focus));
 }
 
+/// The menus of the objects under the last right click, outermost first, each told which object it serves: an object
+/// without a menu of its own is served by the nearest menu outside it. Also remembers those objects for the closing.
+ContextualMenus MenusUnderCursor(l_KYTDialog& origin) {
+  const CPoint point = l_KYTDialog::GetCtxPoint();
+  l_KYTDlgList found;
+  origin.FindDlgUnderCursor(point, found);
+  std::vector<WeakLetter<>>& list = ContextList();
+  list.clear();
+  ContextualMenus menus;
+  l_KYTDlgContextualMenu* last = nullptr;
+  for (l_KYTDialog* object : found.Snapshot<l_KYTDialog>()) {
+    list.emplace_back(object);
+    if (l_KYTDialog::GetCtxWindow() && object->IsAKindOf(Kind::MultiList)) {
+      auto* multiList = static_cast<l_KYTDlgMultiList*>(object);
+      if (CWnd* listWindow = multiList->GetCWnd(); listWindow && listWindow->GetSafeHwnd()) {
+        multiList->SetContextualColumnIndex(multiList->GetColumnIndex(listWindow->ScreenToClient(point)));
+      }
+    }
+    if (l_KYTDlgContextualMenu* menu = object->GetContextualMenuByPosition(point)) {
+      menu->SetDialog(object);
+      menus.emplace_back(menu);
+      last = menu;
+    } else if (last) {
+      last->SetDialog(object);
+    }
+  }
+  return menus;
+}
+
+/// Over an empty part of a dock bar, the nearest tool bar of that bar gives its own.
+void AddNearestToolBarMenu(const l_KYTDlgDocument& document, ContextualMenus& menus) {
+  const CPoint point = l_KYTDialog::GetCtxPoint();
+  for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
+    const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
+    if (!bar->GetSafeHwnd() || !bar->GetWindowRect().PtInRect(point)) continue;
+    l_KYTDlgToolBar* nearest = bar->FindNearestToolBar(bar->ScreenToClient(point));
+    l_KYTDlgContextualMenu* menu = nearest ? nearest->GetContextualMenuByPosition(point) : nullptr;
+    if (!menu) return;
+    ContextList().emplace_back(nearest);
+    menu->SetDialog(nearest);
+    menus.emplace_back(menu);
+    return;
+  }
+}
+
+/// The menus that the host added for this opening come last, each once.
+void AddAdditionalMenus(ContextualMenus& menus) {
+  for (l_KYTDlgContextualMenu* additional : l_KYTDlgContextualMenu::sAdditionalList) {
+    if (std::ranges::none_of(menus, [additional](const auto& menu) { return menu.Get() == additional; })) {
+      menus.emplace_back(additional);
+    }
+  }
+}
+
+/// Makes the shared popup anew and lets each menu put its items in it. Where a menu belongs to an object of a foreign
+/// host, the document makes that object the menu's owner and tells its callbacks that the menu is about to show.
+void BuildSharedPopup(const ContextualMenus& menus, l_KYTDlgDocument* document) {
+  // A popup that was built and never shown goes now.
+  DestroySharedPopup();
+  l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
+  l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
+  for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
+    if (!menu) continue;
+    menu->UnBuild();
+    menu->BuildMfcMenu();
+    if (menu) menu->popup();
+    // The popup's callbacks may have destroyed the menu.
+    l_KYTDialog* object = menu ? menu->GetParent() : nullptr;
+    if (document && object && object->IsAKindOf(Kind::ForeignHost)) {
+      document->SetCurrentContextualMenuOwner(object);
+      document->DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
+    }
+  }
+}
+
 }  // namespace
 
 void l_KYTDialog::OpenContextualMenu(CWnd* window, UINT keys, CPoint clientPoint) {
@@ -71,103 +148,53 @@ void KYTDlgOpenContextualMenu(KYTDialog* object, const POINTL& clientPoint) {
 
 bool l_KYTDialog::ShowContextualMenus() {
   const Hold hold(this);
-  l_KYTDlgList found;
-  FindDlgUnderCursor(sCtxPoint, found);
-  std::vector<WeakLetter<>>& list = ContextList();
-  list.clear();
-  std::vector<WeakLetter<l_KYTDlgContextualMenu>> menus;
-  l_KYTDlgContextualMenu* last = nullptr;
-  for (l_KYTDialog* object : found.Snapshot<l_KYTDialog>()) {
-    list.emplace_back(object);
-    if (sCtxCWnd && object->IsAKindOf(Kind::MultiList)) {
-      auto* multiList = static_cast<l_KYTDlgMultiList*>(object);
-      if (CWnd* listWindow = multiList->GetCWnd(); listWindow && listWindow->GetSafeHwnd()) {
-        multiList->SetContextualColumnIndex(multiList->GetColumnIndex(listWindow->ScreenToClient(sCtxPoint)));
-      }
-    }
-    if (l_KYTDlgContextualMenu* menu = object->GetContextualMenuByPosition(sCtxPoint)) {
-      menu->SetDialog(object);
-      menus.emplace_back(menu);
-      last = menu;
-    } else if (last) {
-      last->SetDialog(object);
-    }
-  }
-  // Over an empty part of a dock bar, the nearest tool bar of that bar gives its own.
-  if (menus.empty() && IsAKindOf(Kind::Document)) {
-    const auto& document = static_cast<const l_KYTDlgDocument&>(*this);
-    for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
-      const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
-      if (!bar->GetSafeHwnd() || !bar->GetWindowRect().PtInRect(sCtxPoint)) continue;
-      l_KYTDlgToolBar* nearest = bar->FindNearestToolBar(bar->ScreenToClient(sCtxPoint));
-      l_KYTDlgContextualMenu* menu = nearest ? nearest->GetContextualMenuByPosition(sCtxPoint) : nullptr;
-      if (!menu) break;
-      list.emplace_back(nearest);
-      menu->SetDialog(nearest);
-      menus.emplace_back(menu);
-      break;
-    }
-  }
-  for (l_KYTDlgContextualMenu* additional : l_KYTDlgContextualMenu::sAdditionalList) {
-    if (std::ranges::none_of(menus, [additional](const auto& menu) { return menu.Get() == additional; })) {
-      menus.emplace_back(additional);
-    }
-  }
-
-  bool shown = false;
   l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
+  ContextualMenus menus = MenusUnderCursor(*this);
+  if (menus.empty() && document) AddNearestToolBarMenu(*document, menus);
+  AddAdditionalMenus(menus);
+  bool shown = false;
   if (!menus.empty()) {
-    // A popup that was built and never shown goes now.
-    DestroySharedPopup();
-    l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
-    l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
-    for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
-      if (!menu) continue;
-      menu->UnBuild();
-      menu->BuildMfcMenu();
-      if (menu) menu->popup();
-      // The popup's callbacks may have destroyed the menu.
-      l_KYTDialog* object = menu ? menu->GetParent() : nullptr;
-      if (document && object && object->IsAKindOf(Kind::ForeignHost)) {
-        document->SetCurrentContextualMenuOwner(object);
-        DispatchCallbacks(KYTDlgContextualMenuProtected::UltimateShowEvent());
-      }
-    }
-    const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
-    if (!popup || popup->GetMenuItemCount() < 1) {
-      if (sCtxShow) CloseContextualMenu();
-    } else if (sCtxShow) {
-      CommitEditWithFocus();
-      l_KYTInteractiveApplication* application = GetApplication();
-      if (application) application->GetMfcApplication().DoWaitCursor(-1);
-      l_KYTInteractiveApplication::AContextualMenuIsDisplayed(true);
-      l_KYTDlgWindow* mainWindow = GetMainWindow();
-      const HWND owner = mainWindow ? mainWindow->GetFrameHwnd() : nullptr;
-      // As for a menu of the menu bar, the document hears of the menu and the display catches up before it shows.
-      if (mainWindow && mainWindow->IsAKindOf(Kind::Document)) {
-        mainWindow->DispatchCallbacks(KYTDlgDocumentProtected::MenuSelected());
-        if (application) {
-          application->UpdateDisplay();
-          application->GetMfcApplication().DoWaitCursor(-1);
-        }
-      }
-      const CPoint at = sCtxPoint + _contextualMenuOffset;
-      // The watcher of a replay may answer the menu in the user's place.
-      if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
-        // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
-        static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
-        if (testToolLoaded) SetCursorPos(0, 0);
-        TrackPopupMenu(popup->GetSafeHmenu(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
-      }
-      l_KYTInteractiveApplication::AContextualMenuIsDisplayed(false);
-      _contextualMenuOffset = CSize();
-      shown = true;
-      CloseContextualMenu();
-    }
+    BuildSharedPopup(menus, document);
+    shown = TrackSharedPopup(menus);
   }
   sCtxShow = true;
   if (document) document->SetCurrentContextualMenuOwner(nullptr);
   return shown;
+}
+
+bool l_KYTDialog::TrackSharedPopup(const ContextualMenus& menus) {
+  const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
+  if (!popup || popup->GetMenuItemCount() < 1) {
+    if (sCtxShow) CloseContextualMenu();
+    return false;
+  }
+  if (!sCtxShow) return false;
+  CommitEditWithFocus();
+  l_KYTInteractiveApplication* application = GetApplication();
+  if (application) application->GetMfcApplication().DoWaitCursor(-1);
+  l_KYTInteractiveApplication::AContextualMenuIsDisplayed(true);
+  l_KYTDlgWindow* mainWindow = GetMainWindow();
+  const HWND owner = mainWindow ? mainWindow->GetFrameHwnd() : nullptr;
+  // As for a menu of the menu bar, the document hears of the menu and the display catches up before it shows.
+  if (mainWindow && mainWindow->IsAKindOf(Kind::Document)) {
+    mainWindow->DispatchCallbacks(KYTDlgDocumentProtected::MenuSelected());
+    if (application) {
+      application->UpdateDisplay();
+      application->GetMfcApplication().DoWaitCursor(-1);
+    }
+  }
+  const CPoint at = sCtxPoint + _contextualMenuOffset;
+  // The watcher of a replay may answer the menu in the user's place.
+  if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
+    // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
+    static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
+    if (testToolLoaded) SetCursorPos(0, 0);
+    TrackPopupMenu(popup->GetSafeHmenu(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+  }
+  l_KYTInteractiveApplication::AContextualMenuIsDisplayed(false);
+  _contextualMenuOffset = CSize();
+  CloseContextualMenu();
+  return true;
 }
 
 void l_KYTDialog::CloseContextualMenu() {

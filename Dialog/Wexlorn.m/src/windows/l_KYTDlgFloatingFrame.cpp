@@ -1,5 +1,6 @@
 #include "windows/l_KYTDlgFloatingFrame.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/wnd/CDC.h"
@@ -185,85 +186,101 @@ void l_KYTDlgFloatingFrame::OnChildPressed(UINT event, CPoint point) {
 }
 
 BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto answer = [result](LRESULT value) {
-    *result = value;
-    return TRUE;
-  };
+  std::optional<LRESULT> answer = OnBarMessage(message, wParam, lParam);
+  if (!answer) answer = OnLookMessage(message, wParam, lParam);
+  if (!answer) answer = OnPointerMessage(message, wParam, lParam);
+  if (!answer) return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
+  *result = *answer;
+  return TRUE;
+}
+
+std::optional<LRESULT> l_KYTDlgFloatingFrame::OnBarMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   l_KYTDlgToolBar* bar = GetToolBar();
-  l_KYTDlgDockContext* context = bar ? bar->GetDockContext() : nullptr;
-  const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   switch (message) {
-    case kDestroyNow: CFrameWnd::DestroyWindow(); return answer(0);
+    case kDestroyNow: CFrameWnd::DestroyWindow(); return 0;
     case WM_CLOSE:
       // Closing closes or hides the bar; the frame goes when its dock bar is left empty.
       if (bar && !l_KYTDlgToolBar::ToolBarsAreLocked()) bar->close();
-      return answer(0);
+      return 0;
     case WM_HELP: {
       l_KYTDlgDocument* document = bar ? bar->GetDocumentWindow() : nullptr;
-      return answer(document ? document->ExecuteHelp() : 0);
+      return document ? document->ExecuteHelp() : 0;
     }
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
       const CPoint twice(2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN));
       limits->ptMaxSize = twice;
       limits->ptMaxTrackSize = twice;
-      return answer(0);
+      return 0;
     }
+    case WM_SHOWWINDOW:
+      if (wParam && bar && (bar->GetVisibility() & KYTDlgHide)) return 0;
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<LRESULT> l_KYTDlgFloatingFrame::OnLookMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
     case WM_NCCALCSIZE:
-      if (IsBorderless()) return answer(0);
-      break;
+      if (IsBorderless()) return 0;
+      return std::nullopt;
     case kFloatStatusMessage:
       // The frame's caption looks as active as the main window's, whichever of the two the user works in.
       if (wParam & (FloatActivate | FloatDeactivate)) PaintCaption((wParam & FloatActivate) != 0);
-      return answer((wParam & FloatSyncActive) != 0);
-    case WM_NCACTIVATE: PaintCaption(wParam != 0); return answer(TRUE);
+      return (wParam & FloatSyncActive) != 0;
+    case WM_NCACTIVATE: PaintCaption(wParam != 0); return TRUE;
     case WM_WINDOWPOSCHANGING:
       // A frame that appears while the main window is active looks active from the start.
       if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
         PaintCaption(IsFamilyActive(GetSafeHwnd()));
-      break;
-    case WM_NCPAINT:
-      if (IsBorderless()) return answer(0);
-      if (l_KYTInteractiveApplication::LookY3) {
-        *result = DefWindowProc(message, wParam, lParam);
-        PaintBorders();
-        return TRUE;
-      }
-      break;
+      return std::nullopt;
+    case WM_NCPAINT: {
+      if (IsBorderless()) return 0;
+      if (!l_KYTInteractiveApplication::LookY3) return std::nullopt;
+      const LRESULT painted = DefWindowProc(message, wParam, lParam);
+      PaintBorders();
+      return painted;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<LRESULT> l_KYTDlgFloatingFrame::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  l_KYTDlgToolBar* bar = GetToolBar();
+  l_KYTDlgDockContext* context = bar ? bar->GetDockContext() : nullptr;
+  const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  switch (message) {
     case WM_NCHITTEST:
       if (bar && bar->IsResizable()) {
         const UINT zone = ResizeZone(point);
-        if (zone != HTNOWHERE) return answer(zone);
+        if (zone != HTNOWHERE) return zone;
       }
-      break;
+      return std::nullopt;
     case WM_SETCURSOR: {
       const LPCWSTR cursor = ResizeCursor(LOWORD(lParam));
-      if (!cursor) break;
+      if (!cursor) return std::nullopt;
       SetCursor(LoadCursorW(nullptr, cursor));
-      return answer(TRUE);
+      return TRUE;
     }
     case WM_NCLBUTTONDOWN:
-      if (!context) break;
+      if (!context) return std::nullopt;
       if (wParam == HTCAPTION) {
         ActivateMainFrame();
         context->StartDrag(point);
-        return answer(0);
+        return 0;
       }
       if (wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT) {
         context->StartResize(static_cast<int>(wParam), point);
-        return answer(0);
+        return 0;
       }
-      break;
+      return std::nullopt;
     case WM_NCLBUTTONDBLCLK:
-      if (!context || wParam != HTCAPTION) break;
+      if (!context || wParam != HTCAPTION) return std::nullopt;
       ActivateMainFrame();
       context->ToggleDocking();
-      return answer(0);
-    case WM_PARENTNOTIFY: OnChildPressed(LOWORD(wParam), point); break;
-    case WM_SHOWWINDOW:
-      if (wParam && bar && (bar->GetVisibility() & KYTDlgHide)) return answer(0);
-      break;
-    default: break;
+      return 0;
+    case WM_PARENTNOTIFY: OnChildPressed(LOWORD(wParam), point); return std::nullopt;
+    default: return std::nullopt;
   }
-  return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
 }

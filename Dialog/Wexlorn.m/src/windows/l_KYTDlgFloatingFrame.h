@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/wnd/CFrameWnd.h"
 #include "wexlorn/Api.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
@@ -52,6 +54,12 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
   UINT ResizeZone(CPoint screenPoint) const;
   /// A button pressed in a child: the right one opens the bar's contextual menu, the left one may raise the frame.
   void OnChildPressed(UINT event, CPoint point);
+  /// The messages of the frame's own life and of its bar: closing, help, limits, showing. Empty for the others.
+  std::optional<LRESULT> OnBarMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  /// The messages of the frame's borders and caption. Empty for the others, and where the default look is kept.
+  std::optional<LRESULT> OnLookMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  /// Dragging, resizing and docking by the caption and edges, and buttons pressed in a child. Empty for the others.
+  std::optional<LRESULT> OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void PaintBorders();
   /// Paints the caption active or inactive; a borderless frame has none.
   void PaintCaption(bool active);

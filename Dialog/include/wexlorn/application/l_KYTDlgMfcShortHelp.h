@@ -45,6 +45,17 @@ class WEXLORN_API l_KYTDlgMfcShortHelp : public CWnd {
   void PostNcDestroy() override { delete this; }
 
  private:
+  struct Hover;
+
+  /// Messages other than the cursor's moves and the bubble's timer, and those with no object. True when done with.
+  static bool TrapOtherMessage(UINT message, CWnd& window, l_KYTDialog* object, WPARAM wParam);
+  /// A move of the cursor over `object`, or a tick of the bubble's timer: finds the help there, and times it.
+  static void TrapHover(UINT message, CWnd& window, l_KYTDialog& object, WPARAM wParam, LPARAM lParam,
+                        const CRect* item, bool showBubble, bool isTick);
+  /// The first bubble comes after a pause of the cursor, the next ones sooner.
+  static void TimeHelp(Hover& hover, UINT message, bool isTick);
+  /// Shows the bubble, or the long help in its place; `gate` lets the long help show.
+  static void GiveHelp(Hover& hover, bool gate, bool always);
   static CWnd* CreateShortHelp();
   static void DestroyShortHelp(bool stopTimers);
   static bool MayShowLongHelp(bool gate);

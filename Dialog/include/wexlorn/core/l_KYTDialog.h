@@ -840,6 +840,8 @@ class WEXLORN_API l_KYTDialog {
   void AnnounceResize();
   /// Builds and tracks the contextual menus of the objects under the last right click. True when a popup showed.
   bool ShowContextualMenus();
+  /// Shows the shared popup built from `menus` at the last right click, then closes the menus. True when it showed.
+  bool TrackSharedPopup(const std::vector<wexlorn::WeakLetter<l_KYTDlgContextualMenu>>& menus);
   bool IsPlacedByUpdate() const;
   bool WidenToFitTitle(int margin);
 
