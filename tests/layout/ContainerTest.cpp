@@ -57,6 +57,21 @@ TEST_F(FrameTest, UnderTheOlderLookATitleWiderThanTheChildrenStillFitsBetweenThe
   EXPECT_GE(LetterOf(*frame).GetRect().dx, l_KYTDialog::SizeOfText("A frame in a frame without border").cx + 20);
 }
 
+TEST_F(FrameTest, AFrameTakenOutOfItsDialogBoxStillLaysOutWhenItsChildrenAreArrangedAnew) {
+  auto* frame = new KYTDlgFrame(dialog, "Frame", KYTDlgFraNoMargin);
+  new Block(frame, "Wide", 80, 20);
+  auto* narrow = new Block(frame, "Narrow", 30, 20);
+  Show(*dialog);
+  ASSERT_EQ(LetterOf(*frame).GetRect().dx, 110);
+
+  ASSERT_EQ(frame->Reparent(nullptr), 1);
+  frame->ResetAttachment(narrow);
+  frame->Refresh();
+  // The frame keeps its window, and the size of its row of children.
+  EXPECT_TRUE(IsWindow(HandleOf(*frame)));
+  EXPECT_NEAR(LetterOf(*frame).GetRect().dx, 110, 1);
+}
+
 class ContainerTest : public FrameTest {
  protected:
   /// A container of 400 × 300 whose content is a frame of the given size.
