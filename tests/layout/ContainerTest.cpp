@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
@@ -98,6 +100,22 @@ class ContainerTest : public FrameTest {
   KYTDlgContainer* container = nullptr;
   KYTDlgFrame* content = nullptr;
 };
+
+TEST_F(ContainerTest, APlaceOrSizeBeyondTheLargestWindowIsRefusedAndTheRowAroundItLaysOut) {
+  container = new KYTDlgContainer(dialog, "Container");
+  new KYTDlgContainer(dialog, "Beside");
+  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  const DRECT asked[] = {{kHuge, 1, 400, 300}, {1, kHuge, 400, 300}, {1, 1, 400, kHuge}, {1, 1, kHuge, 300}};
+  for (const DRECT& rect : asked) {
+    Letter().SetRectDimensions(rect, false, true);
+    EXPECT_EQ(Letter().GetRect(), (DRECT{1, 1, 400, 300})) << testing::PrintToString(rect);
+  }
+  Show(*dialog);
+  RECT shown{};
+  GetWindowRect(HandleOf(*container), &shown);
+  EXPECT_EQ(shown.right - shown.left, 400);
+}
 
 TEST_F(ContainerTest, AWideContentNeedsOnlyTheHorizontalBar) {
   Fill(500, 200);
