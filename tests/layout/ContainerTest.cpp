@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
@@ -57,6 +59,21 @@ TEST_F(FrameTest, UnderTheOlderLookATitleWiderThanTheChildrenStillFitsBetweenThe
   EXPECT_GE(LetterOf(*frame).GetRect().dx, l_KYTDialog::SizeOfText("A frame in a frame without border").cx + 20);
 }
 
+TEST_F(FrameTest, AFrameTakenOutOfItsDialogBoxStillLaysOutWhenItsChildrenAreArrangedAnew) {
+  auto* frame = new KYTDlgFrame(dialog, "Frame", KYTDlgFraNoMargin);
+  new Block(frame, "Wide", 80, 20);
+  auto* narrow = new Block(frame, "Narrow", 30, 20);
+  Show(*dialog);
+  ASSERT_EQ(LetterOf(*frame).GetRect().dx, 110);
+
+  ASSERT_EQ(frame->Reparent(nullptr), 1);
+  frame->ResetAttachment(narrow);
+  frame->Refresh();
+  // The frame keeps its window, and the size of its row of children.
+  EXPECT_TRUE(IsWindow(HandleOf(*frame)));
+  EXPECT_NEAR(LetterOf(*frame).GetRect().dx, 110, 1);
+}
+
 class ContainerTest : public FrameTest {
  protected:
   /// A container of 400 × 300 whose content is a frame of the given size.
@@ -83,6 +100,22 @@ class ContainerTest : public FrameTest {
   KYTDlgContainer* container = nullptr;
   KYTDlgFrame* content = nullptr;
 };
+
+TEST_F(ContainerTest, APlaceOrSizeBeyondTheLargestWindowIsRefusedAndTheRowAroundItLaysOut) {
+  container = new KYTDlgContainer(dialog, "Container");
+  new KYTDlgContainer(dialog, "Beside");
+  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  const DRECT asked[] = {{kHuge, 1, 400, 300}, {1, kHuge, 400, 300}, {1, 1, 400, kHuge}, {1, 1, kHuge, 300}};
+  for (const DRECT& rect : asked) {
+    Letter().SetRectDimensions(rect, false, true);
+    EXPECT_EQ(Letter().GetRect(), (DRECT{1, 1, 400, 300})) << testing::PrintToString(rect);
+  }
+  Show(*dialog);
+  RECT shown{};
+  GetWindowRect(HandleOf(*container), &shown);
+  EXPECT_EQ(shown.right - shown.left, 400);
+}
 
 TEST_F(ContainerTest, AWideContentNeedsOnlyTheHorizontalBar) {
   Fill(500, 200);

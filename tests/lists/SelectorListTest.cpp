@@ -158,6 +158,17 @@ TEST_F(SelectorListTest, CharactersTypedInARowSelectTheLineThatStartsWithThemAll
   }));
 }
 
+TEST_F(SelectorListTest, ASearchThatFoundNothingInAListWithoutSelectionGoesOnFromTheTop) {
+  for (const KYTULONG64 style : {KYTULONG64{0}, KYTULONG64{KYTDlgLstMultisel}}) {
+    auto* list = MakeList({"apple", "banana", "berry"}, style);
+    Show(*dialog);
+    SetFocus(HandleOf(*list));
+    keyboard.Type(L"zb");
+    ASSERT_TRUE(WaitUntil([&] { return SelectedOf(*list) == std::vector<int>{1}; })) << style;
+    delete list;
+  }
+}
+
 TEST_F(SelectorListTest, WithoutMultiCharacterSearchEachCharacterSearchesAlone) {
   RUN_WITH_VARIABLES({"KYTDlgNoMultiCharSearch", "1"});
   auto* list = MakeList({"apple", "banana", "berry", "cherry"});

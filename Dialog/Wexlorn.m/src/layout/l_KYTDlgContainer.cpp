@@ -1,6 +1,8 @@
 #include "wexlorn/layout/l_KYTDlgContainer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/layout/l_KYTDlgMfcContainer.h"
@@ -20,6 +22,8 @@ constexpr int kContentSide = -1;
 constexpr int kContentMargin = 4;
 /// What a following frame leaves free of the container.
 constexpr int kFollowMargin = 20;
+/// Window messages carry coordinates in 16 bits, and the layout adds them up.
+constexpr int kLargestCoordinate = std::numeric_limits<std::int16_t>::max();
 
 // Read at the first layout rather than at load, once the application has chosen its DPI awareness: at load the
 // system still answers for an unaware process, which is thinner than the bars the windows get at high DPI.
@@ -119,6 +123,7 @@ void l_KYTDlgContainer::SetRectDimensions(int x, int y, int height, int width, b
   const int least = father && father->IsAKindOf(Kind::Dialog) && father->HasStyle(KYTDlgWndNoDecoration) ? 0 : 1;
   if (x < least || y < least) return;
   if (width != kContentSide && height != kContentSide && (width < 1 || height < 1)) return;
+  if (std::max({x, y, width, height}) > kLargestCoordinate) return;
 
   if (x != GetRectX() || y != GetRectY()) SetUpdateStateFlag(Change::Position);
   if (width != GetRectWidth() || height != GetRectHeight()) SetUpdateStateFlag(Change::Size);

@@ -258,8 +258,9 @@ void l_KYTDlgFrame::ApplyLayoutRequest() {
   CSize size = LaidOutSize(layout);
   layout.updateSize(size.cx, size.cy, true);
   const l_KYTDialog* father = GetParent();
-  const bool autoResizing = father->IsAKindOf(Kind::Dialog) && father->HasStyle(KYTDlgWndAutoResize);
-  if (father->IsAKindOf(Kind::Container) || autoResizing) {
+  // A frame that the host detached lays out on its own.
+  const bool autoResizing = father && father->IsAKindOf(Kind::Dialog) && father->HasStyle(KYTDlgWndAutoResize);
+  if ((father && father->IsAKindOf(Kind::Container)) || autoResizing) {
     int width = 0;
     int height = 0;
     layout.getRequestedSize(width, height);

@@ -1,5 +1,7 @@
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
 
+#include <algorithm>
+
 #include "lists/ChoiceLists.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
@@ -132,7 +134,9 @@ void l_KYTDlgMfcSelectorList::TypeAhead(wchar_t character, bool repeated) {
   int from = static_cast<int>(SendMessage(LB_GETCURSEL));
   if (!_prefix.IsEmpty() && (_prefix.GetLengthInChar() > 1 || !repeated)) {
     _prefix += KYTUnicodeChar(character);
-    --from;  // The current line may match the longer prefix.
+    // The current line may match the longer prefix. Without one the search starts at the top, as -1 is the list
+    // box's only start before the first line.
+    from = std::max(from - 1, -1);
   } else {
     _prefix = KYTUnicodeString(KYTUnicodeChar(character));
   }
