@@ -184,6 +184,14 @@ void l_KYTDlgFugitiveWindow::update(std::uint64_t forced) {
   l_KYTDlgWindow::update(forced);
 }
 
+void l_KYTDlgFugitiveWindow::AncestorsChanged() {
+  if (CWnd* popup = GetCWnd(); popup && !IsDebugged()) {
+    KillTimer(popup->GetSafeHwnd(), kLeaveTimer);
+    popup->ShowWindow(SW_HIDE);
+  }
+  l_KYTDlgWindow::AncestorsChanged();
+}
+
 void l_KYTDlgFugitiveWindow::FatherMoved() {
   RequestChange(Change::Position);
 }

@@ -41,6 +41,8 @@ class WEXLORN_API l_KYTDlgFugitiveWindow : public l_KYTDlgWindow {
   CWnd* GetCWnd() const override;
   void DeleteCWnd() override;
   void BuildWindow() override;
+  /// The father has gone elsewhere, maybe off the screen: the popup hides until the cursor comes over it again.
+  void AncestorsChanged() override;
 
   static LRESULT CALLBACK FatherSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
