@@ -72,6 +72,10 @@ TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
   box->Reparent(nullptr);
   Idle();
   EXPECT_FALSE(IsWindowVisible(popup));
+  // Shown again, it still waits for the cursor.
+  fugitive->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
 
   box->Reparent(dialog);
   Idle();

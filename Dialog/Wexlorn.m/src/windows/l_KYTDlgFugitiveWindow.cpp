@@ -140,6 +140,10 @@ std::vector<l_KYTDialog*> l_KYTDlgFugitiveWindow::GetSensitiveObjectList() const
   return objects;
 }
 
+void l_KYTDlgFugitiveWindow::SetVisibility(unsigned long visibility) {
+  l_KYTDialog::SetVisibility(visibility);
+}
+
 CWnd* l_KYTDlgFugitiveWindow::GetCWnd() const {
   return CWnd::HandleOf(_popup.get()) ? _popup.get() : nullptr;
 }

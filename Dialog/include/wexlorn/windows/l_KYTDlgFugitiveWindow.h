@@ -38,6 +38,8 @@ class WEXLORN_API l_KYTDlgFugitiveWindow : public l_KYTDlgWindow {
   /// Shows the popup without activating it, when the letter is shown, and starts the leave watch.
   void OnMouseOverWatchedWindow();
 
+  /// A plain widget's: showing lets the popup show when the cursor comes over the father, and never raises it.
+  void SetVisibility(unsigned long visibility) override;
   CWnd* GetCWnd() const override;
   void DeleteCWnd() override;
   void BuildWindow() override;
