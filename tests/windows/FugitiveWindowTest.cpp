@@ -72,9 +72,14 @@ TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
   box->Reparent(nullptr);
   Idle();
   EXPECT_FALSE(IsWindowVisible(popup));
-  // Shown again, it still waits for the cursor.
+  // Shown again, maximized or restored, it still waits for the cursor.
   fugitive->SetVisibility(KYTDlgShow);
   Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  fugitive->Maximize();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  fugitive->Restore();
+  fugitive->Minimize();
   EXPECT_FALSE(IsWindowVisible(popup));
 
   box->Reparent(dialog);
