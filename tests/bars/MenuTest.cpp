@@ -522,6 +522,21 @@ TEST_F(ContextualMenuTest, AnObjectCountsOnceWhileItHidesTheCursorAndNotAfterItG
   EXPECT_FALSE(l_KYTDialog::ThereIsAtLeastOneObjecWithCursorHidden());
 }
 
+TEST_F(ContextualMenuTest, AMenuTakenFromItsFatherStaysItsMenuUntilItGoes) {
+  MenuOnALabel({"Copy"});
+  ASSERT_EQ(menu->Reparent(nullptr), 1);
+  EXPECT_EQ(label->GetContextualMenu(), menu);
+  EXPECT_THAT(EntriesShownOnRightClick(*label), ElementsAre(L"&Copy"));
+
+  menu->RequestDelayedDestruction();
+  Idle();
+  EXPECT_EQ(label->GetContextualMenu(), nullptr);
+  // A right click now finds no menu there.
+  mouse.Click(*label, Button::Right);
+  Idle();
+  EXPECT_FALSE(InMenu());
+}
+
 TEST_F(ContextualMenuTest, AnIconBoxForgetsTheMenuItWasGivenWhenTheMenuGoes) {
   auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
   auto* icons = new KYTDlgIconBox(dialog, "Icons");

@@ -199,6 +199,74 @@ TEST_F(MultiListTest, TypingTheTextOfTheFirstColumnStillStoresIt) {
   EXPECT_EQ(text, KYTUnicodeString("same"));
 }
 
+/// Counts the native list's requests to begin an edit, once they were answered.
+class BeginEditWatch {
+ public:
+  BeginEditWatch() : _hook(SetWindowsHookExW(WH_CALLWNDPROCRET, &Seen, nullptr, GetCurrentThreadId())) {}
+  ~BeginEditWatch() { UnhookWindowsHookEx(_hook); }
+  BeginEditWatch(const BeginEditWatch&) = delete;
+  BeginEditWatch& operator=(const BeginEditWatch&) = delete;
+
+  static int Count() { return count; }
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message.message == WM_NOTIFY &&
+        reinterpret_cast<const NMHDR*>(message.lParam)->code == LVN_BEGINLABELEDITW) {
+      ++count;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline int count = 0;
+  HHOOK _hook;
+};
+
+// A click on the selected line asks the native list for an editor, which a line that takes no edits refuses: the list
+// then keeps no editor, and what is typed reaches neither the cell nor a window that is gone.
+TEST_F(MultiListTest, AClickOnALineThatTakesNoEditsOpensNoEditorAndTypingChangesNothing) {
+  auto* list = MakeList("Files", 0, {"a", "b"});
+  list->SetColumnEditable(0, 1);
+  list->SetRowEditable(0, 0);
+  Show(*dialog);
+  NotificationLog log(*list);
+  const BeginEditWatch watch;
+  const HWND native = HandleOf(*list);
+  const auto editor = [native] { return reinterpret_cast<HWND>(SendMessageW(native, LVM_GETEDITCONTROL, 0, 0)); };
+  const auto selected = [native](int row) { return SendMessageW(native, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0; };
+  // The row is selected from the other one, so that the click on it is no double click.
+  const auto clickSelected = [&](int row) {
+    mouse.Click(Row(*list, 1 - row));
+    ASSERT_TRUE(WaitUntil([&] { return selected(1 - row) && GetFocus() == native; }));
+    keyboard.Press(row == 0 ? VK_UP : VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return selected(row); }));
+    mouse.Click(Row(*list, row));
+  };
+
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    clickSelected(0);
+    ASSERT_TRUE(WaitUntil([&] { return BeginEditWatch::Count() == attempt; }));
+    EXPECT_EQ(editor(), nullptr);
+    keyboard.Type(L"12.5");
+    keyboard.Press(VK_RETURN);
+    Idle();
+  }
+  EXPECT_THAT(log.Take(), Not(Contains(kCellModify)));
+  KYTUnicodeString text;
+  list->GetColumnItem(0, text, 0);
+  EXPECT_EQ(text, KYTUnicodeString("a"));
+
+  // A line that takes edits opens its editor on the same gesture.
+  clickSelected(1);
+  ASSERT_TRUE(WaitUntil([&] { return editor() != nullptr; }));
+  keyboard.Type(L"12.5");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(kCellModify) > 0; }));
+  list->GetColumnItem(0, text, 1);
+  EXPECT_EQ(text, KYTUnicodeString("12.5"));
+}
+
 TEST_F(MultiListTest, RightClicksNameTheLineUnderThemAndCtrlASelectsEveryLine) {
   auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
   Show(*dialog);

@@ -592,7 +592,9 @@ bool Driver::CheckTree() {
 std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
   std::string text;
   for (const l_KYTDialog* step = letter.GetParent(); step; step = step->GetParent()) {
-    text += std::string(step->GetCharType()) + (step->IsBuilt() ? " built" : " unbuilt") +
+    // The name of the widget's class among the usual ones, or else its own.
+    const char* name = *step->GetCharType() ? step->GetCharType() : step->IsA();
+    text += std::string(name ? name : "a letter without widget") + (step->IsBuilt() ? " built" : " unbuilt") +
             (step->GetHwnd() ? " with a window" : "") + (step->IsShown() ? "" : " hidden") + "; ";
   }
   return text;

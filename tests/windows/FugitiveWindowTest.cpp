@@ -4,6 +4,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgFugitiveWindow.h"
 
 namespace wexlorn::test {
@@ -53,6 +54,39 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
   delete fugitive;
   Idle();
   EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), ownProcedure);
+}
+
+// A father taken out of the window is parked off the screen, where no pointer can rest on it, and where its popup
+// would show without an update to build its content.
+TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
+  auto* box = new KYTDlgFrame(dialog, "Tools box");
+  auto* button = new KYTDlgPushButton(box, "In the box");
+  auto* fugitive = new KYTDlgFugitiveWindow(button, "Palette");
+  new KYTDlgLabel(fugitive, "Hint");
+  Show(*dialog);
+  const HWND popup = HandleOf(*fugitive);
+  ASSERT_NE(popup, nullptr);
+  mouse.MoveTo(Place(*button));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+
+  box->Reparent(nullptr);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  // Shown again, maximized or restored, it still waits for the cursor.
+  fugitive->SetVisibility(KYTDlgShow);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  fugitive->Maximize();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  fugitive->Restore();
+  fugitive->Minimize();
+  EXPECT_FALSE(IsWindowVisible(popup));
+
+  box->Reparent(dialog);
+  Idle();
+  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*dialog)).right + 200, 600}));
+  mouse.MoveTo(Place(*button));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
 }
 
 TEST_F(FugitiveWindowTest, TwoWatchersSubclassTheFatherOnceAndTheLastGivesItBack) {

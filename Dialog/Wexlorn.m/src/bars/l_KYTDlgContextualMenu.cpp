@@ -12,7 +12,10 @@ l_KYTDlgContextualMenu::l_KYTDlgContextualMenu(l_KYTDialog* father, const KYTStr
     : l_KYTDlgMenu(father, name, object, style, Kind::ContextualMenu) {
   // The father the host named shows the menu, also where the menu lives under another (an icon box's palette, a
   // decorator's father). A father that is already going gets none, as it gets no child.
-  if (l_KYTDialog* owner = GetOriginalFather()) owner->SetContextualMenu(this);
+  if (l_KYTDialog* owner = GetOriginalFather()) {
+    owner->SetContextualMenu(this);
+    _owner = owner;
+  }
   ReplaceStyle(KYTDlgCtxEmpty, style & KYTDlgCtxEmpty);
   ReplaceStyle(kVisibilityBits, KYTDlgHide);
   BorrowMenu(nullptr);
@@ -75,7 +78,7 @@ void l_KYTDlgContextualMenu::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgContextualMenu::Destroy(bool deleteIt) {
-  if (l_KYTDialog* owner = GetOriginalFather(); owner && owner->GetContextualMenu() == this) {
+  if (l_KYTDialog* owner = _owner.Get(); owner && owner->GetContextualMenu() == this) {
     owner->SetContextualMenu(nullptr);
   }
   std::erase(sAdditionalList, this);

@@ -67,7 +67,9 @@ bool l_KYTDlgMultiList::DispatchNotify(NMHDR* header, LRESULT* result) {
         return true;
       }
       return false;
-    case LVN_BEGINLABELEDITW: OnBeginLabelEdit(reinterpret_cast<NMLVDISPINFOW*>(header)->item.iItem); return false;
+    case LVN_BEGINLABELEDITW:
+      *result = OnBeginLabelEdit(reinterpret_cast<NMLVDISPINFOW*>(header)->item.iItem) ? TRUE : FALSE;
+      return true;
     case LVN_ENDLABELEDITW:
       OnEndLabelEdit(reinterpret_cast<NMLVDISPINFOW*>(header)->item.pszText);
       *result = 0;
@@ -184,11 +186,13 @@ void l_KYTDlgMultiList::EditCell(int line, int column, int start) {
   _programmaticEdit = false;
 }
 
-void l_KYTDlgMultiList::OnBeginLabelEdit(int row) {
+// A refused edit is the native list's to end: it keeps the editor's handle and its own hold on the editor's messages,
+// which an editor destroyed under it leaves pointing at a window that is gone.
+bool l_KYTDlgMultiList::OnBeginLabelEdit(int row) {
   const HWND editor = List()->GetEditControl();
-  if (!editor || row < 0 || row >= GetLineCount()) return;
+  if (!editor || row < 0 || row >= GetLineCount()) return false;
   if (!_programmaticEdit) {
-    if (!IsColumn(_selectedColumn)) return;
+    if (!IsColumn(_selectedColumn)) return false;
     const int line = LineOfRow(row);
     if (IsColumnEditable(_selectedColumn) && IsRowEditable(line)) {
       _editMode = true;
@@ -198,11 +202,9 @@ void l_KYTDlgMultiList::OnBeginLabelEdit(int row) {
   } else {
     _editMode = true;
   }
-  if (!_editMode) {
-    DestroyWindow(editor);
-    return;
-  }
+  if (!_editMode) return true;
   PlaceEditor(row);
+  return false;
 }
 
 void l_KYTDlgMultiList::PlaceEditor(int row) {

@@ -140,6 +140,10 @@ std::vector<l_KYTDialog*> l_KYTDlgFugitiveWindow::GetSensitiveObjectList() const
   return objects;
 }
 
+void l_KYTDlgFugitiveWindow::SetVisibility(unsigned long visibility) {
+  l_KYTDialog::SetVisibility(visibility);
+}
+
 CWnd* l_KYTDlgFugitiveWindow::GetCWnd() const {
   return CWnd::HandleOf(_popup.get()) ? _popup.get() : nullptr;
 }
@@ -182,6 +186,14 @@ void l_KYTDlgFugitiveWindow::update(std::uint64_t forced) {
   const bool moved = TakeChange(Change::Size) || TakeChange(Change::Position);
   if (moved) Position();
   l_KYTDlgWindow::update(forced);
+}
+
+void l_KYTDlgFugitiveWindow::AncestorsChanged() {
+  if (CWnd* popup = GetCWnd(); popup && !IsDebugged()) {
+    KillTimer(popup->GetSafeHwnd(), kLeaveTimer);
+    popup->ShowWindow(SW_HIDE);
+  }
+  l_KYTDlgWindow::AncestorsChanged();
 }
 
 void l_KYTDlgFugitiveWindow::FatherMoved() {

@@ -101,7 +101,13 @@ l_KYTDlgBarMenu* l_KYTDlgWindow::SetMenuBar(l_KYTDlgBarMenu* menuBar) {
   return _previousMenuBar.Get();
 }
 
+// A fugitive window's popup is shown only while the cursor rests on its father, and never sized by its user.
+bool l_KYTDlgWindow::IsSizedByUser() const {
+  return !IsAKindOf(Kind::FugitiveWindow);
+}
+
 void l_KYTDlgWindow::Maximize() {
+  if (!IsSizedByUser()) return;
   _maximizePending = !GetFrameHwnd();
   if (_maximizePending || IsMaximized()) return;
   const Hold hold(this);
@@ -110,11 +116,11 @@ void l_KYTDlgWindow::Maximize() {
 }
 
 void l_KYTDlgWindow::Minimize() {
-  if (GetFrameHwnd() && !IsMinimized()) GetFrameWnd()->ShowWindow(SW_SHOWMINIMIZED);
+  if (IsSizedByUser() && GetFrameHwnd() && !IsMinimized()) GetFrameWnd()->ShowWindow(SW_SHOWMINIMIZED);
 }
 
 void l_KYTDlgWindow::Restore() {
-  if (!IsMaximized() && !IsMinimized()) return;
+  if (!IsSizedByUser() || (!IsMaximized() && !IsMinimized())) return;
   const Hold hold(this);
   const auto changing = ChangingNativeWindow();
   GetFrameWnd()->ShowWindow(SW_SHOWNORMAL);

@@ -45,4 +45,6 @@ class WEXLORN_API l_KYTDlgContextualMenu : public l_KYTDlgMenu {
 
   bool _opened = false;
   wexlorn::WeakLetter<> _openedFor;
+  /// The object that shows the menu, until the menu goes, wherever the menu moves meanwhile.
+  wexlorn::WeakLetter<> _owner;
 };

@@ -250,7 +250,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   bool OnColumnClick(int column);
   void OnItemChanged(const NMLISTVIEW& change);
   void OnRangeChanged(int from, int to);
-  void OnBeginLabelEdit(int row);
+  /// Whether the edit is refused, which the answer to the native list says.
+  bool OnBeginLabelEdit(int row);
   void OnEndLabelEdit(const wchar_t* text);
   bool FitIconColumn(int column);
   void PlaceEditor(int row);

@@ -38,9 +38,13 @@ class WEXLORN_API l_KYTDlgFugitiveWindow : public l_KYTDlgWindow {
   /// Shows the popup without activating it, when the letter is shown, and starts the leave watch.
   void OnMouseOverWatchedWindow();
 
+  /// A plain widget's: showing lets the popup show when the cursor comes over the father, and never raises it.
+  void SetVisibility(unsigned long visibility) override;
   CWnd* GetCWnd() const override;
   void DeleteCWnd() override;
   void BuildWindow() override;
+  /// The father has gone elsewhere, maybe off the screen: the popup hides until the cursor comes over it again.
+  void AncestorsChanged() override;
 
   static LRESULT CALLBACK FatherSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

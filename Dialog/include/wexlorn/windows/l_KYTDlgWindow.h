@@ -158,6 +158,7 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   static l_KYTDlgWindow* sFullScreenWindowRoot;
 
   bool HasNativeStyle(DWORD style) const { return GetFrameHwnd() && (GetFrameWnd()->GetStyle() & style); }
+  bool IsSizedByUser() const;
   /// The top-level native window of the main window, or null.
   HWND GetMainFrame() const;
   void EnterFullScreen();
