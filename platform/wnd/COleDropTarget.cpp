@@ -2,33 +2,22 @@
 
 #include <ole2.h>
 
-#include <mutex>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/ComObject.h"
+#include "platform/wnd/HandleMap.h"
 #include "platform/wnd/Ole.h"
 
 using wexlorn::ComPtr;
-
-namespace {
-
-std::mutex registeredLock;
-
-/// The registered targets, by window. OLE keeps a reference to a target until it is revoked, which it refuses once
-/// the window is gone.
-std::unordered_map<HWND, COleDropTarget*>& Registered() {
-  static auto* const targets = new std::unordered_map<HWND, COleDropTarget*>;
-  return *targets;
-}
-
-}  // namespace
+using wexlorn::HandleMap;
 
 /// OLE's side of the target. It is an object of its own because OLE may hold it after the target is gone.
 class COleDropTarget::Receiver final : public wexlorn::ComObject<IDropTarget> {
  public:
   Receiver(COleDropTarget& target, HWND window) : _target(&target), _window(window) {}
+
+  HWND Window() const { return _window; }
 
   void Disconnect() {
     _target = nullptr;
@@ -97,31 +86,16 @@ BOOL COleDropTarget::Register(CWnd* window) {
   auto receiver = ComPtr<Receiver>::Adopt(new Receiver(*this, handle));
   if (FAILED(::RegisterDragDrop(handle, receiver.Get()))) return FALSE;
   _receiver = std::move(receiver);
-  _window = handle;
-  const std::scoped_lock lock(registeredLock);
-  Registered()[handle] = this;
+  // OLE keeps a reference to the target until it is revoked, which it refuses once the window is gone.
+  HandleMap::Instance().SetDropTarget(handle, this);
   return TRUE;
 }
 
 void COleDropTarget::Revoke() {
-  if (const HWND window = std::exchange(_window, nullptr)) {
-    const std::scoped_lock lock(registeredLock);
-    if (const auto found = Registered().find(window); found != Registered().end() && found->second == this) {
-      Registered().erase(found);
-    }
-  }
-  if (const ComPtr<Receiver> receiver = std::move(_receiver)) receiver->Disconnect();
-}
-
-void COleDropTarget::RevokeFor(HWND window) {
-  COleDropTarget* target = nullptr;
-  {
-    const std::scoped_lock lock(registeredLock);
-    const auto found = Registered().find(window);
-    if (found == Registered().end()) return;
-    target = found->second;
-  }
-  target->Revoke();
+  const ComPtr<Receiver> receiver = std::move(_receiver);
+  if (!receiver) return;
+  HandleMap::Instance().ForgetDropTarget(receiver->Window(), this);
+  receiver->Disconnect();
 }
 
 IDropTarget* COleDropTarget::GetInterface() const {

@@ -26,8 +26,6 @@ class WEXLORN_PLATFORM_API COleDropTarget {
   /// Starts OLE on the thread if need be. Fails when either side is already registered.
   BOOL Register(CWnd* window);
   virtual void Revoke();
-  /// Revokes the target registered for a window that is being destroyed, while OLE can still find it there.
-  static void RevokeFor(HWND window);
 
   /// Null while not registered. No reference is added.
   IDropTarget* GetInterface() const;
@@ -43,5 +41,4 @@ class WEXLORN_PLATFORM_API COleDropTarget {
   class Receiver;
 
   wexlorn::ComPtr<Receiver> _receiver;
-  HWND _window = nullptr;
 };

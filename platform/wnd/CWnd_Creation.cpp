@@ -186,7 +186,8 @@ void CWnd::StopBeingMainWindow(bool quit) {
 LRESULT CALLBACK CWnd::Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   HandleMap& map = HandleMap::Instance();
   const HandleMap::Entry entry = map.Find(handle);
-  if (message == WM_NCDESTROY) COleDropTarget::RevokeFor(handle);
+  // While OLE can still find the target on the window.
+  if (message == WM_NCDESTROY && entry.dropTarget) entry.dropTarget->Revoke();
   if (!entry.window) {
     if (message == WM_NCDESTROY) map.Erase(handle);
     return ::CallWindowProcW(entry.classProcedure ? entry.classProcedure : ::DefWindowProcW, handle, message, wParam,

@@ -29,12 +29,25 @@ HandleMap::Entry HandleMap::Find(HWND handle) {
 
 void HandleMap::Set(HWND handle, CWnd* window, WNDPROC classProcedure) {
   const Guard guard(_lock);
-  _entries[handle] = {window, classProcedure, ::GetCurrentThreadId()};
+  Entry& entry = _entries[handle];
+  entry = {window, classProcedure, ::GetCurrentThreadId(), entry.dropTarget};
 }
 
 void HandleMap::Erase(HWND handle) {
   const Guard guard(_lock);
   _entries.erase(handle);
+}
+
+void HandleMap::SetDropTarget(HWND handle, COleDropTarget* target) {
+  const Guard guard(_lock);
+  if (const auto found = _entries.find(handle); found != _entries.end()) found->second.dropTarget = target;
+}
+
+void HandleMap::ForgetDropTarget(HWND handle, const COleDropTarget* target) {
+  const Guard guard(_lock);
+  if (const auto found = _entries.find(handle); found != _entries.end() && found->second.dropTarget == target) {
+    found->second.dropTarget = nullptr;
+  }
 }
 
 HandleMap::StandIns& HandleMap::ThreadStandIns() {

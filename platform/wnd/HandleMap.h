@@ -5,6 +5,7 @@
 
 #include "platform/Win32.h"
 
+class COleDropTarget;
 class CWnd;
 
 namespace wexlorn {
@@ -18,13 +19,20 @@ class HandleMap {
     /// Null when the window is not in the map.
     WNDPROC classProcedure = nullptr;
     DWORD thread = 0;
+    /// The drop target registered for the window, which is revoked as the window goes.
+    COleDropTarget* dropTarget = nullptr;
   };
 
   static HandleMap& Instance();
 
   Entry Find(HWND handle);
+  /// Keeps the entry's drop target.
   void Set(HWND handle, CWnd* window, WNDPROC classProcedure);
   void Erase(HWND handle);
+  /// Only for a window in the map.
+  void SetDropTarget(HWND handle, COleDropTarget* target);
+  /// Only when `target` is the one set.
+  void ForgetDropTarget(HWND handle, const COleDropTarget* target);
 
   /// The calling thread's stand-ins, which only that thread touches.
   using StandIns = std::unordered_map<HWND, std::unique_ptr<CWnd>>;

@@ -32,6 +32,7 @@ TEST_F(DestructionTest, AClickMayDeleteItsAncestorsAndUpdateTheDisplay) {
   brother->SetRectPosition(100, 100);
   Idle();
   const HWND native = HandleOf(*window);
+  const HWND brotherNative = HandleOf(*brother);
   const WeakLetter<> windowLetter = window->GetLetterObject();
   bool clicked = false;
   On(button, button->GetActivateNotification(), [&] {
@@ -48,6 +49,26 @@ TEST_F(DestructionTest, AClickMayDeleteItsAncestorsAndUpdateTheDisplay) {
   EXPECT_THAT(deaths, ElementsAre("Brother", "Button", "Inner"));
   EXPECT_FALSE(windowLetter);
   EXPECT_FALSE(IsWindow(native));
+  EXPECT_FALSE(IsWindow(brotherNative));
+}
+
+TEST_F(DestructionTest, AWidgetLosesItsWindowAtOnceAndTheRestGoDownWithTheirWindow) {
+  auto* other = new Mortal(box, "Other");
+  Idle();
+  const HWND alone = HandleOf(*other);
+  delete other;
+  Idle();
+  EXPECT_FALSE(IsWindow(alone));
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*control)));
+
+  const std::vector<HWND> natives{HandleOf(*window), HandleOf(*box), HandleOf(*control)};
+  // Taken down by its window's, the control's window is not hidden and destroyed on its own first.
+  std::vector<UINT> heard;
+  NativeWindowOf(*control).onMessage = [&](UINT message) { heard.push_back(message); };
+  delete window;
+  Idle();
+  for (const HWND native : natives) EXPECT_FALSE(IsWindow(native));
+  EXPECT_THAT(heard, ElementsAre(WM_DESTROY, WM_NCDESTROY));
 }
 
 TEST_F(DestructionTest, ACreationCallbackMayDeleteAndAddBrothers) {

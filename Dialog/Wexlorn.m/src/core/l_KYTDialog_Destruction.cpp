@@ -133,8 +133,11 @@ void l_KYTDialog::HideCWnd() {
 void l_KYTDialog::DeleteCWnd() {
   ForgetContextWindow(_window.get());
   _dropTarget.reset();
-  const std::unique_ptr<CWnd> window = std::move(_window);
+  std::unique_ptr<CWnd> window = std::move(_window);
   if (auto* link = dynamic_cast<LetterLink*>(window.get())) link->ForgetLetter();
+  // A window goes down by itself, with what lies in it.
+  l_KYTDlgWindow* outer = _father && !IsAKindOf(Kind::Window) ? _father->GetWindowFather() : nullptr;
+  if (window && outer) outer->KeepUntilGone(window);
 }
 
 void l_KYTDialog::ClearWindow(const CWnd* window, bool whole) {

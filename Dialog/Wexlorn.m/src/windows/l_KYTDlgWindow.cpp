@@ -54,6 +54,16 @@ void l_KYTDlgWindow::DeleteCWnd() {
     }
   }
   l_KYTDialog::DeleteCWnd();
+  // They went down with it.
+  _goingWithIt.clear();
+}
+
+bool l_KYTDlgWindow::KeepUntilGone(std::unique_ptr<CWnd>& window) {
+  // Only the native window of the base goes in DeleteCWnd; a main window's frame goes later.
+  const HWND own = CWnd::HandleOf(l_KYTDialog::GetCWnd());
+  if (!IsDestroyed() || !own || !window || !::IsChild(own, window->GetSafeHwnd())) return false;
+  _goingWithIt.push_back(std::move(window));
+  return true;
 }
 
 HWND l_KYTDlgWindow::ChooseOwner() const {

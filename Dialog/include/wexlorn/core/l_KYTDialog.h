@@ -553,7 +553,7 @@ class WEXLORN_API l_KYTDialog {
   virtual void* GetWindowHandle() const { return GetHwnd(); }
   /// Hides the native window and marks the object hidden, without change or notification.
   virtual void HideCWnd();
-  /// Deletes the drop target and the native window.
+  /// Deletes the drop target and the native window, which may wait to go down with its window's (KeepUntilGone).
   virtual void DeleteCWnd();
   /// Invalidates what a changed or hidden window leaves behind.
   static void ClearWindow(const CWnd* window, bool whole);

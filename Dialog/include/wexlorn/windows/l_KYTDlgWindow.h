@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
@@ -38,6 +40,10 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   void Destroy(bool deleteIt) override;
   /// Also hands the windows that this one owns without holding them to other owners, so that they live on.
   void DeleteCWnd() override;
+  /// Keeps the object of a native window that lies in this one, and whose letter let go of it, until this one's goes
+  /// and takes it down: a tree goes down far faster in one piece than window by window. Keeps nothing, and answers
+  /// false, unless this window goes for good too.
+  bool KeepUntilGone(std::unique_ptr<CWnd>& window);
   /// Showing a window that is shown already brings it to the front.
   void SetVisibility(unsigned long visibility) override;
   /// Tells the host that the user wants the window closed.
@@ -185,6 +191,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   HMENU _dpiMenu = nullptr;  ///< The system menu owns it.
   DPIMode _dpiMode = SystemDPI;
   int _dpiScaleValue = 0;
+
+  /// The objects of native windows inside this one whose letters are gone; see KeepUntilGone.
+  std::vector<std::unique_ptr<CWnd>> _goingWithIt;
 };
 
 WEXLORN_API bool KYTDlgAModalWindowIsDisplayed();
