@@ -8,6 +8,8 @@
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 #include "wexlorn/windows/l_KYTDlgNotify.h"
 
@@ -101,6 +103,33 @@ TEST_F(MessageBoxTest, ACallbackThatDeletesTheBoxLeavesTheDisplayWhole) {
               });
   EXPECT_EQ(box->DisplayBlocked("Text", "Title"), 1);
   EXPECT_TRUE(WaitUntil([&] { return !letter; }));
+}
+
+TEST_F(MessageBoxTest, FramesMovedUnderTheBoxStayOffTheScreenAndComeBackWhole) {
+  auto* dialog = new KYTDlgDialog(main, "Dialog", KYTDlgWndNoButton);
+  auto* moved = new KYTDlgFrame(dialog, "Moved");
+  new KYTDlgPushButton(moved, "Button");
+  Show(*dialog);
+  ASSERT_NE(HandleOf(*moved), nullptr);
+
+  auto* box = new KYTDlgNotify(dialog, "Box", 0);
+  // Hiding the hidden box builds it, without showing it.
+  box->SetVisibility(KYTDlgHide);
+  auto* made = new KYTDlgFrame(box, "Made");
+  auto* inside = new KYTDlgPushButton(made, "Inside");
+  EXPECT_EQ(moved->Reparent(box), 1);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*moved)));
+
+  for (KYTDlgFrame* frame : {moved, made}) EXPECT_EQ(frame->Reparent(dialog), 1);
+  Idle();
+  for (KYTDialog* widget : std::initializer_list<KYTDialog*>{moved, made, inside}) {
+    SCOPED_TRACE(widget->GetName().c_str());
+    ASSERT_NE(HandleOf(*widget), nullptr);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*widget)));
+    EXPECT_EQ(GetAncestor(HandleOf(*widget), GA_ROOT), HandleOf(*dialog));
+  }
+  delete dialog;
 }
 
 TEST_F(MessageBoxTest, ButtonTitlesAreKeptOnlyWithoutAButtonSet) {

@@ -128,7 +128,10 @@ void l_KYTDialog::update(std::uint64_t forced) {
 }
 
 void l_KYTDialog::ApplyNativeParent() {
-  if (GetHwnd() && _father) SetParent(GetHwnd(), _father->GetHwnd());
+  if (!GetHwnd() || !_father) return;
+  // Under a father without window of its own, such as a message box, the window stays where the move parked it: on
+  // the desktop it would stand alone on the screen.
+  if (HWND father = _father->GetHwnd()) SetParent(GetHwnd(), father);
 }
 
 void l_KYTDialog::ApplyVisibility() {

@@ -446,10 +446,12 @@ void l_KYTDlgNotify::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
   const Hold hold(this);
   if (CheckUpdateStateFlag(Change::BuildWindow)) ShowNonBlocking();
-  ClearUpdateStateFlag(Change::Text | Change::ButtonTitles);
+  // The box is the system's and holds no window of ours. A widget under it that is not built yet stays so until it
+  // moves under a window that can hold it, which builds it as if new; one that is built keeps its window parked.
+  ClearUpdateStateFlag(Change::Text | Change::ButtonTitles | Change::Children);
   // A show that waits for a later update keeps its bit through the base's update.
   const std::uint64_t waiting = GetUpdateState() & Change::BuildWindow;
-  l_KYTDlgWindow::update(forced);
+  l_KYTDlgWindow::update(forced & ~Change::Children);
   SetUpdateStateFlag(waiting);
 }
 
