@@ -263,5 +263,15 @@ TEST_F(MultiListModelTest, ColumnsAndLinesFarBeyondTheListAreIgnored) {
   EXPECT_EQ(KYTDlgMultiListProtected::IsCellEditable(list, 3, 0), 0) << "a line may still be flagged before it exists";
 }
 
+TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidden) {
+  auto* list = Make();
+  for (int column = 0; column < 3; ++column) {
+    Fill(*list, column, {"a"});
+    list->SetColumnPixelWidth(column, INT_MAX);
+  }
+  Show(*dialog);
+  for (int column = 0; column < 3; ++column) EXPECT_EQ(list->GetColumnVisibility(column), KYTDlgHide) << column;
+}
+
 }  // namespace
 }  // namespace wexlorn::test

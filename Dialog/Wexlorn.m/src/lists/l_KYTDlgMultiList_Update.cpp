@@ -244,7 +244,8 @@ void l_KYTDlgMultiList::ShowContents(int lines) {
 }
 
 void l_KYTDlgMultiList::ApplyAutomaticWidths() {
-  int total = 0;
+  // A column's width may be as large as its host asked for, so the sum goes beyond int.
+  std::int64_t total = 0;
   for (int column = 0; column < GetColumnCount() && column < static_cast<int>(_appliedWidths.size()); ++column) {
     if (_appliedWidths[static_cast<size_t>(column)] != -1) continue;
     const int width = ComputeColumnWidth(column, false);
