@@ -2,6 +2,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/KYTDlgClipboard.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
@@ -157,6 +158,33 @@ TEST_F(ComboTest, EscapeClosesTheListAndPutsTheSelectionBack) {
   EXPECT_THAT(WithoutClicks(log), ElementsAre(kCloseUp));
   EXPECT_EQ(combo->GetSelect(), 2);
   EXPECT_EQ(NativeSelection(*combo), 2);
+}
+
+// A simple combo's field does not scroll: it shows a line wider than itself, but takes no more typing into it.
+TEST_F(ComboTest, TheFieldOfASimpleComboRefusesWhatItCannotShowWhereverTheCaretIs) {
+  auto* combo = MakeCombo({"a line far wider than its field"}, 0);
+  combo->SetVisibleTextWidth(4);
+  combo->SetSelect(0);
+  Show(*dialog);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  const HWND field = info.hwndItem;
+  const auto shown = [field] {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+    return text;
+  };
+  mouse.Click(Field(*combo, 10));
+  ASSERT_TRUE(WaitUntil([&] { return GetFocus() == field; }));
+  ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard("pasted"), 0);
+  for (const int key : {VK_HOME, VK_END}) {
+    keyboard.Press(key);
+    keyboard.Type(L"ab c");
+    keyboard.Press({VK_CONTROL, 'V'});
+    Idle();
+    EXPECT_EQ(shown(), L"a line far wider than its field");
+  }
 }
 
 TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
