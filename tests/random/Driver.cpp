@@ -59,9 +59,12 @@ void SendMouse(DWORD flags, POINT at = {}) {
   SendInput(1, &input, sizeof input);
 }
 
-// A loop may have missed a release, or the key state may not show the press yet: a release too many does no harm.
+// A loop may have missed a release, or the key state may not show the press yet: a release too many of the left or
+// middle button does no harm. One of the right button does: it is a right click on the window under the cursor, which
+// may open the very menu that Escape is to end, so it is released only while it is down.
 void ReleaseButtons() {
-  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+  if (GetAsyncKeyState(VK_RBUTTON) < 0) SendMouse(MOUSEEVENTF_RIGHTUP);
 }
 
 // A press on a caption or a border starts the system's own move loop, which waits for the rest of the gesture; so
