@@ -95,6 +95,13 @@ void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
+  // Keys go to the foreground thread, which may not be ours once the active window has gone in the middle of a drag;
+  // the system's move and size loops take an Escape that is posted to them.
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMOVESIZE) && thread.hwndMoveSize) {
+    PostMessageW(thread.hwndMoveSize, WM_KEYDOWN, VK_ESCAPE, 0);
+  }
   // The system's boxes, such as the file box, may not have the focus that Escape goes to.
   EnumThreadWindows(GetCurrentThreadId(), CancelBox, 0);
   ReleaseButtons();
