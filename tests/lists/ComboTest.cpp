@@ -51,6 +51,14 @@ Place Field(const KYTDlgCombo& combo, int x) {
   return Place(combo, POINT{x, client.bottom / 2});
 }
 
+/// The windows of the combo's field and list.
+COMBOBOXINFO InfoOf(const KYTDlgCombo& combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  EXPECT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
+  return info;
+}
+
 class ComboTest : public DialogBoxTest {
  protected:
   KYTDlgCombo* MakeCombo(std::initializer_list<const char*> texts, KYTULONG64 style = KYTDlgCmbDropDown) {
@@ -166,10 +174,7 @@ TEST_F(ComboTest, TheFieldOfASimpleComboRefusesWhatItCannotShowWhereverTheCaretI
   combo->SetVisibleTextWidth(4);
   combo->SetSelect(0);
   Show(*dialog);
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
-  const HWND field = info.hwndItem;
+  const HWND field = InfoOf(*combo).hwndItem;
   const auto shown = [field] {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
@@ -233,9 +238,7 @@ TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCh
   for (const auto& [combo, shown] : {std::pair(values, 3), std::pair(names, 12)}) {
     mouse.Click(Field(*combo, 10));
     ASSERT_TRUE(WaitUntil([&] { return IsDropped(*combo); }));
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+    const COMBOBOXINFO info = InfoOf(*combo);
     RECT dropped{};
     GetClientRect(info.hwndList, &dropped);
     const auto lineHeight = static_cast<int>(SendMessageW(HandleOf(*combo), CB_GETITEMHEIGHT, 0, 0));
@@ -358,9 +361,7 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
   combo->SetLine(0.002);
   combo->SetSelect(1);
   Show(*dialog);
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  const COMBOBOXINFO info = InfoOf(*combo);
   mouse.Click(Place(info.hwndItem));
   SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
   keyboard.Type(L"5");
@@ -381,9 +382,7 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
 
 /// Whether the rows between the end of a simple combo's list and the end of its window show what lies below them.
 void ExpectTheFatherBelowTheList(const KYTDlgCombo& combo) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
+  const COMBOBOXINFO info = InfoOf(combo);
   RECT window{};
   RECT list{};
   GetWindowRect(HandleOf(combo), &window);
