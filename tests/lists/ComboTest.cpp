@@ -2,6 +2,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/KYTDlgClipboard.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
@@ -48,6 +49,14 @@ Place Field(const KYTDlgCombo& combo, int x) {
   RECT client{};
   GetClientRect(HandleOf(combo), &client);
   return Place(combo, POINT{x, client.bottom / 2});
+}
+
+/// The windows of the combo's field and list.
+COMBOBOXINFO InfoOf(const KYTDlgCombo& combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  EXPECT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
+  return info;
 }
 
 class ComboTest : public DialogBoxTest {
@@ -159,6 +168,30 @@ TEST_F(ComboTest, EscapeClosesTheListAndPutsTheSelectionBack) {
   EXPECT_EQ(NativeSelection(*combo), 2);
 }
 
+// A simple combo's field does not scroll: it shows a line wider than itself, but takes no more typing into it.
+TEST_F(ComboTest, TheFieldOfASimpleComboRefusesWhatItCannotShowWhereverTheCaretIs) {
+  auto* combo = MakeCombo({"a line far wider than its field"}, 0);
+  combo->SetVisibleTextWidth(4);
+  combo->SetSelect(0);
+  Show(*dialog);
+  const HWND field = InfoOf(*combo).hwndItem;
+  const auto shown = [field] {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+    return text;
+  };
+  mouse.Click(Field(*combo, 10));
+  ASSERT_TRUE(WaitUntil([&] { return GetFocus() == field; }));
+  ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard("pasted"), 0);
+  for (const int key : {VK_HOME, VK_END}) {
+    keyboard.Press(key);
+    keyboard.Type(L"ab c");
+    keyboard.Press({VK_CONTROL, 'V'});
+    Idle();
+    EXPECT_EQ(shown(), L"a line far wider than its field");
+  }
+}
+
 TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
   const auto [colours, lines, icons] = MakePalettes(0xFFFF);
   Show(*dialog);
@@ -205,9 +238,7 @@ TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCh
   for (const auto& [combo, shown] : {std::pair(values, 3), std::pair(names, 12)}) {
     mouse.Click(Field(*combo, 10));
     ASSERT_TRUE(WaitUntil([&] { return IsDropped(*combo); }));
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+    const COMBOBOXINFO info = InfoOf(*combo);
     RECT dropped{};
     GetClientRect(info.hwndList, &dropped);
     const auto lineHeight = static_cast<int>(SendMessageW(HandleOf(*combo), CB_GETITEMHEIGHT, 0, 0));
@@ -330,9 +361,7 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
   combo->SetLine(0.002);
   combo->SetSelect(1);
   Show(*dialog);
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(*combo), &info));
+  const COMBOBOXINFO info = InfoOf(*combo);
   mouse.Click(Place(info.hwndItem));
   SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
   keyboard.Type(L"5");
@@ -353,9 +382,7 @@ TEST_F(ComboTest, AChangeOfUnitRewritesTheLinesAndKeepsTheTypedValueAndTheSelect
 
 /// Whether the rows between the end of a simple combo's list and the end of its window show what lies below them.
 void ExpectTheFatherBelowTheList(const KYTDlgCombo& combo) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetComboBoxInfo(HandleOf(combo), &info));
+  const COMBOBOXINFO info = InfoOf(combo);
   RECT window{};
   RECT list{};
   GetWindowRect(HandleOf(combo), &window);

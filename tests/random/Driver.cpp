@@ -59,9 +59,12 @@ void SendMouse(DWORD flags, POINT at = {}) {
   SendInput(1, &input, sizeof input);
 }
 
-// A loop may have missed a release, or the key state may not show the press yet: a release too many does no harm.
+// A loop may have missed a release, or the key state may not show the press yet: a release too many of the left or
+// middle button does no harm. One of the right button does: it is a right click on the window under the cursor, which
+// may open the very menu that Escape is to end, so it is released only while it is down.
 void ReleaseButtons() {
-  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+  for (const DWORD up : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_MIDDLEUP}) SendMouse(up);
+  if (GetAsyncKeyState(VK_RBUTTON) < 0) SendMouse(MOUSEEVENTF_RIGHTUP);
 }
 
 // A press on a caption or a border starts the system's own move loop, which waits for the rest of the gesture; so
@@ -92,6 +95,13 @@ void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
+  // Keys go to the foreground thread, which may not be ours once the active window has gone in the middle of a drag;
+  // the system's move and size loops take an Escape that is posted to them.
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMOVESIZE) && thread.hwndMoveSize) {
+    PostMessageW(thread.hwndMoveSize, WM_KEYDOWN, VK_ESCAPE, 0);
+  }
   // The system's boxes, such as the file box, may not have the focus that Escape goes to.
   EnumThreadWindows(GetCurrentThreadId(), CancelBox, 0);
   ReleaseButtons();

@@ -4,6 +4,9 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "wexlorn/controls/l_KYTDlgEditor.h"
@@ -12,6 +15,9 @@
 
 namespace wexlorn {
 namespace {
+
+/// The character that Ctrl+Backspace types.
+constexpr WPARAM kDelete = 0x7f;
 
 /// Below this brightness a background takes white text.
 constexpr int kDarkBrightness = 130;
@@ -41,6 +47,30 @@ bool IsEditingMessage(UINT message) {
 }
 
 }  // namespace
+
+bool EditorWindow::Fits(std::wstring_view typed) {
+  const HWND window = Edit().GetSafeHwnd();
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  if (IsRich() || (style & (ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY))) return true;
+  int start = 0;
+  int end = 0;
+  Edit().GetSel(start, end);
+  std::wstring text = GetText();
+  start = std::clamp(start, 0, static_cast<int>(text.size()));
+  end = std::clamp(end, start, static_cast<int>(text.size()));
+  text.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), typed);
+  if (const auto hidden = static_cast<wchar_t>(Edit().SendMessage(EM_GETPASSWORDCHAR))) {
+    text.assign(text.size(), hidden);
+  }
+  const CRect field = Edit().GetRect();
+  const HDC dc = GetDC(window);
+  const HGDIOBJ font = SelectObject(dc, Edit().GetFont() ? Edit().GetFont() : GetStockObject(SYSTEM_FONT));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, font);
+  ReleaseDC(window, dc);
+  return extent.cx <= field.Width();
+}
 
 void EditorWindow::CheckSelection() {
   if (_selectionStart < 0) return;
@@ -135,6 +165,14 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
       GetKeyState(VK_SHIFT) >= 0) {
     return 0;
   }
+  // A field that does not scroll takes only what it can show. Wine's control cuts what does not fit character by
+  // character, and once none of the new ones is left, it writes before its text when the caret is at the start; so a
+  // character that does not fit never reaches it, nor a paste into a field whose text does not fit without it.
+  if (message == WM_CHAR && wParam >= L' ' && wParam != kDelete &&
+      !Fits(std::wstring(1, static_cast<wchar_t>(wParam)))) {
+    return 0;
+  }
+  if (message == WM_PASTE && !Fits({})) return 0;
   // The combo's own text goes to its entry field as the text of the combo's selected line.
   if (message == WM_SETTEXT && this->GetLetter() && this->GetLetter()->IsChangingNativeWindow()) {
     if (const ComboItem* line = SelectedComboLine(this->GetLetter())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/wnd/CEdit.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/Api.h"
@@ -58,6 +60,8 @@ class WEXLORN_API EditorWindow {
   void AfterKillFocus();
   HBRUSH ColourFor(CDC* dc) const;
   void BeforeMessage(UINT message);
+  /// Whether a field that does not scroll shows its text once `typed` replaces the selection.
+  bool Fits(std::wstring_view typed);
 
  private:
   UINT _controlId = 0;
