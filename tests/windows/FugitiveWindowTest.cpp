@@ -4,6 +4,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgFugitiveWindow.h"
 
@@ -87,6 +88,28 @@ TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
   mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*dialog)).right + 200, 600}));
   mouse.MoveTo(Place(*button));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+}
+
+// A container places what lies in it again whenever it is sized or scrolled, the popup included.
+TEST_F(FugitiveWindowTest, StaysHiddenWhileTheContainerAroundItsFatherLaysOut) {
+  auto* panel = new KYTDlgDialog(application.get(), "Scrolling panel", KYTDlgWndNoButton);
+  auto* container = new KYTDlgContainer(panel, "Container");
+  auto* content = new KYTDlgFrame(container, "Content", KYTDlgFraNoFrame);
+  auto* button = new KYTDlgPushButton(content, "In the container");
+  auto* fugitive = new KYTDlgFugitiveWindow(button, "Palette");
+  new KYTDlgLabel(fugitive, "Hint");
+  Show(*panel);
+  const HWND popup = HandleOf(*fugitive);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(IsWindowVisible(popup));
+  container->SetRectDimensions(1, 1, 200, 300);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
+
+  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*panel)).right + 200, 600}));
+  mouse.MoveTo(Place(*button));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+  delete panel;
 }
 
 TEST_F(FugitiveWindowTest, TwoWatchersSubclassTheFatherOnceAndTheLastGivesItBack) {
