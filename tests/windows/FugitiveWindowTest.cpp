@@ -26,6 +26,19 @@ class FugitiveWindowTest : public ApplicationTest {
     new KYTDlgPushButton(dialog, "Elsewhere");
   }
 
+  /// A fugitive window over the widget, whose content is a hint.
+  static KYTDlgFugitiveWindow* NewPalette(KYTDialog* widget) {
+    auto* fugitive = new KYTDlgFugitiveWindow(widget, "Palette");
+    new KYTDlgLabel(fugitive, "Hint");
+    return fugitive;
+  }
+
+  /// Takes the cursor away from the window first, so that it comes over the widget anew.
+  void HoverAnew(KYTDialog& window, KYTDialog& widget) {
+    mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(window)).right + 200, 600}));
+    mouse.MoveTo(Place(widget));
+  }
+
   KYTDlgDialog* dialog = nullptr;
   KYTDlgPushButton* father = nullptr;
 };
@@ -35,8 +48,7 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
     Show(*dialog);
     return GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC);
   }();
-  auto* fugitive = new KYTDlgFugitiveWindow(father, "Palette");
-  new KYTDlgLabel(fugitive, "Hint");
+  auto* fugitive = NewPalette(father);
   Idle();
   const HWND popup = HandleOf(*fugitive);
   ASSERT_NE(popup, nullptr);
@@ -62,8 +74,7 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
 TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
   auto* box = new KYTDlgFrame(dialog, "Tools box");
   auto* button = new KYTDlgPushButton(box, "In the box");
-  auto* fugitive = new KYTDlgFugitiveWindow(button, "Palette");
-  new KYTDlgLabel(fugitive, "Hint");
+  auto* fugitive = NewPalette(button);
   Show(*dialog);
   const HWND popup = HandleOf(*fugitive);
   ASSERT_NE(popup, nullptr);
@@ -85,8 +96,7 @@ TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
 
   box->Reparent(dialog);
   Idle();
-  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*dialog)).right + 200, 600}));
-  mouse.MoveTo(Place(*button));
+  HoverAnew(*dialog, *button);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
 }
 
@@ -96,8 +106,7 @@ TEST_F(FugitiveWindowTest, StaysHiddenWhileTheContainerAroundItsFatherLaysOut) {
   auto* container = new KYTDlgContainer(panel, "Container");
   auto* content = new KYTDlgFrame(container, "Content", KYTDlgFraNoFrame);
   auto* button = new KYTDlgPushButton(content, "In the container");
-  auto* fugitive = new KYTDlgFugitiveWindow(button, "Palette");
-  new KYTDlgLabel(fugitive, "Hint");
+  const KYTDlgFugitiveWindow* fugitive = NewPalette(button);
   Show(*panel);
   const HWND popup = HandleOf(*fugitive);
   ASSERT_NE(popup, nullptr);
@@ -106,8 +115,7 @@ TEST_F(FugitiveWindowTest, StaysHiddenWhileTheContainerAroundItsFatherLaysOut) {
   Idle();
   EXPECT_FALSE(IsWindowVisible(popup));
 
-  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*panel)).right + 200, 600}));
-  mouse.MoveTo(Place(*button));
+  HoverAnew(*panel, *button);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
   delete panel;
 }
