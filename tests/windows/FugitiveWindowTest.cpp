@@ -4,6 +4,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgFugitiveWindow.h"
 
@@ -25,6 +26,19 @@ class FugitiveWindowTest : public ApplicationTest {
     new KYTDlgPushButton(dialog, "Elsewhere");
   }
 
+  /// A fugitive window over the widget, whose content is a hint.
+  static KYTDlgFugitiveWindow* NewPalette(KYTDialog* widget) {
+    auto* fugitive = new KYTDlgFugitiveWindow(widget, "Palette");
+    new KYTDlgLabel(fugitive, "Hint");
+    return fugitive;
+  }
+
+  /// Takes the cursor away from the window first, so that it comes over the widget anew.
+  void HoverAnew(KYTDialog& window, KYTDialog& widget) {
+    mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(window)).right + 200, 600}));
+    mouse.MoveTo(Place(widget));
+  }
+
   KYTDlgDialog* dialog = nullptr;
   KYTDlgPushButton* father = nullptr;
 };
@@ -34,8 +48,7 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
     Show(*dialog);
     return GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC);
   }();
-  auto* fugitive = new KYTDlgFugitiveWindow(father, "Palette");
-  new KYTDlgLabel(fugitive, "Hint");
+  auto* fugitive = NewPalette(father);
   Idle();
   const HWND popup = HandleOf(*fugitive);
   ASSERT_NE(popup, nullptr);
@@ -61,8 +74,7 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
 TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
   auto* box = new KYTDlgFrame(dialog, "Tools box");
   auto* button = new KYTDlgPushButton(box, "In the box");
-  auto* fugitive = new KYTDlgFugitiveWindow(button, "Palette");
-  new KYTDlgLabel(fugitive, "Hint");
+  auto* fugitive = NewPalette(button);
   Show(*dialog);
   const HWND popup = HandleOf(*fugitive);
   ASSERT_NE(popup, nullptr);
@@ -84,9 +96,28 @@ TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {
 
   box->Reparent(dialog);
   Idle();
-  mouse.MoveTo(Place(nullptr, POINT{RectOf(HandleOf(*dialog)).right + 200, 600}));
-  mouse.MoveTo(Place(*button));
+  HoverAnew(*dialog, *button);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+}
+
+// A container places what lies in it again whenever it is sized or scrolled, the popup included.
+TEST_F(FugitiveWindowTest, StaysHiddenWhileTheContainerAroundItsFatherLaysOut) {
+  auto* panel = new KYTDlgDialog(application.get(), "Scrolling panel", KYTDlgWndNoButton);
+  auto* container = new KYTDlgContainer(panel, "Container");
+  auto* content = new KYTDlgFrame(container, "Content", KYTDlgFraNoFrame);
+  auto* button = new KYTDlgPushButton(content, "In the container");
+  const KYTDlgFugitiveWindow* fugitive = NewPalette(button);
+  Show(*panel);
+  const HWND popup = HandleOf(*fugitive);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(IsWindowVisible(popup));
+  container->SetRectDimensions(1, 1, 200, 300);
+  Idle();
+  EXPECT_FALSE(IsWindowVisible(popup));
+
+  HoverAnew(*panel, *button);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != FALSE; }));
+  delete panel;
 }
 
 TEST_F(FugitiveWindowTest, TwoWatchersSubclassTheFatherOnceAndTheLastGivesItBack) {

@@ -183,9 +183,10 @@ void l_KYTDlgFugitiveWindow::update(std::uint64_t forced) {
   const Hold hold(this);
   if (TakeChange(Change::Visibility) && !IsShown() && GetCWnd()) GetCWnd()->ShowWindow(SW_HIDE);
   if (TakeChange(Change::Children, forced)) ForEachChild(&l_KYTDialog::Build);
-  const bool moved = TakeChange(Change::Size) || TakeChange(Change::Position);
-  if (moved) Position();
-  l_KYTDlgWindow::update(forced);
+  // Both are taken here, a place forced by a container's layout too: the base would show the popup where it places it.
+  const bool sized = TakeChange(Change::Size);
+  if (TakeChange(Change::Position, forced) || sized) Position();
+  l_KYTDlgWindow::update(forced & ~Change::Position);
 }
 
 void l_KYTDlgFugitiveWindow::AncestorsChanged() {
