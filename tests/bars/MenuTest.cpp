@@ -15,10 +15,13 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 
 namespace wexlorn::test {
 namespace {
@@ -347,8 +350,8 @@ class ContextualMenuTest : public ApplicationTest {
     return items;
   }
 
-  /// The entries of the popup that a right click on `object` shows, which Escape then closes.
-  std::vector<std::wstring> EntriesShownOnRightClick(KYTDialog& object) {
+  /// The entries of the popup that a right click there shows, which Escape then closes.
+  std::vector<std::wstring> EntriesShownOnRightClick(const Place& object) {
     std::vector<std::wstring> shown;
     ModalDriver driver;
     driver.When(InMenu, [&] {
@@ -492,6 +495,31 @@ TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHears
   l_KYTDlgContextualMenu::sAdditionalList.push_back(letter);
   delete additional;
   EXPECT_THAT(l_KYTDlgContextualMenu::sAdditionalList, IsEmpty());
+}
+
+// Beside a docked tool bar, its dock bar shows the bar's menu, after the ones the host added.
+TEST_F(ContextualMenuTest, AnEmptyPartOfADockBarShowsItsNearestToolBarsMenuAfterTheAddedOnes) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  document->SetRectDimensions(0, 0, 480, 640);
+  auto* bar = new KYTDlgToolBar(document, "Bar");
+  new KYTDlgPushButton(bar, "Button");
+  auto* own = new KYTDlgContextualMenu(bar, "Own");
+  new KYTDlgPushItem(own, "Customize");
+  auto* elsewhere = new KYTDlgLabel(document, "Elsewhere");
+  auto* additional = new KYTDlgContextualMenu(elsewhere, "Additional");
+  new KYTDlgPushItem(additional, "Help");
+  Show(*document);
+  auto& letter = static_cast<l_KYTDlgDocument&>(*document->GetLetterObject());
+  const CRect top = letter.GetDockBar(l_KYTDlgDocument::TopBar)->GetWindowRect();
+  CRect barRect;
+  GetWindowRect(HandleOf(*bar), &barRect);
+  ASSERT_LT(barRect.right, top.right - 10);
+  const Place beside(nullptr, POINT{top.right - 5, top.CenterPoint().y});
+
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(
+      static_cast<l_KYTDlgContextualMenu*>(additional->GetLetterObject()));
+  EXPECT_THAT(EntriesShownOnRightClick(beside), ElementsAre(L"&Help", L"&Customize"));
 }
 
 TEST_F(ContextualMenuTest, TheWindowOfTheLastRightClickIsForgottenWithIt) {

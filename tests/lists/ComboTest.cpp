@@ -168,7 +168,8 @@ TEST_F(ComboTest, EscapeClosesTheListAndPutsTheSelectionBack) {
   EXPECT_EQ(NativeSelection(*combo), 2);
 }
 
-// A simple combo's field does not scroll: it shows a line wider than itself, but takes no more typing into it.
+// A simple combo's field does not scroll: it shows a line wider than itself, but takes no typing, paste or deletion
+// that leaves a text wider than itself.
 TEST_F(ComboTest, TheFieldOfASimpleComboRefusesWhatItCannotShowWhereverTheCaretIs) {
   auto* combo = MakeCombo({"a line far wider than its field"}, 0);
   combo->SetVisibleTextWidth(4);
@@ -183,12 +184,24 @@ TEST_F(ComboTest, TheFieldOfASimpleComboRefusesWhatItCannotShowWhereverTheCaretI
   mouse.Click(Field(*combo, 10));
   ASSERT_TRUE(WaitUntil([&] { return GetFocus() == field; }));
   ASSERT_EQ(KYTDlgClipboard::PutStringToClipboard("pasted"), 0);
-  for (const int key : {VK_HOME, VK_END}) {
-    keyboard.Press(key);
+  // Each edit by key, as a modifier, or none, and the key.
+  const std::pair<int, int> edits[] = {{VK_CONTROL, 'V'}, {VK_SHIFT, VK_INSERT}, {0, VK_DELETE},
+                                       {0, VK_BACK},      {VK_CONTROL, VK_BACK}, {VK_CONTROL, VK_DELETE}};
+  for (const int caret : {VK_HOME, VK_END}) {
+    keyboard.Press(caret);
     keyboard.Type(L"ab c");
-    keyboard.Press({VK_CONTROL, 'V'});
     Idle();
-    EXPECT_EQ(shown(), L"a line far wider than its field");
+    EXPECT_EQ(shown(), L"a line far wider than its field") << caret;
+    for (const auto [modifier, key] : edits) {
+      keyboard.Press(caret);
+      if (modifier) {
+        keyboard.Press({modifier, key});
+      } else {
+        keyboard.Press(key);
+      }
+      Idle();
+      EXPECT_EQ(shown(), L"a line far wider than its field") << caret << " " << modifier << " " << key;
+    }
   }
 }
 

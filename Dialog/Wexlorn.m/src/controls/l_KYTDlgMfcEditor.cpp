@@ -46,6 +46,18 @@ bool IsEditingMessage(UINT message) {
          message == WM_CLEAR || message == WM_UNDO || message == EM_UNDO || message == WM_IME_CHAR;
 }
 
+/// The messages with which the control deletes the selection, or the character next to the caret, or pastes over it.
+bool ReplacesSelection(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_CHAR: return wParam == VK_BACK || wParam == kDelete;
+    case WM_KEYDOWN: return wParam == VK_DELETE || (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_PASTE: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool EditorWindow::Fits(std::wstring_view typed) {
@@ -166,13 +178,14 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     return 0;
   }
   // A field that does not scroll takes only what it can show. Wine's control cuts what does not fit character by
-  // character, and once none of the new ones is left, it writes before its text when the caret is at the start; so a
-  // character that does not fit never reaches it, nor a paste into a field whose text does not fit without it.
-  if (message == WM_CHAR && wParam >= L' ' && wParam != kDelete &&
+  // character, and once none of the new ones is left, it cuts before them, and before its text when the caret is at
+  // the start; so a character that does not fit never reaches it, nor a deletion or a paste that leaves a text that
+  // does not fit without the selection.
+  if ((message == WM_CHAR || message == WM_IME_CHAR) && wParam >= L' ' && wParam != kDelete &&
       !Fits(std::wstring(1, static_cast<wchar_t>(wParam)))) {
     return 0;
   }
-  if (message == WM_PASTE && !Fits({})) return 0;
+  if (ReplacesSelection(message, wParam) && !Fits({})) return 0;
   // The combo's own text goes to its entry field as the text of the combo's selected line.
   if (message == WM_SETTEXT && this->GetLetter() && this->GetLetter()->IsChangingNativeWindow()) {
     if (const ComboItem* line = SelectedComboLine(this->GetLetter())) {

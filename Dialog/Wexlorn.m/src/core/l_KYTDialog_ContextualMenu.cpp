@@ -84,8 +84,10 @@ ContextualMenus MenusUnderCursor(l_KYTDialog& origin) {
   return menus;
 }
 
-/// Over an empty part of a dock bar, the nearest tool bar of that bar gives its own.
+/// Over an empty part of a dock bar, the nearest tool bar of that bar gives its own, last; none while tool bars are
+/// hidden.
 void AddNearestToolBarMenu(const l_KYTDlgDocument& document, ContextualMenus& menus) {
+  if (document.GetHideToolBars()) return;
   const CPoint point = l_KYTDialog::GetCtxPoint();
   for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
     const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
@@ -95,12 +97,14 @@ void AddNearestToolBarMenu(const l_KYTDlgDocument& document, ContextualMenus& me
     if (!menu) return;
     ContextList().emplace_back(nearest);
     menu->SetDialog(nearest);
-    menus.emplace_back(menu);
+    if (std::ranges::none_of(menus, [menu](const auto& other) { return other.Get() == menu; })) {
+      menus.emplace_back(menu);
+    }
     return;
   }
 }
 
-/// The menus that the host added for this opening come last, each once.
+/// The menus that the host added for this opening follow those under the cursor, each once.
 void AddAdditionalMenus(ContextualMenus& menus) {
   for (l_KYTDlgContextualMenu* additional : l_KYTDlgContextualMenu::sAdditionalList) {
     if (std::ranges::none_of(menus, [additional](const auto& menu) { return menu.Get() == additional; })) {
@@ -150,8 +154,9 @@ bool l_KYTDialog::ShowContextualMenus() {
   const Hold hold(this);
   l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
   ContextualMenus menus = MenusUnderCursor(*this);
-  if (menus.empty() && document) AddNearestToolBarMenu(*document, menus);
+  const bool noneUnderCursor = menus.empty();
   AddAdditionalMenus(menus);
+  if (noneUnderCursor && document) AddNearestToolBarMenu(*document, menus);
   bool shown = false;
   if (!menus.empty()) {
     BuildSharedPopup(menus, document);
