@@ -613,7 +613,9 @@ std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
 bool Driver::IsOnScreen(const l_KYTDialog& letter) {
   using Kind = l_KYTDialog::Kind;
   for (const l_KYTDialog* step = &letter; step; step = step->GetParent()) {
-    if (!step->IsShown() || step->IsDestroyed()) return false;
+    // A widget whose destruction has begun stays silent and unbuilt until its public object goes, also when a move has
+    // taken it out of the father that is going, under one that is shown.
+    if (!step->IsShown() || step->IsDestroyed() || step->GetKeepQuiet()) return false;
     if (step->IsAKindOf(Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
     // A move may take a page out of its tab container, or a box under an MDI main window, which builds only its
     // bars, menus and windows: there, one that has no window yet gets none.

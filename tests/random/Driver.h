@@ -154,6 +154,10 @@ class Driver {
 
   static void ReportNote();
 
+  /// Whether a widget and all its fathers are shown, in a window that is on the screen: a shown widget of a class with
+  /// native windows must then have one.
+  static bool IsOnScreen(const l_KYTDialog& letter);
+
  private:
   struct Tracked {
     WeakRef<KYTDialog> widget;
@@ -165,8 +169,6 @@ class Driver {
   void RunOne();
   void Prune();
   bool CheckTree();
-  /// Whether a widget and all its fathers are shown, in a window that is on the screen.
-  static bool IsOnScreen(const l_KYTDialog& letter);
   static std::string DescribeFathers(const l_KYTDialog& letter);
   const Tracked* Find(const KYTDialog* widget) const;
   int CountTopWindows() const;

@@ -6,6 +6,7 @@
 #include "tests/random/Driver.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test::random {
 namespace {
@@ -21,6 +22,25 @@ TEST_P(RandomDriverTest, AShortRunLeavesTheTreeSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDriverTest, testing::Values(1, 2, 3));
+
+using TreeCheckTest = DialogBoxTest;
+
+// A delayed destruction silences a box and what it holds; a move may then take one of its controls under a window that
+// is shown, where the control never gets a window again. The check of the tree must not take it for one on the screen.
+TEST_F(TreeCheckTest, AControlMovedOutOfABoxOnItsWayOutIsNotOnTheScreen) {
+  auto* frame = new KYTDlgFrame(dialog, "Frame");
+  auto* check = new KYTDlgCheckButton(frame, "Check");
+  Show(*dialog);
+  ASSERT_NE(HandleOf(*check), nullptr);
+  EXPECT_TRUE(Driver::IsOnScreen(*check->GetLetterObject()));
+
+  frame->GetLetterObject()->RequestDelayedDestruction();
+  Idle();
+  EXPECT_EQ(check->Reparent(dialog), 1);
+  Idle();
+  EXPECT_EQ(HandleOf(*check), nullptr);
+  EXPECT_FALSE(Driver::IsOnScreen(*check->GetLetterObject()));
+}
 
 /// The long run: WEXLORN_RANDOM_OPERATIONS operations, or kLongRun under WEXLORN_LONG=1, from WEXLORN_RANDOM_SEED or
 /// else from a seed of the clock, which it prints so that the run can be had again.
