@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <span>
@@ -214,15 +214,25 @@ Refusing::Refusing(unsigned every, std::uint64_t chosenSeed) : _previous(rate.lo
   rate = every;
 }
 
-Refusing::~Refusing() { rate = _previous; }
+Refusing::~Refusing() {
+  rate = _previous;
+}
 
-Pause::Pause() { ++pauses; }
+Pause::Pause() {
+  ++pauses;
+}
 
-Pause::~Pause() { --pauses; }
+Pause::~Pause() {
+  --pauses;
+}
 
-bool Active() { return rate.load() > 0 && pauses.load() == 0; }
+bool Active() {
+  return rate.load() > 0 && pauses.load() == 0;
+}
 
-void SetObserver(void (*told)(const char* function)) { observer = told; }
+void SetObserver(void (*told)(const char* function)) {
+  observer = told;
+}
 
 std::string Summary() {
   std::string summary;
