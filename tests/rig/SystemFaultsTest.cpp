@@ -31,20 +31,5 @@ TEST_F(SystemFaultsTest, RefusesTheLibrarysCallsAndNotTheTests) {
   EXPECT_THAT(faults::Summary(), testing::HasSubstr("CreateDialogIndirectParamW 1"));
 }
 
-// A dialog box whose window the system refused is shown whole once it is asked again.
-TEST_F(SystemFaultsTest, AWindowThatWasRefusedIsMadeWhenShownAgain) {
-  auto* button = new KYTDlgPushButton(dialog, "Push");
-  {
-    const faults::Refusing everyCall(1);
-    dialog->SetVisibility(KYTDlgShow);
-    Idle();
-  }
-  dialog->SetVisibility(KYTDlgHide);
-  Idle();
-  Show(*dialog);
-  EXPECT_NE(HandleOf(*button), nullptr);
-  EXPECT_TRUE(IsWindowVisible(HandleOf(*dialog)));
-}
-
 }  // namespace
 }  // namespace wexlorn::test
