@@ -47,6 +47,22 @@ TEST_F(FrameTest, ATitledFrameLeavesRoomForItsTitleAboveItsChildren) {
   EXPECT_GE(LetterOf(*frame).GetRect().dy, insets.cy + 20);
 }
 
+TEST_F(FrameTest, AResizedTitledFrameKeepsItsBottomMarginUnderItsStretchingChild) {
+  auto* frame = new KYTDlgFrame(dialog, "Titled");
+  frame->SetTitle("Options");
+  auto* child = new Block(frame, "Child", 80, 20);
+  frame->SetVerticalAttachment(0, TopOrLeft, child, nullptr);
+  frame->SetHorizontalAttachment(0, TopOrLeft, child, nullptr);
+  frame->SetHorizontalAttachment(1, BottomOrRightRelative, child, nullptr);
+  Show(*dialog);
+  const DRECT before = LetterOf(*frame).GetRect();
+  const int margin = before.dy - (child->Rect().y + child->Rect().dy);
+
+  LetterOf(*frame).SetRectDimensions(before.x, before.y, before.dy + 50, before.dx, true, true);
+  EXPECT_EQ(child->Rect().dy, 20 + 50);
+  EXPECT_EQ(before.dy + 50 - (child->Rect().y + child->Rect().dy), margin);
+}
+
 TEST_F(FrameTest, UnderTheOlderLookATitleWiderThanTheChildrenStillFitsBetweenTheBorderCorners) {
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
   ASSERT_FALSE(l_KYTDlgVersioning::IsNewFrameLayoutActivated());

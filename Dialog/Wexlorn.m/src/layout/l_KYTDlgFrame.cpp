@@ -217,8 +217,9 @@ void l_KYTDlgFrame::LayOutAndSize() {
   l_KYTDlgLayoutManager& layout = *GetLayoutManager();
   if (!GetChildren().empty()) {
     if (layout.isFirstLayoutDone()) {
+      // The laid-out size starts at the insets, so that only the far ones, which are all the x inset, lie beyond it.
       const CSize laidOut = LaidOutSize(layout);
-      const CSize difference = CSize(GetRectWidth(), GetRectHeight()) - _insets - laidOut;
+      const CSize difference = CSize(GetRectWidth(), GetRectHeight()) - CSize(_insets.cx, _insets.cx) - laidOut;
       if (difference != CSize() && layout.isRelative()) {
         layout.updateSize(laidOut.cx + difference.cx, laidOut.cy + difference.cy, false);
       }
