@@ -1,5 +1,6 @@
 #include "tests/layout/LayoutTest.h"
 #include "tests/support/NotificationLog.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
@@ -39,6 +40,24 @@ TEST_F(BlackBoxTest, ItAnnouncesItsWindowAndPassesTheFocusToItsForeignChild) {
   SetFocus(HandleOf(*box));
   EXPECT_EQ(GetFocus(), foreign);
   EXPECT_EQ(box->GetLetterObject()->GetRect().dx, 200);
+}
+
+TEST_F(BlackBoxTest, TheCursorOverAForeignChildTakesTheBubbleDownAndIsNoHoverOfTheBlackBox) {
+  auto* box = new KYTDlgBlackBox(dialog, "Host");
+  box->SetShortHelp("The viewer");
+  auto* save = new KYTDlgPushButton(dialog, "Save");
+  save->SetShortHelp("Saves the model");
+  HWND foreign = nullptr;
+  dialog->AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] { foreign = MakeForeignChild(*box); });
+  Show(*dialog);
+  const auto bubble = [] { return FindWindowW(L"N/A [ l_KYTDlgMfcShortHelp ]", nullptr); };
+
+  mouse.MoveTo(Place(*save));
+  ASSERT_TRUE(WaitUntil([&] { return bubble() && IsWindowVisible(bubble()); }));
+  mouse.MoveTo(Place(foreign, POINT{10, 10}));
+  mouse.MoveTo(Place(foreign, POINT{12, 10}));
+  EXPECT_TRUE(WaitUntil([&] { return !bubble() || !IsWindowVisible(bubble()); }));
+  EXPECT_NE(l_KYTDlgMfcShortHelp::m_currentDialog.Get(), box->GetLetterObject());
 }
 
 TEST_F(BlackBoxTest, AViewerHasOneDrawingAreaThatAdoptsTheForeignWindow) {
