@@ -188,6 +188,18 @@ TEST_F(ContainerTest, AContentSmallerThanTheViewIsNeverPushedAway) {
   EXPECT_EQ(LetterOf(*content).GetRectX(), 0);
 }
 
+// A container as large as its content stores -1 for its sides; what lies in its frame without border shows.
+TEST_F(ContainerTest, AFrameWithoutBorderMeasuresAContainerAsLargeAsItsContentByItsContent) {
+  container = new KYTDlgContainer(dialog, "Container");
+  content = new KYTDlgFrame(container, "Content", KYTDlgFraNoFrame);
+  new Block(content, "Child", 100, 40);
+  Letter().SetRectDimensions(1, 1, -1, -1, false, true);
+  Show(*dialog);
+  DPOS position;
+  EXPECT_TRUE(LetterOf(*content).TranslateCoordinates(DRECT{10, 10, 20, 20}, position));
+  EXPECT_FALSE(LetterOf(*content).TranslateCoordinates(DRECT{500, 10, 20, 20}, position));
+}
+
 TEST_F(ContainerTest, AFrameWithoutBorderIsCappedUnlessItAsksNotToBe) {
   Fill(3000, 2000);
   EXPECT_EQ(LetterOf(*content).GetRect().dx, 1280);

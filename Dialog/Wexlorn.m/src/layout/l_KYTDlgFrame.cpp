@@ -95,7 +95,9 @@ void l_KYTDlgFrame::DeleteCWnd() {
 bool l_KYTDlgFrame::TranslateCoordinates(const DRECT& rect, DPOS& position) const {
   if (!IsFramelessInContainer()) return l_KYTDlgBox::TranslateCoordinates(rect, position);
   position = {GetRectX() + rect.x, GetRectY() + rect.y};
-  const DRECT container = GetParent()->GetRect();
+  // A container as large as its content stores -1, and answers the content's size.
+  DRECT container;
+  GetParent()->GetRectDimensions(&container);
   const bool outsideX = position.x > container.dx || position.x + rect.dx < 0;
   const bool outsideY = position.y > container.dy || position.y + rect.dy < 0;
   return !outsideX && !outsideY;
