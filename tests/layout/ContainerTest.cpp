@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/introspection/WatcherMode.h"
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
@@ -88,6 +89,33 @@ TEST_F(FrameTest, AFrameTakenOutOfItsDialogBoxStillLaysOutWhenItsChildrenAreArra
   // The frame keeps its window, and the size of its row of children.
   EXPECT_TRUE(IsWindow(HandleOf(*frame)));
   EXPECT_NEAR(LetterOf(*frame).GetRect().dx, 110, 1);
+}
+
+// In frame project mode the document hands the keyboard to the object embedded in its viewer, deep inside a frame.
+TEST(FrameProjectMode, TheDocumentPassesTheFocusToTheEmbeddedObjectWhereverItsViewerLies) {
+  RUN_WITH_VARIABLES({"KYTSYPProject_VQD_FRAME", "1"});
+  SetWatcherMode(true);
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  auto* frame = new KYTDlgFrame(document, "Part");
+  new Block(frame, "Room", 200, 100);
+  Show(*document);
+  for (const wchar_t* name : {L"VQDFrameViewer", L"MotifObject"}) {
+    WNDCLASSW foreign{};
+    foreign.lpfnWndProc = DefWindowProcW;
+    foreign.hInstance = GetModuleHandleW(nullptr);
+    foreign.lpszClassName = name;
+    RegisterClassW(&foreign);
+  }
+  const HWND viewer = CreateWindowExW(0, L"VQDFrameViewer", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 80, HandleOf(*frame),
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND object = CreateWindowExW(0, L"MotifObject", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 40, viewer, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+
+  ::SetFocus(document->GetLetterObject()->GetCWnd()->GetSafeHwnd());
+  EXPECT_EQ(GetFocus(), object);
+  DestroyWindow(viewer);
+  SetWatcherMode(false);
 }
 
 class ContainerTest : public FrameTest {
