@@ -1,7 +1,9 @@
 #include "tests/layout/LayoutTest.h"
 #include "tests/support/NotificationLog.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
@@ -74,6 +76,19 @@ TEST_F(BlackBoxTest, AViewerHasOneDrawingAreaThatAdoptsTheForeignWindow) {
   EXPECT_EQ(area->GetLetterObject()->GetVisibility(), KYTDlgShow);
   EXPECT_TRUE(area->GetLetterObject()->GetTitle() == "foreign");
   EXPECT_EQ(area->GetLetterObject()->GetHwnd(), GetWindow(HandleOf(*box), GW_CHILD));
+}
+
+TEST_F(BlackBoxTest, AFrameInADrawingAreaPaintsItsMarginToo) {
+  l_KYTInteractiveApplication::LookY2 = true;
+  auto* viewer = new KYTViewer(dialog, "Viewer");
+  auto* box = new KYTDlgBlackBox(viewer, "MotifObject");
+  auto* frame = new KYTDlgFrame(KYTDlgDrawingArea::GetDrawingArea(viewer), "Frame");
+  new Block(frame, "Child", 60, 40);
+  dialog->AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] { MakeForeignChild(*box); });
+  Show(*dialog);
+  ASSERT_TRUE(IsWindowVisible(HandleOf(*frame)));
+  RedrawWindow(HandleOf(*frame), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(PixelAt({HandleOf(*frame), {0, 0}}), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(BlackBoxTest, ADecoratorWithoutLetterAnswersLikeAnyObjectWithout) {

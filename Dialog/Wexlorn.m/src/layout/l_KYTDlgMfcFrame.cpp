@@ -240,9 +240,8 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
   const int inset = ToPixels(2);
   CRect rect = GetClientRect();
   rect.DeflateRect(inset, inset);
-  // Without a border, nothing else covers the margin.
-  if (!IsWindowMarkedTransparent(GetSafeHwnd()))
-    graphics.FillRect((_style & KYTDlgFraNoFrame) ? GetClientRect() : rect, GetSysColor(COLOR_BTNFACE));
+  // An opaque frame, such as one in a drawing area, covers what lies behind it, its margin too.
+  if (!IsWindowMarkedTransparent(GetSafeHwnd())) graphics.FillRect(GetClientRect(), GetSysColor(COLOR_BTNFACE));
 
   const bool sensitive = GetLetter() && GetLetter()->IsGloballySensitive();
   int titleHeight = 0;
