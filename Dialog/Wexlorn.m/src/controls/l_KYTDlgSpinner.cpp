@@ -237,7 +237,7 @@ void l_KYTDlgSpinner::Build() {
     MakeDropTarget();
     SetRectWidth(spinner.GetPreferredSize().cx);
     SetRectHeight(spinner.GetPreferredSize().cy);
-    SetUpdateStateFlag(Change::Size | Change::Visibility | Change::Sensitivity);
+    SetUpdateStateFlag(Change::Size | Change::Visibility);
   }
   update(0);
 }
