@@ -60,9 +60,10 @@ EntryHistory::~EntryHistory() {
 void EntryHistory::Record(const KYTUnicodeString& committed) {
   if (!_kept) return;
   if (!committed.IsEmpty()) {
-    // A text used again is as new as the others that the user typed, so it is the last to be dropped.
-    _entries.RemoveValue(committed);
+    // A text used again keeps its place, so that the entries that Up and Down show, which the editor records as it
+    // validates them, stay in their order.
     _entries.Append(committed);
+    _entries.RemoveDuplicates();
     if (_entries.Size() > kMostEntries) _entries.RemovePosition(1);
     _position = _entries.Locate(committed);
   }
