@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -139,6 +143,19 @@ void DragToTheMiddle() {
   }
   ASSERT_TRUE(WaitUntil([&] { return modified >= 3; }));
   EXPECT_EQ(bar->GetScrollPos(), 3);
+}
+
+// A replayed drag is dozens of steps, which a watched replay shows one by one.
+TEST_F(ScrollBarTest, AWatchedReplayFlashesTheBubbleOfEachStep) {
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()}, {"KYTRecordVisualDebug", "1"});
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", 38);
+  Show(*dialog);
+  KYTMarshal written;
+  ASSERT_EQ(bar->SaveState(bar->GetScrollBarModifyNotification(), written), KYTRecord::kSaved);
+  KYTMarshal read(written.GetItems(), "step");
+  const auto start = std::chrono::steady_clock::now();
+  bar->RestoreState(bar->GetScrollBarModifyNotification(), read);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 }
 
 TEST(ScrollBarReplay, CapturedClicksReplayInASecondProcess) {

@@ -16,6 +16,8 @@ constexpr KYTULONG64 kDirections = KYTDlgCtrHorizontal | KYTDlgCtrVertical;
 /// Along the bar, in pixels at every DPI.
 constexpr int kLength = 150;
 constexpr int kTraceLabelWidth = 21;
+/// A drag replays as dozens of steps, so its bubble only flashes.
+constexpr int kBubbleDelay = 20;
 
 bool IsRecorded(const KYTNotification* notification) {
   return IsOneOf<KYTDlgScrollBarModifyNotification, KYTDlgScrollBarDragNotification>(notification);
@@ -157,7 +159,7 @@ int l_KYTDlgScrollBar::SaveState(KYTNotification* notification, KYTMarshal& stre
 int l_KYTDlgScrollBar::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return KYTRecord::kNotRestored;
   const bool isDrag = IsOneOf<KYTDlgScrollBarDragNotification>(notification);
-  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar");
+  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar", kBubbleDelay);
   RestorePayload(*this, stream, _position);
   TraceRestore("KYTDlgScrollBar", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_currentValue= %d\n", _position);
