@@ -85,6 +85,13 @@ TEST_F(EditorTest, ALengthTypedInMillimetresIsCommittedOnEnterAndShownAgainInThe
   EXPECT_THAT(EditorReports(log), IsEmpty()) << "the value is the same";
   EXPECT_TRUE(WaitUntil([&] { return Shown(*length) == "25.4 mm"; })) << Shown(*length);
 
+  keyboard.Press({VK_CONTROL, 'A'});
+  keyboard.Type(L"25.4 30");
+  EXPECT_EQ(Shown(*length), "25.4 ") << "a second number is refused as it is typed";
+  keyboard.Press(VK_RETURN);
+  EXPECT_THAT(EditorReports(log), IsEmpty());
+  EXPECT_DOUBLE_EQ(length->GetValue(), 0.0254);
+
   application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Inch);
   EXPECT_TRUE(WaitUntil([&] { return Shown(*length) == "1 in"; })) << Shown(*length);
   EXPECT_THAT(EditorReports(log), IsEmpty());

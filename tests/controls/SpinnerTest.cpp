@@ -323,6 +323,9 @@ TEST_F(SpinnerTest, ADoubleSpinnerRefusesWhatIsNoNumberWhileItIsTyped) {
   keyboard.Type(L"abc");
   WaitForText(*spinner, L"25.4 mm");
   EXPECT_THAT(log.Take(), IsEmpty());
+  SendMessageW(FieldOf(*spinner), EM_SETSEL, 0, -1);
+  keyboard.Type(L"--");
+  WaitForText(*spinner, L"-");
 
   SendMessageW(FieldOf(*spinner), EM_SETSEL, 0, -1);
   keyboard.Type(L"12.5mm");
