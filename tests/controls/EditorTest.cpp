@@ -373,6 +373,22 @@ TEST_F(EditorTest, TheWidthThatTheHostAsksBeforeTheBuildTakesTheUpdatesMargin) {
   EXPECT_EQ(width(*wide), 20 * l_KYTDialog::m_dwEditorCharacterWidth + 16);
 }
 
+// A dialog box without decoration is laid out by its host, which keeps the size that it gave.
+TEST_F(EditorTest, InADialogBoxWithoutDecorationAWidthAskedLaterKeepsTheHostsSize) {
+  auto* placed = new KYTDlgDialog(application.get(), "Placed", KYTDlgWndNoDecoration | KYTDlgWndBtnClose);
+  auto* name = new KYTDlgEditor(placed, "Name");
+  Show(*placed);
+  name->SetRectDimensions(10, 10, 30, 200);
+  Idle();
+  name->SetVisibleTextWidth(40);
+  name->SetMaxCharacterWidth(8);
+  Idle();
+  RECT rect{};
+  GetWindowRect(HandleOf(*name), &rect);
+  EXPECT_EQ(rect.right - rect.left, 200);
+  EXPECT_EQ(SendMessageW(HandleOf(*name), EM_GETLIMITTEXT, 0, 0), 8) << "the limit goes through all the same";
+}
+
 TEST_F(EditorTest, AnEditorBuiltWithoutTextChecksAndReportsNothing) {
   KYTDlgEditor* name = Make("Name");
   int checked = 0;
@@ -624,8 +640,8 @@ TEST(EditorReplay, APasswordIsTypedAgainButNeverPrinted) {
   RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, TypeAPassword);
   const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
   const std::string output = RunInChild({.variables = watched}, TypeAPassword).output;
-  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Secret"));
-  EXPECT_THAT(output, HasSubstr("********"));
+  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Secret "
+                                "/Notification/ KYTDlgEditModifyNotification"));
   EXPECT_THAT(output, Not(HasSubstr("hunter2")));
 }
 

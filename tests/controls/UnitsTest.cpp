@@ -218,7 +218,7 @@ TEST(Units, LengthsShowInFeetAndInches) {
       {kInch * 63 / 64, FeetInchFraction64, "0\" 63/64"},
       {kInch * 6 / 64, FeetInchFraction64, "0\" 3/32"},
       {0, FeetInchFraction64, "0\""},
-      {-kInch / 1000, FeetInchFraction16, "0\""},
+      {-kInch / 1000, FeetInchFraction16, "-0\""},
       {0.05715, FeetInchDecimal, "2.25\""},
       {kInch * 2.005, FeetInchDecimal, "2.005\""},
       {kInch * 14.5, FeetInchDecimal, "1' 2.5\""},

@@ -231,8 +231,8 @@ std::string WriteFeetAndInches(double length, Unit unit) {
   const std::int64_t feet = whole / kInchesPerFoot;
   const std::int64_t inch = whole % kInchesPerFoot;
 
-  // A length that rounds to nothing has no sign.
-  std::string text = length < 0 && (whole != 0 || part != 0) ? "-" : "";
+  // A negative length keeps its sign even where it rounds to nothing, as -0".
+  std::string text = length < 0 ? "-" : "";
   if (feet == 0) {
     text += std::to_string(inch);
   } else if (inch == 0 && part == 0) {

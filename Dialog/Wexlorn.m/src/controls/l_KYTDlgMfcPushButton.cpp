@@ -18,6 +18,9 @@ constexpr UINT_PTR kRepeatTimer = 2;
 constexpr UINT kRepeatPeriod = 200;
 constexpr int kDragDistance = 10;
 
+/// The button that the mouse let go last, in the whole process.
+HWND lastReleased = nullptr;
+
 bool IsNewerPath() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
 }
@@ -216,8 +219,13 @@ void l_KYTDlgMfcPushButton::OnLButtonUp(UINT, CPoint) {
   Invalidate();
   KillTimer(GetSafeHwnd(), kRepeatTimer);
   _pressPoint.reset();
+  lastReleased = GetSafeHwnd();
   Default();
-  if (!IsOwnerDrawn() || !IsNewerPath()) Repaint();
+  // The click's callbacks may have released another button meanwhile, which then repaints itself.
+  const bool stillLast = lastReleased == GetSafeHwnd();
+  const bool olderPngFace = !IsNewerPath() && l_KYTInteractiveApplication::KYTPngIconManagement() &&
+                            (IsLetter(Kind::PushButton) || IsLetter(Kind::RadioButton) || IsLetter(Kind::IconBox));
+  if ((stillLast && !IsOwnerDrawn()) || olderPngFace) Repaint();
 }
 
 void l_KYTDlgMfcPushButton::OnLButtonDblClk(UINT, CPoint) {
