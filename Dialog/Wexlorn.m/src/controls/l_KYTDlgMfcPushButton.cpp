@@ -274,7 +274,11 @@ void l_KYTDlgMfcPushButton::OnMouseLeave() {
 }
 
 void l_KYTDlgMfcPushButton::OnSetFocus(HWND) {
-  Default();
+  {
+    const bool marks = !IsOwnerDrawn() && (GetStyle() & BS_TYPEMASK) != BS_CHECKBOX;
+    const ScopedValue taking(_takingFocus, marks);
+    Default();
+  }
   if (!GetLetter()) return;
   GetLetter()->MakeCtrlWithFocusVisible(this);
   if (IsLetter(Kind::Dialog) && GetLetter()->IsBuilt()) GetWindowLetter()->ChangeCurrentDefaultPushButton(this);

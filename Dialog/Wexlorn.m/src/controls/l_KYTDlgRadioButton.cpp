@@ -86,7 +86,10 @@ bool l_KYTDlgRadioButton::DispatchEvent(int code, HWND) {
   if (code != BN_CLICKED && code != l_KYTDlgMfcPushButton::kAccelerator) return false;
   if (GetOriginalFather()) GetOriginalFather()->SetSelect1(GetCWnd(), 1);
   if (IsCheckedRadio()) return true;
-  SetState(KYTDlgCheck, true);
+  // The system clicks a native radio button that the focus reaches; with all these bits that check tells nobody.
+  constexpr KYTULONG64 kQuietFocusClick = 0x1 | KYTDlgShow | KYTDlgEnable;
+  const bool byFocus = Button() && Button()->IsTakingFocus() && (GetStyle() & kQuietFocusClick) == kQuietFocusClick;
+  SetState(KYTDlgCheck, !byFocus);
   return true;
 }
 
