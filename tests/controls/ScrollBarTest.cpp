@@ -1,10 +1,12 @@
 #include <chrono>
+#include <tuple>
 
 #include "platform/record/KYTMarshal.h"
 #include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -62,6 +64,19 @@ TEST_F(ScrollBarTest, ANewBarIsHorizontalAndEndsItsNativeRangeOneBelowTheMaximum
   EXPECT_EQ(client.right, 150);
   EXPECT_EQ(client.bottom, GetSystemMetrics(SM_CYHSCROLL) + 2);
   EXPECT_FALSE(GetWindowLongW(HandleOf(*bar), GWL_STYLE) & SBS_VERT);
+}
+
+TEST_F(ScrollBarTest, ItsGeometryIsReadWholeOrNotAtAll) {
+  bar->SetRectDimensions(3, 4, 20, 150);
+  const l_KYTDialog& letter = *bar->GetLetterObject();
+  int x = -1;
+  int y = -1;
+  int height = -1;
+  letter.GetRectDimensions(&x, &y, &height, nullptr);
+  EXPECT_EQ(std::make_tuple(x, y, height), std::make_tuple(-1, -1, -1));
+  int width = -1;
+  letter.GetRectDimensions(&x, &y, &height, &width);
+  EXPECT_EQ(std::make_tuple(x, y, height, width), std::make_tuple(3, 4, 20, 150));
 }
 
 TEST_F(ScrollBarTest, SetScrollPosTakesOnlyANewPositionInTheRange) {

@@ -48,6 +48,8 @@ EntryHistory::EntryHistory(const KYTString& name, bool kept) : _name(name), _kep
   _position = _entries.Size() + 1;
 }
 
+// A password or read-only editor never changes its list, so the copy that it read stays out of the lists of the run:
+// it would take back what another editor of the name added meanwhile.
 EntryHistory::~EntryHistory() {
   if (!_kept) return;
   if (Repository()) {

@@ -81,6 +81,7 @@ void l_KYTDlgCheckButton::RefreshIconBox() {
 bool l_KYTDlgCheckButton::DispatchEvent(int code, HWND) {
   using enum l_KYTDlgMfcPushButton::Code;
   if (code != BN_CLICKED && code != kAccelerator && code != kRepeat) return false;
+  // The first click of a double click has chosen the button in its icon box; the second would report that again.
   if (code != kRepeat && GetOriginalFather()) GetOriginalFather()->SetSelect1(Button(), 1);
   KYTNotification* notification = GetChkBDoubleClickNotification();
   if (code != kRepeat) {

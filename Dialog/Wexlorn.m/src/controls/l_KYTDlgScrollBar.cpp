@@ -151,6 +151,10 @@ bool l_KYTDlgScrollBar::DispatchEvent(int code, HWND) {
   return false;
 }
 
+void l_KYTDlgScrollBar::GetRectDimensions(int* x, int* y, int* height, int* width) const {
+  if (x && y && height && width) l_KYTDlgControl::GetRectDimensions(x, y, height, width);
+}
+
 int l_KYTDlgScrollBar::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return KYTRecord::kNotSaved;
   return SavePayload(*this, stream, _position);
