@@ -88,7 +88,7 @@ bool IsOpenExponent(std::string_view rest) {
 }
 
 /// The number that starts a text, read in the C form whatever the locale, and what follows it. A number too small for
-/// a double reads as 0.
+/// a double reads as 0. A hexadecimal form is no number here: nobody types a length as 0x10.
 struct LeadingNumber {
   double value = 0;
   std::string_view rest;

@@ -209,7 +209,8 @@ void l_KYTDlgMfcPushButton::OnLButtonDown(UINT keys, CPoint point) {
 void l_KYTDlgMfcPushButton::OnTimer(UINT_PTR id) {
   if (id != kRepeatTimer) return l_KYTDlgMfcCommonClass::OnTimer(id);
   KillTimer(GetSafeHwnd(), kRepeatTimer);
-  // A record knows nothing of the cursor.
+  // A record knows nothing of the cursor. The record engine exists only for a record, so outside one the cursor is
+  // read too.
   if (!l_KYTDialog::IsCapture() && !l_KYTDialog::IsReplay() && IsCursorOutside(*this)) return;
   SendCommand(kRepeat);
   if (_pressPoint && GetSafeHwnd()) SetTimer(GetSafeHwnd(), kRepeatTimer, kRepeatPeriod, nullptr);

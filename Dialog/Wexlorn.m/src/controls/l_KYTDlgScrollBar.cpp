@@ -114,7 +114,8 @@ void l_KYTDlgScrollBar::ShowScrolling() {
   Bar()->SetScrollInfo(info);
 }
 
-// Steps start from the letter's position, which may lie beyond the last place where the native bar shows its thumb.
+// Steps start from the letter's position, which may lie beyond the last place where the native bar shows its thumb:
+// from the native one, a line down at the end would move the bar up.
 void l_KYTDlgScrollBar::OnScroll(int code, int position) {
   if (!IsBuilt() || !Bar()) return;
   SCROLLINFO info = Bar()->GetScrollInfo();
