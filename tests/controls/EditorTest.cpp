@@ -306,7 +306,8 @@ TEST_F(EditorTest, ARichEditorIsAsTallAsAPlainOneOfAsManyLines) {
   EXPECT_EQ(fancy.bottom - fancy.top, plain.bottom - plain.top);
 }
 
-TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
+// The editor counts the lines that the layout gives it room for; its own size keeps the count that it came from.
+TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesCountsThemAndShowsNoBar) {
   auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
   auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
   auto* tall = new KYTDlgEditor(grid, "Tall", KYTDlgEdtMultiline | KYTDlgEdtWrap);
@@ -320,6 +321,9 @@ TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
     return (GetWindowLongW(HandleOf(editor), GWL_STYLE) & WS_VSCROLL) != 0;
   };
   EXPECT_TRUE(WaitUntil([&] { return !bar(*notes); })) << "the four lines fit";
+  EXPECT_EQ(notes->GetVisibleTextHeight(), 10);
+  EXPECT_EQ(tall->GetVisibleTextHeight(), 10);
+  EXPECT_EQ(tall->GetVisibleTextWidth(), 10);
 
   notes->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
   EXPECT_TRUE(WaitUntil([&] { return bar(*notes); })) << "twelve lines do not";
@@ -336,21 +340,6 @@ TEST_F(EditorTest, TheBarsFollowTheTextThatTheFieldNowHolds) {
 
   notes->SetText("one");
   EXPECT_TRUE(WaitUntil([&] { return !bar(); })) << "one line does";
-}
-
-// A layout that stretches an editor shows more of its text, and the editor counts what it shows.
-TEST_F(EditorTest, TheVisibleLinesAndCharactersFollowTheSizeThatTheLayoutGives) {
-  auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
-  auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
-  auto* tall = new KYTDlgEditor(grid, "Tall", KYTDlgEdtMultiline | KYTDlgEdtWrap);
-  notes->SetVisibleTextHeight(2);
-  tall->SetVisibleTextHeight(10);
-  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
-  tall->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
-  Show(*grid);
-  EXPECT_EQ(tall->GetVisibleTextHeight(), 10) << "its own size keeps its count";
-  EXPECT_EQ(tall->GetVisibleTextWidth(), 10);
-  EXPECT_EQ(notes->GetVisibleTextHeight(), 10);
 }
 
 // The older layout adds 4 pixels to the characters at the build, and 16 to those that the host asks for later.
