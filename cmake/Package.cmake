@@ -1,5 +1,6 @@
 # What ships: both DLLs with the runtime DLLs that they load, their import libraries, the public headers, the
-# resources, the toolchain file that a host compiles with, and a CMake package that finds them relative to itself.
+# resources, the toolchain file that a host compiles with, the documents, and a CMake package that finds them
+# relative to itself.
 # `./dev package` zips it from the release build.
 include(CMakePackageConfigHelpers)
 
@@ -14,6 +15,8 @@ install(TARGETS WexlornPlatform Wexlorn EXPORT WexlornTargets
         RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
 install(FILES ${WEXLORN_RUNTIME_DLLS} DESTINATION bin)
 install(DIRECTORY Dialog/resources DESTINATION bin)
+install(FILES README.md DESTINATION doc)
+install(DIRECTORY docs/ DESTINATION doc/docs)
 install(DIRECTORY Dialog/include/ DESTINATION include)
 install(DIRECTORY platform DESTINATION include FILES_MATCHING PATTERN *.h PATTERN Precompiled.h EXCLUDE)
 install(EXPORT WexlornTargets NAMESPACE Wexlorn:: DESTINATION ${_package_files})
