@@ -57,6 +57,36 @@ void PrintOpacity() {
   delete dialog;
 }
 
+/// Prints the notifications of a dialog box whose Cancel button has the focus when Enter is pressed.
+void PrintEnterOnAFocusedCancel() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Question", KYTDlgWndBtnOKCancel);
+  Show(*dialog);
+  NotificationLog log(*dialog);
+  SetFocus(ButtonOf(*dialog, KYTDlgWndCANCEL));
+  keyboard.Press(VK_RETURN);
+  for (const std::string& each : log.Take()) std::printf("%s\n", each.c_str());
+  delete dialog;
+}
+
+TEST(DialogEnterTest, OnTheOlderImagePathEnterKeepsToTheDefaultButtonWhateverHasTheFocus) {
+  const struct {
+    const char* highDPIOff;
+    const char* clicked;
+    const char* notClicked;
+  } cases[] = {
+      {"1", "KYTDlgDiaOKNotification", "KYTDlgDiaCANCELNotification"},
+      {nullptr, "KYTDlgDiaCANCELNotification", "KYTDlgDiaOKNotification"},
+  };
+  for (const auto& each : cases) {
+    Variables variables = {{"KYTDlgHighDPI_OFF", std::nullopt}};
+    if (each.highDPIOff) variables["KYTDlgHighDPI_OFF"] = each.highDPIOff;
+    const std::string output = RunInChild({.variables = variables}, PrintEnterOnAFocusedCancel).output;
+    EXPECT_THAT(output, testing::HasSubstr(each.clicked)) << output;
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr(each.notClicked))) << output;
+  }
+}
+
 TEST(DialogTransparencyTest, TheSwitchFadesDialogBoxesByAPercentageKeptWithinZeroAndAHundred) {
   for (const auto& [percent, opacity] : {std::pair{"40", "153"}, {"150", "0"}, {"-5", "-1"}}) {
     EXPECT_THAT(RunInChild({.variables = {{"KYTDlgDialogTransparency", percent}}}, PrintOpacity).output,

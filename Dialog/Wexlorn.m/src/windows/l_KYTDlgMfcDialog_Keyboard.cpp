@@ -250,7 +250,7 @@ std::optional<BOOL> l_KYTDlgMfcDialog::TranslateTab() {
 
 std::optional<BOOL> l_KYTDlgMfcDialog::TranslateEnter(HWND target) {
   if (IsDroppedCombo(target)) return FALSE;
-  const CWnd* button = GetDialog()->GetDefaultPushButton();
+  const CWnd* button = GetDialog()->GetEnterPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
   button->SendMessage(BM_CLICK);
   return TRUE;

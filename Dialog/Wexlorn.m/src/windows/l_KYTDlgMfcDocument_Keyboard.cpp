@@ -403,8 +403,7 @@ bool Translation::StealForField(HWND target) {
 
 std::optional<BOOL> Translation::TranslateEnter() {
   if (GetActiveWindow() != _frame.GetSafeHwnd()) return std::nullopt;
-  // The temporary default button stands in for the window's own.
-  const CWnd* button = _document.GetDefaultPushButton();
+  const CWnd* button = _document.GetEnterPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
   button->SendMessage(BM_CLICK);
   return TRUE;
