@@ -40,8 +40,7 @@ constexpr int kTabHeightAboveText = 5;
 /// The height of a line of the dialog font, its leading included.
 int TextHeight() {
   const HDC screen = GetDC(nullptr);
-  const HFONT font = l_KYTDialog::hFont ? l_KYTDialog::hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  const HGDIOBJ former = SelectObject(screen, font);
+  const HGDIOBJ former = SelectObject(screen, l_KYTDlgDocument::RegularFont());
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen, &metrics);
   SelectObject(screen, former);
@@ -50,6 +49,10 @@ int TextHeight() {
 }
 
 }  // namespace
+
+HFONT l_KYTDlgDocument::RegularFont() {
+  return l_KYTDialog::hFont ? l_KYTDialog::hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 int l_KYTDlgDocument::sMdiTabHeight = 0;
 bool l_KYTDlgDocument::sDelAccelActive = false;
