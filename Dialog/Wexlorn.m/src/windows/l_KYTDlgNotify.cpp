@@ -349,11 +349,7 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   } else if (!GetAPIObject() || !IsReplay()) {
     answer = ShowMessageBox(light);
   } else {
-    if (wasInDisplayBlocked) {
-      ReportReplayFailure("KYTDlgNotify::DisplayBlocked called under DisplayBlocked.",
-                          "Abnormal situation. Please check nesting DisplayBlocked.", kNestedDisplayCode);
-    }
-    answer = ReplayBlocked(title);
+    answer = ReplayBlocked(light, wasInDisplayBlocked);
   }
 
   l_KYTInteractiveApplication::SetInDisplayBlocked(wasInDisplayBlocked);
@@ -363,14 +359,17 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   return answer;
 }
 
-int l_KYTDlgNotify::ReplayBlocked(const KYTUnicodeString& title) {
+int l_KYTDlgNotify::ReplayBlocked(bool light, bool nested) {
   _answerIndex = 0;
-  ShowMessageBox(false);
+  ShowMessageBox(light);
   const bool wasInLoop = std::exchange(inReplayLoop, true);
   SetDisplayBlockedMessage(Description("  DisplayBlocked was called for the following object."));
   TraceRecord(1, "/REPLAY/ KYTDlgNotify::DisplayBlocked         Before loop Windows\n%s\n",
               GetDisplayBlockedMessage().ConvertToChar());
-  static_cast<void>(title);
+  if (nested) {
+    ReportReplayFailure("KYTDlgNotify::DisplayBlocked called under DisplayBlocked.",
+                        "Abnormal situation. Please check nesting DisplayBlocked.", kNestedDisplayCode);
+  }
 
   if (l_KYTInteractiveApplication::IsBeginApplicationFinished) {
     const int passes =
@@ -431,7 +430,8 @@ int l_KYTDlgNotify::ShowMessageBox(bool light) {
       TimedBox::Show(owner, _text, _title, type, language);
     } else if (const int watched = KYTDlgR5MWatcherObject::DisplayBlocked(this);
                watched != KYTDlgR5MWatcherObject::kNotHandled) {
-      answer = AnswerOfSystem(watched);
+      // The watcher chooses among the box's own answers, not among the system's.
+      answer = watched;
     } else {
       const InactivityTimeout timeout;
       answer = AnswerOfSystem(MessageBoxExW(owner, _text.c_str(), _title.c_str(), type, language));
@@ -472,8 +472,7 @@ void l_KYTDlgNotify::ShowNonBlocking() {
       Advise(notification);
     }
   } else if (IsRecordTraced(1)) {
-    TimedBox::Show(ChooseBoxOwner(), _text, _title, IconOf(GetStyle()).type | ButtonSetOf(GetStyle()).type,
-                   GetUILanguageId());
+    ShowMessageBox(false);
     Print("/REPLAY KYTDlgNotify::update\n%s",
           Description("  The following object is displayed by the application but is not physically visible.")
               .ConvertToChar());
