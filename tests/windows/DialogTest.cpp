@@ -15,6 +15,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -469,6 +470,33 @@ TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
     RunningApplication application;
     EXPECT_EQ(RectOf(HandleOf(*kOpen(application))), kPlace);
   });
+}
+
+/// Opens an MDI child that keeps its size, gives its window `size` when that is not empty, and prints its client size.
+void OpenRememberedChild(const std::string& size) {
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main", KYTDlgWndFrameMDI);
+  Show(*document);
+  auto* child = new KYTDlgDialog(document, "Remembered", KYTDlgWndChildMDI | KYTDlgWndSavePreferences);
+  new KYTDlgPushButton(child, "Content");
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  Idle();
+  if (CSize given; std::sscanf(size.c_str(), "%ld %ld", &given.cx, &given.cy) == 2) {
+    SetWindowPos(HandleOf(*child), nullptr, 0, 0, given.cx, given.cy, SWP_NOMOVE | SWP_NOZORDER);
+    Idle();
+  }
+  CRect client;
+  GetClientRect(HandleOf(*child), &client);
+  std::printf("client %ld %ld\n", client.Width(), client.Height());
+}
+
+TEST(DialogGeometryTest, AnMDIChildComesBackAtItsSavedSize) {
+  const std::string resized = RunInChild({}, OpenRememberedChild, "420 330").output;
+  const std::size_t line = resized.find("client ");
+  ASSERT_NE(line, std::string::npos) << resized;
+  const std::string size = resized.substr(line, resized.find('\n', line) - line);
+  EXPECT_NE(RunInChild({}, OpenRememberedChild, "").output.find(size), std::string::npos) << size;
 }
 
 TEST(DialogRecordTest, ACapturedPressReplaysInASecondProcess) {

@@ -207,9 +207,11 @@ void l_KYTDlgDialog::ShowModeless(bool activate) {
 }
 
 void l_KYTDlgDialog::Place() {
-  if (IsPopup() && !IsMinimized() && !IsMaximized() && !GetFullScreen()) {
-    // The size comes first, since it decides whether the window fits at its place.
-    if (_placementPending) readForKYTDlgWndSavePreferences();
+  const bool restored = !IsMinimized() && !IsMaximized() && !GetFullScreen();
+  // Every form gets its saved size back, and only a popup is placed. The size comes first, since it decides whether
+  // the window fits at its place.
+  if (_placementPending && restored && GetHwnd()) readForKYTDlgWndSavePreferences();
+  if (IsPopup() && restored) {
     if (HasStyle(KYTDlgWndTopRight)) {
       PlaceTopRight();
     } else if (const std::optional<Corner> corner = ChooseCorner()) {
