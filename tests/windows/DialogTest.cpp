@@ -499,6 +499,23 @@ TEST(DialogGeometryTest, AnMDIChildComesBackAtItsSavedSize) {
   EXPECT_NE(RunInChild({}, OpenRememberedChild, "").output.find(size), std::string::npos) << size;
 }
 
+TEST(DialogSystemMenuTest, AnMDIChildOffersToClearTheConsoleAsAPopupDoes) {
+  RUN_WITH_VARIABLES({"BRUMOOUTPUT", "console"});
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main", KYTDlgWndFrameMDI);
+  Show(*document);
+  auto* child = new KYTDlgDialog(document, "Child", KYTDlgWndChildMDI);
+  auto* popup = new KYTDlgDialog(document, "Popup", KYTDlgWndBtnClose);
+  for (KYTDlgDialog* dialog : {child, popup}) {
+    dialog->SetVisibility(KYTDlgShow);
+    ASSERT_TRUE(WaitUntil([dialog] { return HandleOf(*dialog) && IsWindowVisible(HandleOf(*dialog)); }));
+    const HMENU menu = GetSystemMenu(HandleOf(*dialog), FALSE);
+    std::wstring last(32, L'\0');
+    last.resize(GetMenuStringW(menu, GetMenuItemCount(menu) - 1, last.data(), 32, MF_BYPOSITION));
+    EXPECT_EQ(last, L"Clear console") << dialog->GetName().View();
+  }
+}
+
 TEST(DialogRecordTest, ACapturedPressReplaysInASecondProcess) {
   const std::string folder = (TempFolder() / "record").string();
   RunInChild({.variables = {{"KYTRECORDCAPTURE", folder}}}, [] {
