@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/MainWindowTest.h"
+#include "tests/support/MenuProbes.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
@@ -235,6 +239,25 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonUntilThatIsDestroyed) {
   log.Take();
   keyboard.Press(VK_RETURN);
   EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST_F(DialogTest, AButtonWhoseMenuComesUnderTheLeftButtonOpensItWhereItIsPressed) {
+  KYTDlgDialog* dialog = Make("Panel", KYTDlgWndNoButton);
+  KYTDlgPushButtonProtected::SetContextualMenuActiveUnderLeftButton(content, true);
+  (new KYTDlgPushItem(new KYTDlgContextualMenu(content, "Menu"), "Item"))->SetTitle("Item");
+  Show(*dialog);
+
+  std::optional<CPoint> opened;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    opened = l_KYTDialog::GetCtxPoint();
+    keyboard.Press(VK_ESCAPE);
+  });
+  POINT pressed{3, 4};
+  mouse.Click(Place(*content, pressed));
+  ASSERT_TRUE(WaitUntil([&] { return opened && !InMenu(); }));
+  ClientToScreen(HandleOf(*content), &pressed);
+  EXPECT_EQ(*opened, CPoint(pressed));
 }
 
 TEST_F(DialogTest, BlockingDisplayAnswersWithTheButton) {

@@ -150,7 +150,7 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
     if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(*message)) return *answer;
   }
   if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
-  RequestContextualMenu(*message, *this, *dialog);
+  RequestContextualMenu(*message, *this, *dialog, LeftButtonMenuPlace::Click);
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
 
