@@ -273,6 +273,26 @@ TEST_F(DialogTest, BlockingDisplayAnswersWithTheButton) {
   }
 }
 
+TEST_F(DialogTest, AModalDialogLeavesWindowsMadeWithoutTheLibraryToTheirOwner) {
+  const HWND foreign = CreateWindowExW(0, L"STATIC", L"Plug-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 100,
+                                       nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(foreign, nullptr);
+  KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
+  bool foreignEnabled = false;
+  bool mainEnabled = true;
+  ModalDriver driver;
+  driver.When([&] { return IsWindowVisible(HandleOf(*dialog)) != FALSE; },
+              [&] {
+                foreignEnabled = IsWindowEnabled(foreign) != FALSE;
+                mainEnabled = IsWindowEnabled(HandleOf(*main)) != FALSE;
+                keyboard.Press(VK_ESCAPE);
+              });
+  Inside(*dialog).DisplayBlocked();
+  EXPECT_TRUE(foreignEnabled);
+  EXPECT_FALSE(mainEnabled);
+  DestroyWindow(foreign);
+}
+
 TEST_F(DialogTest, BlockingDisplaySurvivesItsDestructionAndLeavesTheQuit) {
   for (const bool pressesOK : {true, false}) {
     KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
