@@ -26,8 +26,6 @@ constexpr int kDefaultReplayTimer = 500;
 constexpr int kNestedDisplayCode = 2;
 constexpr int kNoResponseCode = 1;
 
-/// Set when a message box is destroyed while its replayed display waits; lowered when a display starts.
-bool destroyedDuringReplayLoop = false;
 /// True while a replayed blocking display waits for its answer.
 bool inReplayLoop = false;
 
@@ -185,9 +183,7 @@ l_KYTDlgNotify::l_KYTDlgNotify(l_KYTInteractiveApplication* application, const K
   if (style & KYTDlgNfyEasyWarning) application->RemoveWindow(this);
 }
 
-l_KYTDlgNotify::~l_KYTDlgNotify() {
-  if (inReplayLoop && _inBlockingDisplay) destroyedDuringReplayLoop = true;
-}
+l_KYTDlgNotify::~l_KYTDlgNotify() = default;
 
 void l_KYTDlgNotify::commonInit(KYTULONG64 style) {
   if (style & KYTDlgNfyEasyWarning) {
@@ -310,7 +306,6 @@ int l_KYTDlgNotify::ShowEasyWarning(const KYTUnicodeString& text, const KYTUnico
 int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicodeString& title, bool light) {
   // A callback may delete the box while it is up: the guard keeps the letter until this returns.
   const BlockingDisplay display(*this);
-  destroyedDuringReplayLoop = false;
   // The catalog's texts come first, so that the ones given here are not replaced afterwards.
   EnsureResources();
   if (HasStyle(KYTDlgNfyOK) && KYTApplicationStartMode() != 0) {
@@ -372,8 +367,7 @@ int l_KYTDlgNotify::ReplayBlocked(bool light, bool nested) {
   }
 
   if (l_KYTInteractiveApplication::IsBeginApplicationFinished) {
-    const int passes =
-        PumpForReplayedAnswer([this] { return _answerIndex == 0 && !destroyedDuringReplayLoop && !GetKeepQuiet(); });
+    const int passes = PumpForReplayedAnswer([this] { return _answerIndex == 0 && !GetKeepQuiet(); });
     if (passes > 1) {
       Print(
           "/REPLAY/ RestoreState WARNING : KYTDlgNotify::DisplayBlocked. More than one notification read from record "
@@ -381,7 +375,8 @@ int l_KYTDlgNotify::ReplayBlocked(bool light, bool nested) {
           passes);
     }
     TraceRecord(1, "/REPLAY/ KYTDlgNotify::DisplayBlocked         After loop Windows\n");
-    if (destroyedDuringReplayLoop || GetKeepQuiet()) {
+    // A box that is asked to go away lives on until its display returns, and the request is what ends the wait.
+    if (GetKeepQuiet()) {
       ReportReplayFailure("KYTDlgNotify::DisplayBlocked No appropriate response retrieved", "", kNoResponseCode);
     }
   } else {
