@@ -185,6 +185,7 @@ void l_KYTDlgDocument::ShowFloatingFrames(bool show) {
     auto* frame = bar->IsFloating() ? dynamic_cast<l_KYTDlgFloatingFrame*>(bar->GetFloatingFrame()) : nullptr;
     if (!frame || !frame->GetSafeHwnd()) continue;
     l_KYTDlgToolBar* toolBar = frame->GetToolBar();
+    // Another main window's tool bars are its own to hide: nothing here would show them again.
     if (toolBar && toolBar->GetMainWindowLetter() != this) continue;
     // A frame shows while it holds a shown tool bar of its own; an icon box shows its palette itself.
     const bool holdsShown = toolBar && toolBar->IsShown() && toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox;
