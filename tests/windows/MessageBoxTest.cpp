@@ -11,6 +11,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -96,6 +97,33 @@ TEST(MessageBoxReplayTest, ABoxShownWithoutBlockingInATracedReplayIsAnnouncedAnd
     EXPECT_THAT(result.output, testing::HasSubstr(each.seen)) << result.output;
     EXPECT_THAT(result.output, testing::HasSubstr("/REPLAY KYTDlgNotify::update\n"));
   }
+}
+
+/// Shows a box as if another blocking display were under way.
+void ShowABoxInsideAnother() {
+  RunningApplication application;
+  auto* box = new KYTDlgNotify(&application, "Nested", KYTDlgNfyInformation);
+  l_KYTInteractiveApplication::SetInDisplayBlocked(true);
+  box->DisplayBlocked("Saved", "Nested");
+  l_KYTInteractiveApplication::SetInDisplayBlocked(false);
+  delete box;
+}
+
+TEST(MessageBoxReplayTest, ANestedDisplayInAReplayIsReportedOnceItsBoxHasCome) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, StartAndEnd);
+  const std::string output = RunInChild({.variables = {{"KYTRECORDREPLAY", record},
+                                                       {"RECORD_TRACE", "1"},
+                                                       {"KYTRECORDREPLAYTIMER", "1"},
+                                                       {"KYTDevelopmentStage", "1"}}},
+                                        ShowABoxInsideAnother)
+                                 .output;
+  const std::size_t before = output.find("Before loop Windows");
+  const std::size_t report = output.find("RECORD ERROR RC = 2 KYTDlgNotify::DisplayBlocked called under DisplayBlocked.");
+  ASSERT_NE(report, std::string::npos) << output;
+  EXPECT_LT(before, report);
+  // The advice ends its line, like the report.
+  EXPECT_NE(output.find("capture the scenario again.\r\n\n", report), std::string::npos) << output;
 }
 
 using MessageBoxTest = MainWindowTest;
