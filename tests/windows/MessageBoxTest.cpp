@@ -119,7 +119,8 @@ TEST(MessageBoxReplayTest, ANestedDisplayInAReplayIsReportedOnceItsBoxHasCome) {
                                         ShowABoxInsideAnother)
                                  .output;
   const std::size_t before = output.find("Before loop Windows");
-  const std::size_t report = output.find("RECORD ERROR RC = 2 KYTDlgNotify::DisplayBlocked called under DisplayBlocked.");
+  const std::size_t report =
+      output.find("RECORD ERROR RC = 2 KYTDlgNotify::DisplayBlocked called under DisplayBlocked.");
   ASSERT_NE(report, std::string::npos) << output;
   EXPECT_LT(before, report);
   // The advice ends its line, like the report.
