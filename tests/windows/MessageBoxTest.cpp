@@ -99,6 +99,25 @@ TEST(MessageBoxReplayTest, ABoxShownWithoutBlockingInATracedReplayIsAnnouncedAnd
   }
 }
 
+/// Shows a box in the light form, and prints whether the host heard of it.
+void ShowALightBox() {
+  RunningApplication application;
+  KYTEventSubscriber host;
+  int entered = 0;
+  host.AddCallback(&application, KYTInteractiveApplication::DLGNOTIFYENTER(), [&] { ++entered; });
+  auto* box = new KYTDlgNotify(&application, "Light", KYTDlgNfyInformation);
+  KYTDlgNotifyProtected::DisplayBlockedSimplified(box, "Saved", "Light");
+  std::printf("light entered %d\n", entered);
+  delete box;
+}
+
+TEST(MessageBoxReplayTest, TheLightFormStaysLightInAReplay) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, StartAndEnd);
+  const Variables variables = {{"KYTRECORDREPLAY", record}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = variables}, ShowALightBox).output, testing::HasSubstr("light entered 0\n"));
+}
+
 /// Shows a box as if another blocking display were under way.
 void ShowABoxInsideAnother() {
   RunningApplication application;
