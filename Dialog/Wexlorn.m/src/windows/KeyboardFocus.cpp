@@ -86,7 +86,7 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter,
   if (held(VK_SHIFT)) keys |= MK_SHIFT;
   if (held(VK_CONTROL)) keys |= MK_CONTROL;
   if (held(VK_MBUTTON)) keys |= MK_MBUTTON;
-  // A menu is refused while the left button is down, which it is for the press that opens this one.
+  // A request with the left button down opens no menu, and the press that opens this one holds that button down.
   if (!leftButton && held(VK_LBUTTON)) keys |= MK_LBUTTON;
   POINT point{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
   if (leftButton && place == LeftButtonMenuPlace::ButtonTop) {
