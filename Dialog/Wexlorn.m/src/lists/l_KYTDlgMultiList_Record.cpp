@@ -118,7 +118,7 @@ int l_KYTDlgMultiList::RestoreState(KYTNotification* notification, KYTMarshal& s
     if (IsColumn(_editedColumn) && _editedRow >= 0) {
       Column& cells = _columns[static_cast<size_t>(_editedColumn)];
       if (_editedRow < static_cast<int>(cells.size()) && cells[_editedRow]) {
-        cells[_editedRow]->SetText(text);
+        WritableCell(_editedColumn, _editedRow)->SetText(text);
         TraceRestoreDetail("row = %d column= %d text = >%s<\n", _editedRow, _editedColumn, text.CastToCharPtr());
       }
     }

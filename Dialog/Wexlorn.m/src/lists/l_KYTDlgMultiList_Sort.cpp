@@ -68,6 +68,8 @@ void l_KYTDlgMultiList::SortColumn(int column) {
   int& direction = _directions[static_cast<size_t>(column)];
   direction = direction == 1 ? 2 : 1;
   sort();
+  // The rows show the new order at the update, with the selection on the rows of its lines and the arrow on the title.
+  RequestChange(Change::Selection | Change::Contents | Change::Header);
 }
 
 void l_KYTDlgMultiList::sort() {

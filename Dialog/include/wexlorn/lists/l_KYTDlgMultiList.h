@@ -53,12 +53,15 @@ class WEXLORN_API ListItem {
 /// The letter of a multi-column list: the columns of cells, their attributes, the selection and the display order.
 ///
 /// The model is column-major, and column 0 holds the line count and the selection. Entry k of the display order is the
-/// line shown on row k. The native list is virtual: it asks for nothing but the row count, and draws each row from the
-/// model, so that filling and sorting cost the model's work alone.
+/// line shown on row k. The native list is virtual: it holds nothing but the row count, so that filling and sorting
+/// cost the model's work alone. What its rows show is the list's own copy of the rows as the last update left them,
+/// which shares the cells with the model, so that a change reaches the screen at the update and not before.
 class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
  public:
   using CompareFunction = KYTDlgMultiList::CompareFunction;
-  using Column = std::vector<std::unique_ptr<ListItem>>;
+  /// Shared with the rows that the window shows, until the model changes the cell (`WritableCell`).
+  using Cell = std::shared_ptr<ListItem>;
+  using Column = std::vector<Cell>;
 
   struct Change : l_KYTDlgControl::Change {
     static constexpr std::uint64_t Header = 0x10;
@@ -110,8 +113,10 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual void SetColumnPixelWidth(int column, int pixels);
   virtual int GetVisibleColumnCount() const { return _visibleColumnCount; }
   virtual void SetVisibleColumnCount(int count) { _visibleColumnCount = count; }
-  /// The cell shown on a displayed row, or null.
+  /// The cell of the line that the display order puts on a row, or null.
   virtual ListItem* GetListItem(int row, int column) const;
+  /// The cell that the window shows on a row since the last update, or null.
+  const ListItem* GetShownItem(int row, int column) const;
   virtual bool IsRowEditable(int line) const;
   virtual bool IsColumnEditable(int column) const;
   bool IsCellEditable(int line, int column) const { return IsRowEditable(line) || IsColumnEditable(column); }
@@ -232,6 +237,10 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   /// The line shown on a row; a row that the order does not reach shows its own line.
   int LineOfRow(int row) const { return row >= 0 && row < static_cast<int>(_order.size()) ? _order[row] : row; }
   void OrderChanged() { _rowsStale = true; }
+  /// The cell of a line, alone in the model, so that changing it leaves the shown rows as they are.
+  ListItem* WritableCell(int column, int line);
+  /// Copies the rows of the display order as the window is to show them.
+  void TakeShownRows(int lines);
   void SelectLine(int line, bool selected);
   void ResetSort();
   void SortAgainAfterDeletion();
@@ -255,6 +264,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   void OnEndLabelEdit(const wchar_t* text);
   bool FitIconColumn(int column);
   void PlaceEditor(int row);
+  void ShowEditedCell(int row);
   void AnswerDisplayInfo(NMLVDISPINFOW& info) const;
 
   void SaveSelection(KYTMarshal& stream);
@@ -277,6 +287,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   std::vector<int> _appliedWidths;  ///< One per native column; -1 asks the update to compute it.
 
   std::vector<int> _order;
+  std::vector<std::shared_ptr<const ListItem>> _shownCells;  ///< Row-major, `_shownColumns` a row.
+  int _shownColumns = 0;
   mutable std::vector<int> _rowOfLine;
   mutable bool _rowsStale = true;
   int _sortColumn = -1;
