@@ -287,6 +287,51 @@ TEST_F(MenuTest, TheOlderImagePathDrawsTheCheckMarkOfAnEntryWithoutIconInAFrame)
   DeleteDC(dc);
 }
 
+// A look that names no check mark leaves a checked entry without icon its sunken frame alone, at the top of its icon
+// cell however tall the entry.
+TEST_F(MenuTest, ACheckedEntryWithoutAnyImageShowsItsFrameAloneAtTheTopOfItsIconCell) {
+  WriteTempFile("Dialog2.rsc", "CheckItem.icon = \"\"\n");
+  RUN_WITH_VARIABLES({"KYTCatalogPath", TempFolder().string()});
+  int width = 16;
+  int height = 16;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &width;
+  record.iconHeight = &height;
+  record.displayText = KYTUnicodeString("Grid");
+  constexpr int kTall = 40;
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, kTall);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  const auto draw = [&](UINT state) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_MENU;
+    item.itemState = state;
+    item.hDC = dc;
+    item.rcItem = {0, 0, 120, kTall};
+    item.itemData = reinterpret_cast<ULONG_PTR>(&record);
+    EXPECT_TRUE(l_KYTDlgMfcMenu::DrawEntry(item));
+  };
+  const int m = l_KYTDlgMfcMenu::Margin();
+  const auto inside = [&] {
+    std::vector<COLORREF> pixels;
+    for (int y = m + 1; y < m + height - 1; ++y) {
+      for (int x = m + 1; x < m + width - 1; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    return pixels;
+  };
+  draw(0);
+  const std::vector<COLORREF> unchecked = inside();
+  draw(ODS_CHECKED);
+  EXPECT_EQ(GetPixel(dc, m + width / 2, m), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(GetPixel(dc, m + width / 2, m + height - 1), GetSysColor(COLOR_3DHILIGHT));
+  EXPECT_EQ(inside(), unchecked);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
   KYTDlgSubMenu* file = SubMenu(bar, "File");
   Show(*document);

@@ -148,28 +148,16 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
   return l_KYTDlgRsc::SubMenuTextColor;
 }
 
-/// A tick, for a check mark whose image the look does not supply.
-void DrawTick(Gdiplus::Graphics& graphics, const Gdiplus::Rect& cell, COLORREF colour) {
-  const float scale = static_cast<float>(l_KYTInteractiveApplication::GetDPIScaleRatio());
-  Gdiplus::Pen pen(ColourOf(colour), 2 * scale);
-  const auto at = [&cell](float x, float y) {
-    return Gdiplus::PointF(static_cast<float>(cell.X) + x * static_cast<float>(cell.Width),
-                           static_cast<float>(cell.Y) + y * static_cast<float>(cell.Height));
-  };
-  const Gdiplus::PointF points[] = {at(0.28F, 0.52F), at(0.44F, 0.68F), at(0.74F, 0.34F)};
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  graphics.DrawLines(&pen, points, 3);
-}
-
-void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record, COLORREF text) {
+// The image is centred in the entry's height, and the frame of a checked entry stands at the top of the icon cell; a
+// checked entry without any image shows the frame alone.
+void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
   const RECT& rect = item.rcItem;
   const bool grayed = (item.itemState & ODS_GRAYED) != 0;
   const bool checked = (item.itemState & ODS_CHECKED) != 0;
   const int m = l_KYTDlgMfcMenu::Margin();
   const int height = rect.bottom - rect.top;
   Gdiplus::Graphics graphics(dc);
-  const Gdiplus::Rect cell(rect.left + m, rect.top + (height - *record.iconHeight) / 2, *record.iconWidth,
-                           *record.iconHeight);
+  const Gdiplus::Rect cell(rect.left + m, rect.top + m, *record.iconWidth, *record.iconHeight);
 
   l_KYTDlgBitmap* image = record.GetImage(grayed);
   Ref<l_KYTDlgBitmap> mark;
@@ -183,8 +171,6 @@ void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemDa
     const int imageHeight = static_cast<int>(bitmap->GetHeight());
     graphics.DrawImage(bitmap, rect.left + m + (*record.iconWidth - width) / 2, rect.top + (height - imageHeight) / 2,
                        width, imageHeight);
-  } else if (checked) {
-    DrawTick(graphics, cell, grayed ? GetSysColor(COLOR_BTNSHADOW) : text);
   }
   if (checked) {
     const RECT frame{cell.X, cell.Y, cell.X + cell.Width, cell.Y + cell.Height};
@@ -436,7 +422,7 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
     RestoreDC(dc, saved);
     return true;
   }
-  if (!record->menuBar) DrawImageAndMark(dc, item, *record, text);
+  if (!record->menuBar) DrawImageAndMark(dc, item, *record);
 
   const bool grayed = (item.itemState & ODS_GRAYED) != 0;
   const bool embossed = grayed && (item.itemState & ODS_SELECTED) != 0;
