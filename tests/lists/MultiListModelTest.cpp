@@ -273,5 +273,29 @@ TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidd
   for (int column = 0; column < 3; ++column) EXPECT_EQ(list->GetColumnVisibility(column), KYTDlgHide) << column;
 }
 
+// The system cannot show the scroll bar of a list too low for it, and Wine reports no such bar: the rule is asked alone.
+TEST(MultiListScrollBarRule, OnlyAOneLineListOfTheHostDialogsGrowsAndOnlyForABarOffScreen) {
+  struct Case {
+    const char* dialog;
+    int lines;
+    bool withoutBar;
+    DWORD state;
+    bool grows;
+  };
+  const Case cases[] = {
+      {"PropertyDialog", 1, true, STATE_SYSTEM_OFFSCREEN, true},
+      {"FilterDialog", 1, true, STATE_SYSTEM_OFFSCREEN, true},
+      {"Other", 1, true, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 2, true, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 1, false, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 1, true, 0, false},
+      {"PropertyDialog", 1, true, STATE_SYSTEM_INVISIBLE, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(l_KYTDlgMultiList::GrowsForScrollBar(c.dialog, c.lines, c.withoutBar, c.state), c.grows)
+        << c.dialog << " " << c.lines << " " << c.withoutBar << " " << c.state;
+  }
+}
+
 }  // namespace
 }  // namespace wexlorn::test

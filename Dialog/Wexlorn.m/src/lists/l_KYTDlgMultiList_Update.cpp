@@ -3,7 +3,9 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <string_view>
 
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
@@ -13,6 +15,7 @@
 #include "wexlorn/lists/l_KYTDlgMfcMultiList.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
 
@@ -28,6 +31,9 @@ constexpr int kDefaultVisibleCharacters = 10;
 constexpr int kMostVisibleCharacters = 255;
 /// How many of a column's longest texts are measured at most; beyond, the widest so far stands.
 constexpr int kMostMeasuredTexts = 2000;
+
+/// The dialog boxes of the host applications whose one-line lists grow to show a horizontal scroll bar.
+constexpr std::array<std::string_view, 2> kGrowingHostDialogs = {"PropertyDialog", "FilterDialog"};
 
 /// Set by the first list that follows its first line, and from then on every list passes it to its partners.
 bool topSynchronization = false;
@@ -192,6 +198,7 @@ void l_KYTDlgMultiList::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
   const ScopedValue updating(_updating, true);
 
+  GrowForScrollBar();
   const int lines = keepEqualColumnSizes();
   if (std::exchange(_recomputeFirstLine, false)) {
     _firstLine = FirstLineFromWindow();
@@ -205,6 +212,27 @@ void l_KYTDlgMultiList::update(std::uint64_t forced) {
   if (TakeChange(Change::FirstLine, forced)) topSynchronization = true;
   l_KYTDlgControl::update(forced);
   if (topSynchronization && List()) ScrollToFirstLine();
+}
+
+bool l_KYTDlgMultiList::GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar,
+                                          DWORD barState) {
+  const std::string_view name(dialog.c_str());
+  return withoutBar && visibleLines == 1 && barState == STATE_SYSTEM_OFFSCREEN &&
+         std::find(kGrowingHostDialogs.begin(), kGrowingHostDialogs.end(), name) != kGrowingHostDialogs.end();
+}
+
+void l_KYTDlgMultiList::GrowForScrollBar() {
+  if (!_noHorizontalScrollBar) return;
+  const l_KYTDlgWindow* window = GetWindowFather();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!window || !GetScrollBarInfo(List()->GetSafeHwnd(), OBJID_HSCROLL, &bar) ||
+      !GrowsForScrollBar(window->GetName(), _visibleLineCount, _noHorizontalScrollBar, bar.rgstate[0])) {
+    return;
+  }
+  SetRectHeight(GetRectHeight() + GetSystemMetrics(SM_CYHSCROLL));
+  _noHorizontalScrollBar = false;
+  SetUpdateStateFlag(Change::Size);
 }
 
 void l_KYTDlgMultiList::ShowHeader() {

@@ -189,6 +189,10 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int GetFirstLine() const { return _firstLine; }
   virtual int SetFirstLine(int row);
   int findFirstIndexWithPositiveRectTop_BinarySearch();
+  /// Whether a list grows by a horizontal scroll bar's height: in two dialog boxes of the host applications,
+  /// "PropertyDialog" and "FilterDialog", a one-line list built without room for the bar grows once its columns
+  /// overflow and the system keeps the bar off screen (`barState`, the bar's first state entry).
+  static bool GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar, DWORD barState);
   /// The width in pixels that the rule of automatic widths gives a column, with or without its icons.
   int ComputeColumnWidth(int column, bool withIcons) const;
 
@@ -246,6 +250,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   void SortAgainAfterDeletion();
 
   void InsertNativeColumns(int from, int to);
+  void GrowForScrollBar();
   void ShowHeader();
   void ShowContents(int lines);
   void ShowWidths();
