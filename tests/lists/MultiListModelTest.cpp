@@ -146,6 +146,13 @@ TEST_F(MultiListModelTest, SortingOrdersTextsNumbersAndIconsAndReversesOnTheSeco
   numbers->SortColumn(0);
   EXPECT_THAT(Shown(*numbers), ElementsAre("", "-2.5", "10"));
   EXPECT_EQ(KYTDlgMultiListProtected::GetSortedRowIndex(numbers, 0), 2);
+  // The comparisons that take two pointers ask the list sorted last.
+  const int ten = 0;
+  const int none = 2;
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnNUM(&ten, &none), 1);
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnABC(&ten, &ten), 0);
+  delete numbers;
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnNUM(&ten, &none), 0) << "no list is being sorted any more";
 
   auto* icons = Make();
   icons->SetColumnItem(0, "", "z");
@@ -273,7 +280,8 @@ TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidd
   for (int column = 0; column < 3; ++column) EXPECT_EQ(list->GetColumnVisibility(column), KYTDlgHide) << column;
 }
 
-// The system cannot show the scroll bar of a list too low for it, and Wine reports no such bar: the rule is asked alone.
+// The system cannot show the scroll bar of a list too low for it, and Wine reports no such bar: the rule is asked
+// alone.
 TEST(MultiListScrollBarRule, OnlyAOneLineListOfTheHostDialogsGrowsAndOnlyForABarOffScreen) {
   struct Case {
     const char* dialog;

@@ -99,10 +99,12 @@ l_KYTDlgMultiList::l_KYTDlgMultiList(l_KYTDialog* father, const KYTString& name,
 
 l_KYTDlgMultiList::~l_KYTDlgMultiList() {
   LeavePartners();
+  ForgetSortedList();
 }
 
 void l_KYTDlgMultiList::Destroy(bool deleteIt) {
   if (deleteIt) LeavePartners();
+  ForgetSortedList();
   l_KYTDlgControl::Destroy(deleteIt);
 }
 

@@ -55,7 +55,34 @@ int CompareByUser(l_KYTDlgMultiList::CompareFunction compare, const KYTUnicodeSt
   return compare(first, second) > 0 ? 1 : 0;
 }
 
+/// The list whose sort began last, for the comparisons that a sort routine calls with two pointers alone.
+l_KYTDlgMultiList* sortedList = nullptr;
+
+int AskSortedList(int (l_KYTDlgMultiList::*compare)(int, int), const int* first, const int* second) {
+  return sortedList && first && second ? (sortedList->*compare)(*first, *second) : 0;
+}
+
 }  // namespace
+
+int l_KYTDlgMultiList::sortcolumnABC(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnABC, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnNUM(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnNUM, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnUSR(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnUSR, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnICON(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnICON, first, second);
+}
+
+void l_KYTDlgMultiList::ForgetSortedList() {
+  if (sortedList == this) sortedList = nullptr;
+}
 
 int l_KYTDlgMultiList::GetSortDirection(int column) const {
   return IsColumn(column) ? _directions[static_cast<size_t>(column)] : 0;
@@ -74,6 +101,7 @@ void l_KYTDlgMultiList::SortColumn(int column) {
 
 void l_KYTDlgMultiList::sort() {
   if (!_sortEnabled) return;
+  sortedList = this;
   const Column& cells = COLUMN(_sortColumn < 0 ? 0 : _sortColumn);
   const int count = static_cast<int>(cells.size());
   const auto identity = [&] {

@@ -214,8 +214,7 @@ void l_KYTDlgMultiList::update(std::uint64_t forced) {
   if (topSynchronization && List()) ScrollToFirstLine();
 }
 
-bool l_KYTDlgMultiList::GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar,
-                                          DWORD barState) {
+bool l_KYTDlgMultiList::GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar, DWORD barState) {
   const std::string_view name(dialog.c_str());
   return withoutBar && visibleLines == 1 && barState == STATE_SYSTEM_OFFSCREEN &&
          std::find(kGrowingHostDialogs.begin(), kGrowingHostDialogs.end(), name) != kGrowingHostDialogs.end();

@@ -143,6 +143,12 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int sortcolumnNUM(int first, int second);
   virtual int sortcolumnUSR(int first, int second);
   virtual int sortcolumnICON(int first, int second);
+  /// The same for a sort routine that hands over pointers to two line indices: they ask the list being sorted, the
+  /// last one whose sort began and that still exists, and answer 0 without one.
+  static int sortcolumnABC(const int* first, const int* second);
+  static int sortcolumnNUM(const int* first, const int* second);
+  static int sortcolumnUSR(const int* first, const int* second);
+  static int sortcolumnICON(const int* first, const int* second);
   int GetSortDirection(int column) const;
 
   // Selection
@@ -231,6 +237,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
 
   l_KYTDlgMfcMultiList* List() const;
   void LeavePartners();
+  void ForgetSortedList();
   bool IsColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
   bool IsLine(int line) const { return line >= 0 && line < GetLineCount(); }
   bool IsMultiple() const { return HasStyle(KYTDlgLstMultisel); }
