@@ -384,7 +384,10 @@ TEST_F(MultiListTest, InReadOnlyModeAClickIsReportedAndSelectsNothing) {
   EXPECT_THAT(log.Take(), Not(Contains("KYTDlgListActivateNotification")));
 }
 
+// The traces follow the restore: its first line, then what the selection became, the mask of its update included; a
+// line that the list misses is reported with nothing of a restore before it.
 TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
   auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
   list->SetColumnVisibility(2, 4);
   int lines[] = {1, 2};
@@ -404,17 +407,28 @@ TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
       written.GetItems().begin() + static_cast<std::ptrdiff_t>(style.GetItems().size()), written.GetItems().end());
   KYTMarshal read(payload, "test");
   NotificationLog log(*list);
+  CapturedOutput output;
   EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), read), KYTRecord::kRestored);
   std::vector<int> selected(3, -1);
   selected.resize(static_cast<size_t>(list->GetSelect(selected.data(), 3)));
   EXPECT_THAT(selected, ElementsAre(0, 2));
   EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  const std::string traces = output.Take();
+  const size_t first = traces.find("/REPLAY/ RestoreState KYTDlgMultiList      /Command Name/ Files /Notification/ ");
+  ASSERT_NE(first, std::string::npos) << traces;
+  EXPECT_LT(first, traces.find("itemData= c"));
+  const size_t mask = traces.find("updateState=");
+  ASSERT_NE(mask, std::string::npos);
+  EXPECT_NE(std::stoull(traces.substr(mask + 12)) & l_KYTDlgMultiList::Change::Selection, 0U);
 
   list->ClearLine(2);  // "a"
   KYTMarshal again(payload, "test");
-  CapturedOutput output;
   EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), again), KYTRecord::kNotRestored);
-  EXPECT_THAT(output.Take(), HasSubstr("/REPLAY/ RestoreState ERROR : The line selected in the recording step:a|1|"));
+  const std::string report = output.Take();
+  EXPECT_THAT(report, HasSubstr("/REPLAY/ RestoreState ERROR : The line selected in the recording step:a|1|\n"
+                                "/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n"
+                                "/REPLAY/ RestoreState I am a MultiList, my name is Files\n"));
+  EXPECT_THAT(report, Not(HasSubstr("Command Name")));
 }
 
 TEST_F(MultiListTest, AReplayedCellEditAndColumnActivationChangeTheModelWithoutSorting) {

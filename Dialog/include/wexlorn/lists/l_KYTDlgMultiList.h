@@ -280,7 +280,13 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   void AnswerDisplayInfo(NMLVDISPINFOW& info) const;
 
   void SaveSelection(KYTMarshal& stream);
-  int RestoreSelection(KYTMarshal& stream, KYTNotification& notification);
+  /// Reads a selection; `synchronizeTop` is the recorded value that only the trace shows.
+  int RestoreSelection(KYTMarshal& stream, KYTNotification& notification, int& synchronizeTop);
+  void TraceSelection(int synchronizeTop) const;
+  /// Reads an edited cell, and answers whether the list has that cell.
+  bool RestoreCellEdit(KYTMarshal& stream);
+  /// The cells of a line in the shown columns, in column order, missing cells left out.
+  std::vector<const ListItem*> ShownCellsOf(int line) const;
   /// The first line whose shown cells match most of `texts`, in order from the first; -1 when none matches.
   int MatchLine(const std::vector<KYTUnicodeString>& texts) const;
   std::vector<std::vector<KYTUnicodeString>> ShownContents() const;
