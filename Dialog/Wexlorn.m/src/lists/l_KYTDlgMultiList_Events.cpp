@@ -110,11 +110,7 @@ bool l_KYTDlgMultiList::OnColumnClick(int column) {
 // The row's line follows the display order; rows that show no line are passed over.
 void l_KYTDlgMultiList::OnItemChanged(const NMLISTVIEW& change) {
   if (change.iItem == -1) {
-    const bool all = (change.uNewState & LVIS_SELECTED) != 0;
-    for (auto& cell : _columns[0]) {
-      if (cell) cell->Select(all);
-    }
-    _selectedCount = all ? GetLineCount() : 0;
+    SelectAllLines((change.uNewState & LVIS_SELECTED) != 0);
     _resynchronize = false;
     return;
   }

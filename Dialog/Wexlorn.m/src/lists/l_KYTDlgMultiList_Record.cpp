@@ -172,10 +172,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
   SetUpdateStateFlag(mask);
   _firstLine = Restored<int>(stream);
   synchronizeTop = Restored<int>(stream);
-  for (auto& cell : _columns[0]) {
-    if (cell) cell->Select(false);
-  }
-  _selectedCount = 0;
+  SelectAllLines(false);
 
   if (stored >= 1) {
     stream.ReadNextLength();

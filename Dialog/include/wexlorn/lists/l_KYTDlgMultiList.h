@@ -253,6 +253,11 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   /// Copies the rows of the display order as the window is to show them.
   void TakeShownRows(int lines);
   void SelectLine(int line, bool selected);
+  /// Sets or clears every line's flag, and the selected count with them.
+  void SelectAllLines(bool selected);
+  void SelectOnly(int line);
+  /// What every change of the selection by the host ends with; answers the selected count.
+  int SelectionChanged(bool notify);
   void ResetSort();
   void SortAgainAfterDeletion();
 
