@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "graphics/Painting.h"
 #include "platform/wnd/CDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -103,11 +104,6 @@ Gdiplus::Color ColourOf(COLORREF colour) {
   return Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  const UniqueBrush brush(CreateSolidBrush(colour));
-  FillRect(dc, &rect, brush);
-}
-
 void Line(HDC dc, int left, int right, int y, int systemColour) {
   const RECT rect{left, y, right, y + 1};
   FillRect(dc, &rect, GetSysColorBrush(systemColour));
@@ -127,7 +123,7 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
   }
   if (record.workBench && !l_KYTInteractiveApplication::LookY3) {
     const Look& look = Look::Get();
-    Fill(dc, rect, look.gradientEnd);
+    FillSolid(dc, rect, look.gradientEnd);
     const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
     const int width =
         static_cast<int>(std::ceil(l_KYTDlgRsc::GetInt("MenuStartBackgroundGradientWidth", 1280) * scale));
@@ -139,12 +135,13 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
     return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
   }
   if (record.menuBar) {
-    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
     return l_KYTDlgRsc::MenuBarTextColor;
   }
   const int column = rect.left + *record.iconWidth + 2 * l_KYTDlgMfcMenu::Margin();
-  Fill(dc, {rect.left, rect.top, std::min<LONG>(column, rect.right), rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
-  Fill(dc, {std::min<LONG>(column, rect.right), rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+  FillSolid(dc, {rect.left, rect.top, std::min<LONG>(column, rect.right), rect.bottom},
+            l_KYTDlgRsc::MenuBarBackgroundColor);
+  FillSolid(dc, {std::min<LONG>(column, rect.right), rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
   return l_KYTDlgRsc::SubMenuTextColor;
 }
 
@@ -228,11 +225,11 @@ COLORREF PaintOlderBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMe
   if (tiled && !l_KYTInteractiveApplication::LookY3) {
     Tile(dc, rect, look);
   } else if (record.menuBar) {
-    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
   } else {
     const LONG band = std::min<LONG>(rect.left + *record.iconWidth - 1, rect.right);
-    Fill(dc, {rect.left, rect.top, band, rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
-    Fill(dc, {band, rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+    FillSolid(dc, {rect.left, rect.top, band, rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, {band, rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
   }
   return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
 }
@@ -369,7 +366,7 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
   if (!record) return false;
   const int m = Margin();
   CSize size;
-  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+  if (IsNewerImagePath()) {
     if (record->separator) {
       size = CSize(kSeparatorSizeNewer, kSeparatorSizeNewer);
     } else {
@@ -406,7 +403,7 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
   if (!record) return false;
   const HDC dc = item.hDC;
   const int saved = SaveDC(dc);
-  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+  if (!IsNewerImagePath()) {
     DrawOlderEntry(dc, item, *record);
     RestoreDC(dc, saved);
     return true;

@@ -1,4 +1,5 @@
 #include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
+#include "graphics/Painting.h"
 
 #include <algorithm>
 #include <array>
@@ -36,10 +37,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 /// The palette button drawn highlighted while a palette is open. A stale handle is no button any more.
 HWND sHotPaletteButton = nullptr;
-
-bool IsNewerPath() {
-  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
-}
 
 void SetHotPaletteButton(HWND window) {
   if (window == sHotPaletteButton) return;
@@ -124,7 +121,7 @@ void l_KYTDlgMfcIconBox::PlaceHandler() {
   const CRect client = GetClientRect();
   const bool fullPopup = iconBox->HasStyle(KYTDlgIboxFullPopup);
   CSize size(kHandlerWidth, kHandlerHeight);
-  if (IsNewerPath()) {
+  if (IsNewerImagePath()) {
     size = fullPopup ? client.Size() : CSize(ToPixels(kHandlerWidth), ToPixels(kHandlerHeight));
   } else if (fullPopup) {
     size = GetWindowRect().Size() + CSize(1, 1);
@@ -181,7 +178,7 @@ void l_KYTDlgMfcIconBox::DrawItem(DRAWITEMSTRUCT* item) {
   if (!item || !item->hDC || !DrawsHandler()) return;
   const bool disabled = (item->itemState & ODS_DISABLED) != 0;
   const CRect client = GetClientRect();
-  IsNewerPath() ? DrawHandler(item->hDC, client, disabled) : DrawOlderHandler(item->hDC, client, disabled);
+  IsNewerImagePath() ? DrawHandler(item->hDC, client, disabled) : DrawOlderHandler(item->hDC, client, disabled);
 }
 
 void l_KYTDlgMfcIconBox::DrawHandler(HDC dc, const CRect& client, bool) const {
@@ -220,8 +217,7 @@ void l_KYTDlgMfcIconBox::DrawOlderHandler(HDC dc, const CRect& client, bool disa
   if (fullPopup) {
     const CRect backing =
         big ? CRect(origin.x, origin.y, width - step, height - step) : CRect(width - 9, height - 7, width, height - 1);
-    const UniqueBrush brush(CreateSolidBrush(white ? kBlack : kWhite));
-    FillRect(dc, &backing, brush.Get());
+    FillSolid(dc, backing, white ? kBlack : kWhite);
   }
   const COLORREF colour = disabled ? GetSysColor(COLOR_GRAYTEXT) : (white ? kWhite : kBlack);
   const UniquePen pen(CreatePen(PS_SOLID, 1, colour));
