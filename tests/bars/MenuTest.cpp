@@ -18,6 +18,7 @@
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgMenuItem.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
@@ -164,6 +165,17 @@ TEST_F(MenuTest, ACheckItemsAcceleratorTogglesItOnceAndSurvivesARetitleAndASibli
   EXPECT_EQ(grid->GetState(), KYTDlgUncheck);
   Idle();
   EXPECT_FALSE(GetMenuState(MenuOf(*view), id, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(MenuTest, EntriesTakeTheWorkbenchLookThatTheirMenuHasWhenTheyAreBuilt) {
+  KYTDlgSubMenu* start = SubMenu(bar, "Start");
+  auto* open = Add<KYTDlgPushItem>(start, "Open");
+  auto* separator = new KYTDlgSeparatorItem(start, "Line");
+  start->SetStyle(KYTDlgSubMenu::Style(KYTDlgMnuWorkBench));
+  Show(*document);
+  for (KYTDialog* item : std::initializer_list<KYTDialog*>{open, separator}) {
+    EXPECT_TRUE(static_cast<l_KYTDlgMenuItem*>(item->GetLetterObject())->GetRecord().workBench) << item->GetName();
+  }
 }
 
 TEST_F(MenuTest, EveryKeyOfTheTableIsAnAcceleratorAndTheModifiersComeInOneOrder) {
