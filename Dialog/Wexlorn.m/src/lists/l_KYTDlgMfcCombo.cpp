@@ -75,8 +75,10 @@ CSize l_KYTDlgMfcCombo::MeasureLine(int index) const {
   return {text + margins, height};
 }
 
+// The field line is as high as MeasureItem makes it in the layout of the dialog version.
 int l_KYTDlgMfcCombo::GetScreenLineCount() const {
-  static const int lines = std::max(GetSystemMetrics(SM_CYSCREEN) / std::max<int>(MeasureLine(-1).cy, 1), 1);
+  static const int field = IsNewComboLayout() ? MeasureLine(-1).cy : MeasureOlderLine(-1);
+  static const int lines = std::max(GetSystemMetrics(SM_CYSCREEN) / std::max(field, 1), 1);
   return lines;
 }
 
@@ -174,7 +176,7 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
       DrawText(dc, text, label);
       area.right = label.left;
     }
-    DrawSampleArea(dc, Inset(area, 1, 1), *line, highlighted);
+    DrawSampleArea(dc, Inset(area, 1, 1), content.Height(), *line, highlighted);
   } else if (isIcon) {
     const int box = ToPixels(16);
     l_KYTDlgBitmap* image = line->ChooseImage(disabled, highlighted);
@@ -191,15 +193,16 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
   }
 }
 
-// The sample is repeated along the area, each copy centred in the height of the line.
-void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const {
+// The sample is repeated along the area, each copy at half the free height of the content, counted from the area's top.
+void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, int contentHeight, const ComboItem& line,
+                                      bool highlighted) const {
   l_KYTDlgBitmap* image = line.ChooseImage(IsDrawnDisabled(), highlighted);
   const CSize size = ImageSize(image);
   Gdiplus::Bitmap* picture = image ? image->GetGdiplusImage() : nullptr;
   if (!picture || size.cx <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
   l_KYTDlgGdiplusGraphics graphics(dc);
   graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
-  const int y = area.top + (area.Height() - size.cy) / 2;
+  const int y = area.top + (contentHeight - size.cy) / 2;
   for (int x = area.left; x < area.right; x += size.cx) graphics.DrawImage(picture, x, y, size.cx, size.cy);
 }
 
