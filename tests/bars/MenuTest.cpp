@@ -239,6 +239,23 @@ TEST_F(MenuTest, AnEntryOfAnotherMenuIsNeitherMeasuredNorDrawn) {
   EXPECT_EQ(measure.itemHeight, 0U);
 }
 
+// An entry is measured as the library measures every text: on the older image path its whole display text, the marks
+// of its mnemonic included, beside an icon column on each side.
+TEST_F(MenuTest, OnTheOlderImagePathAnEntryMeasuresItsWholeDisplayText) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  int side = 24;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &side;
+  record.iconHeight = &side;
+  record.displayText = KYTUnicodeString("&Open\tCtrl+O");
+  MEASUREITEMSTRUCT measure{};
+  measure.CtlType = ODT_MENU;
+  measure.itemData = reinterpret_cast<ULONG_PTR>(&record);
+  ASSERT_TRUE(l_KYTDlgMfcMenu::MeasureEntry(measure));
+  EXPECT_EQ(static_cast<int>(measure.itemWidth),
+            l_KYTDialog::SizeOfText(record.displayText, l_KYTDialog::hFontMenu).cx + 2 * side);
+}
+
 TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
   WriteTempFile("icons/Wide.bmp", PaletteBmp(30));
   RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});

@@ -87,17 +87,14 @@ HFONT FontOf(const KYTDlgMenuItemData& record) {
   return record.menuBar ? l_KYTDialog::hFontMenuBar : l_KYTDialog::hFontMenu;
 }
 
-CSize Measure(const KYTUnicodeString& text, HFONT font, UINT format) {
-  if (text.IsEmpty()) return {};
-  const UniqueScreenDC screen(GetDC(nullptr));
-  const SelectedObject selected(screen, font);
-  RECT rect{};
-  DrawTextW(screen, text.c_str(), -1, &rect, format | DT_SINGLELINE | DT_CALCRECT);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+DLG_FONT LibraryFontOf(const KYTDlgMenuItemData& record) {
+  return record.menuBar ? DLG_FONT_MENUBAR : DLG_FONT_MENU;
 }
 
-UINT TitleFormat(const KYTDlgMenuItemData& record) {
-  return HidesPrefix(record) ? DT_HIDEPREFIX : 0;
+/// How the title treats its "&" marks: each drops, and underlines the next character unless the mnemonic was chosen
+/// for a far-east interface.
+DLG_PREFIXMODE TitlePrefix(const KYTDlgMenuItemData& record) {
+  return HidesPrefix(record) ? DLG_PREFIXMODE_HIDE : DLG_PREFIXMODE_SHOW;
 }
 
 Gdiplus::Color ColourOf(COLORREF colour) {
@@ -178,20 +175,6 @@ void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemDa
     FillRect(dc, &left, GetSysColorBrush(COLOR_BTNSHADOW));
     FillRect(dc, &right, GetSysColorBrush(COLOR_3DHILIGHT));
   }
-}
-
-void DrawText(HDC dc, const KYTUnicodeString& text, RECT rect, UINT format, COLORREF colour, bool embossed) {
-  if (text.IsEmpty()) return;
-  format |= DT_SINGLELINE | DT_VCENTER;
-  if (embossed) {
-    SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
-    RECT shifted = rect;
-    OffsetRect(&shifted, 1, 1);
-    DrawTextW(dc, text.c_str(), -1, &shifted, format);
-    colour = GetSysColor(COLOR_BTNSHADOW);
-  }
-  SetTextColor(dc, colour);
-  DrawTextW(dc, text.c_str(), -1, &rect, format);
 }
 
 /// Covers the rectangle with the tile, in pieces that line up with the device context's origin.
@@ -373,11 +356,12 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
       KYTUnicodeString title;
       KYTUnicodeString accelerator;
       SplitText(record->displayText, title, accelerator);
-      const CSize titleSize = Measure(title, FontOf(*record), TitleFormat(*record));
+      const CSize titleSize = l_KYTDialog::SizeOfText(title, FontOf(*record), TitlePrefix(*record));
       if (record->menuBar) {
         size = CSize(titleSize.cx + 2 * m, titleSize.cy + 2 * m);
       } else {
-        const CSize acceleratorSize = Measure(accelerator, l_KYTDialog::hFontMenu, DT_NOPREFIX);
+        const CSize acceleratorSize =
+            accelerator.IsEmpty() ? CSize() : l_KYTDialog::SizeOfText(accelerator, l_KYTDialog::hFontMenu);
         size.cx = *record->iconWidth + 4 * m + titleSize.cx + (acceleratorSize.cx > 0 ? acceleratorSize.cx + m : 0);
         size.cy = std::max({titleSize.cy, acceleratorSize.cy, static_cast<LONG>(*record->iconHeight)}) + 2 * m;
       }
@@ -387,7 +371,7 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
   } else if (record->displayText.IsEmpty()) {
     size = CSize(*record->iconWidth, *record->iconHeight);
   } else {
-    const CSize text = Measure(record->displayText, FontOf(*record), 0);
+    const CSize text = l_KYTDialog::SizeOfText(record->displayText, FontOf(*record));
     size =
         record->menuBar ? text : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
   }
@@ -430,12 +414,14 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
   KYTUnicodeString title;
   KYTUnicodeString accelerator;
   SplitText(record->displayText, title, accelerator);
-  SelectObject(dc, FontOf(*record));
-  const UINT format = record->menuBar ? DT_CENTER : DT_LEFT;
-  DrawText(dc, title, area, format | TitleFormat(*record), colour, embossed);
-  if (!record->menuBar && !accelerator.IsEmpty()) {
-    SelectObject(dc, l_KYTDialog::hFontMenu);
-    DrawText(dc, accelerator, area, DT_RIGHT | DT_NOPREFIX, colour, embossed);
+  {
+    l_KYTDlgGdiplusGraphics graphics(dc);
+    graphics.DrawTextW(title, area, LibraryFontOf(*record), colour, USER_DEFAULT_SCREEN_DPI, DLG_TEXTALIGNMENT_NEAR,
+                       DLG_TEXTALIGNMENT_CENTER, TitlePrefix(*record), embossed);
+    if (!record->menuBar && !accelerator.IsEmpty()) {
+      graphics.DrawTextW(accelerator, area, DLG_FONT_MENU, colour, USER_DEFAULT_SCREEN_DPI, DLG_TEXTALIGNMENT_FAR,
+                         DLG_TEXTALIGNMENT_CENTER, DLG_PREFIXMODE_NONE, embossed);
+    }
   }
   RestoreDC(dc, saved);
   return true;
