@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <commctrl.h>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
@@ -268,6 +270,31 @@ TEST_F(MultiListModelTest, ColumnsAndLinesFarBeyondTheListAreIgnored) {
   list->SetRowEditable(3, 0);
   Fill(*list, 0, {"b", "c", "d"});
   EXPECT_EQ(KYTDlgMultiListProtected::IsCellEditable(list, 3, 0), 0) << "a line may still be flagged before it exists";
+}
+
+// A column is as wide as its widest cell, each cell counting its own icon: a wide text without icon adds none.
+TEST_F(MultiListModelTest, ABuiltColumnCountsTheIconOfEachCellWithThatCellAlone) {
+  auto* list = Make();
+  list->SetColumnItem(0, "WWWWWWWWWW");
+  list->SetColumnItem(0, "a", "I_LookOrderUp");
+  Show(*dialog);
+  const int text =
+      static_cast<int>(SendMessageW(HandleOf(*list), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"WWWWWWWWWW")));
+  EXPECT_EQ(list->GetColumnPixelWidth(0), text + 12);
+}
+
+// Selecting every line leaves the focus on the row of the last, as selecting them one by one does.
+TEST_F(MultiListModelTest, SelectingEveryLineLeavesTheFocusOnTheLastLinesRow) {
+  auto* list = Make(KYTDlgLstMultisel);
+  Fill(*list, 0, {"b", "c", "a"});
+  Show(*dialog);
+  list->SortColumn(0);
+  int all[] = {0, 1, 2};
+  list->SetSelect(all, 3);
+  Idle();
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0)
+      << "line 2, a, shows on the first row";
 }
 
 TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidden) {
