@@ -220,9 +220,14 @@ ListItem* l_KYTDlgMultiList::GetListItem(int row, int column) const {
   return line >= 0 && line < static_cast<int>(cells.size()) ? cells[line].get() : nullptr;
 }
 
-const ListItem* l_KYTDlgMultiList::GetShownItem(int row, int column) const {
-  if (row < 0 || column < 0 || column >= _shownColumns) return nullptr;
+size_t l_KYTDlgMultiList::ShownIndex(int row, int column) const {
+  if (row < 0 || column < 0 || column >= _shownColumns) return _shownCells.size();
   const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_shownColumns) + static_cast<size_t>(column);
+  return std::min(index, _shownCells.size());
+}
+
+const ListItem* l_KYTDlgMultiList::GetShownItem(int row, int column) const {
+  const size_t index = ShownIndex(row, column);
   return index < _shownCells.size() ? _shownCells[index].get() : nullptr;
 }
 

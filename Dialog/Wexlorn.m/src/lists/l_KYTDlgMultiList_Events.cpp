@@ -261,9 +261,7 @@ void l_KYTDlgMultiList::OnEndLabelEdit(const wchar_t* text) {
 
 // The edited cell shows its text at once, and its line becomes the selected one, which the model hears of as well.
 void l_KYTDlgMultiList::ShowEditedCell(int row) {
-  const size_t index =
-      static_cast<size_t>(row) * static_cast<size_t>(_shownColumns) + static_cast<size_t>(_editedColumn);
-  if (_editedColumn < _shownColumns && index < _shownCells.size()) {
+  if (const size_t index = ShownIndex(row, _editedColumn); index < _shownCells.size()) {
     _shownCells[index] = _columns[static_cast<size_t>(_editedColumn)][static_cast<size_t>(_editedRow)];
   }
   List()->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

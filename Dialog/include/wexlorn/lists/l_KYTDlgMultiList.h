@@ -252,6 +252,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   ListItem* WritableCell(int column, int line);
   /// Copies the rows of the display order as the window is to show them.
   void TakeShownRows(int lines);
+  /// Where the window's copy keeps the cell of a row; the copy's size when it has none.
+  size_t ShownIndex(int row, int column) const;
   void SelectLine(int line, bool selected);
   /// Sets or clears every line's flag, and the selected count with them.
   void SelectAllLines(bool selected);
