@@ -281,6 +281,14 @@ TEST_F(MultiListModelTest, ABuiltColumnCountsTheIconOfEachCellWithThatCellAlone)
   const int text =
       static_cast<int>(SendMessageW(HandleOf(*list), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"WWWWWWWWWW")));
   EXPECT_EQ(list->GetColumnPixelWidth(0), text + 12);
+  // The native rows mark the cells whose icon the row drawing draws.
+  for (const int row : {0, 1}) {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    SendMessageW(HandleOf(*list), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, row == 1 ? 0 : -1) << row;
+  }
 }
 
 // Selecting every line leaves the focus on the row of the last, as selecting them one by one does.
