@@ -130,11 +130,11 @@ l_KYTDialog* l_KYTDialog::FindFirstEditableChild() const {
   return nullptr;
 }
 
-bool l_KYTDialog::BeginBuild() {
+bool l_KYTDialog::BeginBuild(ControlId id) {
   if (_built || !_father || _keepQuiet) return false;
   EnsureResources();
   _built = true;
-  idServer(this);
+  if (id == ControlId::Own) idServer(this);
   return true;
 }
 

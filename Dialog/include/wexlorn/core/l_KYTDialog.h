@@ -735,9 +735,11 @@ class WEXLORN_API l_KYTDialog {
   /// For the `GetFirstEditable` of what holds other widgets: the first answer of a child, while shown and enabled.
   l_KYTDialog* FindFirstEditableChild() const;
 
-  /// Opens the `Build` of a child widget: loads its resources, marks it built and takes a control id. False, and
-  /// nothing is done, when it is built already, has no father or is being destroyed.
-  bool BeginBuild();
+  /// Whether a widget's native window answers to a control id of its own.
+  enum class ControlId { Own, None };
+  /// Opens the `Build` of a child widget: loads its resources, marks it built and takes a control id unless told
+  /// otherwise. False, and nothing is done, when it is built already, has no father or is being destroyed.
+  bool BeginBuild(ControlId id = ControlId::Own);
   void SetBuilt(bool built) { _built = built; }
   /// Makes the object of the native window, which the letter owns until `DeleteCWnd`.
   template <class Window, class... Arguments>
