@@ -387,16 +387,8 @@ l_KYTDlgFloatingFrame* l_KYTDlgIconBox::MakePaletteFrame() {
   CWnd* father = document ? document->GetPopupFatherCWnd() : nullptr;
   if (!father && Button()) father = CWnd::FromHandle(GetAncestor(Button()->GetSafeHwnd(), GA_ROOT));
   if (!father) return nullptr;
-  auto* frame = new l_KYTDlgFloatingFrame;
-  if (!frame->Create(father, false)) {
-    // A window once made deletes its frame as it goes.
-    if (frame->GetSafeHwnd()) {
-      frame->DestroyWindow();
-    } else {
-      delete frame;
-    }
-    return nullptr;
-  }
+  l_KYTDlgFloatingFrame* frame = l_KYTDlgFloatingFrame::Make(father, false);
+  if (!frame) return nullptr;
   frame->SetWindowText(_palette->GetTitle().c_str());
   frame->GetDockBar().DockControlBar(_palette, nullptr);
   return frame;

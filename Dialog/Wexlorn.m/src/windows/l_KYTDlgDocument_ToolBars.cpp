@@ -112,16 +112,8 @@ void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, i
   }
   CWnd* father = GetPopupFatherCWnd();
   if (!father) return;
-  auto* frame = new l_KYTDlgFloatingFrame;
-  if (!frame->Create(father, toolBar->HasStyle(Bar::kNotDockableStyle))) {
-    // A window once made deletes its frame as it goes.
-    if (frame->GetSafeHwnd()) {
-      frame->DestroyWindow();
-    } else {
-      delete frame;
-    }
-    return;
-  }
+  l_KYTDlgFloatingFrame* frame = l_KYTDlgFloatingFrame::Make(father, toolBar->HasStyle(Bar::kNotDockableStyle));
+  if (!frame) return;
   frame->SetWindowText(toolBar->GetTitle().c_str());
   frame->GetDockBar().SetAlignments(orientation);
   frame->GetDockBar().DockControlBar(toolBar, nullptr);
