@@ -153,8 +153,7 @@ TEST_F(AttachmentTest, AManagerTakesOneTabForEachIndexAndAWalkMayStartAtAnyChild
   l_KYTDlgLayoutManager& manager = box->Manager();
   auto* own = new l_KYTDlgTab("vert_0", manager, Vertical, 0);
   manager.AddDialog(own);
-  l_KYTDlgTab twin("vert_0", manager, Vertical, 0);
-  manager.AddDialog(&twin);
+  const l_KYTDlgTab twin("vert_0", manager, Vertical, 0);
   EXPECT_EQ(manager.GetTab(0, Vertical), own);
 
   box->SetVerticalAttachment(0, TopOrLeft, a, b, c);

@@ -119,9 +119,9 @@ l_KYTDlgTab* l_KYTDlgLayoutManager::GetTab(int index, Orientation orientation) {
   const auto& tabs = _axes[orientation].tabs;
   if (!tabs.contains(index)) {
     const bool vertical = orientation == Vertical;
-    auto made = std::make_unique<l_KYTDlgTab>((vertical ? "vert_" : "hori_") + std::to_string(index), *this,
-                                              vertical ? Vertical : Horizontal, index);
-    AddDialog(made.release());
+    // The tab joins this manager as it is made, and is deleted with it.
+    new l_KYTDlgTab((vertical ? "vert_" : "hori_") + std::to_string(index), *this, vertical ? Vertical : Horizontal,
+                    index);
   }
   l_KYTDlgTab* tab = tabs.at(index).get();
   if (IsLayoutTraced()) {

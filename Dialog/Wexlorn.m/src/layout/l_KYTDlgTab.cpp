@@ -40,7 +40,9 @@ l_KYTDlgTab::l_KYTDlgTab(KYTString name, l_KYTDlgLayoutManager& manager, Orienta
       _orientation(orientation),
       _index(index),
       _spacing(IsLayoutSpread() ? kSpreadSpacing : 0),
-      _next_component_position(manager.GetStart(Perpendicular(orientation))) {}
+      _next_component_position(manager.GetStart(Perpendicular(orientation))) {
+  manager.AddDialog(this);
+}
 
 l_KYTDlgTab::~l_KYTDlgTab() {
   for (const auto& entry : _entries) ForgetTab(*entry->component, *this);

@@ -44,8 +44,9 @@ class WEXLORN_API l_KYTDlgLayoutManager {
 
   /// Makes the tab on first use. Tabs lie in the order of their indices.
   l_KYTDlgTab* GetTab(int index, Orientation orientation);
-  /// Takes a tab into those of its orientation, in the order of its index, and deletes it with the others. A tab that
-  /// a manager holds already, or one of an index already held, stays where it is: there is one tab for each index.
+  /// Takes a tab into those of its orientation, in the order of its index, and deletes it with the others; a tab
+  /// comes this way as it is made. A tab that a manager holds already, or one of an index already held, stays where it
+  /// is: there is one tab for each index.
   virtual void AddDialog(l_KYTDlgTab* tab);
   /// The index of the tab that holds that line of the child, or -1.
   int GetTabIndex(const l_KYTDialog* child, Alignment alignment, Orientation orientation) const;

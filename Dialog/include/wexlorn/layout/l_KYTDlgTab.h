@@ -32,6 +32,7 @@ class WEXLORN_API l_KYTDlgTab {
   /// The relative position of a tab that has none yet.
   static constexpr double kUnset = -1.0;
 
+  /// Joins the manager, which then deletes it, unless the manager has a tab of that index already.
   l_KYTDlgTab(KYTString name, l_KYTDlgLayoutManager& manager, Orientation orientation, int index);
   ~l_KYTDlgTab();
   l_KYTDlgTab(const l_KYTDlgTab&) = delete;
