@@ -285,28 +285,24 @@ namespace {
 /// The caller's along and cross values, which an entry's rectangle takes for one step and gives back after it.
 class EntryLines {
  public:
-  EntryLines(ComponentInfo& entry, Orientation tab, int& along, int& cross, int* alongSize, int* crossSize)
-      : _rect(entry.rect), _along(Along(tab)), _across(Across(tab)), _values{&along, &cross, alongSize, crossSize} {
-    Exchange([](int& field, int& value) { field = value; });
+  EntryLines(ComponentInfo& entry, Orientation tab, int* along, int* cross, int* alongSize, int* crossSize)
+      : _fields{&(entry.rect.*Along(tab).start), &(entry.rect.*Across(tab).start), &(entry.rect.*Along(tab).size),
+                &(entry.rect.*Across(tab).size)},
+        _values{along, cross, alongSize, crossSize} {
+    for (int i = 0; i < 4; ++i) {
+      if (_values[i]) *_fields[i] = *_values[i];
+    }
   }
   ~EntryLines() {
-    Exchange([](int& field, int& value) { value = field; });
+    for (int i = 0; i < 4; ++i) {
+      if (_values[i]) *_values[i] = *_fields[i];
+    }
   }
   EntryLines(const EntryLines&) = delete;
   EntryLines& operator=(const EntryLines&) = delete;
 
  private:
-  void Exchange(void (*copy)(int& field, int& value)) {
-    int* const fields[] = {&(_rect.*_along.start), &(_rect.*_across.start), &(_rect.*_along.size),
-                           &(_rect.*_across.size)};
-    for (int i = 0; i < 4; ++i) {
-      if (_values[i]) copy(*fields[i], *_values[i]);
-    }
-  }
-
-  DRECT& _rect;
-  const Axis _along;
-  const Axis _across;
+  int* const _fields[4];
   int* const _values[4];
 };
 
@@ -323,40 +319,38 @@ void l_KYTDlgTab::fillComponentInfo(ComponentInfo* entry, float& extent, float& 
 l_KYTDlgTab* l_KYTDlgTab::setGeometry(int rank, int& along, int& cross, int& alongSize, int& crossSize, int pass) {
   ComponentInfo* entry = getComponentInfo(rank);
   if (!entry || !entry->component) return nullptr;
-  const EntryLines lines(*entry, _orientation, along, cross, &alongSize, &crossSize);
+  const EntryLines lines(*entry, _orientation, &along, &cross, &alongSize, &crossSize);
   return setGeometry(*entry, PassOf(pass));
 }
 
 l_KYTDlgTab* l_KYTDlgTab::setObjectPosition(int& along, int& cross, int& alongSize, ComponentInfo* entry, Orientation,
                                             int pass) {
   if (!entry || !entry->component) return nullptr;
-  const EntryLines lines(*entry, _orientation, along, cross, &alongSize, nullptr);
+  const EntryLines lines(*entry, _orientation, &along, &cross, &alongSize, nullptr);
   return setObjectPosition(*entry, PassOf(pass));
 }
 
 void l_KYTDlgTab::setObjectSize(int& along, int& cross, int& crossSize, ComponentInfo* entry, Orientation) {
   if (!entry || !entry->component) return;
-  const EntryLines lines(*entry, _orientation, along, cross, nullptr, &crossSize);
+  const EntryLines lines(*entry, _orientation, &along, &cross, nullptr, &crossSize);
   setObjectSize(*entry);
 }
 
 l_KYTDlgTab* l_KYTDlgTab::prePositionFirstTab(int& along, ComponentInfo* entry, Orientation, int pass) {
   if (!entry || !entry->component) return nullptr;
-  int cross = entry->rect.*Across(_orientation).start;
-  const EntryLines lines(*entry, _orientation, along, cross, nullptr, nullptr);
+  const EntryLines lines(*entry, _orientation, &along, nullptr, nullptr, nullptr);
   return prePositionFirstTab(*entry, PassOf(pass));
 }
 
 l_KYTDlgTab* l_KYTDlgTab::prePositionSecondTab(int& along, int& alongSize, ComponentInfo* entry, Orientation,
                                                int pass) {
   if (!entry || !entry->component) return nullptr;
-  int cross = entry->rect.*Across(_orientation).start;
-  const EntryLines lines(*entry, _orientation, along, cross, &alongSize, nullptr);
+  const EntryLines lines(*entry, _orientation, &along, nullptr, &alongSize, nullptr);
   return prePositionSecondTab(*entry, PassOf(pass));
 }
 
 void l_KYTDlgTab::searchReference(int& along, int& cross, ComponentInfo* entry, Orientation) const {
   if (!entry || !entry->component) return;
-  const EntryLines lines(*entry, _orientation, along, cross, nullptr, nullptr);
+  const EntryLines lines(*entry, _orientation, &along, &cross, nullptr, nullptr);
   searchReference(*entry);
 }
