@@ -148,6 +148,21 @@ TEST_F(AttachmentTest, ASashStopsShortOfAPanesMinimum) {
   EXPECT_THAT((std::array{a->Rect().dx, b->Rect().dx}), ElementsAre(13, 87));
 }
 
+TEST_F(AttachmentTest, AManagerTakesOneTabForEachIndexAndAWalkMayStartAtAnyChild) {
+  Fill();
+  l_KYTDlgLayoutManager& manager = box->Manager();
+  auto* own = new l_KYTDlgTab("vert_0", manager, Vertical, 0);
+  manager.AddDialog(own);
+  const l_KYTDlgTab twin("vert_0", manager, Vertical, 0);
+  EXPECT_EQ(manager.GetTab(0, Vertical), own);
+
+  box->SetVerticalAttachment(0, TopOrLeft, a, b, c);
+  EXPECT_EQ(box->LayOut(), CSize(60, 90));
+  manager.resetMarks();
+  own->detectCollision(5, nullptr, b->GetLetterObject());
+  EXPECT_THAT((std::array{a->Rect().x, b->Rect().x, c->Rect().x}), ElementsAre(0, 5, 5));
+}
+
 TEST_F(AttachmentTest, TheXmlDumpKeepsAttachmentKindsAndAnswersPositions) {
   RUN_WITH_VARIABLES({"TYPE_DUMP", "XMLUI"});
   Fill();

@@ -121,10 +121,12 @@ TEST_F(GridTest, NewConstraintsFreeTheOldCellsAndANegativePlaceRecordsNothing) {
   EXPECT_EQ(output.Take(), "");
 }
 
-TEST_F(GridTest, IndexedConstraintsAreThoseOfTheChild) {
+TEST_F(GridTest, IndexedConstraintsReadAWidgetsOwnPlaceAndTheFatherPlacesAChild) {
   Block* child = Put("Child", {10, 10}, {2, 3, 4, 5, KYTDlgGridCenter});
   l_KYTDialog& letter = *box->GetLetterObject();
-  const auto constraints = Ref<KYTDlgIndexedConstraints>::Adopt(letter.GetIndexedConstraints(child));
+  const auto ofBox = Ref<KYTDlgIndexedConstraints>::Adopt(letter.GetIndexedConstraints(child));
+  EXPECT_EQ(ofBox->Export(), box->GetGridConstraints());
+  const auto constraints = Ref<KYTDlgIndexedConstraints>::Adopt(child->GetLetterObject()->GetIndexedConstraints({}));
   EXPECT_EQ(constraints->Export(), child->GetGridConstraints());
 
   constraints->SetPosition(7, 8);

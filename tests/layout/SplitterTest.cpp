@@ -1,6 +1,7 @@
 #include <commctrl.h>
 
 #include "tests/layout/LayoutTest.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/l_KYTDlgMfcSplitter.h"
 #include "wexlorn/layout/l_KYTDlgSplitter.h"
@@ -70,6 +71,16 @@ TEST_F(SplitterTest, DraggingTheBarResizesTheFirstPaneAndEscapeLeavesIt) {
   mouse.Release();
   Idle();
   EXPECT_EQ(first->Rect().dx, 100);
+}
+
+TEST_F(SplitterTest, TheBarShowsNoShortHelpOfItsOwn) {
+  Fill();
+  splitter->SetShortHelp("Shares the room");
+  Show(*dialog);
+  mouse.MoveTo(At(103));
+  mouse.MoveTo(At(104));
+  Idle();
+  EXPECT_NE(l_KYTDlgMfcShortHelp::m_currentDialog.Get(), splitter->GetLetterObject());
 }
 
 TEST_F(SplitterTest, TheBarStopsAtTheSecondPanesLeastSize) {

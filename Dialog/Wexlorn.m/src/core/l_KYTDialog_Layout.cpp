@@ -147,9 +147,10 @@ void l_KYTDialog::SetIndexedConstraints(const KYTBaseUnknown_var& child, const K
   }
 }
 
-KYTDlgIndexedConstraints* l_KYTDialog::GetIndexedConstraints(const KYTBaseUnknown_var& child) const {
-  const l_KYTDialog* letter = LetterBehind(child);
-  return letter ? new KYTDlgIndexedConstraints(letter->_gridConstraints) : nullptr;
+// The "IndexedConstraints" property is read on the widget that sits in a grid, so the answer is this widget's own
+// place in its father's grid. The argument only mirrors the setter, which a father is given with the child to place.
+KYTDlgIndexedConstraints* l_KYTDialog::GetIndexedConstraints(const KYTBaseUnknown_var&) const {
+  return new KYTDlgIndexedConstraints(_gridConstraints);
 }
 
 void l_KYTDialog::SetGridColumnResizable(int column, bool resizable) {

@@ -116,12 +116,14 @@ void l_KYTDlgLayoutManager::getBoundingBoxSize(int& width, int& height) const {
 }
 
 l_KYTDlgTab* l_KYTDlgLayoutManager::GetTab(int index, Orientation orientation) {
-  std::unique_ptr<l_KYTDlgTab>& tab = _axes[orientation].tabs[index];
-  if (!tab) {
+  const auto& tabs = _axes[orientation].tabs;
+  if (!tabs.contains(index)) {
     const bool vertical = orientation == Vertical;
-    tab = std::make_unique<l_KYTDlgTab>((vertical ? "vert_" : "hori_") + std::to_string(index), *this,
-                                        vertical ? Vertical : Horizontal, index);
+    // The tab joins this manager as it is made, and is deleted with it.
+    new l_KYTDlgTab((vertical ? "vert_" : "hori_") + std::to_string(index), *this, vertical ? Vertical : Horizontal,
+                    index);
   }
+  l_KYTDlgTab* tab = tabs.at(index).get();
   if (IsLayoutTraced()) {
     Print("--------------> %s->GetTab <-----------------\n", _name.c_str());
     for (int rank = 0; const l_KYTDlgTab& each : GetTabs(orientation)) {
@@ -129,7 +131,21 @@ l_KYTDlgTab* l_KYTDlgLayoutManager::GetTab(int index, Orientation orientation) {
     }
     Print("%s\n", kTraceDots);
   }
-  return tab.get();
+  return tab;
+}
+
+void l_KYTDlgLayoutManager::AddDialog(l_KYTDlgTab* tab) {
+  if (!tab || tab->_manager->Owns(*tab)) return;
+  std::unique_ptr<l_KYTDlgTab>& place = _axes[tab->getOrientation()].tabs[tab->getIndex()];
+  if (place) return;
+  place.reset(tab);
+  tab->setLayoutManager(this);
+}
+
+bool l_KYTDlgLayoutManager::Owns(const l_KYTDlgTab& tab) const {
+  const auto& tabs = _axes[tab.getOrientation()].tabs;
+  const auto found = tabs.find(tab.getIndex());
+  return found != tabs.end() && found->second.get() == &tab;
 }
 
 int l_KYTDlgLayoutManager::GetTabIndex(const l_KYTDialog* child, Alignment alignment, Orientation orientation) const {

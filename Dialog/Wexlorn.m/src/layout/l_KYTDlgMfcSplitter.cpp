@@ -53,6 +53,11 @@ BOOL l_KYTDlgMfcSplitter::CreateStatic(CWnd* parent, DWORD style, UINT id) {
   return TRUE;
 }
 
+LRESULT l_KYTDlgMfcSplitter::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const l_KYTDialog::Hold hold(GetLetter());
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 BOOL l_KYTDlgMfcSplitter::PreCreateWindow(CREATESTRUCTW& creation) {
   return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSplitter", GetLetter());
 }

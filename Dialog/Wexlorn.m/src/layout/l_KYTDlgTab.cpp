@@ -36,11 +36,13 @@ void ForgetTab(l_KYTDialog& child, const l_KYTDlgTab& tab) {
 
 l_KYTDlgTab::l_KYTDlgTab(KYTString name, l_KYTDlgLayoutManager& manager, Orientation orientation, int index)
     : _name(std::move(name)),
-      _manager(manager),
+      _manager(&manager),
       _orientation(orientation),
       _index(index),
       _spacing(IsLayoutSpread() ? kSpreadSpacing : 0),
-      _next_component_position(manager.GetStart(Perpendicular(orientation))) {}
+      _next_component_position(manager.GetStart(Perpendicular(orientation))) {
+  manager.AddDialog(this);
+}
 
 l_KYTDlgTab::~l_KYTDlgTab() {
   for (const auto& entry : _entries) ForgetTab(*entry->component, *this);
@@ -53,7 +55,7 @@ void l_KYTDlgTab::add(l_KYTDialog* child, Alignment alignment, int offset) {
   entry->alignment = alignment;
   entry->offset = offset;
   entry->rank = getNbComponents();
-  _manager.addTabbedComponent(entry.get(), this);
+  _manager->addTabbedComponent(entry.get(), this);
   _entryOfChild.try_emplace(child, entry.get());
   _entries.push_back(std::move(entry));
 
@@ -145,7 +147,7 @@ l_KYTDlgTab* l_KYTDlgTab::getNextTab(const l_KYTDialog* child) const {
   for (const auto& entry : _entries | std::views::take(RankOf(child) + 1) | std::views::reverse) {
     const l_KYTDlgTab* last = entry->component->getSecondTab(perpendicular);
     if (!last) last = entry->component->getFirstTab(perpendicular);
-    if (last) return _manager.getNextTab(last);
+    if (last) return _manager->getNextTab(last);
   }
   return nullptr;
 }
@@ -161,7 +163,11 @@ int l_KYTDlgTab::setPosition(int position) {
   return position - std::exchange(_position, position);
 }
 
-void l_KYTDlgTab::movePosition(int delta) {
+void l_KYTDlgTab::setLayoutManager(l_KYTDlgLayoutManager* manager) {
+  if (manager) _manager = manager;
+}
+
+void l_KYTDlgTab::movePosition(int delta, int) {
   _position += delta;
   TRACE_TAB("Move pour %s, position = %d\n", _name.c_str(), _position);
 }
@@ -169,12 +175,12 @@ void l_KYTDlgTab::movePosition(int delta) {
 void l_KYTDlgTab::resetPosition() {
   _position = _max_size = 0;
   _relativePositionComputed = false;
-  _next_component_position = _manager.GetStart(Perpendicular(_orientation));
+  _next_component_position = _manager->GetStart(Perpendicular(_orientation));
   for (const auto& entry : _entries) entry->rect.x = entry->rect.y = 0;
 }
 
 DRECT l_KYTDlgTab::getCellSize(l_KYTDialog& child) const {
-  LayoutCell* cell = _manager.FindCell(child);
+  LayoutCell* cell = _manager->FindCell(child);
   if (cell && cell->GetRect() != LayoutCell::kUnplaced) return cell->GetRect();
   DRECT rect;
   child.GetRectDimensions(&rect);
@@ -183,7 +189,7 @@ DRECT l_KYTDlgTab::getCellSize(l_KYTDialog& child) const {
 }
 
 void l_KYTDlgTab::setCellPosition(l_KYTDialog& child, const DRECT& rect) const {
-  if (LayoutCell* cell = _manager.FindCell(child)) {
+  if (LayoutCell* cell = _manager->FindCell(child)) {
     const DRECT current = getCellSize(child);
     cell->SetRect({rect.x, rect.y, current.dx, current.dy});
   } else {
@@ -194,7 +200,7 @@ void l_KYTDlgTab::setCellPosition(l_KYTDialog& child, const DRECT& rect) const {
 void l_KYTDlgTab::setCellSize(l_KYTDialog& child, const DRECT& rect, bool immediate) const {
   TRACE_TAB("l_KYTDlgTab::setCellSize(%s, %d, %d, %d, %d, %d)\n", child.GetName().c_str(), rect.x, rect.y, rect.dx,
             rect.dy, immediate);
-  if (LayoutCell* cell = _manager.FindCell(child)) {
+  if (LayoutCell* cell = _manager->FindCell(child)) {
     cell->SetRect(rect);
   } else {
     child.SetRectDimensions(rect.x, rect.y, rect.dy, rect.dx, immediate, true);
@@ -215,7 +221,7 @@ int l_KYTDlgTab::getMaxShrinkBack() const {
 
 bool l_KYTDlgTab::SplitterMoved(int delta) {
   if (!_relative || !commitNewSashPosition(delta)) return false;
-  _manager.splitterLayout(this, delta);
+  _manager->splitterLayout(this, delta);
   return true;
 }
 

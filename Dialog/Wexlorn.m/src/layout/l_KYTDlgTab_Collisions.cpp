@@ -10,39 +10,44 @@
 using namespace wexlorn;
 
 bool l_KYTDlgTab::IsMarked() const {
-  return _mark == _manager.GetCurrentMark();
+  return _mark == _manager->GetCurrentMark();
 }
 
 void l_KYTDlgTab::Mark() {
-  _mark = _manager.GetCurrentMark();
+  _mark = _manager->GetCurrentMark();
 }
 
-// Carries a move of this tab to its children before `stop`.
-void l_KYTDlgTab::detectCollision(int delta, const l_KYTDialog* stop) {
-  for (int rank = 0; ComponentInfo* entry = getComponentInfo(rank); ++rank) {
+void l_KYTDlgTab::markObjects() {
+  _mark = 0;
+  for (const auto& entry : _entries) entry->mark = 0;
+}
+
+void l_KYTDlgTab::detectCollision(int delta, const l_KYTDialog* stop, const l_KYTDialog* start) {
+  for (int rank = start ? RankOf(start) : 0; ComponentInfo* entry = getComponentInfo(rank); ++rank) {
     l_KYTDialog& child = *entry->component;
     if (&child == stop) return;
     if (l_KYTDlgTab* perpendicular = child.getFirstTab(Perpendicular(_orientation))) {
-      perpendicular->transmitOffset(delta, child, this);
+      perpendicular->transmitOffset(delta, &child, this);
     } else if (child.getFirstTab(_orientation) == this) {
       Shift(*entry, _orientation, delta);
     }
   }
 }
 
-// Carries the move of `origin`, which crosses this tab at `from`, to the children from there on.
-void l_KYTDlgTab::transmitOffset(int delta, const l_KYTDialog& from, const l_KYTDlgTab* origin) {
+// Without `from`, nothing on this tab moved, so nothing follows.
+void l_KYTDlgTab::transmitOffset(int delta, const l_KYTDialog* from, const l_KYTDlgTab* origin) {
+  if (!from) return;
   TRACE_TAB("Transmission d'un decalage = %d le long de la tabulation : %s, a partir du composant : %s\n", delta,
-            _name.c_str(), from.GetName().c_str());
+            _name.c_str(), from->GetName().c_str());
   const Orientation perpendicular = Perpendicular(_orientation);
   const Axis along = Along(_orientation);
 
   std::optional<int> end;
-  for (int rank = RankOf(&from); ComponentInfo* entry = getComponentInfo(rank); ++rank) {
+  for (int rank = RankOf(from); ComponentInfo* entry = getComponentInfo(rank); ++rank) {
     l_KYTDialog& child = *entry->component;
     l_KYTDlgTab* second = child.getSecondTab(perpendicular);
-    if (std::exchange(entry->mark, _manager.GetCurrentMark()) != _manager.GetCurrentMark()) {
-      if (&child == &from && second == origin) {
+    if (std::exchange(entry->mark, _manager->GetCurrentMark()) != _manager->GetCurrentMark()) {
+      if (&child == from && second == origin) {
         Stretch(*entry, delta);
       } else {
         // Only vertical tabs have laid their children out by the time of the first walks.
@@ -50,7 +55,7 @@ void l_KYTDlgTab::transmitOffset(int delta, const l_KYTDialog& from, const l_KYT
         Shift(*entry, perpendicular, delta);
       }
     }
-    if (&child != &from && !Drag(child.getFirstTab(perpendicular), delta)) return;
+    if (&child != from && !Drag(child.getFirstTab(perpendicular), delta)) return;
     if (!Drag(second, delta)) return;
     end = entry->rect.*along.start + entry->rect.*along.size;
   }

@@ -21,7 +21,7 @@ int SpanOf(const l_KYTDialog& child, Orientation tab) {
 }  // namespace
 
 int l_KYTDlgTab::SpanAcross(const l_KYTDialog& child) const {
-  return _manager.getStyle() == l_KYTDlgLayoutManager::Grid ? SpanOf(child, _orientation) : 1;
+  return _manager->getStyle() == l_KYTDlgLayoutManager::Grid ? SpanOf(child, _orientation) : 1;
 }
 
 void l_KYTDlgTab::fillComponentInfo(ComponentInfo& entry, Reach& reach) const {
@@ -55,14 +55,14 @@ int l_KYTDlgTab::primaryLoop(int& position) {
   _max_size = static_cast<int>(std::min<double>(double{reach.extent} + reach.half, INT_MAX));
 
   const bool isFarEdge = reach.extent == 0 && reach.half == 0;
-  if (isFarEdge && (_relativePosition < 0 || _manager.IsFreeSash(*this))) position -= _spacing;
+  if (isFarEdge && (_relativePosition < 0 || _manager->IsFreeSash(*this))) position -= _spacing;
   return RoundHalfUp(reach.half);
 }
 
 void l_KYTDlgTab::TracePassStart(const char* banner, int position) const {
   if (!AreTabsTraced()) return;
   Print("%s\n", banner);
-  Print("%s : layout de %s\n", _manager.GetName().c_str(), _name.c_str());
+  Print("%s : layout de %s\n", _manager->GetName().c_str(), _name.c_str());
   Print("position = %d, _position = %d\n", position, _position);
   Print("_next_component_position = %d\n", _next_component_position);
 }
@@ -91,10 +91,10 @@ void l_KYTDlgTab::layoutFirstPass(int& position) {
   }
 
   // What comes after the stack must not begin inside it.
-  l_KYTDlgTab* next = lastSpan == 1 ? _manager.getNextTab(lastCrossing) : nullptr;
+  l_KYTDlgTab* next = lastSpan == 1 ? _manager->getNextTab(lastCrossing) : nullptr;
   if (const int delta = next ? next->setPosition(_next_component_position) : 0) {
     TRACE_TAB("On a deplace %s en %d\n", next->_name.c_str(), next->_position);
-    _manager.resetMarks();
+    _manager->resetMarks();
     next->detectCollision(delta, nullptr);
   }
   FinishPass(position, half);
@@ -107,7 +107,7 @@ void l_KYTDlgTab::layoutSecondPass(int& position) {
   const int delta = position - _position;
   if (delta > 0 || isRelativelyPositionned()) movePosition(delta);
   if (delta > 0) {
-    _manager.resetMarks();
+    _manager->resetMarks();
     Mark();
     detectCollision(delta, nullptr);
   }
@@ -156,7 +156,7 @@ l_KYTDlgTab* l_KYTDlgTab::prePositionFirstTab(ComponentInfo& entry, Pass pass) {
 
   first->setPosition(first->_position + delta);
   if (pass == Pass::Second) start -= delta;
-  _manager.resetMarks();
+  _manager->resetMarks();
   first->detectCollision(delta, pass == Pass::First ? entry.component : nullptr);
   TRACE_TAB("  0-detectCollision apres deplacement de %s   en %d\n", first->_name.c_str(), first->_position);
   return first;
@@ -165,17 +165,17 @@ l_KYTDlgTab* l_KYTDlgTab::prePositionFirstTab(ComponentInfo& entry, Pass pass) {
 // Pushes the child's second perpendicular tab to the end of the stack, unless the size of the box decides its place.
 l_KYTDlgTab* l_KYTDlgTab::prePositionSecondTab(const ComponentInfo& entry, Pass pass) {
   l_KYTDlgTab* second = entry.component->getSecondTab(Perpendicular(_orientation));
-  if (!second || (pass == Pass::Second && _manager.isFirstLayoutDone())) return second;
+  if (!second || (pass == Pass::Second && _manager->isFirstLayoutDone())) return second;
 
   if (second->_relative) {
-    if (_manager.KeepsRight() && second->_relativePosition < 0) return second;
-    if (const int position = _manager.computeRelativePosition(second, second->_relativeIndex)) {
+    if (_manager->KeepsRight() && second->_relativePosition < 0) return second;
+    if (const int position = _manager->computeRelativePosition(second, second->_relativeIndex)) {
       _next_component_position = _spacing + position;
       TRACE_TAB("  Apres RESIZE, new_pos de %s = %d\n", second->_name.c_str(), position);
     }
   }
   if (const int delta = second->setPosition(_next_component_position - _spacing)) {
-    _manager.resetMarks();
+    _manager->resetMarks();
     second->Mark();
     second->detectCollision(delta, entry.component);
     TRACE_TAB("  2-detectCollision apres deplacement de %s   en %d\n", second->_name.c_str(), second->_position);
@@ -185,7 +185,7 @@ l_KYTDlgTab* l_KYTDlgTab::prePositionSecondTab(const ComponentInfo& entry, Pass 
 
 // Whether a child that ends on this tab decides where the tab lies, or the tab how large the child is.
 bool l_KYTDlgTab::IsPushedBy(int childSize, int room) const {
-  if (_manager.isFirstLayoutDone()) {
+  if (_manager->isFirstLayoutDone()) {
     if (_relative) TRACE_TAB("  FirstLayoutDone. La tabulation CONTRAINT l'Objet a modifier sa taille\n");
     if (!_relative) TRACE_TAB("  FirstLayoutDone. L'Objet CONTRAINT la tabulation a se deplacer\n");
     return !_relative;
@@ -206,8 +206,8 @@ void l_KYTDlgTab::setObjectSize(ComponentInfo& entry) {
   int& size = entry.rect.*across.size;
   if (!IsPushedBy(size, room)) {
     size = room;
-  } else if (const int delta = size - room; delta != 0 || _manager.WalksWithoutMoving()) {
-    _manager.resetMarks();
+  } else if (const int delta = size - room; delta != 0 || _manager->WalksWithoutMoving()) {
+    _manager->resetMarks();
     detectCollision(delta, entry.component);
     if (!IsMarked()) movePosition(delta);
   }
@@ -278,4 +278,79 @@ int l_KYTDlgTab::StartAfterNeighbours(const ComponentInfo& reference, int fallba
           row._entries.front()->component->GetName().c_str(), row._name.c_str());
   }
   return fallback;
+}
+
+namespace {
+
+/// The caller's along and cross values, which an entry's rectangle takes for one step and gives back after it.
+class EntryLines {
+ public:
+  EntryLines(ComponentInfo& entry, Orientation tab, int* along, int* cross, int* alongSize, int* crossSize)
+      : _fields{&(entry.rect.*Along(tab).start), &(entry.rect.*Across(tab).start), &(entry.rect.*Along(tab).size),
+                &(entry.rect.*Across(tab).size)},
+        _values{along, cross, alongSize, crossSize} {
+    for (int i = 0; i < 4; ++i) {
+      if (_values[i]) *_fields[i] = *_values[i];
+    }
+  }
+  ~EntryLines() {
+    for (int i = 0; i < 4; ++i) {
+      if (_values[i]) *_values[i] = *_fields[i];
+    }
+  }
+  EntryLines(const EntryLines&) = delete;
+  EntryLines& operator=(const EntryLines&) = delete;
+
+ private:
+  int* const _fields[4];
+  int* const _values[4];
+};
+
+}  // namespace
+
+void l_KYTDlgTab::fillComponentInfo(ComponentInfo* entry, float& extent, float& half) const {
+  if (!entry || !entry->component) return;
+  Reach reach{extent, half};
+  fillComponentInfo(*entry, reach);
+  extent = reach.extent;
+  half = reach.half;
+}
+
+l_KYTDlgTab* l_KYTDlgTab::setGeometry(int rank, int& along, int& cross, int& alongSize, int& crossSize, int pass) {
+  ComponentInfo* entry = getComponentInfo(rank);
+  if (!entry || !entry->component) return nullptr;
+  const EntryLines lines(*entry, _orientation, &along, &cross, &alongSize, &crossSize);
+  return setGeometry(*entry, PassOf(pass));
+}
+
+l_KYTDlgTab* l_KYTDlgTab::setObjectPosition(int& along, int& cross, int& alongSize, ComponentInfo* entry, Orientation,
+                                            int pass) {
+  if (!entry || !entry->component) return nullptr;
+  const EntryLines lines(*entry, _orientation, &along, &cross, &alongSize, nullptr);
+  return setObjectPosition(*entry, PassOf(pass));
+}
+
+void l_KYTDlgTab::setObjectSize(int& along, int& cross, int& crossSize, ComponentInfo* entry, Orientation) {
+  if (!entry || !entry->component) return;
+  const EntryLines lines(*entry, _orientation, &along, &cross, nullptr, &crossSize);
+  setObjectSize(*entry);
+}
+
+l_KYTDlgTab* l_KYTDlgTab::prePositionFirstTab(int& along, ComponentInfo* entry, Orientation, int pass) {
+  if (!entry || !entry->component) return nullptr;
+  const EntryLines lines(*entry, _orientation, &along, nullptr, nullptr, nullptr);
+  return prePositionFirstTab(*entry, PassOf(pass));
+}
+
+l_KYTDlgTab* l_KYTDlgTab::prePositionSecondTab(int& along, int& alongSize, ComponentInfo* entry, Orientation,
+                                               int pass) {
+  if (!entry || !entry->component) return nullptr;
+  const EntryLines lines(*entry, _orientation, &along, nullptr, &alongSize, nullptr);
+  return prePositionSecondTab(*entry, PassOf(pass));
+}
+
+void l_KYTDlgTab::searchReference(int& along, int& cross, ComponentInfo* entry, Orientation) const {
+  if (!entry || !entry->component) return;
+  const EntryLines lines(*entry, _orientation, &along, &cross, nullptr, nullptr);
+  searchReference(*entry);
 }

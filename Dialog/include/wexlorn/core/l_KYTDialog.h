@@ -516,7 +516,7 @@ class WEXLORN_API l_KYTDialog {
   int GetGridColumnResizable() const { return -1; }
   int GetGridRowResizable() const { return -1; }
   void SetIndexedConstraints(const KYTBaseUnknown_var& child, const KYTDlgIndexedConstraints* constraints);
-  /// A child's constraints, which the caller releases; null when `child` is no widget with a letter.
+  /// A new object with this widget's own grid constraints, which the caller releases; the argument is not read.
   KYTDlgIndexedConstraints* GetIndexedConstraints(const KYTBaseUnknown_var& child) const;
   /// Called when the window's DPI changes.
   virtual void RequestUpdateLayout();

@@ -26,7 +26,7 @@ class WEXLORN_API l_KYTDlgLayoutManager {
 
   /// A grid when the owner has the style `KYTDlgGridLayout`.
   l_KYTDlgLayoutManager(l_KYTDialog& owner, KYTString name);
-  ~l_KYTDlgLayoutManager();
+  virtual ~l_KYTDlgLayoutManager();
   l_KYTDlgLayoutManager(const l_KYTDlgLayoutManager&) = delete;
   l_KYTDlgLayoutManager& operator=(const l_KYTDlgLayoutManager&) = delete;
 
@@ -44,6 +44,10 @@ class WEXLORN_API l_KYTDlgLayoutManager {
 
   /// Makes the tab on first use. Tabs lie in the order of their indices.
   l_KYTDlgTab* GetTab(int index, Orientation orientation);
+  /// Takes a tab into those of its orientation, in the order of its index, and deletes it with the others; a tab
+  /// comes this way as it is made. A tab that a manager holds already, or one of an index already held, stays where it
+  /// is: there is one tab for each index.
+  virtual void AddDialog(l_KYTDlgTab* tab);
   /// The index of the tab that holds that line of the child, or -1.
   int GetTabIndex(const l_KYTDialog* child, Alignment alignment, Orientation orientation) const;
   int getNbTabs(Orientation orientation) const { return static_cast<int>(_axes[orientation].tabs.size()); }
@@ -73,7 +77,9 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   /// Where the content starts inside the owner.
   void initX(int x);
   void initY(int y);
-  void GetRectPosition(int* x, int* y) const;
+  virtual void GetRectPosition(int* x, int* y) const;
+  /// Does nothing: the first layout builds the tabs.
+  virtual void Build() {}
   void Layout();
   bool isFirstLayoutDone() const { return _firstLayoutDone; }
   /// Lays out again for a new size. Without `force`, only when that moves a relative tab. A side below 2 is ignored.
@@ -96,6 +102,17 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   void getMaxShrinkValues(int& width, int& height);
   /// Turns the box's present size into its minimum size.
   void computeMinSize(int& width, int& height);
+
+  // What the tabs ask
+
+  /// Records in the child the tab that the entry attaches it to.
+  void addTabbedComponent(const ComponentInfo* entry, l_KYTDlgTab* tab);
+  /// The new position of a relative tab; 0 for none.
+  int computeRelativePosition(l_KYTDlgTab* tab, int relativeIndex);
+  /// Lays the children out again after the user moved the sash that follows `tab` by `delta`.
+  void splitterLayout(const l_KYTDlgTab* tab, int delta);
+  /// Starts a collision walk: what carries an older mark counts as unmarked.
+  void resetMarks() { ++_currentMark; }
 
  private:
   friend class l_KYTDlgTab;
@@ -128,13 +145,9 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   /// Whether the user alone, and not the size of the box, moves the tab.
   bool IsFreeSash(const l_KYTDlgTab& tab) const;
   bool WalksWithoutMoving() const;
-  void addTabbedComponent(const ComponentInfo* entry, l_KYTDlgTab* tab);
-  int computeRelativePosition(l_KYTDlgTab* tab, int relativeIndex);
-  void splitterLayout(const l_KYTDlgTab* tab, int delta);
-  /// Starts a collision walk: what carries an older mark counts as unmarked.
-  void resetMarks() { ++_currentMark; }
   std::uint64_t GetCurrentMark() const { return _currentMark; }
 
+  bool Owns(const l_KYTDlgTab& tab) const;
   l_KYTDlgTab* LastTab(Orientation orientation) const;
   void initializeSize();
   void FixRelativeTabs(Orientation orientation);

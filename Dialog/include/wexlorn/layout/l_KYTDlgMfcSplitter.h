@@ -10,6 +10,10 @@ class l_KYTDlgSplitter;
 
 /// The native window of a splitter: up to two rows and two columns of panes, and the bar between them, which the user
 /// drags. The panes are letters, which the window places while it has its own letter.
+///
+/// It is a window of the library like the others, so that it holds its letter while it handles a message, lets go of
+/// a freed one, and hands its children's commands and notifications to it. Only the short help's trap is left out: the
+/// bar between the panes shows no help of its own, and a move over it hovers no widget.
 class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSplitter, CWnd)
@@ -44,10 +48,26 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
   void RecalcLayout();
   Element HitTest(CPoint point) const;
 
+  // Tracking the bar
+
+  /// The inverted bar that a drag of the element starts with; sets where the drag may go and how the mouse holds it.
+  CRect GetHitRect(Element element);
+  /// Takes the mouse and the focus, and shows the inverted bar.
+  void StartTracking(Element element);
+  /// Ends a drag; when `accept`, the bar stays where it was dropped. Either way the letter takes the new share.
+  void StopTracking(bool accept);
+  void OnInvertTracker(const CRect& rect);
+  /// The cursor over the element: the host's resource when it has one, else the system's.
+  void SetSplitCursor(Element element);
+  /// Paints the bar on `dc`; without one, it is invalidated. Either way the letter learns the bar's middle.
+  void DrawAllSplitBars(HDC dc = nullptr);
+
   /// Shares `size` among the tracks, with `gap` between two of them.
   static void LayoutRowCol(Track* tracks, int count, int size, int gap);
 
  protected:
+  /// Every message but the short help's trap.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   BOOL OnSetCursor(HWND window, UINT hitTest, UINT message) override;
   void OnMouseMove(UINT keys, CPoint point) override;
@@ -63,12 +83,6 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
  private:
   l_KYTDlgSplitter* Letter() const;
   void Recount();
-  CRect GetHitRect(Element element);
-  void StartTracking(Element element);
-  void StopTracking(bool accept);
-  void OnInvertTracker(const CRect& rect);
-  void SetSplitCursor(Element element);
-  void DrawAllSplitBars(HDC dc);
 
   int _rowCount = 0;
   int _columnCount = 0;

@@ -32,6 +32,7 @@ class WEXLORN_API l_KYTDlgTab {
   /// The relative position of a tab that has none yet.
   static constexpr double kUnset = -1.0;
 
+  /// Joins the manager, which then deletes it, unless the manager has a tab of that index already.
   l_KYTDlgTab(KYTString name, l_KYTDlgLayoutManager& manager, Orientation orientation, int index);
   ~l_KYTDlgTab();
   l_KYTDlgTab(const l_KYTDlgTab&) = delete;
@@ -54,6 +55,8 @@ class WEXLORN_API l_KYTDlgTab {
   /// Null when there is no such entry.
   ComponentInfo* getComponentInfo(int rank) const;
   ComponentInfo* getComponentInfo(const l_KYTDialog* child) const;
+  /// The same; a child has one entry, whatever its alignment.
+  ComponentInfo* getComponentInfo(const l_KYTDialog* child, int, Alignment) const { return getComponentInfo(child); }
   bool isMember(const l_KYTDialog* child) const { return getComponentInfo(child) != nullptr; }
   l_KYTDialog* getLastComponent() const { return _entries.empty() ? nullptr : _entries.back()->component; }
   l_KYTDialog* getPreviousComponent(const ComponentInfo* entry) const;
@@ -79,6 +82,15 @@ class WEXLORN_API l_KYTDlgTab {
   void setCurrentAlignment(Alignment alignment) { _currentAlignment = alignment; }
   int getCurrentOffset() const { return _currentOffset; }
   void setCurrentOffset(int offset) { _currentOffset = offset; }
+  /// Hands the tab to another manager. A tab always has one, so null is ignored.
+  void setLayoutManager(l_KYTDlgLayoutManager* manager);
+
+  // Marks: what a collision walk has moved, so that it moves nothing twice. The manager starts each walk.
+
+  /// Whether the present walk has moved the tab.
+  bool mark() const { return IsMarked(); }
+  /// Unmarks the tab and its children.
+  void markObjects();
 
   // Position
 
@@ -87,7 +99,7 @@ class WEXLORN_API l_KYTDlgTab {
   int getNextComponentPosition() const { return _next_component_position; }
   /// Moves the tab forward to `position`, never back, and returns how far.
   int setPosition(int position);
-  void movePosition(int delta);
+  void movePosition(int delta, int = 0);
   void resetPosition();
 
   // Layout. `position` is the least that this tab may take, and becomes the least for the next.
@@ -101,9 +113,36 @@ class WEXLORN_API l_KYTDlgTab {
   /// Moves the sash that follows the tab, as far as both panes allow. False when the tab has no panes to resize.
   bool SplitterMoved(int delta);
 
+  // The steps of the passes. An entry's along and cross values (y and x for a vertical tab, x and y for a horizontal
+  // one) come in from the caller's and go back to them; `pass` is 0 in the first pass and 1 in the second.
+
+  /// Measures the children into their entries, and returns the room that the centred ones need before the tab.
+  int primaryLoop(int& position);
+  /// Measures one child; `extent` and `half` take the largest room beyond and before the tab.
+  void fillComponentInfo(ComponentInfo* entry, float& extent, float& half) const;
+  /// Places or sizes the child of the entry of that rank; returns the last perpendicular tab that it placed.
+  l_KYTDlgTab* setGeometry(int rank, int& along, int& cross, int& alongSize, int& crossSize, int pass);
+  l_KYTDlgTab* setObjectPosition(int& along, int& cross, int& alongSize, ComponentInfo* entry, Orientation, int pass);
+  void setObjectSize(int& along, int& cross, int& crossSize, ComponentInfo* entry, Orientation);
+  l_KYTDlgTab* prePositionFirstTab(int& along, ComponentInfo* entry, Orientation, int pass);
+  l_KYTDlgTab* prePositionSecondTab(int& along, int& alongSize, ComponentInfo* entry, Orientation, int pass);
+  /// Where a child whose far edge is this tab starts.
+  void searchReference(int& along, int& cross, ComponentInfo* entry, Orientation) const;
+  /// Carries a move of this tab to its children from `start` (the first when null) up to `stop`.
+  void detectCollision(int delta, const l_KYTDialog* stop, const l_KYTDialog* start = nullptr);
+  /// Carries the move of `origin`, which crosses this tab at `from`, to the children from there on.
+  void transmitOffset(int delta, const l_KYTDialog* from, const l_KYTDlgTab* origin);
+  /// Does nothing: the grid's cells are placed by the manager.
+  void traceGeometry(char*) {}
+
+ protected:
+  /// Shares `delta` between the two panes around the sash, within their minimum sizes; false without two panes.
+  bool commitNewSashPosition(int& delta);
+
  private:
   friend class l_KYTDlgLayoutManager;
   enum class Pass { First, Second };
+  static Pass PassOf(int pass) { return pass == 0 ? Pass::First : Pass::Second; }
 
   /// How much room the children need on each side of the tab.
   struct Reach {
@@ -121,7 +160,6 @@ class WEXLORN_API l_KYTDlgTab {
   void setCellPosition(l_KYTDialog& child, const DRECT& rect) const;
   void setCellSize(l_KYTDialog& child, const DRECT& rect, bool immediate) const;
 
-  int primaryLoop(int& position);
   void fillComponentInfo(ComponentInfo& entry, Reach& reach) const;
   void TracePassStart(const char* banner, int position) const;
   void FinishPass(int& position, int half) const;
@@ -138,16 +176,12 @@ class WEXLORN_API l_KYTDlgTab {
 
   bool IsMarked() const;
   void Mark();
-  void detectCollision(int delta, const l_KYTDialog* stop);
-  void transmitOffset(int delta, const l_KYTDialog& from, const l_KYTDlgTab* origin);
   void Shift(ComponentInfo& entry, Orientation direction, int delta) const;
   void Stretch(const ComponentInfo& entry, int delta) const;
   static bool Drag(l_KYTDlgTab* tab, int delta);
 
-  bool commitNewSashPosition(int& delta);
-
   const KYTString _name;
-  l_KYTDlgLayoutManager& _manager;
+  l_KYTDlgLayoutManager* _manager;
   const Orientation _orientation;
   const int _index;
   const int _spacing;
