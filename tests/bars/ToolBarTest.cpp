@@ -411,6 +411,8 @@ TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
       {"overlapping the first", 120, 0, true, true},
       {"a few pixels below the first", 400, 5, true, false},
       {"well below the first", 100, 40, false, false},
+      {"left of the bar's start, well below the first", -4, 40, false, false},
+      {"a few pixels above the first", 400, -5, true, false},
   };
   for (int index = 0; const Case& entry : cases) {
     SCOPED_TRACE(entry.what);
