@@ -539,6 +539,12 @@ TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {
   EXPECT_EQ(cells[6]->Rect().y, 45);
   cells[6]->SetVisibility(KYTDlgHide);
   EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 50));
+
+  // Floating upright, whatever side it was docked on last, the grip's room moves to the top.
+  const int gripRoom = cells[0]->Rect().x;
+  EXPECT_EQ(palette.PositionChildren(0, 1, 1).cx, 70);
+  EXPECT_EQ(cells[0]->Rect().x, 5);
+  EXPECT_EQ(cells[0]->Rect().y, gripRoom);
 }
 
 TEST_F(ToolBarTest, TheTaskBarSpreadsItsZonesAcrossItsBarAndTheVindrelBarTakesTheMainWindowsSize) {

@@ -153,7 +153,7 @@ CSize l_KYTDlgToolBar::PositionChildren(int horizontal, int floating, int apply)
     return LayOutDockableFrame(*static_cast<l_KYTDialog*>(_items[0]), horizontal, floating, apply != 0);
   CSize size;
   if (floating && _iconsPerRow >= 2 && _items.getCount() > _iconsPerRow) {
-    size = LayOutGrid(apply != 0);
+    size = LayOutGrid(horizontal != 0, apply != 0);
   } else if (HasStyle(kTaskBar | kActionBar)) {
     return LayOutTaskBar(apply != 0);
   } else if (HasStyle(kVindrelBar)) {
@@ -219,7 +219,7 @@ CSize l_KYTDlgToolBar::LayOutColumn(bool apply) {
   return {width, y + bottom};
 }
 
-CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
+CSize l_KYTDlgToolBar::LayOutGrid(bool horizontal, bool apply) {
   const int columns = _iconsPerRow;
   int cellWidth = 0;
   int cellHeight = 0;
@@ -231,10 +231,6 @@ CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
     cellHeight = std::max(cellHeight, box.height);
   }
   const int start = _grip ? kItemsStartAfterGrip : kItemsStart;
-  // A palette in its icon box runs along the rows of the frame that holds it, as its grip is drawn.
-  const bool horizontal = _dockState == kInIconBox
-                              ? (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0
-                              : _horizontal != 0;
   const int x0 = horizontal ? start : 5;
   int y = horizontal ? 5 : start;
   int x = x0;

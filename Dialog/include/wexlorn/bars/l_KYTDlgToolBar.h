@@ -185,7 +185,7 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   void RelayOut() const;
   CSize LayOutRow(bool apply);
   CSize LayOutColumn(bool apply);
-  CSize LayOutGrid(bool apply);
+  CSize LayOutGrid(bool horizontal, bool apply);
   CSize LayOutDockableFrame(l_KYTDialog& frame, int horizontal, int floating, bool apply);
   CSize LayOutVindrelBar();
   CSize LayOutTaskBar(bool apply);
