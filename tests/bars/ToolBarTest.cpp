@@ -10,6 +10,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Screen.h"
+#include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -341,6 +342,33 @@ TEST_F(ToolBarTest, ADockableFrameWhoseSavedSizesAreDamagedTakesItsOwn) {
   }
 }
 
+TEST_F(ToolBarTest, DockedAndFloatingBarsAnswerTheMainWindowsSpecialBackgroundColour) {
+  new KYTDlgStatusBar(document, "Status");
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  Letter().SetSpecialBackgroundColor(10, 20, 30);
+  bar->SetDockState(KYTDlgTlbUnDock);
+  Idle();
+  ASSERT_NE(FloatingFrameOf(*bar), nullptr);
+  const l_KYTDlgDockBar* docked = Letter().GetDockBar(l_KYTDlgDocument::LeftBar);
+  const l_KYTDlgDockBar* floating = CWnd::FromHandleAs<l_KYTDlgDockBar>(GetParent(HandleOf(*bar)));
+  for (const l_KYTDlgDockBar* dock : {docked, floating}) {
+    ASSERT_NE(dock, nullptr);
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    EXPECT_EQ(dock->GetBackgroundColor(red, green, blue), l_KYTDialog::RefreshedLook());
+    EXPECT_EQ(RGB(red, green, blue), RGB(10, 20, 30));
+  }
+
+  const l_KYTDlgDockBar unbuilt;
+  unsigned char red = 1;
+  unsigned char green = 1;
+  unsigned char blue = 1;
+  EXPECT_FALSE(unbuilt.GetBackgroundColor(red, green, blue));
+  EXPECT_EQ(RGB(red, green, blue), RGB(1, 1, 1));
+}
+
 TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
   KYTDlgToolBar* bar = MakeBar("Edit", 3);
   NotificationLog log(*bar);
@@ -466,6 +494,48 @@ TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTh
   const CRect after[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
   EXPECT_NEAR(after[0].Width() - before[0].Width(), 30, 3);
   EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
+}
+
+TEST_F(ToolBarTest, TheSashUnderTheTopFramesStopsAboveTheStatusBarAlsoInMDI) {
+  for (const KYTULONG64 style : {KYTULONG64{0}, KYTULONG64{KYTDlgWndFrameMDI}}) {
+    SCOPED_TRACE(style ? "MDI" : "single document");
+    delete document;
+    document = new KYTDlgDocument(application.get(), "Main", style);
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
+    auto* status = new KYTDlgStatusBar(document, "Status");
+    auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+    new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+    Show(*document);
+    Resize(700, 500);
+    const HWND top = GetParent(HandleOf(*panel));
+    const std::vector<CRect>& sashes = Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+    ASSERT_FALSE(sashes.empty());
+
+    // The pointer goes down to the main window's lower border, below the status bar.
+    CRect frame;
+    GetWindowRect(HandleOf(*document), &frame);
+    const POINT grip{sashes[0].CenterPoint().x, sashes[0].CenterPoint().y};
+    POINT below = grip;
+    ClientToScreen(top, &below);
+    below.y = frame.bottom - 2;
+    ModalDriver driver;
+    driver.When([top] { return GetCapture() == top; }, [below] { mouse.MoveTo({nullptr, below}); }).Then([] {
+      mouse.Release();
+    });
+    mouse.Press({top, grip});
+    Idle();
+
+    CRect bar;
+    GetWindowRect(top, &bar);
+    CRect own;
+    GetWindowRect(HandleOf(*panel), &own);
+    CRect statusBar;
+    GetWindowRect(HandleOf(*status), &statusBar);
+    EXPECT_GT(own.Height(), 200);
+    EXPECT_EQ(own & bar, own);
+    EXPECT_LE(bar.bottom, statusBar.top);
+  }
 }
 
 TEST_F(ToolBarTest, ADockableFrameBetweenBarsKeepsTheSizeThatItHad) {

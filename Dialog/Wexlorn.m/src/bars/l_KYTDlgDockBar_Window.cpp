@@ -10,6 +10,7 @@
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
@@ -203,16 +204,33 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
   return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
-void l_KYTDlgDockBar::PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client,
-                                             const l_KYTDlgDocument* document, bool refreshed) const {
-  // The older path lies on the main window's special background colour, when it has one, under its skin.
+const l_KYTDlgDocument* l_KYTDlgDockBar::MainWindowAbove() const {
+  // A floating frame's owner is the main window's frame, which GetParent answers for a popup.
+  for (HWND window = GetSafeHwnd(); window; window = ::GetParent(window)) {
+    if (const auto* document = dynamic_cast<const l_KYTDlgDocument*>(wexlorn::LetterLink::LetterOf(window)))
+      return document;
+  }
+  return nullptr;
+}
+
+bool l_KYTDlgDockBar::GetBackgroundColor(unsigned char& red, unsigned char& green, unsigned char& blue) const {
+  const l_KYTDlgDocument* document = MainWindowAbove();
+  if (!document) return false;
+  document->GetSpecialBackgroundColor(red, green, blue);
+  return l_KYTDialog::RefreshedLook();
+}
+
+void l_KYTDlgDockBar::PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client) const {
+  // The older path lies on the main window's special background colour, when it has one, under its skin; without
+  // one it keeps what the class brush erased, as the newer path keeps its parent's background.
+  const l_KYTDlgDocument* document = MainWindowAbove();
   unsigned char red = 0;
   unsigned char green = 0;
   unsigned char blue = 0;
   if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
     const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
     graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
-    if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
+    if (Gdiplus::Bitmap* skin = l_KYTDialog::RefreshedLook() ? Images::Get().skin : nullptr) {
       // The skin is tinted by that colour: its black takes the colour unchanged.
       const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
       Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
@@ -275,8 +293,8 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
   const CRect client = GetClientRect();
   const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
   const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
-  const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
-  if (!IsNewer()) PaintSpecialBackground(graphics, client, document, refreshed);
+  const l_KYTDlgDocument* document = MainWindowAbove();
+  if (!IsNewer()) PaintSpecialBackground(graphics, client);
   if (document && document->IsOneEyedMDI() && (_id == TaskBar || _id == Vindrel || _id == Action)) {
     // In one-eyed MDI the special bars take the colour of the MDI tabs.
     const COLORREF flat = l_KYTDlgRsc::MDITabBackgroundColor;
@@ -397,6 +415,16 @@ bool l_KYTDlgDockBar::SetSashCursor() {
   return false;
 }
 
+CRect l_KYTDlgDockBar::MainClientRect(const CRect& otherwise) const {
+  // The window between the bars and the status bar: in MDI the system's client, not the frame around it all.
+  const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
+  if (!document) return otherwise;
+  HWND client = document->GetMDIClientHwnd();
+  if (!client) client = CWnd::HandleOf(document->GetCWnd());
+  CRect rect;
+  return client && ::GetWindowRect(client, &rect) ? rect : otherwise;
+}
+
 void l_KYTDlgDockBar::DragSash(CPoint point) {
   if (GetCapture() || _sashes.empty()) return;
   const auto found = std::ranges::find_if(_sashes, [point](const CRect& sash) {
@@ -413,11 +441,7 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
   int maxX = bar.left;
   int minY = bar.top;
   int maxY = bar.top;
-  CRect limit = bar;
-  if (l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr) {
-    if (CWnd* client = document->GetCWnd(); client && client->GetSafeHwnd()) limit = client->GetWindowRect();
-  }
-  GetResizeAmplitude(index, limit, minX, maxX, minY, maxY);
+  GetResizeAmplitude(index, MainClientRect(bar), minX, maxX, minY, maxY);
   const bool alongX = (index >= 1) == IsHorizontal();
 
   const CPoint start = ClientToScreen(point);
