@@ -373,9 +373,7 @@ int l_KYTDlgStatusBar::RestoreState(KYTNotification* notification, KYTMarshal& s
   _powerInputState = 0;
   RestoreValues(stream, _label, _text);
   l_KYTDlgControl::ChangeReplayString(_text, "KYTDlgStatusBar", GetName(), IsRecordTraced(1));
-  if (KYTBubbleDebug::IsVisualDebug() && HasEditWindow()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(_edit->GetSafeHwnd(), KYTUnicodeString(" PowerInput = ") + _text);
-  }
+  if (HasEditWindow()) ShowReplayBubble(_edit->GetSafeHwnd(), KYTUnicodeString(" PowerInput = ") + _text);
   TraceRestore("KYTDlgStatusBar", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_PowerInputLabel= %s\n", _label.ConvertToChar());
   TraceRestoreDetail("_PowerInputText= %s\n", _text.ConvertToChar());

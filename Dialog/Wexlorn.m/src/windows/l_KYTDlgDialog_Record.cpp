@@ -79,7 +79,7 @@ void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) 
     text = KYTUnicodeString("Close MDI child window ") + dialog.GetTitle();
   if (IsOneOf<KYTDlgMDIActivateNotification>(notification))
     text = KYTUnicodeString("Activate MDI child window ") + dialog.GetTitle();
-  if (window) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(window->GetSafeHwnd(), text);
+  if (window) ShowReplayBubble(window->GetSafeHwnd(), text);
 }
 
 }  // namespace

@@ -177,9 +177,11 @@ int l_KYTDlgFile::RestoreState(KYTNotification* notification, KYTMarshal& stream
   const int result = StaticRestoreState(notification, stream, state, recordedStyle, replayed);
   _readOnly = state.readOnly;
   if (KYTBubbleDebug::IsVisualDebug() && replayed) {
+    // A replayed box opens no window, so the bubbles point at the main window.
+    const HWND mainWindow = CWnd::HandleOf(AfxGetMainWnd());
     const KYTUnicodeString click = KYTUnicodeString("Click on ") + GetTitle() + " : ";
-    for (const KYTUnicodeString& file : state.files) ShowReplayBubble(*this, file);
-    ShowReplayBubble(*this, click + BubbleOf(replayed));
+    for (const KYTUnicodeString& file : state.files) ShowReplayBubble(mainWindow, file);
+    ShowReplayBubble(mainWindow, click + BubbleOf(replayed));
   }
   if (result == KYTRecord::kRestoredByFileBox) {
     _response = state.response;
