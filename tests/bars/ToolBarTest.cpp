@@ -538,6 +538,27 @@ TEST_F(ToolBarTest, TheSashUnderTheTopFramesStopsAboveTheStatusBarAlsoInMDI) {
   }
 }
 
+TEST_F(ToolBarTest, TheApplicationsEndDuringASashDragEndsTheDragAndStaysForTheApplication) {
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  const HWND top = GetParent(HandleOf(*panel));
+  const std::vector<CRect>& sashes = Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+  ASSERT_FALSE(sashes.empty());
+  const POINT grip{sashes[0].CenterPoint().x, sashes[0].CenterPoint().y};
+  // The application's own loop would take the quit; this pump leaves it in the queue.
+  const Pump loop = SetPump(DispatchPendingMessages);
+  ModalDriver driver;
+  driver.When([top] { return GetCapture() == top; }, [] { PostQuitMessage(3); });
+  mouse.Press({top, grip});
+  EXPECT_TRUE(WaitUntil([top] { return GetCapture() != top; }));
+  mouse.Release();
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 3U);
+  SetPump(loop);
+}
+
 TEST_F(ToolBarTest, ADockableFrameBetweenBarsKeepsTheSizeThatItHad) {
   auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
   auto* content = new KYTDlgFrame(panel, "Content");

@@ -459,35 +459,43 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
     return moved;
   };
   SetCapture(GetSafeHwnd());
-  CRect shown = frame;
-  InvertOnDesktop(shown, 0);
-  bool done = false;
   bool accepted = false;
-  for (MSG message; !done && GetCapture() == GetSafeHwnd() && GetMessageW(&message, nullptr, 0, 0);) {
-    switch (message.message) {
-      case WM_MOUSEMOVE: {
-        CPoint at;
-        GetCursorPos(&at);
-        InvertOnDesktop(shown, 0);
-        shown = placed(at);
-        InvertOnDesktop(shown, 0);
-        end = at;
+  {
+    const DesktopOverlay desktop;
+    CRect shown = frame;
+    desktop.Invert(shown, 0);
+    for (bool done = false; !done && GetCapture() == GetSafeHwnd();) {
+      MSG message;
+      if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
+        // The application's end waits for the drag's, whose loop took it from the queue.
+        if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
         break;
       }
-      case WM_LBUTTONUP:
-        GetCursorPos(&end);
-        accepted = true;
-        done = true;
-        break;
-      case WM_KEYDOWN:
-        if (message.wParam == VK_ESCAPE) done = true;
-        break;
-      case WM_RBUTTONDOWN: done = true; break;
-      default: DispatchMessageW(&message);
+      switch (message.message) {
+        case WM_MOUSEMOVE: {
+          CPoint at;
+          GetCursorPos(&at);
+          desktop.Invert(shown, 0);
+          shown = placed(at);
+          desktop.Invert(shown, 0);
+          end = at;
+          break;
+        }
+        case WM_LBUTTONUP:
+          GetCursorPos(&end);
+          accepted = true;
+          done = true;
+          break;
+        case WM_KEYDOWN:
+          done = message.wParam == VK_ESCAPE;
+          if (!done) DispatchMessageW(&message);
+          break;
+        case WM_RBUTTONDOWN: done = true; break;
+        default: DispatchMessageW(&message);
+      }
     }
-    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+    desktop.Invert(shown, 0);
   }
-  InvertOnDesktop(shown, 0);
   if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
   if (!accepted) return;
   // The move counts as far as the limits let the frame follow.
