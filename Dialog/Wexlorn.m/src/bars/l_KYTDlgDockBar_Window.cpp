@@ -177,7 +177,9 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     }
     case WM_PRINT:
     case WM_PRINTCLIENT:
-      // What lies on the bar shows its background through, on either path.
+      // What lies on the bar shows its background through, on either path: a tool bar of the older path under the Y2
+      // look prints the bar behind it, and the system's printing would give it the plain face colour, a patch
+      // across the bar's gradient.
       Paint(reinterpret_cast<HDC>(wParam));
       *result = 0;
       return TRUE;

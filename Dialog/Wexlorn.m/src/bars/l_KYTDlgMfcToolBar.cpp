@@ -184,6 +184,7 @@ BOOL l_KYTDlgMfcToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
       *result = 0;
       return TRUE;
     case WM_MBUTTONDOWN:
+      // The letter tells of a middle press on the bar, and has no window of its own to hear it.
       if (l_KYTDlgToolBar* bar = ToolBar()) {
         bar->OnMButtonDown(static_cast<UINT>(wParam), point);
         *result = 0;
@@ -292,6 +293,18 @@ bool l_KYTDlgMfcToolBar::PrintHook(HDC dc) {
   }
   graphics.Flush();
   return true;
+}
+
+void l_KYTDlgMfcToolBar::OnPaint() {
+  if (ToolBar() || !IsDoubleBuffered()) return l_KYTDlgMfcCommonClass::OnPaint();
+  const CPaintDC validated(this);
+}
+
+LRESULT l_KYTDlgMfcToolBar::OnPrint(CDC* dc, UINT flags) {
+  // The bar's drawing lies over what the caller printed of its parent, and is all that it adds.
+  if (!ToolBar() || !IsDoubleBuffered() || !dc) return CWnd::OnPrint(dc, flags);
+  PrintHook(*dc);
+  return 0;
 }
 
 void l_KYTDlgMfcToolBar::DefaultPaint() {
