@@ -50,7 +50,9 @@ Gdiplus::Bitmap* ImageNamed(const KYTString& name) {
   return GetBitmapFromPng(name, width, height, 0);
 }
 
-/// The images of the Y2 look, looked up once.
+/// The images of the Y2 look, looked up once. The look's files do not change while the process runs, and the skin is
+/// tinted by the special colour as it is drawn, so nothing of them needs making again, when the colour changes or
+/// after the last dock bar went.
 struct Images {
   Gdiplus::Bitmap* taskBar = nullptr;
   Gdiplus::Bitmap* vertical = nullptr;
