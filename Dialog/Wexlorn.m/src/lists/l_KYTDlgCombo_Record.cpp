@@ -158,8 +158,12 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
   const bool isModify = IsOneOf<KYTDlgComboModifyNotification>(notification);
   const bool isSelect = IsOneOf<KYTDlgComboSelectNotification>(notification);
   const bool isDrop = IsOneOf<KYTDlgComboDropNotification>(notification);
-  if (IsOneOf<KYTDlgComboCloseUpNotification>(notification)) return KYTRecord::kRestored;
-  if (IsOneOf<KYTDlgComboModifyExtNotification>(notification)) return AdviseRestored(*this, notification);
+  // These two show no bubble, but are traced as every other step.
+  if (IsOneOf<KYTDlgComboCloseUpNotification, KYTDlgComboModifyExtNotification>(notification)) {
+    if (IsOneOf<KYTDlgComboModifyExtNotification>(notification)) Advise(notification);
+    TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+    return KYTRecord::kRestored;
+  }
 
   KYTUnicodeString bubble;
   // The value recorded for a double combo, shown even when no line holds it any more.
