@@ -148,6 +148,32 @@ int l_KYTDlgFile::StaticRestoreState(KYTNotification* notification, KYTMarshal& 
   return KYTRecord::kRestoredByFileBox;
 }
 
+int l_KYTDlgFile::StaticSaveState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style, bool standardBox,
+                                  int readOnly, const KYTString& name, int response, const KYTUnicodeString& directory,
+                                  const KYTUnicodeString& selection, const KYTUnicodeString& pattern,
+                                  const KYTString& extension, const Paths& files) {
+  return StaticSaveState(
+      notification, stream,
+      {style, standardBox, readOnly, name, response, directory, selection, pattern, extension, files});
+}
+
+int l_KYTDlgFile::StaticRestoreState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style,
+                                     bool standardBox, KYTULONG64& recordedStyle, int& readOnly, const KYTString& name,
+                                     KYTNotification*& notificationOut, int& response, KYTUnicodeString& directory,
+                                     KYTUnicodeString& selection, KYTUnicodeString& pattern, KYTString& extension,
+                                     Paths& files) {
+  RecordedState state{style, standardBox, readOnly, name, response, directory, selection, pattern, extension, files};
+  const int result = StaticRestoreState(notification, stream, state, recordedStyle, notificationOut);
+  readOnly = state.readOnly;
+  response = state.response;
+  directory = state.directory;
+  selection = state.selection;
+  pattern = state.pattern;
+  extension = state.extension;
+  files = state.files;
+  return result;
+}
+
 l_KYTDlgFile::RecordedState l_KYTDlgFile::StateForRecord() const {
   RecordedState state;
   state.style = GetStyle();
