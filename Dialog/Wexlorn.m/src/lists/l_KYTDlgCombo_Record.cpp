@@ -98,11 +98,8 @@ bool HasSameAttribute(const l_KYTDlgCombo& combo, const ComboItem& item, const R
 
 void PrintNameAndPath(const l_KYTDlgCombo& combo) {
   Print("/REPLAY/ RestoreState I am a Combo, my name is %s\n", combo.GetName().c_str());
-  Print("/REPLAY/ RestoreState My path : %s", combo.GetName().c_str());
-  for (const l_KYTDialog* father = combo.GetParent(); father; father = father->GetParent()) {
-    Print("->%s", father->GetName().c_str());
-  }
-  Print("\n");
+  Print("/REPLAY/ RestoreState My path : ");
+  PrintTreePath(combo);
 }
 
 }  // namespace

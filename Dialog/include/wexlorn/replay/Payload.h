@@ -65,6 +65,9 @@ WEXLORN_API void TraceRestore(const char* label, const l_KYTDialog& letter, cons
 /// A detail at level 2, after the common prefix and its indentation.
 [[gnu::format(printf, 1, 2)]] WEXLORN_API void TraceRestoreDetail(const char* format, ...);
 
+/// Prints where the letter lies in the tree, "name->father->...", and ends the line: a replay failure tells of it.
+WEXLORN_API void PrintTreePath(const l_KYTDialog& letter);
+
 /// Any other trace of `level`, printed as it stands.
 [[gnu::format(printf, 2, 3)]] WEXLORN_API void TraceRecord(int level, const char* format, ...);
 
