@@ -429,6 +429,48 @@ CRect l_KYTDlgDockBar::MainClientRect(const CRect& otherwise) const {
   return client && ::GetWindowRect(client, &rect) ? rect : otherwise;
 }
 
+std::optional<CPoint> l_KYTDlgDockBar::TrackSash(const CRect& frame, const std::function<CRect(CPoint)>& placed) {
+  SetCapture(GetSafeHwnd());
+  std::optional<CPoint> end;
+  const DesktopOverlay desktop;
+  CRect shown = frame;
+  desktop.Invert(shown, 0);
+  for (bool done = false; !done && GetCapture() == GetSafeHwnd();) {
+    MSG message;
+    if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
+      // The application's end waits for the drag's, whose loop took it from the queue.
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    switch (message.message) {
+      case WM_MOUSEMOVE: {
+        CPoint at;
+        GetCursorPos(&at);
+        desktop.Invert(shown, 0);
+        shown = placed(at);
+        desktop.Invert(shown, 0);
+        break;
+      }
+      case WM_LBUTTONUP: {
+        CPoint at;
+        GetCursorPos(&at);
+        end = at;
+        done = true;
+        break;
+      }
+      case WM_KEYDOWN:
+        done = message.wParam == VK_ESCAPE;
+        if (!done) DispatchMessageW(&message);
+        break;
+      case WM_RBUTTONDOWN: done = true; break;
+      default: DispatchMessageW(&message);
+    }
+  }
+  desktop.Invert(shown, 0);
+  if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
+  return end;
+}
+
 void l_KYTDlgDockBar::DragSash(CPoint point) {
   if (GetCapture() || _sashes.empty()) return;
   const auto found = std::ranges::find_if(_sashes, [point](const CRect& sash) {
@@ -449,7 +491,6 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
   const bool alongX = (index >= 1) == IsHorizontal();
 
   const CPoint start = ClientToScreen(point);
-  CPoint end = start;
   const CRect origin = frame;
   const auto placed = [&](CPoint at) {
     CRect moved = origin;
@@ -462,48 +503,10 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
     }
     return moved;
   };
-  SetCapture(GetSafeHwnd());
-  bool accepted = false;
-  {
-    const DesktopOverlay desktop;
-    CRect shown = frame;
-    desktop.Invert(shown, 0);
-    for (bool done = false; !done && GetCapture() == GetSafeHwnd();) {
-      MSG message;
-      if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
-        // The application's end waits for the drag's, whose loop took it from the queue.
-        if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-        break;
-      }
-      switch (message.message) {
-        case WM_MOUSEMOVE: {
-          CPoint at;
-          GetCursorPos(&at);
-          desktop.Invert(shown, 0);
-          shown = placed(at);
-          desktop.Invert(shown, 0);
-          end = at;
-          break;
-        }
-        case WM_LBUTTONUP:
-          GetCursorPos(&end);
-          accepted = true;
-          done = true;
-          break;
-        case WM_KEYDOWN:
-          done = message.wParam == VK_ESCAPE;
-          if (!done) DispatchMessageW(&message);
-          break;
-        case WM_RBUTTONDOWN: done = true; break;
-        default: DispatchMessageW(&message);
-      }
-    }
-    desktop.Invert(shown, 0);
-  }
-  if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
-  if (!accepted) return;
+  const std::optional<CPoint> end = TrackSash(frame, placed);
+  if (!end) return;
   // The move counts as far as the limits let the frame follow.
-  const CRect last = placed(end);
+  const CRect last = placed(*end);
   const CPoint moved(start.x + last.left - origin.left, start.y + last.top - origin.top);
   if (index >= 1) {
     ResizeTwoBars(index, moved, start, alongX);

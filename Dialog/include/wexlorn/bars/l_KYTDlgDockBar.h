@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/wnd/CWnd.h"
@@ -142,6 +144,9 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;
   void TaskBarSpecificBackground(HDC dc, const CRect& rect) const;
   void DrawSashes(HDC dc) const;
+  /// Follows the mouse with the drag frame, which `placed` puts where the pointer is allowed, until the left button
+  /// goes up, where the drag ends; Escape, the right button or a lost capture cancel it.
+  std::optional<CPoint> TrackSash(const CRect& frame, const std::function<CRect(CPoint)>& placed);
   /// The screen rectangle of the main window's client window, which bounds a sash's drag; `otherwise` without one.
   CRect MainClientRect(const CRect& otherwise) const;
   bool SetSashCursor();
