@@ -137,6 +137,20 @@ TEST_F(StatusBarTest, AnEmptyTemporaryTextShowsThePermanentOne) {
   EXPECT_EQ(Shown(), "Ready");
 }
 
+TEST_F(StatusBarTest, DuringACaptureATextIsCutTo128AndThePermanentOneComesBackWhole) {
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()});
+  Show(*document);
+  const std::string permanent(200, 'p');
+  bar->SetStatusBarText(permanent.c_str());
+  const l_KYTDlgStatusBar& letter = LetterOf(*bar);
+  EXPECT_EQ(letter.GetShownText().GetLengthInChar(), 128);
+  document->SetStatusBarTemporaryText(std::string(150, 't').c_str());
+  EXPECT_EQ(letter.GetShownText().GetLengthInChar(), 128);
+  document->SetStatusBarTemporaryText("");
+  EXPECT_EQ(letter.GetShownText().GetLengthInChar(), 200);
+  EXPECT_EQ(Shown().size(), 128U);
+}
+
 TEST_F(StatusBarTest, TheTextIsBlackOnALightBackgroundAndWhiteOnADarkOne) {
   struct Case {
     unsigned char red, green, blue;

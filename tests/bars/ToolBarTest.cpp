@@ -10,6 +10,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Screen.h"
+#include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -341,6 +342,33 @@ TEST_F(ToolBarTest, ADockableFrameWhoseSavedSizesAreDamagedTakesItsOwn) {
   }
 }
 
+TEST_F(ToolBarTest, DockedAndFloatingBarsAnswerTheMainWindowsSpecialBackgroundColour) {
+  new KYTDlgStatusBar(document, "Status");
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  Letter().SetSpecialBackgroundColor(10, 20, 30);
+  bar->SetDockState(KYTDlgTlbUnDock);
+  Idle();
+  ASSERT_NE(FloatingFrameOf(*bar), nullptr);
+  const l_KYTDlgDockBar* docked = Letter().GetDockBar(l_KYTDlgDocument::LeftBar);
+  const l_KYTDlgDockBar* floating = CWnd::FromHandleAs<l_KYTDlgDockBar>(GetParent(HandleOf(*bar)));
+  for (const l_KYTDlgDockBar* dock : {docked, floating}) {
+    ASSERT_NE(dock, nullptr);
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    EXPECT_EQ(dock->GetBackgroundColor(red, green, blue), l_KYTDialog::RefreshedLook());
+    EXPECT_EQ(RGB(red, green, blue), RGB(10, 20, 30));
+  }
+
+  const l_KYTDlgDockBar unbuilt;
+  unsigned char red = 1;
+  unsigned char green = 1;
+  unsigned char blue = 1;
+  EXPECT_FALSE(unbuilt.GetBackgroundColor(red, green, blue));
+  EXPECT_EQ(RGB(red, green, blue), RGB(1, 1, 1));
+}
+
 TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
   KYTDlgToolBar* bar = MakeBar("Edit", 3);
   NotificationLog log(*bar);
@@ -411,6 +439,8 @@ TEST_F(ToolBarTest, SavedPlacesMakeTheRowsAndOverlapsArePushedAside) {
       {"overlapping the first", 120, 0, true, true},
       {"a few pixels below the first", 400, 5, true, false},
       {"well below the first", 100, 40, false, false},
+      {"left of the bar's start, well below the first", -4, 40, false, false},
+      {"a few pixels above the first", 400, -5, true, false},
   };
   for (int index = 0; const Case& entry : cases) {
     SCOPED_TRACE(entry.what);
@@ -464,6 +494,69 @@ TEST_F(ToolBarTest, DraggingTheSashBetweenTwoDockableFramesWidensOneAndNarrowsTh
   const CRect after[] = {RectIn(HandleOf(*panels[0]), top), RectIn(HandleOf(*panels[1]), top)};
   EXPECT_NEAR(after[0].Width() - before[0].Width(), 30, 3);
   EXPECT_NEAR(before[1].Width() - after[1].Width(), 30, 3);
+}
+
+TEST_F(ToolBarTest, TheSashUnderTheTopFramesStopsAboveTheStatusBarAlsoInMDI) {
+  for (const KYTULONG64 style : {KYTULONG64{0}, KYTULONG64{KYTDlgWndFrameMDI}}) {
+    SCOPED_TRACE(style ? "MDI" : "single document");
+    delete document;
+    document = new KYTDlgDocument(application.get(), "Main", style);
+    KYTDlgDocumentProtected::SetFreeResize(document);
+    document->SetRectDimensions(0, 0, 480, 640);
+    auto* status = new KYTDlgStatusBar(document, "Status");
+    auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+    new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+    Show(*document);
+    Resize(700, 500);
+    const HWND top = GetParent(HandleOf(*panel));
+    const std::vector<CRect>& sashes = Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+    ASSERT_FALSE(sashes.empty());
+
+    // The pointer goes down to the main window's lower border, below the status bar.
+    CRect frame;
+    GetWindowRect(HandleOf(*document), &frame);
+    const POINT grip{sashes[0].CenterPoint().x, sashes[0].CenterPoint().y};
+    POINT below = grip;
+    ClientToScreen(top, &below);
+    below.y = frame.bottom - 2;
+    ModalDriver driver;
+    driver.When([top] { return GetCapture() == top; }, [below] { mouse.MoveTo({nullptr, below}); }).Then([] {
+      mouse.Release();
+    });
+    mouse.Press({top, grip});
+    Idle();
+
+    CRect bar;
+    GetWindowRect(top, &bar);
+    CRect own;
+    GetWindowRect(HandleOf(*panel), &own);
+    CRect statusBar;
+    GetWindowRect(HandleOf(*status), &statusBar);
+    EXPECT_GT(own.Height(), 200);
+    EXPECT_EQ(own & bar, own);
+    EXPECT_LE(bar.bottom, statusBar.top);
+  }
+}
+
+TEST_F(ToolBarTest, TheApplicationsEndDuringASashDragEndsTheDragAndStaysForTheApplication) {
+  auto* panel = new KYTDlgToolBar(document, "Tree", KYTDlgTlbDockableFrame);
+  new Block(new KYTDlgFrame(panel, "Content"), "Filling", 200, 80);
+  Show(*document);
+  const HWND top = GetParent(HandleOf(*panel));
+  const std::vector<CRect>& sashes = Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetSashes();
+  ASSERT_FALSE(sashes.empty());
+  const POINT grip{sashes[0].CenterPoint().x, sashes[0].CenterPoint().y};
+  // The application's own loop would take the quit; this pump leaves it in the queue.
+  const Pump loop = SetPump(DispatchPendingMessages);
+  ModalDriver driver;
+  driver.When([top] { return GetCapture() == top; }, [] { PostQuitMessage(3); });
+  mouse.Press({top, grip});
+  EXPECT_TRUE(WaitUntil([top] { return GetCapture() != top; }));
+  mouse.Release();
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 3U);
+  SetPump(loop);
 }
 
 TEST_F(ToolBarTest, ADockableFrameBetweenBarsKeepsTheSizeThatItHad) {
@@ -551,6 +644,12 @@ TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {
   EXPECT_EQ(cells[6]->Rect().y, 45);
   cells[6]->SetVisibility(KYTDlgHide);
   EXPECT_EQ(palette.PositionChildren(1, 1, 1), CSize(77, 50));
+
+  // Floating upright, whatever side it was docked on last, the grip's room moves to the top.
+  const int gripRoom = cells[0]->Rect().x;
+  EXPECT_EQ(palette.PositionChildren(0, 1, 1).cx, 70);
+  EXPECT_EQ(cells[0]->Rect().x, 5);
+  EXPECT_EQ(cells[0]->Rect().y, gripRoom);
 }
 
 TEST_F(ToolBarTest, TheTaskBarSpreadsItsZonesAcrossItsBarAndTheVindrelBarTakesTheMainWindowsSize) {

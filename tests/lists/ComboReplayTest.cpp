@@ -224,6 +224,25 @@ TEST_F(ComboRestore, ASelectionFindsItsLineByTextAndAttributeAndWarnsOfTwins) {
   }
 }
 
+TEST_F(ComboRestore, AnExtendedModifyIsSentAgainAndTracedAsACloseUpIs) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "1"});
+  KYTDlgCombo* combo = MakeCombo(KYTDlgCmbDropDown | KYTDlgCmbEntry);
+  const struct {
+    KYTNotification* notification;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {combo->GetComboModifyExtNotification(), {"KYTDlgComboModifyExtNotification"}},
+      {combo->GetComboCloseUpNotification(), {}},
+  };
+  for (const auto& [notification, sent] : cases) {
+    SCOPED_TRACE(notification->IsA());
+    const Restored restored = Restore(*combo, notification, {});
+    EXPECT_EQ(restored.sent, sent);
+    EXPECT_THAT(restored.output, HasSubstr(std::string("/REPLAY/ RestoreState KYTDlgCombo          /Command Name/ ") +
+                                           "Combo /Notification/ " + notification->IsA() + "\n"));
+  }
+}
+
 TEST_F(ComboRestore, ASelectionWithoutLineSelectsNothingAndOneThatIsGoneIsReported) {
   RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
   using Items = std::vector<KYTMarshal::Item>;

@@ -219,6 +219,33 @@ TEST(FilePayloadRoundTrip, SingleAndMultipleSelectionsReadWhatTheyWrote) {
     EXPECT_EQ(replayed.extension, state.extension) << many;
     EXPECT_EQ(replayed.files.size(), files) << many;
   }
+
+  // Another file box keeps its state in fields of its own, and hands them over one by one.
+  {
+    const KYTULONG64 style = KYTDlgShow | KYTDlgEnable;
+    KYTMarshal written;
+    ASSERT_EQ(l_KYTDlgFile::StaticSaveState(l_KYTDlgFile::GetDiaOKNotification(), written, style, false, 0, "Files", 1,
+                                            folder, folder + "\\a.txt", "*.txt", "*.txt", {}),
+              KYTRecord::kSaved);
+    KYTMarshal read(written.GetItems(), "round trip");
+    KYTULONG64 recordedStyle = 0;
+    int readOnly = 0;
+    KYTNotification* sent = nullptr;
+    int response = 0;
+    KYTUnicodeString directory;
+    KYTUnicodeString selection;
+    KYTUnicodeString pattern;
+    KYTString extension;
+    l_KYTDlgFile::Paths files;
+    EXPECT_EQ(l_KYTDlgFile::StaticRestoreState(l_KYTDlgFile::GetDiaOKNotification(), read, style, false, recordedStyle,
+                                               readOnly, "Files", sent, response, directory, selection, pattern,
+                                               extension, files),
+              KYTRecord::kRestoredByFileBox);
+    EXPECT_EQ(response, 1);
+    EXPECT_EQ(selection.View().substr(selection.View().rfind(L'\\') + 1), L"a.txt");
+    EXPECT_EQ(pattern, L"*.txt");
+    EXPECT_EQ(sent, l_KYTDlgFile::GetDiaOKNotification());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/CapturedOutput.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
 
@@ -42,6 +43,20 @@ TEST(RecordedPathTest, AReplayPutsTheRootOfTheSameNumberInPlace) {
     EXPECT_EQ(l_KYTDlgFile::UpdateReplayPath(path, "KYTDlgEditor", "Field", false), each.status) << each.recorded;
     EXPECT_EQ(path, each.replayed) << each.recorded;
   }
+}
+
+TEST(RecordedPathTest, AFileThatNoRootMapsKeepsItsPlaceAndTheTraceShowsEveryStepOfTheSearch) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "4"}, {"REP_PATH1", "d:\\work"});
+  CapturedOutput output;
+  KYTUnicodeString directory;
+  KYTUnicodeString file;
+  l_KYTDlgFile::ChangeReplayPath("c:\\data\\run", "c:\\data\\run\\a.txt", directory, file, false, "Target");
+  const std::string printed = output.Take();
+  EXPECT_THAT(printed, testing::HasSubstr("Capture variable name+path = CAP_PATH1 \n"));
+  EXPECT_THAT(printed, testing::HasSubstr("Replay  variable name+path = REP_PATH1 d:\\work\n"));
+  EXPECT_THAT(printed, testing::HasSubstr("find subpath = \n"));
+  EXPECT_EQ(directory, L"c:\\data\\run");
+  EXPECT_EQ(file, L"c:\\data\\run\\a.txt");
 }
 
 }  // namespace

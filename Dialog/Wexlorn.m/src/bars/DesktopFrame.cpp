@@ -4,12 +4,17 @@
 
 namespace wexlorn {
 
+DesktopOverlay::DesktopOverlay() : _locked(LockWindowUpdate(GetDesktopWindow()) != FALSE) {}
+
+DesktopOverlay::~DesktopOverlay() {
+  if (_locked) LockWindowUpdate(nullptr);
+}
+
 // The halftone alone inverts the frame: a white brush would only erase an earlier frame, and each blink draws and
 // erases its own.
-void InvertOnDesktop(const CRect& rect, int thickness) {
+void DesktopOverlay::Invert(const CRect& rect, int thickness) const {
   const HWND desktop = GetDesktopWindow();
-  const bool locked = LockWindowUpdate(desktop) != FALSE;
-  if (const HDC dc = GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | (locked ? DCX_LOCKWINDOWUPDATE : 0))) {
+  if (const HDC dc = GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | (_locked ? DCX_LOCKWINDOWUPDATE : 0))) {
     static const WORD kHalftone[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
     const UniqueBitmap pattern(CreateBitmap(8, 8, 1, 1, kHalftone));
     const UniqueBrush halftone(CreatePatternBrush(pattern.Get()));
@@ -27,7 +32,10 @@ void InvertOnDesktop(const CRect& rect, int thickness) {
     SelectObject(dc, before);
     ReleaseDC(desktop, dc);
   }
-  if (locked) LockWindowUpdate(nullptr);
+}
+
+void InvertOnDesktop(const CRect& rect, int thickness) {
+  DesktopOverlay().Invert(rect, thickness);
 }
 
 }  // namespace wexlorn

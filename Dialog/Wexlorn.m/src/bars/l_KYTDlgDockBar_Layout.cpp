@@ -104,7 +104,8 @@ CSize l_KYTDlgDockBar::CalcFixedLayout(bool stretch, bool horizontal) {
     CSize own = toolBar->CalcDynamicLayout(mode, static_cast<int>(toolBar->GetDockState() & away), 1);
     if (IsFloating()) {
       // A floating bar holds one tool bar, and is its size less the tool bar's own borders, which the frame's
-      // replace: the tool bar lies half of them up and left, so that the cut is even and no item loses a pixel.
+      // replace: the tool bar lies half of them up and left, so that the cut is even. Cut from the far sides only,
+      // the last item of an upright bar, 3 pixels from its end, would lose its last row of pixels.
       const bool withoutBorders = toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox && _id != Vindrel;
       const int shift = withoutBorders ? kToolBarBorder : 0;
       SetToolBarPos(toolBar, CRect(-shift, -shift, own.cx - shift, own.cy - shift));

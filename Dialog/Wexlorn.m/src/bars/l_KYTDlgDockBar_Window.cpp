@@ -10,6 +10,7 @@
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
@@ -49,7 +50,9 @@ Gdiplus::Bitmap* ImageNamed(const KYTString& name) {
   return GetBitmapFromPng(name, width, height, 0);
 }
 
-/// The images of the Y2 look, looked up once.
+/// The images of the Y2 look, looked up once. The look's files do not change while the process runs, and the skin is
+/// tinted by the special colour as it is drawn, so nothing of them needs making again, when the colour changes or
+/// after the last dock bar went.
 struct Images {
   Gdiplus::Bitmap* taskBar = nullptr;
   Gdiplus::Bitmap* vertical = nullptr;
@@ -176,7 +179,9 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     }
     case WM_PRINT:
     case WM_PRINTCLIENT:
-      // What lies on the bar shows its background through, on either path.
+      // What lies on the bar shows its background through, on either path: a tool bar of the older path under the Y2
+      // look prints the bar behind it, and the system's printing would give it the plain face colour, a patch
+      // across the bar's gradient.
       Paint(reinterpret_cast<HDC>(wParam));
       *result = 0;
       return TRUE;
@@ -203,16 +208,33 @@ BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
   return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
-void l_KYTDlgDockBar::PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client,
-                                             const l_KYTDlgDocument* document, bool refreshed) const {
-  // The older path lies on the main window's special background colour, when it has one, under its skin.
+const l_KYTDlgDocument* l_KYTDlgDockBar::MainWindowAbove() const {
+  // A floating frame's owner is the main window's frame, which GetParent answers for a popup.
+  for (HWND window = GetSafeHwnd(); window; window = ::GetParent(window)) {
+    if (const auto* document = dynamic_cast<const l_KYTDlgDocument*>(wexlorn::LetterLink::LetterOf(window)))
+      return document;
+  }
+  return nullptr;
+}
+
+bool l_KYTDlgDockBar::GetBackgroundColor(unsigned char& red, unsigned char& green, unsigned char& blue) const {
+  const l_KYTDlgDocument* document = MainWindowAbove();
+  if (!document) return false;
+  document->GetSpecialBackgroundColor(red, green, blue);
+  return l_KYTDialog::RefreshedLook();
+}
+
+void l_KYTDlgDockBar::PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client) const {
+  // The older path lies on the main window's special background colour, when it has one, under its skin; without
+  // one it keeps what the class brush erased, as the newer path keeps its parent's background.
+  const l_KYTDlgDocument* document = MainWindowAbove();
   unsigned char red = 0;
   unsigned char green = 0;
   unsigned char blue = 0;
   if (document && document->GetSpecialBackgroundColor(red, green, blue)) {
     const Gdiplus::SolidBrush special(Gdiplus::Color(red, green, blue));
     graphics.FillRectangle(&special, 0, 0, client.Width(), client.Height());
-    if (Gdiplus::Bitmap* skin = refreshed ? Images::Get().skin : nullptr) {
+    if (Gdiplus::Bitmap* skin = l_KYTDialog::RefreshedLook() ? Images::Get().skin : nullptr) {
       // The skin is tinted by that colour: its black takes the colour unchanged.
       const auto part = [](unsigned char value) { return static_cast<float>(value) / 255.0F; };
       Gdiplus::ColorMatrix tint = {{{1, 0, 0, 0, 0},
@@ -275,8 +297,8 @@ void l_KYTDlgDockBar::Paint(HDC dc) {
   const CRect client = GetClientRect();
   const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
   const bool refreshed = !IsNewer() && l_KYTDialog::RefreshedLook();
-  const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
-  if (!IsNewer()) PaintSpecialBackground(graphics, client, document, refreshed);
+  const l_KYTDlgDocument* document = MainWindowAbove();
+  if (!IsNewer()) PaintSpecialBackground(graphics, client);
   if (document && document->IsOneEyedMDI() && (_id == TaskBar || _id == Vindrel || _id == Action)) {
     // In one-eyed MDI the special bars take the colour of the MDI tabs.
     const COLORREF flat = l_KYTDlgRsc::MDITabBackgroundColor;
@@ -397,6 +419,58 @@ bool l_KYTDlgDockBar::SetSashCursor() {
   return false;
 }
 
+CRect l_KYTDlgDockBar::MainClientRect(const CRect& otherwise) const {
+  // The window between the bars and the status bar: in MDI the system's client, not the frame around it all.
+  const l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr;
+  if (!document) return otherwise;
+  HWND client = document->GetMDIClientHwnd();
+  if (!client) client = CWnd::HandleOf(document->GetCWnd());
+  CRect rect;
+  return client && ::GetWindowRect(client, &rect) ? rect : otherwise;
+}
+
+std::optional<CPoint> l_KYTDlgDockBar::TrackSash(const CRect& frame, const std::function<CRect(CPoint)>& placed) {
+  SetCapture(GetSafeHwnd());
+  std::optional<CPoint> end;
+  const DesktopOverlay desktop;
+  CRect shown = frame;
+  desktop.Invert(shown, 0);
+  for (bool done = false; !done && GetCapture() == GetSafeHwnd();) {
+    MSG message;
+    if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
+      // The application's end waits for the drag's, whose loop took it from the queue.
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    switch (message.message) {
+      case WM_MOUSEMOVE: {
+        CPoint at;
+        GetCursorPos(&at);
+        desktop.Invert(shown, 0);
+        shown = placed(at);
+        desktop.Invert(shown, 0);
+        break;
+      }
+      case WM_LBUTTONUP: {
+        CPoint at;
+        GetCursorPos(&at);
+        end = at;
+        done = true;
+        break;
+      }
+      case WM_KEYDOWN:
+        done = message.wParam == VK_ESCAPE;
+        if (!done) DispatchMessageW(&message);
+        break;
+      case WM_RBUTTONDOWN: done = true; break;
+      default: DispatchMessageW(&message);
+    }
+  }
+  desktop.Invert(shown, 0);
+  if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
+  return end;
+}
+
 void l_KYTDlgDockBar::DragSash(CPoint point) {
   if (GetCapture() || _sashes.empty()) return;
   const auto found = std::ranges::find_if(_sashes, [point](const CRect& sash) {
@@ -413,15 +487,10 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
   int maxX = bar.left;
   int minY = bar.top;
   int maxY = bar.top;
-  CRect limit = bar;
-  if (l_KYTDlgDocument* document = _dialogParent ? _dialogParent->GetDocumentWindow() : nullptr) {
-    if (CWnd* client = document->GetCWnd(); client && client->GetSafeHwnd()) limit = client->GetWindowRect();
-  }
-  GetResizeAmplitude(index, limit, minX, maxX, minY, maxY);
+  GetResizeAmplitude(index, MainClientRect(bar), minX, maxX, minY, maxY);
   const bool alongX = (index >= 1) == IsHorizontal();
 
   const CPoint start = ClientToScreen(point);
-  CPoint end = start;
   const CRect origin = frame;
   const auto placed = [&](CPoint at) {
     CRect moved = origin;
@@ -434,40 +503,10 @@ void l_KYTDlgDockBar::DragSash(CPoint point) {
     }
     return moved;
   };
-  SetCapture(GetSafeHwnd());
-  CRect shown = frame;
-  InvertOnDesktop(shown, 0);
-  bool done = false;
-  bool accepted = false;
-  for (MSG message; !done && GetCapture() == GetSafeHwnd() && GetMessageW(&message, nullptr, 0, 0);) {
-    switch (message.message) {
-      case WM_MOUSEMOVE: {
-        CPoint at;
-        GetCursorPos(&at);
-        InvertOnDesktop(shown, 0);
-        shown = placed(at);
-        InvertOnDesktop(shown, 0);
-        end = at;
-        break;
-      }
-      case WM_LBUTTONUP:
-        GetCursorPos(&end);
-        accepted = true;
-        done = true;
-        break;
-      case WM_KEYDOWN:
-        if (message.wParam == VK_ESCAPE) done = true;
-        break;
-      case WM_RBUTTONDOWN: done = true; break;
-      default: DispatchMessageW(&message);
-    }
-    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
-  }
-  InvertOnDesktop(shown, 0);
-  if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
-  if (!accepted) return;
+  const std::optional<CPoint> end = TrackSash(frame, placed);
+  if (!end) return;
   // The move counts as far as the limits let the frame follow.
-  const CRect last = placed(end);
+  const CRect last = placed(*end);
   const CPoint moved(start.x + last.left - origin.left, start.y + last.top - origin.top);
   if (index >= 1) {
     ResizeTwoBars(index, moved, start, alongX);

@@ -40,6 +40,12 @@ bool IsSound(const l_KYTDlgDockContext::Record& record) {
          orientation == l_KYTDlgDockContext::kFloatingVertical || orientation == l_KYTDlgDockContext::kFloatingUnset;
 }
 
+/// Whether a saved coordinate of a docked place lies where the rows of a dock bar can reach, on either side of its
+/// start.
+bool IsWithinReach(int coordinate) {
+  return coordinate > -l_KYTDlgDockBar::kStretched && coordinate < l_KYTDlgDockBar::kStretched;
+}
+
 constexpr DWORD kHorizontal = l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom;
 constexpr DWORD kVertical = l_KYTDlgDockBar::kAlignLeft | l_KYTDlgDockBar::kAlignRight;
 
@@ -193,8 +199,9 @@ void l_KYTDlgDockContext::LoadSettings() {
   // A record of another length leaves the docked position alone; a damaged one is not taken at all.
   const int read = repository->ReadSetting(key, record.data(), count);
   if (read > 0 && !IsSound(record)) return;
-  const bool placed = record[valid + 1] >= 0 && record[valid + 1] < l_KYTDlgDockBar::kStretched &&
-                      record[valid + 2] >= 0 && record[valid + 2] < l_KYTDlgDockBar::kStretched;
+  // The rows write places before the bar's start themselves, for a bar dropped over its edge or a first row pushed
+  // up, and lay them out again; only a place beyond any bar's reach is damaged.
+  const bool placed = IsWithinReach(record[valid + 1]) && IsWithinReach(record[valid + 2]);
   const int validity = read == count && placed ? record[valid] : 0;
 
   // In one-eyed MDI the top and left bars take no tool bar, so their saved places are ignored.

@@ -10,7 +10,6 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kTraceLabelWidth = 21;
-constexpr int kBubbleDelay = 2000;
 
 }  // namespace
 
@@ -23,8 +22,7 @@ void l_KYTDlgMenuItem::ShowClickBubble() const {
     if (menu->IsAKindOf(Kind::SubMenu)) path = menu->GetTitle() + " -> " + path;
   }
   const CWnd* mainWindow = AfxGetMainWnd();
-  KYTBubbleDebug::GetInstance()->DrawBubbleDebug(
-      CWnd::HandleOf(mainWindow), KYTUnicodeString("Click on menu : ") + path, inContextualMenu, kBubbleDelay);
+  ShowReplayBubble(CWnd::HandleOf(mainWindow), KYTUnicodeString("Click on menu : ") + path, {.swap = inContextualMenu});
 }
 
 int l_KYTDlgPushItem::SaveState(KYTNotification* notification, KYTMarshal& stream) {
@@ -97,10 +95,7 @@ int l_KYTDlgContextualMenu::RestoreState(KYTNotification* notification, KYTMarsh
   SetUpdateStateFlag(mask);
   TraceRestore("KYTDlgContextualMenu", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("Style= %d State= %lld\n", open, static_cast<long long>(mask));
-  if (KYTBubbleDebug::IsVisualDebug()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(
-        GetHwnd(), KYTUnicodeString(open ? "Open " : "Close ") + "contextual menu", true);
-  }
+  ShowReplayBubble(*this, KYTUnicodeString(open ? "Open " : "Close ") + "contextual menu", {.swap = true});
   ReplaceStyle(kVisibilityBits, open ? KYTDlgShow : KYTDlgHide);
   Advise(notification);
   if (open) {

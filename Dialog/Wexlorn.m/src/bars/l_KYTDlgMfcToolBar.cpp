@@ -35,35 +35,18 @@ Gdiplus::Color ColorOf(COLORREF value) {
   return colour;
 }
 
-int Ceil(double value) {
-  return static_cast<int>(std::ceil(value));
-}
-
 struct Line {
   POINT from;
   POINT to;
 };
 
-/// The shown items, with a separator at its laid-out size, and whether each is one.
-struct Shown {
-  int width = 0;
-  int height = 0;
-  bool separator = false;
-};
+using Shown = l_KYTDlgToolBar::ItemBox;
 
+/// The shown items as the layout placed them.
 std::vector<Shown> ShownItems(const l_KYTDlgToolBar& bar) {
   std::vector<Shown> shown;
   for (l_KYTDialog* item : bar.GetItems().As<l_KYTDialog>()) {
-    if (item->GetVisibility() != KYTDlgShow) continue;
-    int x = 0;
-    int y = 0;
-    Shown entry;
-    item->GetRectDimensions(&x, &y, &entry.height, &entry.width);
-    if (entry.width == 1 && entry.height == 1) {
-      entry.separator = true;
-      entry.width = entry.height = l_KYTDlgToolBar::sSeparatorWidth;
-    }
-    shown.push_back(entry);
+    if (item->GetVisibility() == KYTDlgShow) shown.push_back(l_KYTDlgToolBar::BoxOf(*item));
   }
   return shown;
 }
@@ -201,6 +184,7 @@ BOOL l_KYTDlgMfcToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
       *result = 0;
       return TRUE;
     case WM_MBUTTONDOWN:
+      // The letter tells of a middle press on the bar, and has no window of its own to hear it.
       if (l_KYTDlgToolBar* bar = ToolBar()) {
         bar->OnMButtonDown(static_cast<UINT>(wParam), point);
         *result = 0;
@@ -261,8 +245,8 @@ bool l_KYTDlgMfcToolBar::PrintHook(HDC dc) {
   const std::vector<Shown> shown = ShownItems(*bar);
   int across = 0;
   for (const Shown& item : shown) across = std::max(across, horizontal ? item.height : item.width);
-  const auto length = static_cast<float>(Ceil(10 * d) + across);
-  int along = HasVisibleGrip() ? Ceil(14 * d) : Ceil(5 * d);
+  const auto length = static_cast<float>(l_KYTDlgToolBar::Margin(10) + across);
+  int along = HasVisibleGrip() ? l_KYTDlgToolBar::Margin(14) : l_KYTDlgToolBar::Margin(5);
   const auto separator = static_cast<float>(l_KYTDlgToolBar::sSeparatorWidth);
   for (const Shown& item : shown) {
     if (item.separator) {
@@ -280,8 +264,10 @@ bool l_KYTDlgMfcToolBar::PrintHook(HDC dc) {
     const Gdiplus::Color second = own ? ColorOf(l_KYTDlgRsc::ToolBarHandleColor) : SystemColor(kShadow);
     const auto f = [](int value) { return static_cast<float>(value); };
     const Gdiplus::RectF grip = horizontal
-                                    ? Gdiplus::RectF(f(Ceil(5 * d)), f(Ceil(4 * d)), f(Ceil(4 * d)), f(Ceil(16 * d)))
-                                    : Gdiplus::RectF(f(Ceil(4 * d)), f(Ceil(5 * d)), f(Ceil(16 * d)), f(Ceil(4 * d)));
+                                    ? Gdiplus::RectF(f(l_KYTDlgToolBar::Margin(5)), f(l_KYTDlgToolBar::Margin(4)),
+                                                     f(l_KYTDlgToolBar::Margin(4)), f(l_KYTDlgToolBar::Margin(16)))
+                                    : Gdiplus::RectF(f(l_KYTDlgToolBar::Margin(4)), f(l_KYTDlgToolBar::Margin(5)),
+                                                     f(l_KYTDlgToolBar::Margin(16)), f(l_KYTDlgToolBar::Margin(4)));
     l_KYTDlgDrawingTools::Draw3DRect(&graphics, grip, first, second, false);
   }
 
@@ -307,6 +293,18 @@ bool l_KYTDlgMfcToolBar::PrintHook(HDC dc) {
   }
   graphics.Flush();
   return true;
+}
+
+void l_KYTDlgMfcToolBar::OnPaint() {
+  if (ToolBar() || !IsDoubleBuffered()) return l_KYTDlgMfcCommonClass::OnPaint();
+  const CPaintDC validated(this);
+}
+
+LRESULT l_KYTDlgMfcToolBar::OnPrint(CDC* dc, UINT flags) {
+  // The bar's drawing lies over what the caller printed of its parent, and is all that it adds.
+  if (!ToolBar() || !IsDoubleBuffered() || !dc) return CWnd::OnPrint(dc, flags);
+  PrintHook(*dc);
+  return 0;
 }
 
 void l_KYTDlgMfcToolBar::DefaultPaint() {

@@ -417,10 +417,13 @@ void l_KYTDlgStatusBar::UpdateText(const KYTUnicodeString& text) {
 void l_KYTDlgStatusBar::UpdateTemporaryText(const KYTUnicodeString& text) {
   l_KYTDlgMfcStatusBar* bar = Bar();
   if (!IsBuilt() || !bar) return;
-  KYTUnicodeString shown = text.IsEmpty() ? _title : text;
+  // A recorded text is cut, the permanent one that an empty text stands for is shown whole: only the window's own
+  // text, which the record reads, is cut again.
+  KYTUnicodeString shown = text;
   if ((IsCapture() || IsReplay()) && shown.GetLengthInChar() > static_cast<int>(kRecordedTextLength)) {
     shown = shown.SubString(0, static_cast<int>(kRecordedTextLength));
   }
+  if (shown.IsEmpty()) shown = _title;
   if (shown == _shownText) return;
   _shownText = shown;
   bar->SetDisplayedText(shown);

@@ -131,8 +131,10 @@ KYTUnicodeString l_KYTDlgStatusBar::JoinFields(l_KYTDialog* replaced, const KYTU
 }
 
 void l_KYTDlgStatusBar::ModifyPowerInputField(l_KYTDialog* control, const KYTUnicodeString& text) {
-  // What a control does while the field writes into it is the user's typing, which the field shows already.
-  if (mirroring || !_textUpdate || !IsPowerInputOn() || !_dialog || _controls.getPosition(control) < 0) return;
+  // What a control does while the field writes into it is the user's typing, which the field shows already: shown
+  // again, it would replace the line under the user's cursor. Any other change, in a field control or not, shows
+  // what the field controls hold.
+  if (mirroring || !_textUpdate || !IsPowerInputOn() || !_dialog || _controls.getCount() == 0) return;
   const ScopedValue guard(mirroring, true);
   ShowMirroredText(JoinFields(control, text));
 }
@@ -373,9 +375,7 @@ int l_KYTDlgStatusBar::RestoreState(KYTNotification* notification, KYTMarshal& s
   _powerInputState = 0;
   RestoreValues(stream, _label, _text);
   l_KYTDlgControl::ChangeReplayString(_text, "KYTDlgStatusBar", GetName(), IsRecordTraced(1));
-  if (KYTBubbleDebug::IsVisualDebug() && HasEditWindow()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(_edit->GetSafeHwnd(), KYTUnicodeString(" PowerInput = ") + _text);
-  }
+  if (HasEditWindow()) ShowReplayBubble(_edit->GetSafeHwnd(), KYTUnicodeString(" PowerInput = ") + _text);
   TraceRestore("KYTDlgStatusBar", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_PowerInputLabel= %s\n", _label.ConvertToChar());
   TraceRestoreDetail("_PowerInputText= %s\n", _text.ConvertToChar());

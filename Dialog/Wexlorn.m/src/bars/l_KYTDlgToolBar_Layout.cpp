@@ -25,31 +25,7 @@ constexpr int kTaskBarZoneGap = 11;
 /// The narrowest that a combo of the task bar's middle zone shrinks to when the bar is short.
 constexpr int kNarrowestTaskBarCombo = 100;
 
-/// A margin of `pixels`, scaled on the newer image path.
-int Margin(int pixels) {
-  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return pixels;
-  return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * pixels));
-}
-
-/// An item's rectangle, with a separator at its laid-out size.
-struct ItemBox {
-  l_KYTDialog* item;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool separator = false;
-};
-
-ItemBox BoxOf(l_KYTDialog* item) {
-  ItemBox box{item};
-  item->GetRectDimensions(&box.x, &box.y, &box.height, &box.width);
-  if (box.width == 1 && box.height == 1) {
-    box.separator = true;
-    box.width = box.height = l_KYTDlgToolBar::sSeparatorWidth;
-  }
-  return box;
-}
+using ItemBox = l_KYTDlgToolBar::ItemBox;
 
 void MoveItem(l_KYTDialog& item, int x, int y) {
   if (item.GetRectX() != x || item.GetRectY() != y) item.SetRectPosition(x, y, true, false);
@@ -73,7 +49,7 @@ TaskBarZones MeasureZones(const l_KYTDlgList& items) {
   for (int index = 0; index < count; ++index) {
     auto* item = static_cast<l_KYTDialog*>(items[index]);
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = l_KYTDlgToolBar::BoxOf(*item);
     zones.height = std::max(zones.height, box.height);
     if (index == 0) {
       zones.first = box.width;
@@ -130,6 +106,21 @@ void ShowQuietly(CWnd* window, bool show) {
 
 }  // namespace
 
+l_KYTDlgToolBar::ItemBox l_KYTDlgToolBar::BoxOf(const l_KYTDialog& item) {
+  ItemBox box;
+  item.GetRectDimensions(&box.x, &box.y, &box.height, &box.width);
+  if (box.width == 1 && box.height == 1) {
+    box.separator = true;
+    box.width = box.height = sSeparatorWidth;
+  }
+  return box;
+}
+
+int l_KYTDlgToolBar::Margin(int pixels) {
+  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return pixels;
+  return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * pixels));
+}
+
 CSize l_KYTDlgToolBar::CalcDynamicLayout(int mode, int floating, int apply) {
   CSize size = PositionChildren(mode & kLayoutHorizontal, floating, apply);
   if (mode & kLayoutStretch) {
@@ -153,11 +144,11 @@ CSize l_KYTDlgToolBar::PositionChildren(int horizontal, int floating, int apply)
     return LayOutDockableFrame(*static_cast<l_KYTDialog*>(_items[0]), horizontal, floating, apply != 0);
   CSize size;
   if (floating && _iconsPerRow >= 2 && _items.getCount() > _iconsPerRow) {
-    size = LayOutGrid(apply != 0);
+    size = LayOutGrid(horizontal != 0, apply != 0);
   } else if (HasStyle(kTaskBar | kActionBar)) {
     return LayOutTaskBar(apply != 0);
   } else if (HasStyle(kVindrelBar)) {
-    return LayOutVindrelBar();
+    return LayOutVindrelBar(apply != 0);
   } else {
     size = horizontal ? LayOutRow(apply != 0) : LayOutColumn(apply != 0);
   }
@@ -186,7 +177,7 @@ CSize l_KYTDlgToolBar::FinishLayout(CSize size, bool apply) {
 CSize l_KYTDlgToolBar::LayOutRow(bool apply) {
   int height = 0;
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
-    if (item->IsShown()) height = std::max(height, BoxOf(item).height);
+    if (item->IsShown()) height = std::max(height, BoxOf(*item).height);
   }
   const bool newer = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
   height += 2 * Margin(5);
@@ -194,7 +185,7 @@ CSize l_KYTDlgToolBar::LayOutRow(bool apply) {
   int x = grip ? Margin(14) : Margin(5);
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = BoxOf(*item);
     if (apply) MoveItem(*item, x, (height - box.height) / 2);
     x += box.width;
   }
@@ -211,7 +202,7 @@ CSize l_KYTDlgToolBar::LayOutColumn(bool apply) {
   int width = 0;
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = BoxOf(*item);
     if (apply) MoveItem(*item, left, y);
     y += box.height;
     width = std::max(width, extra + box.width);
@@ -219,29 +210,25 @@ CSize l_KYTDlgToolBar::LayOutColumn(bool apply) {
   return {width, y + bottom};
 }
 
-CSize l_KYTDlgToolBar::LayOutGrid(bool apply) {
+CSize l_KYTDlgToolBar::LayOutGrid(bool horizontal, bool apply) {
   const int columns = _iconsPerRow;
   int cellWidth = 0;
   int cellHeight = 0;
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = BoxOf(*item);
     if (box.separator) continue;
     cellWidth = std::max(cellWidth, box.width);
     cellHeight = std::max(cellHeight, box.height);
   }
   const int start = _grip ? kItemsStartAfterGrip : kItemsStart;
-  // A palette in its icon box runs along the rows of the frame that holds it, as its grip is drawn.
-  const bool horizontal = _dockState == kInIconBox
-                              ? (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0
-                              : _horizontal != 0;
   const int x0 = horizontal ? start : 5;
   int y = horizontal ? 5 : start;
   int x = x0;
   int placed = 0;
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = BoxOf(*item);
     if (box.separator) continue;
     if (apply) MoveItem(*item, x + (cellWidth - box.width) / 2, y + (cellHeight - box.height) / 2);
     ++placed;
@@ -304,9 +291,9 @@ CSize l_KYTDlgToolBar::LayOutDockableFrame(l_KYTDialog& frame, int horizontal, i
   return size;
 }
 
-CSize l_KYTDlgToolBar::LayOutVindrelBar() {
+CSize l_KYTDlgToolBar::LayOutVindrelBar(bool apply) {
   if (!_dockBar) {
-    FinishLayout(CSize(), false);
+    FinishLayout(CSize(), apply);
     return {1, 1};
   }
   const int width = _document ? _document->GetVindrelBarWidth() : 0;
@@ -332,7 +319,7 @@ CSize l_KYTDlgToolBar::LayOutTaskBar(bool apply) {
     for (int index = 0; index < count; ++index) {
       l_KYTDialog* item = static_cast<l_KYTDialog*>(_items[index]);
       if (!item->IsShown()) continue;
-      const ItemBox box = BoxOf(item);
+      const ItemBox box = BoxOf(*item);
       const int top = (zones.height - box.height) / 2;
       if (index == 0) {
         MoveItem(*item, x, top);
@@ -399,7 +386,7 @@ void l_KYTDlgToolBar::SetTruncation(int on, int length) {
   if (length < 0) limit = (alongRow ? client.Width() : client.Height()) - chevron;
   for (l_KYTDialog* item : _items.As<l_KYTDialog>()) {
     if (!item->IsShown()) continue;
-    const ItemBox box = BoxOf(item);
+    const ItemBox box = BoxOf(*item);
     const int end = alongRow ? box.x + box.width : box.y + box.height;
     ShowQuietly(item->GetCWnd(), end <= limit);
   }

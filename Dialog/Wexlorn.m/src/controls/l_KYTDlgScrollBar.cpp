@@ -164,7 +164,7 @@ int l_KYTDlgScrollBar::SaveState(KYTNotification* notification, KYTMarshal& stre
 int l_KYTDlgScrollBar::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return KYTRecord::kNotRestored;
   const bool isDrag = IsOneOf<KYTDlgScrollBarDragNotification>(notification);
-  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar", kBubbleDelay);
+  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar", {.delay = kBubbleDelay});
   RestorePayload(*this, stream, _position);
   TraceRestore("KYTDlgScrollBar", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_currentValue= %d\n", _position);

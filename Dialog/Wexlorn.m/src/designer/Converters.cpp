@@ -104,6 +104,8 @@ WEXLORN_C_API unsigned int QZxDevGetKYTDlgMagnitudeValue(const KYTUnicodeString&
       text);
 }
 
+// Every unit name gives its position, "ArcMinute" and "ArcSecond" too: answered 0, they would be read as Decapoise, a
+// viscosity on a field of angles.
 WEXLORN_C_API unsigned int QZxDevGetKYTDlgUnitValue(const KYTUnicodeString& text) {
   return FindPosition<l_KYTDlgControl::Unit, &l_KYTDlgControl::GetUnitName, KYTDlgControl::kUnitCount>(text);
 }

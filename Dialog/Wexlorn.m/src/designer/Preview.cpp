@@ -90,14 +90,18 @@ struct Control : Plain {
   static void Take(KYTDlgControl& control, const Design& design) { TakeControl(control, design); }
 };
 
-template <>
-struct Preview<KYTDlgCheckButton> : Control {
+/// A check or a radio button: its look, and whether it is checked.
+template <class Button>
+struct Checkable : Control {
   static constexpr StyleProperty kStyle[] = {Flag("UseButtonLook", KYTDlgBtnNoIndicator)};
-  static void Take(KYTDlgCheckButton& button, const Design& design) {
+  static void Take(Button& button, const Design& design) {
     TakeControl(button, design);
     if (design.Changed("Checked")) button.SetState(static_cast<unsigned>(design.Enum("Checked", "DLGChecked")), 1);
   }
 };
+
+template <>
+struct Preview<KYTDlgCheckButton> : Checkable<KYTDlgCheckButton> {};
 
 template <>
 struct Preview<KYTDlgCombo> : Control {
@@ -209,13 +213,7 @@ struct Preview<KYTDlgPushButton> : Control {
 };
 
 template <>
-struct Preview<KYTDlgRadioButton> : Control {
-  static constexpr StyleProperty kStyle[] = {Flag("UseButtonLook", KYTDlgBtnNoIndicator)};
-  static void Take(KYTDlgRadioButton& button, const Design& design) {
-    TakeControl(button, design);
-    if (design.Changed("Checked")) button.SetState(static_cast<unsigned>(design.Enum("Checked", "DLGChecked")), 1);
-  }
-};
+struct Preview<KYTDlgRadioButton> : Checkable<KYTDlgRadioButton> {};
 
 template <>
 struct Preview<KYTDlgScrollBar> : Control {
@@ -254,7 +252,8 @@ struct Preview<KYTDlgSlider> : Control {
       IfChanged("Direction", "DLGDirectionHV"),
       Flag("HideValue", KYTDlgSldNoValue),
   };
-  // The range comes first: the slider refuses a value outside the range that it has at that moment.
+  // The range comes first: the slider refuses a value outside the range that it has at that moment, and a designed
+  // value beyond the default range would be lost.
   static void Take(KYTDlgSlider& slider, const Design& design) {
     TakeControl(slider, design);
     if (design.AnyChanged({"MinRange", "MaxRange", "StepCount"})) {
@@ -348,6 +347,7 @@ Widget* Instantiate(QZxDevPropertySource* source, KYTDialog* father) {
 
 template <class Widget>
 void Build(Widget* widget, QZxDevPropertySource* source) {
+  // The designer may hand over a widget that it failed to make: there is nothing to apply the design to.
   if (!source || !widget) return;
   const Design design(*source);
   if constexpr (std::is_same_v<Widget, KYTDlgDialog>) {

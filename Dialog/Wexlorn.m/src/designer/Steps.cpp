@@ -112,10 +112,18 @@ void TakeCatalogIcons(KYTDialog& widget, const Catalog& catalog) {
   widget.SetIconName(catalog.Resource("Icon"), catalog.Resource("IconSel"), catalog.Resource("IconFocus"), {}, 0);
 }
 
-/// Every text is set, changed or not, and one that the catalog lacks becomes empty.
-void TakeCatalogTexts(KYTDialog& widget, const Design& design) {
+/// What the catalog is to give a widget's texts when it lacks one of them.
+enum class Lacking { Empties, Keeps };
+
+/// Every text of the list is set from the catalog, changed or not, and then the icons.
+template <class Widget, std::size_t kCount>
+void TakeCatalogTexts(Widget& widget, const Design& design, const TextProperty<Widget> (&texts)[kCount],
+                      Lacking lacking) {
   const Catalog catalog(design);
-  for (const auto& [name, set] : kTexts) (widget.*set)(catalog.Message(name));
+  for (const auto& [name, set] : texts) {
+    const KYTUnicodeString text = catalog.Message(name);
+    if (lacking == Lacking::Empties || !text.IsEmpty()) (widget.*set)(text);
+  }
   TakeCatalogIcons(widget, catalog);
 }
 
@@ -135,15 +143,6 @@ void TakeGridPlacement(KYTDialog& widget, const Design& design) {
   const short column = design.Short("GridLayoutConstraint/Col");
   const short row = design.Short("GridLayoutConstraint/Row");
   widget.SetGridConstraints(row, column, xSpan, ySpan, justification);
-}
-
-/// A catalog text that is empty leaves the dialog box's own.
-void TakeDialogCatalogTexts(KYTDlgDialog& dialog, const Design& design) {
-  const Catalog catalog(design);
-  for (const auto& [name, set] : kDialogCatalogTexts) {
-    if (KYTUnicodeString text = catalog.Message(name); !text.IsEmpty()) (dialog.*set)(text);
-  }
-  TakeCatalogIcons(dialog, catalog);
 }
 
 void TakeButtons(KYTDlgDialog& dialog, const Design& design) {
@@ -171,7 +170,7 @@ void TakeSize(KYTDlgDialog& dialog, const Design& design) {
 
 void TakeCommon(KYTDialog& widget, const Design& design) {
   if (design.HandlesResources()) {
-    TakeCatalogTexts(widget, design);
+    TakeCatalogTexts(widget, design, kTexts, Lacking::Empties);
   } else {
     TakeTexts(widget, design);
   }
@@ -200,7 +199,8 @@ void TakeResizableLines(ChildLayout& layout, const Design& design) {
 
 void TakeDialog(KYTDlgDialog& dialog, const Design& design) {
   if (design.HandlesResources()) {
-    TakeDialogCatalogTexts(dialog, design);
+    // A dialog box keeps its own texts, its buttons' titles among them, where the catalog has none.
+    TakeCatalogTexts(dialog, design, kDialogCatalogTexts, Lacking::Keeps);
   } else {
     TakeTexts(dialog, design);
   }

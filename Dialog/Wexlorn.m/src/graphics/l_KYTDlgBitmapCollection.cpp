@@ -55,6 +55,8 @@ void SettlePriorities() {
   bmpPriority = 1;
 }
 
+/// The format of an icon file by its extension, in any case: Windows names files without regard to case, and a host's
+/// "I_OPEN.PNG" is as much a PNG file as "I_OPEN.png".
 std::optional<int> PriorityOf(std::wstring_view extension) {
   if (EqualsIgnoringCase(extension, L".png")) return pngPriority;
   if (EqualsIgnoringCase(extension, L".bmp")) return bmpPriority;

@@ -12,6 +12,7 @@
 #include "platform/introspection/KYTBoxingOfint.h"
 #include "platform/text/Numbers.h"
 #include "wexlorn/controls/KYTDlgControl.h"
+#include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/core/CheckState.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/introspection/StyleBits.h"
@@ -37,38 +38,6 @@ constexpr std::array<const char*, 65> kCursorNames = {
     "MeasureBtwn2OnSurface", "MeasureBtwn2OnLine", "MeasureBtwn2OnCircle", "MeasureBtwn2OnCurve",
     "MeasureBtwn2OnPoint", "MeasureBtwn2OnAxisSystem", "MeasureBtwn2OnVolume",
 };
-constexpr std::array<const char*, 39> kMagnitudeNames = {
-    "AbsoluteViscosity", "Acceleration", "Angle", "Area", "VolumicMass", "DissolvedSolidFraction", "Energy", "Force",
-    "HeatCapacity", "Inertia", "KinematicViscosity", "Length", "LinearMass", "LineicForce", "Mass", "MassicFlow",
-    "MolecularWeight", "Moment", "Pressure", "AngularStiffness", "Slope", "Speed", "SpecificHeatCapacity", "Stress",
-    "SurfacicTension", "Temperature", "ThermalConductivity", "TimeMagnitude", "LinearStiffness", "Volume",
-    "VolumetricFlow", "SolidAngle", "Scalar", "VolumicForce", "AngularVelocity", "AngularAcceleration", "Dilatation",
-    "Frequency", "SurfacicMass",
-};
-constexpr std::array<const char*, 135> kUnitNames = {
-    "Decapoise", "Poise", "Centipoise", "Millipoise", "Micropoise", "LbfSecondPerSqFt", "LbfSecondPerSqIn",
-    "PoundPerSecondFoot", "MeterPerSquareSecond", "FootPerSquareSecond", "InchPerSquareSecond", "Radian", "Degree",
-    "ArcMinute", "ArcSecond", "Grade", "SquareMeter", "SquareMillimeter", "SquareCentimeter", "SquareInch",
-    "SquareFoot", "KilogramPerM3", "PoundPerCubicFoot", "PoundPerCubicInch", "Fraction", "Percentage",
-    "PartPerMillion", "Joule", "WattXHour", "BritishThermalUnit", "PoundforceXFoot", "Newton", "Poundforce",
-    "JoulePerKelvin", "BtuPerFahrenheit", "Meter4", "Millimeter4", "Centimeter4", "Inch4", "Foot4",
-    "SquareMeterPerSecond", "Stoke", "SquareFootPerSecond", "Meter", "Micrometer", "Millimeter", "Centimeter",
-    "Kilometer", "Inch", "Foot", "FeetInchFraction64", "FeetInchFraction16", "FeetInchDecimal", "KilogramPerMeter",
-    "PoundPerFoot", "PoundPerInch", "NewtonPerMeter", "PoundforcePerFoot", "PoundforcePerInch", "Kilogram", "Gram",
-    "Ton", "Pound", "KilogramPerSecond", "PoundPerHour", "KilogramPerHour", "PoundPerMinute", "KilogramPerMole",
-    "GramPerMole", "NewtonXMeter", "PoundforceXInch", "NewtonXMillimeter", "NewtonPerSquareMeter", "Pascal",
-    "LbforcePerSquareInch", "NewtonMeterPerRadian", "NewtonMMPerMradian", "PoundforceInchPerRad", "SlopeRatio",
-    "SlopePercentage", "SlopeInCmPerM", "SlopeInMMPerM", "SlopeInInchPerFoot", "MeterPerSecond", "FootPerSecond",
-    "MilePerHour", "KilometerPerHour", "FootPerMinute", "FootPerHour", "JoulePerKgKelvin", "BtuPerLbFahren",
-    "NewtonPerSqMeter", "LbforcePerSqInch", "KilogramPerSqSecond", "DynePerCentimeter", "Kelvindegree", "Celsius",
-    "Fahrenheit", "JoulePerMSecKelvin", "BtuFtPerHrFt2Fahren", "Second", "Hour", "NewtonperMeter",
-    "NewtonperMillimeter", "PoundforceperFoot", "PoundforceperInch", "CubicMeter", "CubicMillimeter",
-    "CubicCentimeter", "CubicInch", "CubicFoot", "Liter", "CubicMeterPerSecond", "CubicMeterPerHour",
-    "CubicFootPerHour", "USGallonPerMinute", "BarrelPerHour", "BarrelPerDay", "CubicFootPerMinute", "LiterPerSecond",
-    "Steradian", "Number", "NewtonPerCubicMeter", "LbforcePerCubicInch", "RadianPerSecond", "DegreePerSecond",
-    "GradePerSecond", "RadianPerSquareSecond", "DegreePerSquareSecond", "GradePerSquareSecond", "PerFahrenheit",
-    "PerCelsius", "Herz", "KilogramPerSquareMeter", "PoundPerSquareInch",
-};
 // clang-format on
 constexpr std::array<const char*, 2> kOrientationNames = {"Vertical", "Horizontal"};
 constexpr std::array<const char*, 3> kSensitivityNames = {"KYTDlgEnable", "KYTDlgDisable", "KYTDlgUndefined"};
@@ -81,8 +50,15 @@ constexpr std::array<int, 2> kStateValues = {KYTDlgCheck, KYTDlgUncheck};
 constexpr std::array<int, 2> kVisibilityValues = {KYTDlgShow, KYTDlgHide};
 
 static_assert(kCursorNames.size() == KYTDialog::kCursorCount);
-static_assert(kMagnitudeNames.size() == KYTDlgControl::kMagnitudeCount);
-static_assert(kUnitNames.size() == KYTDlgControl::kUnitCount);
+
+/// The names of the units or magnitudes, in the order of their positions, from the control base's table: the fields
+/// that read and write values in a unit and the tools that read these enumerations spell them alike.
+template <class Value, const char* (*NameOf)(Value), int kCount>
+std::array<const char*, kCount> NamesFromControls() {
+  std::array<const char*, kCount> names{};
+  for (int position = 0; position < kCount; ++position) names[position] = NameOf(static_cast<Value>(position));
+  return names;
+}
 
 /// An enumeration as the introspection layer sees it: its names and, unless they are the positions, its values.
 class Enumeration {
@@ -167,8 +143,12 @@ class Enumeration {
 namespace described {
 
 WEXLORN_ENUMERATION(KYTDialog__KYTDlgCursor, kCursorNames)
-WEXLORN_ENUMERATION(KYTDlgControl__KYTDlgMagnitude, kMagnitudeNames)
-WEXLORN_ENUMERATION(KYTDlgControl__KYTDlgUnit, kUnitNames)
+WEXLORN_ENUMERATION(
+    KYTDlgControl__KYTDlgMagnitude,
+    NamesFromControls<l_KYTDlgControl::Magnitude, &l_KYTDlgControl::GetMagnitudeName, KYTDlgControl::kMagnitudeCount>())
+WEXLORN_ENUMERATION(
+    KYTDlgControl__KYTDlgUnit,
+    NamesFromControls<l_KYTDlgControl::Unit, &l_KYTDlgControl::GetUnitName, KYTDlgControl::kUnitCount>())
 WEXLORN_ENUMERATION(Orientation, kOrientationNames)
 WEXLORN_ENUMERATION(Sensitivity, kSensitivityNames, kSensitivityValues)
 WEXLORN_ENUMERATION(State, kStateNames, kStateValues)

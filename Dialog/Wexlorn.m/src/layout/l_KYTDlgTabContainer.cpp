@@ -22,7 +22,6 @@ namespace {
 constexpr CSize kChrome(18, 68);
 constexpr int kEmptySide = 200;
 constexpr int kMissingPageCode = 10;
-constexpr int kBubbleDelay = 2000;
 constexpr int kTraceLabelWidth = 21;
 
 bool IsPermutation(const int* order, int count) {
@@ -327,10 +326,7 @@ int l_KYTDlgTabContainer::RestoreState(KYTNotification* notification, KYTMarshal
     _selected = Restored<int>(stream);
     TraceRecord(2, "/REPLAY/ RestoreState                      _currentTabSelected= %d\n", _selected);
   }
-  if (KYTBubbleDebug::IsVisualDebug()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(GetHwnd(), "Select number : " + std::to_string(_selected), false,
-                                                   kBubbleDelay);
-  }
+  ShowReplayBubble(*this, "Select number : " + std::to_string(_selected));
   SetUpdateStateFlag(Change::Selection);
   registerDifferUpdate();
   Advise(GetTabSelectNotification());

@@ -98,11 +98,8 @@ bool HasSameAttribute(const l_KYTDlgCombo& combo, const ComboItem& item, const R
 
 void PrintNameAndPath(const l_KYTDlgCombo& combo) {
   Print("/REPLAY/ RestoreState I am a Combo, my name is %s\n", combo.GetName().c_str());
-  Print("/REPLAY/ RestoreState My path : %s", combo.GetName().c_str());
-  for (const l_KYTDialog* father = combo.GetParent(); father; father = father->GetParent()) {
-    Print("->%s", father->GetName().c_str());
-  }
-  Print("\n");
+  Print("/REPLAY/ RestoreState My path : ");
+  PrintTreePath(combo);
 }
 
 }  // namespace
@@ -158,8 +155,12 @@ int l_KYTDlgCombo::RestoreState(KYTNotification* notification, KYTMarshal& strea
   const bool isModify = IsOneOf<KYTDlgComboModifyNotification>(notification);
   const bool isSelect = IsOneOf<KYTDlgComboSelectNotification>(notification);
   const bool isDrop = IsOneOf<KYTDlgComboDropNotification>(notification);
-  if (IsOneOf<KYTDlgComboCloseUpNotification>(notification)) return KYTRecord::kRestored;
-  if (IsOneOf<KYTDlgComboModifyExtNotification>(notification)) return AdviseRestored(*this, notification);
+  // These two show no bubble, but are traced as every other step.
+  if (IsOneOf<KYTDlgComboCloseUpNotification, KYTDlgComboModifyExtNotification>(notification)) {
+    if (IsOneOf<KYTDlgComboModifyExtNotification>(notification)) Advise(notification);
+    TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+    return KYTRecord::kRestored;
+  }
 
   KYTUnicodeString bubble;
   // The value recorded for a double combo, shown even when no line holds it any more.

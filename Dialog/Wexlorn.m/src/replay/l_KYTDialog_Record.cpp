@@ -127,11 +127,17 @@ void l_KYTDialog::ReplayCheck(KYTULONG64 recordedStyle) const {
 
 void l_KYTDialog::ReplayExit(int code) const {
   Print("\n/REPLAY/ RestoreState Object name is %s\n", _name.c_str());
-  Print("/REPLAY/ RestoreState Object path is : %s", _name.c_str());
-  for (const l_KYTDialog* father = _father; father; father = father->_father) Print("->%s", father->_name.c_str());
-  Print("\n");
+  Print("/REPLAY/ RestoreState Object path is : ");
+  PrintTreePath(*this);
 
   ReportReplayCode(code);
+}
+
+void wexlorn::PrintTreePath(const l_KYTDialog& letter) {
+  Print("%s", letter.GetName().c_str());
+  for (const l_KYTDialog* father = letter.GetParent(); father; father = father->GetParent())
+    Print("->%s", father->GetName().c_str());
+  Print("\n");
 }
 
 void wexlorn::ReportReplayCode(int code) {

@@ -52,6 +52,7 @@ bool l_KYTDlgControl::VerifyCaptureStringAsFilePath(KYTUnicodeString& text, bool
   if (!_contentsAreFilePath) return false;
   const bool rewritten = l_KYTDlgFile::UpdateCapturePath(text, text);
   if (rewritten || !warn) return rewritten;
+  // An information box tells of it: the box's style bit of a warning would show the warning's icon instead.
   auto* warning = new KYTDlgNotify(GetAPIObject(), "l_KYTDlgControlSaveStateNotify", KYTDlgNfyInformation);
   if (l_KYTDialog* letter = warning->GetLetterObject()) letter->SetNoSaveState(true);
   warning->DisplayBlocked(KYTUnicodeString(GetName()) +

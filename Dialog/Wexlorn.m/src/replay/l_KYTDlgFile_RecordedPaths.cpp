@@ -49,14 +49,23 @@ std::wstring WithoutTrailingSeparators(std::wstring_view text) {
   return std::wstring(text);
 }
 
-/// Where `root` ends in `path` when `path` begins with it at a folder boundary, ignoring case.
-std::optional<std::size_t> RootLength(const KYTUnicodeString& path, const KYTUnicodeString& upperRoot) {
-  const std::wstring root = WithoutTrailingSeparators(upperRoot.View());
-  if (root.empty()) return std::nullopt;
+/// Where the first occurrence of `root` in `path`, ignoring case, starts and ends. A root matches whole folders only,
+/// and its trailing separators count for nothing, so that c:\data neither takes c:\database nor leaves a separator
+/// that would end up in the root's number or cut a character of what follows.
+struct RootSpan {
+  std::size_t start;
+  std::size_t end;
+};
+
+std::optional<RootSpan> FindRoot(const KYTUnicodeString& path, const KYTUnicodeString& root) {
+  const std::wstring upperRoot = WithoutTrailingSeparators(KYTUnicodeString(root).ToUpper().View());
+  if (upperRoot.empty()) return std::nullopt;
   const std::wstring upper(KYTUnicodeString(path).ToUpper().View());
-  if (!upper.starts_with(root)) return std::nullopt;
-  if (upper.size() > root.size() && !IsSeparator(upper[root.size()])) return std::nullopt;
-  return root.size();
+  const std::size_t start = upper.find(upperRoot);
+  if (start == std::wstring::npos) return std::nullopt;
+  const std::size_t end = start + upperRoot.size();
+  if (end < upper.size() && !IsSeparator(upper[end])) return std::nullopt;
+  return RootSpan{start, end};
 }
 
 /// The value of an environment variable as it is now; empty when it is not set.
@@ -100,10 +109,11 @@ bool l_KYTDlgFile::UpdateCapturePath(const KYTUnicodeString& input, KYTUnicodeSt
   InitCapturePathList();
   const Paths& roots = CaptureRoots();
   for (std::size_t index = 0; index < roots.size(); ++index) {
-    const std::optional<std::size_t> length = RootLength(input, roots[index]);
-    if (!length) continue;
+    // At capture a root stands for the start of a path.
+    const std::optional<RootSpan> root = FindRoot(input, roots[index]);
+    if (!root || root->start != 0) continue;
     output = KYTUnicodeString(kCapturePrefix) + KYTUnicodeString(std::to_string(index + 1)) +
-             KYTUnicodeString(input.View().substr(*length));
+             KYTUnicodeString(input.View().substr(root->end));
     return true;
   }
   return false;
@@ -207,34 +217,33 @@ void l_KYTDlgFile::ChangeReplayPath(const KYTUnicodeString& directory, const KYT
   outDirectory = directory;
   outFile = file;
   const CaptureEnvironment& roots = RecordedRoots();
+  std::wstring subPath;
   for (int number = 1;; ++number) {
     const KYTString variable = "CAP_PATH" + std::to_string(number);
     const auto entry = std::ranges::find(roots.names, variable);
+    const KYTUnicodeString captureRoot = entry == roots.names.end()
+                                             ? KYTUnicodeString()
+                                             : roots.paths[static_cast<std::size_t>(entry - roots.names.begin())];
     const KYTUnicodeString replayRoot = EnvironmentValue("REP_PATH" + std::to_string(number));
-    if (entry == roots.names.end()) {
-      if (number == 1) SortieFile("/KYTRecordReplay/ No authorized path found", "", kUnauthorizedCode);
-      break;
-    }
-    const KYTUnicodeString& captureRoot = roots.paths[static_cast<std::size_t>(entry - roots.names.begin())];
     TraceRecord(4, "/REPLAY/ RestoreState               Capture variable name+path = %s %s\n", variable.c_str(),
                 captureRoot.ConvertToChar());
     TraceRecord(4, "/REPLAY/ RestoreState               Replay  variable name+path = REP_PATH%d %s\n", number,
                 replayRoot.ConvertToChar());
-    const std::wstring upperDirectory(KYTUnicodeString(directory).ToUpper().View());
-    const std::wstring upperRoot = WithoutTrailingSeparators(KYTUnicodeString(captureRoot).ToUpper().View());
-    const std::size_t found = upperRoot.empty() ? std::wstring::npos : upperDirectory.find(upperRoot);
-    const std::size_t end = found + upperRoot.size();
-    if (found == std::wstring::npos || (end < upperDirectory.size() && !IsSeparator(upperDirectory[end]))) continue;
+    if (entry == roots.names.end()) {
+      if (number == 1) SortieFile("/KYTRecordReplay/ No authorized path found", "", kUnauthorizedCode);
+      break;
+    }
+    const std::optional<RootSpan> root = FindRoot(directory, captureRoot);
+    if (!root) continue;
 
-    std::wstring subPath(end < upperDirectory.size() ? directory.View().substr(end + 1) : std::wstring_view());
+    subPath = root->end < directory.View().size() ? directory.View().substr(root->end + 1) : std::wstring_view();
     std::ranges::replace(subPath, L'/', L'\\');
     if (!subPath.empty() && subPath.back() != L'\\') subPath += L'\\';
     outDirectory = replayRoot + "\\" + KYTUnicodeString(subPath);
     outFile = outDirectory + name;
-    TraceRecord(4, "/REPLAY/ RestoreState               find subpath = %s\n",
-                KYTUnicodeString(subPath).ConvertToChar());
     break;
   }
+  TraceRecord(4, "/REPLAY/ RestoreState               find subpath = %s\n", KYTUnicodeString(subPath).ConvertToChar());
   TraceRecord(4, "/REPLAY/ RestoreState               Output path = %s\n", outDirectory.ConvertToChar());
   TraceRecord(4, "/REPLAY/ RestoreState               Output file = %s\n", outFile.ConvertToChar());
 }

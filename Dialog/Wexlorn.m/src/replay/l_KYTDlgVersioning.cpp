@@ -76,6 +76,8 @@ const Behaviour& TheBehaviour() {
   return behaviour;
 }
 
+/// A behaviour switch, read once: the catalog is read once for the process, so the value cannot change, and painting
+/// asks some of them for every window, which would print a missing key's warning each time.
 template <SwitchName kName>
 bool IsOn() {
   static const bool isOn = [] {
@@ -187,7 +189,8 @@ void MarkWindowTransparent(HWND window, bool transparent) {
 bool IsWindowMarkedTransparent(HWND window) {
   if (!l_KYTDlgVersioning::IsNoFlickeringActivated())
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
-  // Painting asks this of every child, and a property costs a round trip to the system.
+  // Painting asks this of every child, and a property costs a round trip to the system: the library's own mark, which
+  // MarkWindowTransparent keeps beside the property, answers first.
   if (const CWnd* own = CWnd::FromHandlePermanent(window)) {
     if (const std::optional<bool> known = own->KnownSeeThroughMark()) return *known;
   }

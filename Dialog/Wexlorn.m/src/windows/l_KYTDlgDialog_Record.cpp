@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/DialogBoxChecker.h"
 #include "core/LoadTime.h"
 #include "core/Trace.h"
 #include "platform/objects/KYTFillDictionary.h"
@@ -79,7 +80,7 @@ void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) 
     text = KYTUnicodeString("Close MDI child window ") + dialog.GetTitle();
   if (IsOneOf<KYTDlgMDIActivateNotification>(notification))
     text = KYTUnicodeString("Activate MDI child window ") + dialog.GetTitle();
-  if (window) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(window->GetSafeHwnd(), text);
+  if (window) ShowReplayBubble(window->GetSafeHwnd(), text);
 }
 
 }  // namespace
@@ -93,11 +94,7 @@ int l_KYTDlgDialog::SaveState(KYTNotification* notification, KYTMarshal& stream)
 }
 
 int l_KYTDlgDialog::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
-  if (IsOneOf<KYTDialogBoxCheckerNotification>(notification)) {
-    KYTCreateExternalObject("KYTDialogBoxCheckerStarter", nullptr, "DialogBoxChecker", GetAPIObject());
-  } else if (IsOneOf<KYTDialogBoxCatcherCommandNotification>(notification)) {
-    KYTCreateExternalObject("KYTDialogCatcher", nullptr, "DialogCatcherExternalCommand", GetAPIObject());
-  }
+  StartReplayedTool(notification, GetAPIObject());
   const Press* press = FindPress(notification);
   if (!press && !IsClosing(notification) && !HasNoValues(notification)) return KYTRecord::kNotRestored;
 

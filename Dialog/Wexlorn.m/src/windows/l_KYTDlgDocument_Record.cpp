@@ -1,6 +1,7 @@
 // Capture and replay of the main window.
 #include <string>
 
+#include "core/DialogBoxChecker.h"
 #include "core/Switches.h"
 #include "platform/objects/KYTFillDictionary.h"
 #include "wexlorn/core/KYTDialog.h"
@@ -53,14 +54,7 @@ int l_KYTDlgDocument::SaveState(KYTNotification* notification, KYTMarshal& strea
 }
 
 int l_KYTDlgDocument::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
-  if (IsOneOf<KYTDialogBoxCheckerNotification>(notification)) {
-    KYTCreateExternalObject("KYTDialogBoxCheckerStarter", nullptr, "DialogBoxChecker", GetAPIObject());
-    return KYTRecord::kNotRestored;
-  }
-  if (IsOneOf<KYTDialogBoxCatcherCommandNotification>(notification)) {
-    KYTCreateExternalObject("KYTDialogCatcher", nullptr, "DialogCatcherExternalCommand", GetAPIObject());
-    return KYTRecord::kNotRestored;
-  }
+  if (StartReplayedTool(notification, GetAPIObject())) return KYTRecord::kNotRestored;
   const bool isDropped = IsOneOf<KYTDlgDroppedFileNotification>(notification);
   const bool isHandled = isDropped || IsSize(notification) || HasNoValue(notification) ||
                          IsOneOf<KYTDlgKeyboardEarlyNotification, KYTDlgResizeNotification>(notification);

@@ -148,6 +148,32 @@ int l_KYTDlgFile::StaticRestoreState(KYTNotification* notification, KYTMarshal& 
   return KYTRecord::kRestoredByFileBox;
 }
 
+int l_KYTDlgFile::StaticSaveState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style, bool standardBox,
+                                  int readOnly, const KYTString& name, int response, const KYTUnicodeString& directory,
+                                  const KYTUnicodeString& selection, const KYTUnicodeString& pattern,
+                                  const KYTString& extension, const Paths& files) {
+  return StaticSaveState(
+      notification, stream,
+      {style, standardBox, readOnly, name, response, directory, selection, pattern, extension, files});
+}
+
+int l_KYTDlgFile::StaticRestoreState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style,
+                                     bool standardBox, KYTULONG64& recordedStyle, int& readOnly, const KYTString& name,
+                                     KYTNotification*& notificationOut, int& response, KYTUnicodeString& directory,
+                                     KYTUnicodeString& selection, KYTUnicodeString& pattern, KYTString& extension,
+                                     Paths& files) {
+  RecordedState state{style, standardBox, readOnly, name, response, directory, selection, pattern, extension, files};
+  const int result = StaticRestoreState(notification, stream, state, recordedStyle, notificationOut);
+  readOnly = state.readOnly;
+  response = state.response;
+  directory = state.directory;
+  selection = state.selection;
+  pattern = state.pattern;
+  extension = state.extension;
+  files = state.files;
+  return result;
+}
+
 l_KYTDlgFile::RecordedState l_KYTDlgFile::StateForRecord() const {
   RecordedState state;
   state.style = GetStyle();
@@ -177,9 +203,11 @@ int l_KYTDlgFile::RestoreState(KYTNotification* notification, KYTMarshal& stream
   const int result = StaticRestoreState(notification, stream, state, recordedStyle, replayed);
   _readOnly = state.readOnly;
   if (KYTBubbleDebug::IsVisualDebug() && replayed) {
+    // A replayed box opens no window, so the bubbles point at the main window.
+    const HWND mainWindow = CWnd::HandleOf(AfxGetMainWnd());
     const KYTUnicodeString click = KYTUnicodeString("Click on ") + GetTitle() + " : ";
-    for (const KYTUnicodeString& file : state.files) ShowReplayBubble(*this, file);
-    ShowReplayBubble(*this, click + BubbleOf(replayed));
+    for (const KYTUnicodeString& file : state.files) ShowReplayBubble(mainWindow, file);
+    ShowReplayBubble(mainWindow, click + BubbleOf(replayed));
   }
   if (result == KYTRecord::kRestoredByFileBox) {
     _response = state.response;

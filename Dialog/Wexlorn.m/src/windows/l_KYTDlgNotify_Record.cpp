@@ -11,8 +11,9 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kTraceLabelWidth = 21;
-/// A box's text is longer to read than a button's title.
-constexpr int kBubbleDelay = 2500;
+/// A message box's question takes a little longer to read. Its window is not up yet, so the arrow stays where the step
+/// that asked pointed.
+constexpr BubbleShowing kBubbleShowing{.delay = 2500, .swap = true};
 
 struct Answered {
   bool (*matches)(const KYTNotification*);
@@ -54,7 +55,7 @@ int l_KYTDlgNotify::RestoreState(KYTNotification* notification, KYTMarshal& stre
   if (!answered && !closes) return KYTRecord::kNotRestored;
 
   const Hold hold(this);
-  ShowReplayBubble(*this, _text + " -> " + (answered ? answered->bubble : "Close"), kBubbleDelay);
+  ShowReplayBubble(*this, _text + " -> " + (answered ? answered->bubble : "Close"), kBubbleShowing);
   // The answer is what the display waits for, so the check must not take it for a stray notification.
   l_KYTInteractiveApplication::SetInDisplayBlocked(false);
   RestorePayload(*this, stream);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/wnd/CWnd.h"
@@ -64,6 +66,9 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   CWnd* GetFloatingFrame() const { return _floatingFrame; }
   void SetFloatingFrame(CWnd* frame) { _floatingFrame = frame; }
   void SetKYTDlgToolbarPoppingUp(int poppingUp) { _toolbarPoppingUp = poppingUp; }
+  /// The main window's special background colour, from the first window above this one that is the main window's
+  /// frame: false, and the bytes untouched, without one; otherwise whether the refreshed look dresses the bar.
+  bool GetBackgroundColor(unsigned char& red, unsigned char& green, unsigned char& blue) const;
   /// The bar shows no logo.
   int PtInLogo(int /*x*/, int /*y*/) const { return 0; }
   void ReadBmpLogo() {}
@@ -123,10 +128,11 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   static void SetRowReferences(const std::vector<Kept*>& members, int reference, int thickness, bool horizontal);
   static void SnapSavedRows(const std::vector<Kept>& kept, int rowStart, int thickness, bool horizontal);
   void LayOutDockableFrames(CSize& size, CSize available, bool horizontal, int sep, CSize frames);
+  /// The main window whose frame holds this bar's window, also through a floating frame; null before it is built.
+  const l_KYTDlgDocument* MainWindowAbove() const;
   void Paint(HDC dc);
   /// The older path's ground: the main window's special colour, under the refreshed look's skin tinted by it.
-  void PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, const l_KYTDlgDocument* document,
-                              bool refreshed) const;
+  void PaintSpecialBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client) const;
   /// The Y2 and Y3 looks' images: the task bar's between its margins, the others' gradient and the corner.
   void PaintLookBackground(l_KYTDlgGdiplusGraphics& graphics, const CRect& client, double scale) const;
   /// The older look's borders, on the sides that the style names: the client area shrinks for them, and they are
@@ -138,6 +144,11 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
   void DressToolBarRect(HDC dc, const CRect& toolBarRect) const;
   void TaskBarSpecificBackground(HDC dc, const CRect& rect) const;
   void DrawSashes(HDC dc) const;
+  /// Follows the mouse with the drag frame, which `placed` puts where the pointer is allowed, until the left button
+  /// goes up, where the drag ends; Escape, the right button or a lost capture cancel it.
+  std::optional<CPoint> TrackSash(const CRect& frame, const std::function<CRect(CPoint)>& placed);
+  /// The screen rectangle of the main window's client window, which bounds a sash's drag; `otherwise` without one.
+  CRect MainClientRect(const CRect& otherwise) const;
   bool SetSashCursor();
   void DragSash(CPoint point);
   l_KYTDlgToolBar* FirstToolBar() const;

@@ -22,6 +22,9 @@ class WEXLORN_API l_KYTDlgMfcToolBar : public l_KYTDlgMfcCommonClass<CWnd> {
   BOOL OnEraseBkgnd(CDC* dc) override;
   void DefaultPaint() override;
   bool PrintHook(HDC dc) override;
+  /// Without its letter, the window draws nothing on the newer path, and prints as the system does.
+  void OnPaint() override;
+  LRESULT OnPrint(CDC* dc, UINT flags) override;
 
  private:
   l_KYTDlgToolBar* ToolBar() const;

@@ -74,6 +74,18 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   /// The size given to a separator, and the thickness of its line.
   static int sSeparatorWidth;
   static int sSeparatorThickness;
+  /// An item's rectangle as the layout sees it: a separator, whose window is 1 by 1, takes `sSeparatorWidth` both
+  /// ways.
+  struct ItemBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool separator = false;
+  };
+  static ItemBox BoxOf(const l_KYTDialog& item);
+  /// A margin of `pixels` around the items, scaled by the display on the newer image path.
+  static int Margin(int pixels);
   static void LockToolBars(short locked) { sToolBarsLocked = locked; }
   static short ToolBarsAreLocked() { return sToolBarsLocked; }
   /// Whether the main window puts its tool bars at the bottom.
@@ -185,9 +197,9 @@ class WEXLORN_API l_KYTDlgToolBar : public l_KYTDlgBar {
   void RelayOut() const;
   CSize LayOutRow(bool apply);
   CSize LayOutColumn(bool apply);
-  CSize LayOutGrid(bool apply);
+  CSize LayOutGrid(bool horizontal, bool apply);
   CSize LayOutDockableFrame(l_KYTDialog& frame, int horizontal, int floating, bool apply);
-  CSize LayOutVindrelBar();
+  CSize LayOutVindrelBar(bool apply);
   CSize LayOutTaskBar(bool apply);
   /// A task or action bar that holds one frame gives it the bar's whole width.
   CSize FillTaskBarWithFrame(int available);

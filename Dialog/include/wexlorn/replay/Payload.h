@@ -65,16 +65,30 @@ WEXLORN_API void TraceRestore(const char* label, const l_KYTDialog& letter, cons
 /// A detail at level 2, after the common prefix and its indentation.
 [[gnu::format(printf, 1, 2)]] WEXLORN_API void TraceRestoreDetail(const char* format, ...);
 
+/// Prints where the letter lies in the tree, "name->father->...", and ends the line: a replay failure tells of it.
+WEXLORN_API void PrintTreePath(const l_KYTDialog& letter);
+
 /// Any other trace of `level`, printed as it stands.
 [[gnu::format(printf, 2, 3)]] WEXLORN_API void TraceRecord(int level, const char* format, ...);
 
-/// Tells whoever watches the replay what is about to happen to the letter's window, when they asked for that, for
-/// `delay` milliseconds.
-inline void ShowReplayBubble(const l_KYTDialog& letter, const KYTUnicodeString& text,
-                             int delay = KYTBubbleDebug::kUsualDelay) {
+/// How a replay bubble shows: for how many milliseconds, and whether its arrow stays where the last bubble pointed,
+/// for what has no place of its own on the screen.
+struct BubbleShowing {
+  int delay = KYTBubbleDebug::kUsualDelay;
+  bool swap = false;
+};
+
+/// Tells whoever watches the replay what is about to happen at `window`, when they asked for that.
+inline void ShowReplayBubble(HWND window, const KYTUnicodeString& text, const BubbleShowing& showing = {}) {
   if (KYTBubbleDebug::IsVisualDebug()) {
-    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(letter.GetHwnd(), text, false, delay);
+    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(window, text, showing.swap, showing.delay);
   }
+}
+
+/// The same at the letter's own window.
+inline void ShowReplayBubble(const l_KYTDialog& letter, const KYTUnicodeString& text,
+                             const BubbleShowing& showing = {}) {
+  ShowReplayBubble(letter.GetHwnd(), text, showing);
 }
 
 }  // namespace wexlorn

@@ -150,6 +150,16 @@ class WEXLORN_API l_KYTDlgFile : public l_KYTDlgWindow {
   /// `notificationOut` receive what the record holds. 3 when a record was read, 4 otherwise.
   static int StaticRestoreState(KYTNotification* notification, KYTMarshal& stream, RecordedState& state,
                                 KYTULONG64& recordedStyle, KYTNotification*& notificationOut);
+  /// The same for another box that keeps its state in fields of its own, one argument for each.
+  static int StaticSaveState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style, bool standardBox,
+                             int readOnly, const KYTString& name, int response, const KYTUnicodeString& directory,
+                             const KYTUnicodeString& selection, const KYTUnicodeString& pattern,
+                             const KYTString& extension, const Paths& files);
+  static int StaticRestoreState(KYTNotification* notification, KYTMarshal& stream, KYTULONG64 style, bool standardBox,
+                                KYTULONG64& recordedStyle, int& readOnly, const KYTString& name,
+                                KYTNotification*& notificationOut, int& response, KYTUnicodeString& directory,
+                                KYTUnicodeString& selection, KYTUnicodeString& pattern, KYTString& extension,
+                                Paths& files);
 
  protected:
   void update(std::uint64_t forced) override;
