@@ -472,6 +472,36 @@ TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
   ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
 }
 
+// The next opening elsewhere closes a menu that was built and not shown: it keeps nothing of the popup that goes.
+TEST_F(ContextualMenuTest, AMenuBuiltWithoutShowingIsClosedByTheNextOpeningElsewhere) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  KYTDlgContextualMenu* menus[2] = {};
+  KYTDlgLabel* labels[2] = {};
+  for (int index = 0; index < 2; ++index) {
+    labels[index] = new KYTDlgLabel(dialog, index ? "Other" : "Label");
+    labels[index]->SetTitle("A label to click on");
+    menus[index] = new KYTDlgContextualMenu(labels[index], "Menu");
+    (new KYTDlgPushItem(menus[index], index ? "Paste" : "Copy"))->SetTitle(index ? "Paste" : "Copy");
+  }
+  NotificationLog log(*menus[0]);
+  Show(*dialog);
+  KYTDialogProtected::DontDisplayNextContextualMenu(labels[0]);
+  mouse.Click(*labels[0], Button::Right);
+  Idle();
+  ASSERT_THAT(log.Take(), ElementsAre(kVisibility));
+
+  EXPECT_THAT(EntriesShownOnRightClick(*labels[1]), ElementsAre(L"&Paste"));
+  Idle();
+  EXPECT_THAT(log.Take(), ElementsAre(kVisibility));
+  EXPECT_EQ(menus[0]->GetVisibility(), KYTDlgHide);
+  EXPECT_EQ(menus[0]->GetWindowHandle(), nullptr);
+  // Changes reach the menu's own native menu, not the popup that went.
+  (new KYTDlgPushItem(menus[0], "Cut"))->SetTitle("Cut");
+  Idle();
+
+  EXPECT_THAT(EntriesShownOnRightClick(*labels[0]), ElementsAre(L"&Copy", L"C&ut"));
+}
+
 TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHearsOfIt) {
   auto* document = new KYTDlgDocument(application.get(), "Main");
   auto* label = new KYTDlgLabel(document, "Label");

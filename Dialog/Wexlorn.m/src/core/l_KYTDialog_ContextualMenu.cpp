@@ -31,8 +31,18 @@ std::vector<WeakLetter<>>& ContextList() {
   return list;
 }
 
-/// Takes the sub-menus out of the shared popup before it goes: their native menus are theirs.
+/// The menus whose items were built into the shared popup: each borrows its native menu until the popup goes.
+ContextualMenus& PopupBorrowers() {
+  static ContextualMenus borrowers;
+  return borrowers;
+}
+
+/// Takes the sub-menus out of the shared popup before it goes: their native menus are theirs. No menu keeps pointing
+/// at it, also one of an opening that was never closed.
 void DestroySharedPopup() {
+  for (const WeakLetter<l_KYTDlgContextualMenu>& menu : std::exchange(PopupBorrowers(), {})) {
+    if (menu) menu->ResetMfcMenu();
+  }
   std::unique_ptr<l_KYTDlgMfcMenu>& popup = l_KYTDlgContextualMenu::sMfcContextualMenu;
   if (!popup) return;
   if (const HMENU menu = popup->GetSafeHmenu()) {
@@ -116,13 +126,17 @@ void AddAdditionalMenus(ContextualMenus& menus) {
 /// Makes the shared popup anew and lets each menu put its items in it. Where a menu belongs to an object of a foreign
 /// host, the document makes that object the menu's owner and tells its callbacks that the menu is about to show.
 void BuildSharedPopup(const ContextualMenus& menus, l_KYTDlgDocument* document) {
-  // A popup that was built and never shown goes now.
+  // An opening that was built and never shown is closed now, so that its menus do not stay shown in a popup that goes.
+  for (const WeakLetter<l_KYTDlgContextualMenu>& menu : PopupBorrowers()) {
+    if (menu) menu->popdown();
+  }
   DestroySharedPopup();
   l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
   l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
   for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
     if (!menu) continue;
     menu->UnBuild();
+    PopupBorrowers().push_back(menu);
     menu->BuildMfcMenu();
     if (menu) menu->popup();
     // The popup's callbacks may have destroyed the menu.
