@@ -57,6 +57,8 @@ bool l_KYTInteractiveApplication::sInDisplayBlocked = false;
 bool l_KYTInteractiveApplication::sMessageBoxDisplayedOnWindows = false;
 int l_KYTInteractiveApplication::fAutomaticContextualHelp = 0;
 int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
+KYTInteractiveApplicationProtected::Win32AcceleratorFilter l_KYTInteractiveApplication::sWin32AcceleratorFilter =
+    nullptr;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
 
 l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,

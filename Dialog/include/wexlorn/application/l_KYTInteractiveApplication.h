@@ -283,6 +283,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   /// shared, and overwritten by the next call.
   static KYTUnicodeString& GetDoubleValueString(double value, KYTDlgControl::KYTDlgMagnitude magnitude);
 
+  /// The main window asks the Win32 filter about every key press; the other is only kept for the host.
+  static KYTInteractiveApplicationProtected::Win32AcceleratorFilter sWin32AcceleratorFilter;
   static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
 
   // Sibling modules call these, which do nothing.
