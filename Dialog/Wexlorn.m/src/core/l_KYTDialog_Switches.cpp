@@ -49,6 +49,8 @@ HFONT l_KYTDialog::hFontMenu = StockFont();
 HFONT l_KYTDialog::hFontMenuBar = StockFont();
 HFONT l_KYTDialog::hFontToolTip = StockFont();
 HFONT l_KYTDialog::hFontFAT = StockFont();
+// After the fonts, which are defined above in this file, so that it measures the font of the load.
+const CSize l_KYTDialog::sDialogCharacterSize = GetTextMetricsW(hFont);
 
 bool l_KYTDialog::KYTNlsTestIsActivated() {
   return IsSwitchSet<"KYTNlsTest">();

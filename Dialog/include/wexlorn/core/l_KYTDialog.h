@@ -667,6 +667,9 @@ class WEXLORN_API l_KYTDialog {
   static int m_dwCharacterHeight;
   static int m_dwEditorCharacterWidth;
   static int m_dwEditorCharacterHeight;
+  /// The average width and the height of the characters of the dialog font as the library had it when it was loaded:
+  /// dialog units keep these when start-up gives the dialog font the system's message font.
+  static const CSize sDialogCharacterSize;
 
   /// The size of a text in pixels; an empty one counts as a blank. Zero when it cannot be measured. On the newer image
   /// path a null font is the dialog font, and a `prefixMode` of 1 or 2 leaves the "&" of a mnemonic out.
