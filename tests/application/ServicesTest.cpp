@@ -144,6 +144,15 @@ TEST(Options, FollowTheEnvironment) {
   for (const auto& [variables, options] : cases) EXPECT_EQ(OptionsWith(variables), options);
 }
 
+TEST(Options, TheBusyCursorSwitchThatTheHostSetStaysWithoutEitherVariable) {
+  RunInChild({}, [] {
+    Letter::m_BusyCursor = 0;
+    const KYTInteractiveApplication application(nullptr, "Application");
+    WriteTempFile("busy", std::to_string(Letter::m_BusyCursor));
+  });
+  EXPECT_EQ(ReadTempFile("busy"), "0");
+}
+
 TEST(Options, OldRecordReplaysInTheLookThatItsUserHadChosen) {
   const std::string record = (TempFolder() / "record").string();
   RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, [] {

@@ -64,7 +64,9 @@ KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplicatio
 l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,
                                                          KYTInteractiveApplication* application)
     : _object(application) {
-  m_BusyCursor = IsSwitchSet<"KYTDlgBusyCursor">() || !IsSwitchSet<"KYTDlgNoBusyCursor">();
+  // Without either variable, the switch stays as the host left it.
+  if (IsSwitchSet<"KYTDlgNoBusyCursor">()) m_BusyCursor = 0;
+  if (IsSwitchSet<"KYTDlgBusyCursor">()) m_BusyCursor = 1;
   ResourceFileName = name;
   The_l_KYTInteractiveApplication = this;
   ReadLanguage();
