@@ -106,22 +106,17 @@ TEST_F(UpdateTest, AWindowClassIsNamedAfterItsWidgetAndHasOneStyle) {
   EXPECT_EQ(std::wstring_view(creation.lpszClass).size(), 255U);
 }
 
-TEST_F(UpdateTest, ABoxOwnedByAHiddenUnbuiltBoxShowsAndUpdatesOnItsOwn) {
+TEST_F(UpdateTest, ABoxOwnedByAnUnbuiltBoxWaitsForItsOwnerToShow) {
   auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
-  auto* shown = new KYTDlgDialog(application.get(), "Shown", KYTDlgWndNoButton);
-  Show(*shown);
-  shown->Reparent(owner);
-  auto* added = new KYTDlgPushButton(shown, "Added");
   auto* owned = new KYTDlgDialog(owner, "Owned", KYTDlgWndNoButton);
   auto* inside = new KYTDlgPushButton(owned, "Inside");
   owned->SetVisibility(KYTDlgShow);
   Idle();
-  EXPECT_FALSE(owner->GetLetterObject()->IsBuilt());
-  for (KYTDialog* button : {added, inside}) {
-    SCOPED_TRACE(button->GetName().c_str());
-    ASSERT_NE(HandleOf(*button), nullptr);
-    EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
-  }
+  EXPECT_EQ(HandleOf(*owned), nullptr);
+
+  Show(*owner);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*inside) && IsWindowVisible(HandleOf(*inside)); }));
+  EXPECT_EQ(GetAncestor(HandleOf(*owned), GA_ROOTOWNER), HandleOf(*owner));
   delete owner;
 }
 

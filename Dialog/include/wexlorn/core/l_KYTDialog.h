@@ -831,8 +831,6 @@ class WEXLORN_API l_KYTDialog {
   void LeaveFathersLayout();
 
   void ShowWindowAheadOfChildren();
-  /// Updates the windows under this unbuilt widget, which have native windows of their own.
-  void UpdateWindowsWithin(std::uint64_t forced);
   void ApplyNativeParent();
   void ApplyVisibility();
   void ApplyTitle();
