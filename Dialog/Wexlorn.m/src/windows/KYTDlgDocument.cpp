@@ -14,8 +14,7 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgDocument* DocumentLetterOf(const KYTDlgDocument* document) {
-  l_KYTDialog* letter = LetterOf(document);
-  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgDocument>(document, Kind::Document);
 }
 
 }  // namespace

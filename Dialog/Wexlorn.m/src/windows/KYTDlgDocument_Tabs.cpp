@@ -12,8 +12,7 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgDocument* TabsLetterOf(KYTDlgDocument* document) {
-  l_KYTDialog* letter = LetterOf(document);
-  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgDocument>(document, Kind::Document);
 }
 
 /// The application's main window, when it is a document.

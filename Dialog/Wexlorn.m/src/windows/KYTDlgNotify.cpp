@@ -10,8 +10,7 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgNotify* NotifyLetterOf(const KYTDlgNotify* notify) {
-  l_KYTDialog* letter = LetterOf(notify);
-  return letter && letter->IsAKindOf(Kind::Notify) ? static_cast<l_KYTDlgNotify*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgNotify>(notify, Kind::Notify);
 }
 
 }  // namespace

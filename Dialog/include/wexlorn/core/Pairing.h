@@ -48,6 +48,13 @@ inline l_KYTDialog* LetterOf(const KYTDialog* object) {
   return object ? object->GetLetterObject() : nullptr;
 }
 
+/// The letter of a public object as its class, when it is of that kind; null otherwise, and for null.
+template <class Letter>
+Letter* LetterOfKind(const KYTDialog* object, Kind kind) {
+  l_KYTDialog* letter = LetterOf(object);
+  return letter && letter->IsAKindOf(kind) ? static_cast<Letter*>(letter) : nullptr;
+}
+
 /// What a getter that returns a reference answers without letter. Whatever a caller wrote into it is gone.
 template <class T>
 T& Empty() {
