@@ -2,7 +2,10 @@
 #include <string>
 
 #include "tests/core/ProbeTest.h"
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/lists/KYTDlgMultiList.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -130,6 +133,23 @@ TEST_F(UpdateTest, ABoxTakenFromItsOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
   EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
   delete taken;
   delete owner;
+}
+
+// The library's windows have classes of their own names, and still answer the tests of the native classes.
+TEST_F(UpdateTest, TheLibrarysWindowsAreKnownByTheNativeClassTheyAre) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Classes", KYTDlgWndNoButton);
+  auto* list = new KYTDlgMultiList(dialog, "List");
+  KYTDialog* const fields[] = {new KYTDlgEditor(dialog, "Plain"), new KYTDlgEditor(dialog, "Rich", KYTDlgEdtRichText)};
+  Show(*dialog);
+
+  wchar_t name[256] = {};
+  GetClassNameW(HandleOf(*list), name, 256);
+  EXPECT_TRUE(IsListViewWindow(HandleOf(*list))) << name;
+  for (KYTDialog* field : fields) {
+    GetClassNameW(HandleOf(*field), name, 256);
+    EXPECT_TRUE(IsEditLikeWindow(HandleOf(*field))) << name;
+  }
+  delete dialog;
 }
 
 }  // namespace
