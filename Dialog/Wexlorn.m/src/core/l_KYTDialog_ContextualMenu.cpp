@@ -169,19 +169,21 @@ bool l_KYTDialog::ShowContextualMenus() {
   l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
   ContextualMenus menus = MenusUnderCursor(*this);
   const bool noneUnderCursor = menus.empty();
+  // Added menus and the tool bar's come after it.
+  const WeakLetter<l_KYTDlgContextualMenu> lastUnderCursor = noneUnderCursor ? nullptr : menus.back();
   AddAdditionalMenus(menus);
   if (noneUnderCursor && document) AddNearestToolBarMenu(*document, menus);
   bool shown = false;
   if (!menus.empty()) {
     BuildSharedPopup(menus, document);
-    shown = TrackSharedPopup(menus);
+    shown = TrackSharedPopup(lastUnderCursor);
   }
   sCtxShow = true;
   if (document) document->SetCurrentContextualMenuOwner(nullptr);
   return shown;
 }
 
-bool l_KYTDialog::TrackSharedPopup(const ContextualMenus& menus) {
+bool l_KYTDialog::TrackSharedPopup(const WeakLetter<l_KYTDlgContextualMenu>& watched) {
   const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
   if (!popup || popup->GetMenuItemCount() < 1) {
     if (sCtxShow) CloseContextualMenu();
@@ -204,7 +206,7 @@ bool l_KYTDialog::TrackSharedPopup(const ContextualMenus& menus) {
   }
   const CPoint at = sCtxPoint + _contextualMenuOffset;
   // The watcher of a replay may answer the menu in the user's place.
-  if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
+  if (KYTDlgR5MWatcherObject::DisplayBlocked(watched.Get()) == -1) {
     // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
     static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
     if (testToolLoaded) SetCursorPos(0, 0);
