@@ -259,6 +259,7 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static int GetDPIValue(int* systemDpi = nullptr);
   static double GetDPIScaleRatio();
 
+  const KYTString& GetApplicationLogo() const { return _images.logo; }
   void SetApplicationLogo(const KYTString& name) { _images.logo = name; }
   const KYTString& GetApplicationBackground() const { return _images.background; }
   void SetApplicationBackground(const KYTString& name) { _images.background = name; }
