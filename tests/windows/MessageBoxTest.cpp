@@ -163,14 +163,22 @@ TEST_F(MessageBoxTest, AnEasyWarningWithOKAndCancelRemembersWhereTheCursorWas) {
   GetCursorPos(&cursor);
   auto* remembering = new KYTDlgNotify(main, "Remembering", KYTDlgNfyEasyWarning | KYTDlgNfyOKCancel);
   auto* plain = new KYTDlgNotify(main, "Plain", KYTDlgNfyEasyWarning);
-  remembering->DisplayBlocked("Saved", "Note");
-  plain->DisplayBlocked("Saved", "Note");
-
+  const auto warningCorner = [] {
+    const HWND popup = FindWindowW(L"N/A [ l_KYTDlgMfcLongHelp ]", nullptr);
+    RECT place{};
+    GetWindowRect(popup, &place);
+    return CPoint(place.left, place.top);
+  };
   const auto rememberedBy = [](KYTDlgNotify& box) {
     return static_cast<l_KYTDlgNotify*>(box.GetLetterObject())->GetRememberedCursorPosition();
   };
+
+  remembering->DisplayBlocked("Saved", "Note");
   EXPECT_EQ(CPoint(rememberedBy(*remembering)), CPoint(cursor));
+  EXPECT_EQ(warningCorner(), CPoint(cursor));
+  plain->DisplayBlocked("Saved", "Note");
   EXPECT_EQ(CPoint(rememberedBy(*plain)), CPoint(-1, -1));
+  EXPECT_NE(warningCorner(), CPoint(cursor));
 }
 
 }  // namespace
