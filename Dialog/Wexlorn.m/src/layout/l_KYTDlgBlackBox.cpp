@@ -1,5 +1,6 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
@@ -76,8 +77,9 @@ void l_KYTDlgMfcBlackBox::OnSetFocus(HWND previous) {
 
 // The short help goes on working over the foreign windows, which the library does not see otherwise.
 BOOL l_KYTDlgMfcBlackBox::PreTranslateMessage(MSG* message) {
+  // The foreign window is no object of ours: the trap takes the bubble down and tells nothing of this box.
   if (!_noChildMouseTrap && message->message == WM_MOUSEMOVE && message->hwnd != GetSafeHwnd()) {
-    TrapMessage(*this, message->message, message->wParam, message->lParam);
+    l_KYTDlgMfcShortHelp::TrapMessage(message->message, this, nullptr, message->wParam, message->lParam, nullptr, true);
   }
   return l_KYTDlgMfcCommonClass::PreTranslateMessage(message);
 }
