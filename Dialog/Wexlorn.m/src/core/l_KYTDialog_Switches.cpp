@@ -78,6 +78,8 @@ void KYTDlgSetMultiTouch(int mode) {
   touchMode = mode;
 }
 
+// The record questions are asked each time, unlike the switches: a replay ends and the user goes on, and a capture
+// stores its levels after start-up, so an answer kept from the first call would go stale.
 int l_KYTDialog::GetIADRecordLevel() {
   return RecordLevel("IADRecordLevel");
 }
