@@ -157,6 +157,16 @@ TEST(MessageBoxTimeoutTest, ABoxLeftUnansweredEndsTheSessionWhenTheHostDisconnec
   EXPECT_THAT(ended.output, testing::HasSubstr("Session has been killed after inactivity, as explicitely requested"));
 }
 
+TEST_F(MessageBoxTest, AHostHearsTheStandardButtonsOfDialogBoxesFromABoxToo) {
+  auto* box = new KYTDlgNotify(main, "Box");
+  auto* dialog = new KYTDlgDialog(main, "Dialog");
+  ASSERT_NE(box->GetDiaOKNotification(), nullptr);
+  EXPECT_EQ(box->GetDiaOKNotification(), dialog->GetDiaOKNotification());
+  EXPECT_EQ(box->GetDiaCANCELNotification(), dialog->GetDiaCANCELNotification());
+  EXPECT_EQ(box->GetDiaHELPNotification(), dialog->GetDiaHELPNotification());
+  EXPECT_EQ(KYTDlgNotify(static_cast<KYTDialog*>(nullptr), "Unattached").GetDiaOKNotification(), nullptr);
+}
+
 TEST_F(MessageBoxTest, AnEasyWarningWithOKAndCancelRemembersWhereTheCursorWas) {
   mouse.MoveTo(Place(HandleOf(*main)));
   POINT cursor{};

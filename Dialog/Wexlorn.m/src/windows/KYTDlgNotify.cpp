@@ -92,6 +92,18 @@ KYTDlgNfyNoNotification* KYTDlgNotify::GetNfyNoNotification() const {
   return Notification<KYTDlgNfyNoNotification>();
 }
 
+KYTDlgDiaOKNotification* KYTDlgNotify::GetDiaOKNotification() const {
+  return Notification<KYTDlgDiaOKNotification>();
+}
+
+KYTDlgDiaCANCELNotification* KYTDlgNotify::GetDiaCANCELNotification() const {
+  return Notification<KYTDlgDiaCANCELNotification>();
+}
+
+KYTDlgDiaHELPNotification* KYTDlgNotify::GetDiaHELPNotification() const {
+  return Notification<KYTDlgDiaHELPNotification>();
+}
+
 void KYTDlgNotify_SetDefaultButton(KYTDlgNotify* notify, int button) {
   if (l_KYTDlgNotify* letter = NotifyLetterOf(notify)) letter->SetDefaultButton(button);
 }
