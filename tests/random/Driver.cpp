@@ -624,7 +624,9 @@ bool Driver::IsOnScreen(const l_KYTDialog& letter) {
     // taken it out of the father that is going, under one that is shown.
     if (!step->IsShown() || step->IsDestroyed() || step->GetKeepQuiet()) return false;
     // A window under a widget that has no window yet waits for it, with all it holds.
-    if (step->IsAKindOf(Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd()) && !WaitsForAnOwner(*step);
+    if (step->IsAKindOf(Kind::Window)) {
+      return step->GetHwnd() && IsWindowVisible(step->GetHwnd()) && !WaitsForAnOwner(*step);
+    }
     // A move may take a page out of its tab container, or a box under an MDI main window, which builds only its
     // bars, menus and windows: there, one that has no window yet gets none.
     const l_KYTDialog* father = step->GetParent();

@@ -841,8 +841,8 @@ class WEXLORN_API l_KYTDialog {
   void AnnounceResize();
   /// Builds and tracks the contextual menus of the objects under the last right click. True when a popup showed.
   bool ShowContextualMenus();
-  /// Shows the shared popup at the last right click, then closes the menus. True when it showed. The watcher of a replay
-  /// is asked about `watched`, the last menu found under the cursor.
+  /// Shows the shared popup at the last right click, then closes the menus. True when it showed. The watcher of a
+  /// replay is asked about `watched`, the last menu found under the cursor.
   bool TrackSharedPopup(const wexlorn::WeakLetter<l_KYTDlgContextualMenu>& watched);
   bool IsPlacedByUpdate() const;
   bool WidenToFitTitle(int margin);
