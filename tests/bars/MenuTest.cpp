@@ -19,6 +19,7 @@
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -500,6 +501,34 @@ TEST_F(ContextualMenuTest, AMenuBuiltWithoutShowingIsClosedByTheNextOpeningElsew
   Idle();
 
   EXPECT_THAT(EntriesShownOnRightClick(*labels[0]), ElementsAre(L"&Copy", L"C&ut"));
+}
+
+// A translated menu finds the objects under its point also where their windows are hidden, down into the selected page
+// of a tab container.
+TEST_F(ContextualMenuTest, ATranslatedMenuFindsTheControlsOfTheSelectedPageOfAHiddenTabContainer) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  auto* inside = new KYTDlgLabel(new KYTDlgTabPage(tabs, "Page"), "Inside");
+  inside->SetTitle("A label on a page");
+  (new KYTDlgPushItem(new KYTDlgContextualMenu(inside, "Menu"), "Copy"))->SetTitle("Copy");
+  Show(*dialog);
+  CRect label;
+  GetWindowRect(HandleOf(*inside), &label);
+  POINT point = label.CenterPoint();
+  ScreenToClient(HandleOf(*dialog), &point);
+  tabs->SetVisibility(KYTDlgHide);
+  Idle();
+
+  std::vector<std::wstring> shown;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_ESCAPE);
+  });
+  KYTDlgWindowProtected::RequestTranslatedContextualMenu(dialog, 5, 5);
+  KYTDlgOpenContextualMenu(dialog, POINTL{point.x, point.y});
+  EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+  EXPECT_THAT(shown, ElementsAre(L"&Copy"));
 }
 
 TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHearsOfIt) {
