@@ -94,12 +94,12 @@ ContextualMenus MenusUnderCursor(l_KYTDialog& origin) {
   return menus;
 }
 
-/// Over an empty part of a dock bar, the nearest tool bar of that bar gives its own, last; none while tool bars are
-/// hidden.
+/// Over an empty part of the dock bar of a side, the nearest tool bar of that bar gives its own, last; none while tool
+/// bars are hidden. The task, Vindrel and action bars give none.
 void AddNearestToolBarMenu(const l_KYTDlgDocument& document, ContextualMenus& menus) {
   if (document.GetHideToolBars()) return;
   const CPoint point = l_KYTDialog::GetCtxPoint();
-  for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
+  for (int index = l_KYTDlgDocument::TopBar; index <= l_KYTDlgDocument::RightBar; ++index) {
     const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
     if (!bar->GetSafeHwnd() || !bar->GetWindowRect().PtInRect(point)) continue;
     l_KYTDlgToolBar* nearest = bar->FindNearestToolBar(bar->ScreenToClient(point));
