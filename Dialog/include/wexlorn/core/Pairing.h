@@ -35,10 +35,10 @@ Class* KYTDialog::Notification() const {
 }
 
 template <class Change>
-void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change) {
+void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change, std::source_location caller) {
   const wexlorn::WeakRef<KYTDialog> self(this);
   std::forward<Change>(change)();
-  if (self) AnnounceProperty(name);
+  if (self) AnnounceProperty(name, caller);
 }
 
 namespace wexlorn {
