@@ -14,7 +14,8 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgDocument* DocumentLetterOf(const KYTDlgDocument* document) {
-  return LetterOfKind<l_KYTDlgDocument>(document, Kind::Document);
+  l_KYTDialog* letter = LetterOf(document);
+  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
 }
 
 }  // namespace

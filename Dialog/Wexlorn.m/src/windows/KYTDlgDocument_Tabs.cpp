@@ -12,7 +12,8 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgDocument* TabsLetterOf(KYTDlgDocument* document) {
-  return LetterOfKind<l_KYTDlgDocument>(document, Kind::Document);
+  l_KYTDialog* letter = LetterOf(document);
+  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
 }
 
 /// The application's main window, when it is a document.
