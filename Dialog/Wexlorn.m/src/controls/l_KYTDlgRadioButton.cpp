@@ -84,9 +84,16 @@ void l_KYTDlgRadioButton::ApplyState() {
 
 bool l_KYTDlgRadioButton::DispatchEvent(int code, HWND) {
   if (code != BN_CLICKED && code != l_KYTDlgMfcPushButton::kAccelerator) return false;
+  // A radio button of an icon box is chosen from its palette through this click, as push and check buttons are; the
+  // icon box shows it and tells its host, also when it was checked already.
   if (GetOriginalFather()) GetOriginalFather()->SetSelect1(GetCWnd(), 1);
   if (IsCheckedRadio()) return true;
-  SetState(KYTDlgCheck, true);
+  // The system clicks a native radio button that the focus reaches; with all these bits that check tells nobody. The
+  // first is the style's lowest bit, which a radio button reads for nothing else.
+  constexpr KYTULONG64 kQuietWhenFocused = 0x1;
+  constexpr KYTULONG64 kQuietFocusClick = kQuietWhenFocused | KYTDlgShow | KYTDlgEnable;
+  const bool byFocus = Button() && Button()->IsTakingFocus() && (GetStyle() & kQuietFocusClick) == kQuietFocusClick;
+  SetState(KYTDlgCheck, !byFocus);
   return true;
 }
 
