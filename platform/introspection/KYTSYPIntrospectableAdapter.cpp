@@ -1,5 +1,7 @@
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/system/Checks.h"
@@ -19,13 +21,15 @@ void KYTSYPIntrospectableAdapter::DispatchModifyProperty(const KYTString& proper
   if (listener && modified) (*listener)(property);
 }
 
-void wexlorn::AnnounceProperty(KYTBaseUnknown& object, const char* property) {
+void wexlorn::AnnounceProperty(KYTBaseUnknown& object, const char* property, std::source_location caller) {
   // No reference is taken: it could not be given back to an object that the listener deleted.
   KYTBaseUnknown* introspectable = object.FindInterface(*KYTISYPIntrospectable::MetaObject());
   if (!introspectable) return;
   if (auto* adapter = KYTSysDynamicCast<KYTSYPIntrospectableAdapter>(introspectable->GetImpl(1))) {
     adapter->DispatchModifyProperty(property, 1);
   } else {
-    WEXLORN_CHECK_FAILED("Bad Introspectable implementation!");
+    const std::string_view path = caller.file_name();
+    const std::string file(path.substr(path.find_last_of("/\\") + 1));
+    CheckFailure__("Bad Introspectable implementation!", file.c_str(), static_cast<int>(caller.line()), nullptr);
   }
 }

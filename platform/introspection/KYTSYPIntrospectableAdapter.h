@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 #include "platform/Api.h"
 #include "platform/introspection/KYTISYPIntrospectable.h"
@@ -30,7 +31,9 @@ class WEXLORN_PLATFORM_API KYTSYPIntrospectableAdapter : public KYTISYPIntrospec
 
 namespace wexlorn {
 
-/// Tells the object's adapter that a property was stored. Without an adapter it does nothing and allocates nothing.
-WEXLORN_PLATFORM_API void AnnounceProperty(KYTBaseUnknown& object, const char* property);
+/// Tells the object's adapter that a property was stored. Without an adapter it does nothing and allocates nothing. An
+/// adapter of the wrong class is reported as a programming error of the caller's file and line.
+WEXLORN_PLATFORM_API void AnnounceProperty(KYTBaseUnknown& object, const char* property,
+                                           std::source_location caller = std::source_location::current());
 
 }  // namespace wexlorn

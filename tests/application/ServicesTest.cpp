@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "platform/record/KYTRecord.h"
 #include "platform/system/KYTSettingRepository.h"
@@ -66,6 +67,17 @@ TEST_F(ServicesTest, ActivationReachesTheSubscribersOfThePublicObject) {
   application->GetLetterObject()->OnActivate(true);
   EXPECT_THAT(log.Take(),
               ElementsAre("KYTInteractiveApplicationDEACTIVATIONEvt", "KYTInteractiveApplicationACTIVATIONEvt"));
+}
+
+TEST_F(ServicesTest, TheKindOfADialogImageChoosesTheLogoOrTheBottomOfDialogBoxes) {
+  const Letter& letter = *application->GetLetterObject();
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {0, "L0", ""}, {3, "L3", ""}, {4, "L3", ""}, {6, "L3", "B6"}, {7, "L3", "B7"}, {8, "L3", "B7"}, {-1, "L3", "B7"}};
+  for (const auto& [kind, logo, bottom] : cases) {
+    application->SetDialogBitmapName(kind, (kind < 4 ? "L" : "B") + std::to_string(kind));
+    EXPECT_EQ(letter.GetApplicationLogo(), logo) << kind;
+    EXPECT_EQ(letter.GetDialogBoxBottom(), bottom) << kind;
+  }
 }
 
 TEST_F(ServicesTest, UnitsHaveDefaultsAndOnlyKnownMagnitudesAreStored) {
@@ -142,6 +154,15 @@ TEST(Options, FollowTheEnvironment) {
       {{{"KYTProductSignature", "2"}, {"KYTDLGPNGICONACTIVATION", "0"}, {"KYTDlgTabbedMDI", "0"}}, "Y2 signature png"},
   };
   for (const auto& [variables, options] : cases) EXPECT_EQ(OptionsWith(variables), options);
+}
+
+TEST(Options, TheBusyCursorSwitchThatTheHostSetStaysWithoutEitherVariable) {
+  RunInChild({}, [] {
+    Letter::m_BusyCursor = 0;
+    const KYTInteractiveApplication application(nullptr, "Application");
+    WriteTempFile("busy", std::to_string(Letter::m_BusyCursor));
+  });
+  EXPECT_EQ(ReadTempFile("busy"), "0");
 }
 
 TEST(Options, OldRecordReplaysInTheLookThatItsUserHadChosen) {

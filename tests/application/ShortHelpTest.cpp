@@ -7,6 +7,7 @@
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
 
 namespace wexlorn::test {
 namespace {
@@ -120,6 +121,31 @@ TEST_F(ShortHelpInWindowTest, HoveringShowsTheStatusTextAtOnceAndTheBubbleLaterU
   EXPECT_THAT(statusTexts, testing::Contains(std::pair<std::wstring, bool>(L"Writes the model to its file", false)));
   keyboard.Press(VK_SHIFT);
   EXPECT_FALSE(Bubble());
+}
+
+// The black box does not speak for a window of another toolkit inside it: over that window the bubble goes, and the
+// status bar hears nothing of the black box.
+TEST_F(ShortHelpInWindowTest, OverTheForeignChildOfABlackBoxTheBubbleGoesAndTheBoxTellsNothing) {
+  auto* window = new ProbeWindow(*application, "Window");
+  auto* widget = new ProbeWidget(window, "Widget");
+  widget->SetShortHelp("Saves the model");
+  auto* box = new KYTDlgBlackBox(window, "Viewer");
+  box->SetRectDimensions(0, 120, 100, 200);
+  box->SetHelp("Shows the model");
+  box->SetShortHelp("The viewer");
+  std::vector<std::wstring> statusTexts;
+  window->onStatusText = [&](const KYTUnicodeString& text) { statusTexts.emplace_back(text.c_str()); };
+  Show(*window);
+  RECT inside{};
+  GetClientRect(HandleOf(*box), &inside);
+  const HWND foreign = CreateWindowExW(0, L"EDIT", L"foreign", WS_CHILD | WS_VISIBLE, 0, 0, inside.right, inside.bottom,
+                                       HandleOf(*box), nullptr, nullptr, nullptr);
+
+  mouse.MoveTo(HandleOf(*widget));
+  ASSERT_TRUE(WaitUntil([] { return BubbleText() == L"Saves the model"; }));
+  mouse.MoveTo(foreign);
+  EXPECT_TRUE(WaitUntil([] { return !Bubble(); }));
+  EXPECT_THAT(statusTexts, testing::Not(testing::Contains(L"Shows the model")));
 }
 
 TEST_F(ShortHelpTest, IconNamesStandInForTheHelpWhenAsked) {

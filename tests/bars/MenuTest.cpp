@@ -20,6 +20,7 @@
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgMenuItem.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
+#include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -532,6 +533,64 @@ TEST_F(ContextualMenuTest, AMenuThatIsNotToShowIsBuiltOnceWithoutShowing) {
   driver.When(InMenu, [] { keyboard.Press(VK_ESCAPE); });
   mouse.Click(*label, Button::Right);
   ASSERT_TRUE(WaitUntil([&] { return log.Count(kVisibility) >= 2; }));
+}
+
+// The next opening elsewhere closes a menu that was built and not shown: it keeps nothing of the popup that goes.
+TEST_F(ContextualMenuTest, AMenuBuiltWithoutShowingIsClosedByTheNextOpeningElsewhere) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  KYTDlgContextualMenu* menus[2] = {};
+  KYTDlgLabel* labels[2] = {};
+  for (int index = 0; index < 2; ++index) {
+    labels[index] = new KYTDlgLabel(dialog, index ? "Other" : "Label");
+    labels[index]->SetTitle("A label to click on");
+    menus[index] = new KYTDlgContextualMenu(labels[index], "Menu");
+    (new KYTDlgPushItem(menus[index], index ? "Paste" : "Copy"))->SetTitle(index ? "Paste" : "Copy");
+  }
+  NotificationLog log(*menus[0]);
+  Show(*dialog);
+  KYTDialogProtected::DontDisplayNextContextualMenu(labels[0]);
+  mouse.Click(*labels[0], Button::Right);
+  Idle();
+  ASSERT_THAT(log.Take(), ElementsAre(kVisibility));
+
+  EXPECT_THAT(EntriesShownOnRightClick(*labels[1]), ElementsAre(L"&Paste"));
+  Idle();
+  EXPECT_THAT(log.Take(), ElementsAre(kVisibility));
+  EXPECT_EQ(menus[0]->GetVisibility(), KYTDlgHide);
+  EXPECT_EQ(menus[0]->GetWindowHandle(), nullptr);
+  // Changes reach the menu's own native menu, not the popup that went.
+  (new KYTDlgPushItem(menus[0], "Cut"))->SetTitle("Cut");
+  Idle();
+
+  EXPECT_THAT(EntriesShownOnRightClick(*labels[0]), ElementsAre(L"&Copy", L"C&ut"));
+}
+
+// A translated menu finds the objects under its point also where their windows are hidden, down into the selected page
+// of a tab container.
+TEST_F(ContextualMenuTest, ATranslatedMenuFindsTheControlsOfTheSelectedPageOfAHiddenTabContainer) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  auto* inside = new KYTDlgLabel(new KYTDlgTabPage(tabs, "Page"), "Inside");
+  inside->SetTitle("A label on a page");
+  (new KYTDlgPushItem(new KYTDlgContextualMenu(inside, "Menu"), "Copy"))->SetTitle("Copy");
+  Show(*dialog);
+  CRect label;
+  GetWindowRect(HandleOf(*inside), &label);
+  POINT point = label.CenterPoint();
+  ScreenToClient(HandleOf(*dialog), &point);
+  tabs->SetVisibility(KYTDlgHide);
+  Idle();
+
+  std::vector<std::wstring> shown;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    shown = EntriesOf(l_KYTDlgContextualMenu::sMfcContextualMenu->GetSafeHmenu());
+    keyboard.Press(VK_ESCAPE);
+  });
+  KYTDlgWindowProtected::RequestTranslatedContextualMenu(dialog, 5, 5);
+  KYTDlgOpenContextualMenu(dialog, POINTL{point.x, point.y});
+  EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && !InMenu(); }));
+  EXPECT_THAT(shown, ElementsAre(L"&Copy"));
 }
 
 TEST_F(ContextualMenuTest, AdditionalMenusFollowForOneOpeningAndTheDocumentHearsOfIt) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/core/ProbeTest.h"
+#include "tests/support/Child.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -53,6 +54,26 @@ TEST_F(GeometryTest, AControlWhoseTitleIsWiderThanAWindowCanBeKeepsASizeThatAWin
     EXPECT_LE(letter.GetRectHeight(), kLargestSide);
   }
   delete dialog;
+}
+
+// Dialog units are those of the font that the library has when it is loaded, the system's variable-pitch font, and not
+// of the message font that start-up chooses for the display scale.
+TEST_F(GeometryTest, TheMarginOfADialogBoxIsInUnitsOfTheFontAtLoadAtAnyScale) {
+  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
+  auto* dialog = new KYTDlgDialog(application.get(), "Margins", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("Inside");
+  Show(*dialog);
+
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(screen, GetStockObject(ANSI_VAR_FONT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  POINT corner{};
+  MapWindowPoints(HandleOf(*label), HandleOf(*dialog), &corner, 1);
+  EXPECT_EQ(CSize(corner.x, corner.y), CSize(2 * 4 * metrics.tmAveCharWidth / 5, 2 * 4 * metrics.tmHeight / 13));
 }
 
 }  // namespace

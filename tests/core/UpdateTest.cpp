@@ -2,7 +2,10 @@
 #include <string>
 
 #include "tests/core/ProbeTest.h"
+#include "wexlorn/application/WindowsUtilities.h"
+#include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/lists/KYTDlgMultiList.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -106,22 +109,17 @@ TEST_F(UpdateTest, AWindowClassIsNamedAfterItsWidgetAndHasOneStyle) {
   EXPECT_EQ(std::wstring_view(creation.lpszClass).size(), 255U);
 }
 
-TEST_F(UpdateTest, ABoxOwnedByAHiddenUnbuiltBoxShowsAndUpdatesOnItsOwn) {
+TEST_F(UpdateTest, ABoxOwnedByAnUnbuiltBoxWaitsForItsOwnerToShow) {
   auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
-  auto* shown = new KYTDlgDialog(application.get(), "Shown", KYTDlgWndNoButton);
-  Show(*shown);
-  shown->Reparent(owner);
-  auto* added = new KYTDlgPushButton(shown, "Added");
   auto* owned = new KYTDlgDialog(owner, "Owned", KYTDlgWndNoButton);
   auto* inside = new KYTDlgPushButton(owned, "Inside");
   owned->SetVisibility(KYTDlgShow);
   Idle();
-  EXPECT_FALSE(owner->GetLetterObject()->IsBuilt());
-  for (KYTDialog* button : {added, inside}) {
-    SCOPED_TRACE(button->GetName().c_str());
-    ASSERT_NE(HandleOf(*button), nullptr);
-    EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
-  }
+  EXPECT_EQ(HandleOf(*owned), nullptr);
+
+  Show(*owner);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*inside) && IsWindowVisible(HandleOf(*inside)); }));
+  EXPECT_EQ(GetAncestor(HandleOf(*owned), GA_ROOTOWNER), HandleOf(*owner));
   delete owner;
 }
 
@@ -135,6 +133,23 @@ TEST_F(UpdateTest, ABoxTakenFromItsOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
   EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
   delete taken;
   delete owner;
+}
+
+// The library's windows have classes of their own names, and still answer the tests of the native classes.
+TEST_F(UpdateTest, TheLibrarysWindowsAreKnownByTheNativeClassTheyAre) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Classes", KYTDlgWndNoButton);
+  auto* list = new KYTDlgMultiList(dialog, "List");
+  KYTDialog* const fields[] = {new KYTDlgEditor(dialog, "Plain"), new KYTDlgEditor(dialog, "Rich", KYTDlgEdtRichText)};
+  Show(*dialog);
+
+  wchar_t name[256] = {};
+  GetClassNameW(HandleOf(*list), name, 256);
+  EXPECT_TRUE(IsListViewWindow(HandleOf(*list))) << name;
+  for (KYTDialog* field : fields) {
+    GetClassNameW(HandleOf(*field), name, 256);
+    EXPECT_TRUE(IsEditLikeWindow(HandleOf(*field))) << name;
+  }
+  delete dialog;
 }
 
 }  // namespace

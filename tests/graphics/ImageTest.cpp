@@ -37,6 +37,14 @@ TEST_F(ImageTest, EachRequestGetsTheFileThatSuitsIt) {
   EXPECT_FALSE(Icon("I_Open", static_cast<BITMAP_STYLE>(6)));
 }
 
+TEST_F(ImageTest, TheShippedLookAnswersOnlyNamesThatTheHostsFoldersLackInEveryFormat) {
+  Write("normal/CheckLock.bmp", PaletteBmp());
+  EXPECT_EQ(Describe(Icon("CheckLock")), "normal/CheckLock.bmp 16x16");
+  const Ref<l_KYTDlgBitmap> shipped = Icon("CheckUnlock");
+  ASSERT_TRUE(shipped);
+  EXPECT_THAT(shipped->GetFilePath().ConvertToUTF8(), HasSubstr("resources"));
+}
+
 TEST_F(ImageTest, DenseDisplayTakesTheClosestScaledFileAndRendersSvgAtItsSize) {
   RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"}, {"KYTDlgSVGSupport", "1"});
   WritePng("I_Open.png", 16);

@@ -13,11 +13,13 @@
 #include "platform/introspection/KYTSYPHashMap.h"
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 #include "platform/system/Checks.h"
+#include "tests/support/ApplicationTest.h"
 #include "wexlorn/introspection/KYTDlgSYPColor.h"
 #include "wexlorn/introspection/KYTDlgSYPIconName.h"
 #include "wexlorn/introspection/KYTDlgSYPInterval.h"
 #include "wexlorn/introspection/KYTDlgSYPPoint.h"
 #include "wexlorn/introspection/KYTDlgSYPRectDimensions.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 
 /// The door to the widgets' private introspection accessors.
@@ -53,14 +55,23 @@ TEST(IntrospectionTest, ADialogBoxIsACollectionOnlyOnceTheLayerMadeItOne) {
   EXPECT_EQ(KYTDialogIntrospection::Items(dialog).Get(), collection);
 }
 
-TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReported) {
+// The report names the file of the setter that announced the property.
+TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReportedWhereThePropertyWasSet) {
   std::vector<std::string> reports;
-  const wexlorn::CheckObserver observer([&](const wexlorn::CheckReport& report) { reports.push_back(report.message); });
+  const wexlorn::CheckObserver observer([&](const wexlorn::CheckReport& report) {
+    reports.push_back(report.message + " " + report.file + ":" + std::to_string(report.line));
+  });
   KYTCommand object;
   object.AttachExtension(*KYTISYPIntrospectable::MetaObject(), new KYTISYPIntrospectable);
-
   wexlorn::AnnounceProperty(object, "Title");
-  EXPECT_THAT(reports, ElementsAre("Bad Introspectable implementation!"));
+  const int line = __LINE__ - 1;
+
+  wexlorn::test::RunningApplication application;
+  auto* frame = new KYTDlgFrame(new KYTDlgDialog(&application, "Dialog"), "Frame");
+  frame->AttachExtension(*KYTISYPIntrospectable::MetaObject(), new KYTISYPIntrospectable);
+  frame->SetStyle(KYTDlgFrame::Style());
+  EXPECT_THAT(reports, ElementsAre("Bad Introspectable implementation! IntrospectionTest.cpp:" + std::to_string(line),
+                                   testing::StartsWith("Bad Introspectable implementation! KYTDlgFrame.cpp:")));
 }
 
 TEST(IntrospectionTest, ABoxedIntegerLivesInAFactoryResultAndSurvivesItsBinaryForm) {

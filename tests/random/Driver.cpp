@@ -709,13 +709,23 @@ std::string Driver::DescribeFathers(const l_KYTDialog& letter) {
   return text;
 }
 
+bool Driver::WaitsForAnOwner(const l_KYTDialog& window) {
+  for (const l_KYTDialog* owner = window.GetParent(); owner; owner = owner->GetParent()) {
+    if (!owner->IsBuilt()) return true;
+  }
+  return false;
+}
+
 bool Driver::IsOnScreen(const l_KYTDialog& letter) {
   using Kind = l_KYTDialog::Kind;
   for (const l_KYTDialog* step = &letter; step; step = step->GetParent()) {
     // A widget whose destruction has begun stays silent and unbuilt until its public object goes, also when a move has
     // taken it out of the father that is going, under one that is shown.
     if (!step->IsShown() || step->IsDestroyed() || step->GetKeepQuiet()) return false;
-    if (step->IsAKindOf(Kind::Window)) return step->GetHwnd() && IsWindowVisible(step->GetHwnd());
+    // A window under a widget that has no window yet waits for it, with all it holds.
+    if (step->IsAKindOf(Kind::Window)) {
+      return step->GetHwnd() && IsWindowVisible(step->GetHwnd()) && !WaitsForAnOwner(*step);
+    }
     // A move may take a page out of its tab container, or a box under an MDI main window, which builds only its
     // bars, menus and windows: there, one that has no window yet gets none.
     const l_KYTDialog* father = step->GetParent();

@@ -162,6 +162,7 @@ class Driver {
   /// Whether a widget and all its fathers are shown, in a window that is on the screen: a shown widget of a class with
   /// native windows must then have one.
   static bool IsOnScreen(const l_KYTDialog& letter);
+  static bool WaitsForAnOwner(const l_KYTDialog& window);
 
  private:
   struct Tracked {

@@ -2,9 +2,14 @@
 #include "tests/replay/Recorder.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
+#include "wexlorn/bars/l_KYTDlgContextualMenu.h"
+#include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/replay/KYTDlgR5MFileAPI.h"
 #include "wexlorn/replay/KYTDlgR5MStdFileObject.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgNotify.h"
 
 namespace wexlorn::test {
@@ -44,6 +49,28 @@ TEST(WatcherTest, TheModuleAnswersAMessageBoxInPlaceOfTheUser) {
   EXPECT_EQ(box->DisplayBlocked("Save the part?", "Parts"), 3);
   EXPECT_THAT(output.Take(), testing::HasSubstr("asked Question\n"));
   delete box;
+}
+
+using WatcherMenuTest = ApplicationTest;
+
+// A menu that the host added for the opening comes after the label's own, and the module is asked about the label's.
+TEST_F(WatcherMenuTest, TheModuleAnswersAContextualMenuForTheLastMenuUnderTheCursor) {
+  SetWatcherMode(true);
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* label = new KYTDlgLabel(dialog, "Label");
+  label->SetTitle("A label to click on");
+  new KYTDlgPushItem(new KYTDlgContextualMenu(label, "Own"), "Copy");
+  auto* additional = new KYTDlgContextualMenu(new KYTDlgLabel(dialog, "Elsewhere"), "Additional");
+  new KYTDlgPushItem(additional, "Help");
+  Show(*dialog);
+  CapturedOutput output;
+
+  l_KYTDlgContextualMenu::sAdditionalList.push_back(
+      static_cast<l_KYTDlgContextualMenu*>(additional->GetLetterObject()));
+  mouse.Click(*label, Button::Right);
+  std::string told;
+  EXPECT_TRUE(WaitUntil([&] { return (told += output.Take()).find("asked ") != std::string::npos; }));
+  EXPECT_THAT(told, testing::HasSubstr("asked Own\n"));
 }
 
 }  // namespace

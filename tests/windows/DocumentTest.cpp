@@ -45,9 +45,15 @@ bool IsMaximized(HWND window) {
 std::vector<std::string> journey;
 int filterAnswer = 0;
 
-int Filter(unsigned long, KYTSysWidgetEx) {
+int Filter(unsigned long, HWND) {
   journey.push_back("filter");
   return filterAnswer;
+}
+
+/// The host's own filter, which the main window never asks.
+int KeptFilter(unsigned long, KYTSysWidgetEx) {
+  journey.push_back("kept filter");
+  return 1;
 }
 
 /// A drop of files from the shell, as WM_DROPFILES carries it.
@@ -70,6 +76,7 @@ HGLOBAL MakeDrop(const std::vector<std::wstring>& paths) {
 class DocumentTest : public ApplicationTest {
  protected:
   void TearDown() override {
+    KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(nullptr);
     KYTInteractiveApplicationProtected::SetAcceleratorFilter(nullptr);
     journey.clear();
     filterAnswer = 0;
@@ -92,7 +99,8 @@ class DocumentTest : public ApplicationTest {
       journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
       KYTDlgDocumentProtected::SetKeyboardEventConsumedStatus(document, consumes);
     });
-    KYTInteractiveApplicationProtected::SetAcceleratorFilter(Filter);
+    KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(Filter);
+    KYTInteractiveApplicationProtected::SetAcceleratorFilter(KeptFilter);
     Show(*document);
     return document;
   }

@@ -266,20 +266,38 @@ TEST(MessageBoxTimeoutTest, ABoxLeftUnansweredEndsTheSessionWhenTheHostDisconnec
   EXPECT_THAT(ended.output, testing::HasSubstr("Session has been killed after inactivity, as explicitely requested"));
 }
 
+TEST_F(MessageBoxTest, AHostHearsTheStandardButtonsOfDialogBoxesFromABoxToo) {
+  auto* box = new KYTDlgNotify(main, "Box");
+  auto* dialog = new KYTDlgDialog(main, "Dialog");
+  ASSERT_NE(box->GetDiaOKNotification(), nullptr);
+  EXPECT_EQ(box->GetDiaOKNotification(), dialog->GetDiaOKNotification());
+  EXPECT_EQ(box->GetDiaCANCELNotification(), dialog->GetDiaCANCELNotification());
+  EXPECT_EQ(box->GetDiaHELPNotification(), dialog->GetDiaHELPNotification());
+  EXPECT_EQ(KYTDlgNotify(static_cast<KYTDialog*>(nullptr), "Unattached").GetDiaOKNotification(), nullptr);
+}
+
 TEST_F(MessageBoxTest, AnEasyWarningWithOKAndCancelRemembersWhereTheCursorWas) {
   mouse.MoveTo(Place(HandleOf(*main)));
   POINT cursor{};
   GetCursorPos(&cursor);
   auto* remembering = new KYTDlgNotify(main, "Remembering", KYTDlgNfyEasyWarning | KYTDlgNfyOKCancel);
   auto* plain = new KYTDlgNotify(main, "Plain", KYTDlgNfyEasyWarning);
-  remembering->DisplayBlocked("Saved", "Note");
-  plain->DisplayBlocked("Saved", "Note");
-
+  const auto warningCorner = [] {
+    const HWND popup = FindWindowW(L"N/A [ l_KYTDlgMfcLongHelp ]", nullptr);
+    RECT place{};
+    GetWindowRect(popup, &place);
+    return CPoint(place.left, place.top);
+  };
   const auto rememberedBy = [](KYTDlgNotify& box) {
     return static_cast<l_KYTDlgNotify*>(box.GetLetterObject())->GetRememberedCursorPosition();
   };
+
+  remembering->DisplayBlocked("Saved", "Note");
   EXPECT_EQ(CPoint(rememberedBy(*remembering)), CPoint(cursor));
+  EXPECT_EQ(warningCorner(), CPoint(cursor));
+  plain->DisplayBlocked("Saved", "Note");
   EXPECT_EQ(CPoint(rememberedBy(*plain)), CPoint(-1, -1));
+  EXPECT_NE(warningCorner(), CPoint(cursor));
 }
 
 }  // namespace

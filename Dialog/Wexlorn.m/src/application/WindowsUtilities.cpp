@@ -12,7 +12,9 @@
 #include "platform/text/Encoding.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/CComboBox.h"
+#include "platform/wnd/CEdit.h"
 #include "platform/wnd/CListBox.h"
+#include "platform/wnd/CListCtrl.h"
 #include "platform/wnd/SelectedObject.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
@@ -75,6 +77,13 @@ std::wstring ClassNameOf(HWND window) {
 
 bool IsOfClass(HWND window, std::wstring_view className) {
   return EqualsIgnoringCase(ClassNameOf(window), className);
+}
+
+/// A window of the system's class, or one of the library's windows of that kind: theirs have classes of their own
+/// names.
+template <class Window>
+bool IsOfNativeClass(HWND window, std::wstring_view className) {
+  return IsOfClass(window, className) || CWnd::FromHandleAs<Window>(window);
 }
 
 /// A simple combo box leaves the strip under its list unpainted.
@@ -191,20 +200,20 @@ bool KYTDlgShowVirtualKeyboard(bool show) {
   return isOffered && (show ? StartTouchKeyboard() : CloseTouchKeyboard());
 }
 
-// The library's own combo boxes and list boxes have classes of their own names.
 bool IsComboBoxWindow(HWND window) {
-  return IsOfClass(window, L"ComboBox") || CWnd::FromHandleAs<CComboBox>(window);
+  return IsOfNativeClass<CComboBox>(window, L"ComboBox");
 }
 
 bool IsListViewWindow(HWND window) {
-  return IsOfClass(window, L"SysListView32");
+  return IsOfNativeClass<CListCtrl>(window, L"SysListView32");
 }
 
 bool IsListBoxWindow(HWND window) {
-  return IsOfClass(window, L"ListBox") || CWnd::FromHandleAs<CListBox>(window);
+  return IsOfNativeClass<CListBox>(window, L"ListBox");
 }
 
 bool IsEditLikeWindow(HWND window) {
+  if (CWnd::FromHandleAs<CEdit>(window)) return true;
   const std::wstring name = ClassNameOf(window);
   const auto isName = [&](std::wstring_view native) { return EqualsIgnoringCase(name, native); };
   if (isName(L"Edit") || isName(L"RichEdit20W") || isName(L"RichEdit50W")) return true;

@@ -57,12 +57,16 @@ bool l_KYTInteractiveApplication::sInDisplayBlocked = false;
 bool l_KYTInteractiveApplication::sMessageBoxDisplayedOnWindows = false;
 int l_KYTInteractiveApplication::fAutomaticContextualHelp = 0;
 int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
+KYTInteractiveApplicationProtected::Win32AcceleratorFilter l_KYTInteractiveApplication::sWin32AcceleratorFilter =
+    nullptr;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
 
 l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,
                                                          KYTInteractiveApplication* application)
     : _object(application) {
-  m_BusyCursor = IsSwitchSet<"KYTDlgBusyCursor">() || !IsSwitchSet<"KYTDlgNoBusyCursor">();
+  // Without either variable, the switch stays as the host left it.
+  if (IsSwitchSet<"KYTDlgNoBusyCursor">()) m_BusyCursor = 0;
+  if (IsSwitchSet<"KYTDlgBusyCursor">()) m_BusyCursor = 1;
   ResourceFileName = name;
   The_l_KYTInteractiveApplication = this;
   ReadLanguage();

@@ -59,8 +59,7 @@ KYTDlgEditModifyNotification* KYTDlgStatusBar::GetEditModifyNotification() const
 namespace {
 
 l_KYTDlgStatusBar* StatusBarLetterOf(const KYTDlgStatusBar* bar) {
-  l_KYTDialog* letter = LetterOf(bar);
-  return letter && letter->IsAKindOf(Kind::StatusBar) ? static_cast<l_KYTDlgStatusBar*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgStatusBar>(bar, Kind::StatusBar);
 }
 
 }  // namespace

@@ -104,8 +104,7 @@ void KYTDlgToolBar::SetSYPFloatingPosition(KYTDlgSYPPoint* point) {
 namespace {
 
 l_KYTDlgToolBar* ToolBarLetterOf(const KYTDlgToolBar* bar) {
-  l_KYTDialog* letter = LetterOf(bar);
-  return letter && letter->IsAKindOf(Kind::ToolBar) ? static_cast<l_KYTDlgToolBar*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgToolBar>(bar, Kind::ToolBar);
 }
 
 }  // namespace

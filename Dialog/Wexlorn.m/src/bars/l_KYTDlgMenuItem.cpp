@@ -1,7 +1,5 @@
 #include "wexlorn/bars/l_KYTDlgMenuItem.h"
 
-#include <array>
-
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -18,13 +16,6 @@ int* LoneIconSize() {
   static int size = l_KYTInteractiveApplication::IconSize == "normal" ? kNormalIconSize : kSmallIconSize;
   return &size;
 }
-
-/// The prefixes of an accelerator's text, in the order in which they are always shown.
-struct Modifier {
-  unsigned long bit;
-  const wchar_t* text;
-};
-constexpr std::array<Modifier, 3> kModifiers{{{KYTDlgAlt, L"Alt+"}, {KYTDlgCtrl, L"Ctrl+"}, {KYTDlgShift, L"Shift+"}}};
 
 }  // namespace
 
@@ -118,10 +109,7 @@ void l_KYTDlgMenuItem::ComposeDisplayText() {
   // Any key of the table is taken, from its first, BackSpace: only a key outside the table gives no accelerator.
   if (const int key = code != 0 ? AcceleratorToWindowsLikeAccelerator(code, windowsCode) : -1; key >= 0) {
     shown += L'\t';
-    for (const Modifier& modifier : kModifiers) {
-      if (code & modifier.bit) shown += modifier.text;
-    }
-    shown += KYTUnicodeString(KYTDialog::KeyName[static_cast<std::size_t>(key)]).View();
+    shown += AcceleratorToString(code).View();
     if (document) document->AddAccelerator(windowsCode, GetID());
   }
   _record.displayText = KYTUnicodeString(shown);

@@ -31,8 +31,18 @@ std::vector<WeakLetter<>>& ContextList() {
   return list;
 }
 
-/// Takes the sub-menus out of the shared popup before it goes: their native menus are theirs.
+/// The menus whose items were built into the shared popup: each borrows its native menu until the popup goes.
+ContextualMenus& PopupBorrowers() {
+  static ContextualMenus borrowers;
+  return borrowers;
+}
+
+/// Takes the sub-menus out of the shared popup before it goes: their native menus are theirs. No menu keeps pointing
+/// at it, also one of an opening that was never closed.
 void DestroySharedPopup() {
+  for (const WeakLetter<l_KYTDlgContextualMenu>& menu : std::exchange(PopupBorrowers(), {})) {
+    if (menu) menu->ResetMfcMenu();
+  }
   std::unique_ptr<l_KYTDlgMfcMenu>& popup = l_KYTDlgContextualMenu::sMfcContextualMenu;
   if (!popup) return;
   if (const HMENU menu = popup->GetSafeHmenu()) {
@@ -84,12 +94,12 @@ ContextualMenus MenusUnderCursor(l_KYTDialog& origin) {
   return menus;
 }
 
-/// Over an empty part of a dock bar, the nearest tool bar of that bar gives its own, last; none while tool bars are
-/// hidden.
+/// Over an empty part of the dock bar of a side, the nearest tool bar of that bar gives its own, last; none while tool
+/// bars are hidden. The task, Vindrel and action bars give none.
 void AddNearestToolBarMenu(const l_KYTDlgDocument& document, ContextualMenus& menus) {
   if (document.GetHideToolBars()) return;
   const CPoint point = l_KYTDialog::GetCtxPoint();
-  for (int index = 0; index < l_KYTDlgDocument::kDockBarCount; ++index) {
+  for (int index = l_KYTDlgDocument::TopBar; index <= l_KYTDlgDocument::RightBar; ++index) {
     const l_KYTDlgDockBar* bar = document.GetDockBar(static_cast<l_KYTDlgDocument::DockBarIndex>(index));
     if (!bar->GetSafeHwnd() || !bar->GetWindowRect().PtInRect(point)) continue;
     l_KYTDlgToolBar* nearest = bar->FindNearestToolBar(bar->ScreenToClient(point));
@@ -116,13 +126,17 @@ void AddAdditionalMenus(ContextualMenus& menus) {
 /// Makes the shared popup anew and lets each menu put its items in it. Where a menu belongs to an object of a foreign
 /// host, the document makes that object the menu's owner and tells its callbacks that the menu is about to show.
 void BuildSharedPopup(const ContextualMenus& menus, l_KYTDlgDocument* document) {
-  // A popup that was built and never shown goes now.
+  // An opening that was built and never shown is closed now, so that its menus do not stay shown in a popup that goes.
+  for (const WeakLetter<l_KYTDlgContextualMenu>& menu : PopupBorrowers()) {
+    if (menu) menu->popdown();
+  }
   DestroySharedPopup();
   l_KYTDlgContextualMenu::sMfcContextualMenu = std::make_unique<l_KYTDlgMfcMenu>(nullptr);
   l_KYTDlgContextualMenu::sMfcContextualMenu->CreatePopupMenu();
   for (const WeakLetter<l_KYTDlgContextualMenu>& menu : menus) {
     if (!menu) continue;
     menu->UnBuild();
+    PopupBorrowers().push_back(menu);
     menu->BuildMfcMenu();
     if (menu) menu->popup();
     // The popup's callbacks may have destroyed the menu.
@@ -155,19 +169,21 @@ bool l_KYTDialog::ShowContextualMenus() {
   l_KYTDlgDocument* document = IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(this) : nullptr;
   ContextualMenus menus = MenusUnderCursor(*this);
   const bool noneUnderCursor = menus.empty();
+  // Added menus and the tool bar's come after it.
+  const WeakLetter<l_KYTDlgContextualMenu> lastUnderCursor = noneUnderCursor ? nullptr : menus.back();
   AddAdditionalMenus(menus);
   if (noneUnderCursor && document) AddNearestToolBarMenu(*document, menus);
   bool shown = false;
   if (!menus.empty()) {
     BuildSharedPopup(menus, document);
-    shown = TrackSharedPopup(menus);
+    shown = TrackSharedPopup(lastUnderCursor);
   }
   sCtxShow = true;
   if (document) document->SetCurrentContextualMenuOwner(nullptr);
   return shown;
 }
 
-bool l_KYTDialog::TrackSharedPopup(const ContextualMenus& menus) {
+bool l_KYTDialog::TrackSharedPopup(const WeakLetter<l_KYTDlgContextualMenu>& watched) {
   const l_KYTDlgMfcMenu* popup = l_KYTDlgContextualMenu::sMfcContextualMenu.get();
   if (!popup || popup->GetMenuItemCount() < 1) {
     if (sCtxShow) CloseContextualMenu();
@@ -190,7 +206,7 @@ bool l_KYTDialog::TrackSharedPopup(const ContextualMenus& menus) {
   }
   const CPoint at = sCtxPoint + _contextualMenuOffset;
   // The watcher of a replay may answer the menu in the user's place.
-  if (KYTDlgR5MWatcherObject::DisplayBlocked(menus.back().Get()) == -1) {
+  if (KYTDlgR5MWatcherObject::DisplayBlocked(watched.Get()) == -1) {
     // The host's test tool finds the popup only where it expects it: with the cursor out of the way.
     static const bool testToolLoaded = GetModuleHandleW(L"Verdasque.dll") != nullptr;
     if (testToolLoaded) SetCursorPos(0, 0);

@@ -49,6 +49,8 @@ HFONT l_KYTDialog::hFontMenu = StockFont();
 HFONT l_KYTDialog::hFontMenuBar = StockFont();
 HFONT l_KYTDialog::hFontToolTip = StockFont();
 HFONT l_KYTDialog::hFontFAT = StockFont();
+// After the fonts, which are defined above in this file, so that it measures the font of the load.
+const CSize l_KYTDialog::sDialogCharacterSize = GetTextMetricsW(hFont);
 
 bool l_KYTDialog::KYTNlsTestIsActivated() {
   return IsSwitchSet<"KYTNlsTest">();
@@ -76,6 +78,8 @@ void KYTDlgSetMultiTouch(int mode) {
   touchMode = mode;
 }
 
+// The record questions are asked each time, unlike the switches: a replay ends and the user goes on, and a capture
+// stores its levels after start-up, so an answer kept from the first call would go stale.
 int l_KYTDialog::GetIADRecordLevel() {
   return RecordLevel("IADRecordLevel");
 }

@@ -72,8 +72,14 @@ KYTUnicodeString OrBlank(const KYTUnicodeString& text) {
   return text.IsEmpty() ? L" " : text;
 }
 
+/// The screen DC of the older measurements, kept from one text to the next as the surface of the newer ones is.
+HDC GdiSurface() {
+  static const UniqueScreenDC screen(GetDC(nullptr));
+  return screen.Get();
+}
+
 CSize MeasureWithGdi(const KYTUnicodeString& text, HFONT font) {
-  const UniqueScreenDC screen(GetDC(nullptr));
+  const HDC screen = GdiSurface();
   const SelectedObject selection(screen, font);
   CSize size;
   return GetTextExtentPoint32W(screen, text.c_str(), text.GetLengthInChar(), &size) ? size : CSize();
@@ -104,7 +110,7 @@ CSize Measure(const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix pr
 }
 
 TEXTMETRICW MetricsOf(HFONT font) {
-  const UniqueScreenDC screen(GetDC(nullptr));
+  const HDC screen = GdiSurface();
   const SelectedObject selection(screen, font);
   TEXTMETRICW metrics{};
   ::GetTextMetricsW(screen, &metrics);

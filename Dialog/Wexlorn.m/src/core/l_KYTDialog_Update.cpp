@@ -63,8 +63,10 @@ bool l_KYTDialog::IsUpToDate() const {
 void l_KYTDialog::globalUpdate(std::uint64_t forced) {
   const Hold hold(this);
   const bool isWindow = IsAKindOf(Kind::Window);
+  // Nothing under an unbuilt widget is built or updated, windows included: a dialog box owned by a widget that has no
+  // window yet waits for its owner.
   if (!_built) {
-    if (!isWindow || !CheckUpdateStateFlag(Change::BuildWindow) || !_object) return UpdateWindowsWithin(forced);
+    if (!isWindow || !CheckUpdateStateFlag(Change::BuildWindow) || !_object) return;
     static_cast<l_KYTDlgWindow*>(this)->BuildWindow();
   }
   if (isWindow && CheckUpdateStateFlag(Change::Visibility) && !CheckUpdateStateFlag(Change::Children)) {
@@ -76,18 +78,6 @@ void l_KYTDialog::globalUpdate(std::uint64_t forced) {
   if (IsUpToDateItself() && forced == 0) return;
   const bool waitsForFather = CheckUpdateStateFlag(Change::NativeParent) && !(_father && _father->_built);
   if (!waitsForFather) update(forced);
-}
-
-// A window owned by a widget that has none is owned by the desktop, and builds, shows and updates without waiting
-// for its owner; the rest of an unbuilt subtree waits.
-void l_KYTDialog::UpdateWindowsWithin(std::uint64_t forced) {
-  ForEachChild([forced](l_KYTDialog& child) {
-    if (child.IsAKindOf(Kind::Window)) {
-      child.globalUpdate(forced);
-    } else if (!child._built) {
-      child.UpdateWindowsWithin(forced);
-    }
-  });
 }
 
 void l_KYTDialog::ShowWindowAheadOfChildren() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ constexpr std::wstring_view kY2Mark = L"Y2";
 struct Cache {
   std::unordered_map<KYTUnicodeString, l_KYTDlgBitmapCollection*> collections;
   std::vector<KYTUnicodeString> folders;
+  /// While the shipped folder is scanned: the names that the host's folders have, in any format, which stay theirs.
+  std::optional<std::unordered_set<KYTUnicodeString>> hostNames;
 };
 
 // Never destroyed at unloading: GDI+ may be gone by then.
@@ -104,12 +107,19 @@ void l_KYTDlgBitmapCollection::InitializeCache() {
 void l_KYTDlgBitmapCollection::UpdateCache() {
   if (!cache) return InitializeCache();
   static const bool smallIsNormal = PrefersSmallIcons();
+  const KYTUnicodeString shipped = KYTMakePath(ShippedResourceFolder(), "graphic");
   for (const KYTUnicodeString& folder : GraphicSearchPath()) {
+    // The shipped look only fills in what the host has not: a PNG of ours does not beat a BMP of the host's.
+    if (folder == shipped) {
+      cache->hostNames.emplace();
+      for (const auto& [name, collection] : cache->collections) cache->hostNames->insert(name);
+    }
     AnalyseFolder(KYTMakePath(folder, "small"), !smallIsNormal);
     AnalyseFolder(KYTMakePath(folder, "normal"), false);
     AnalyseFolder(KYTMakePath(folder, "large"), false);
     AnalyseFolder(folder, false);
   }
+  cache->hostNames.reset();
 }
 
 void l_KYTDlgBitmapCollection::CleanCache() {
@@ -166,6 +176,7 @@ void l_KYTDlgBitmapCollection::Register(std::wstring_view name, std::size_t base
                                         int designScale) {
   const auto offer = [&](std::size_t length, bool y2) {
     const KYTUnicodeString baseName = name.substr(0, length);
+    if (cache->hostNames && cache->hostNames->contains(baseName)) return;
     l_KYTDlgBitmapCollection*& collection = cache->collections[baseName];
     if (!collection) collection = new l_KYTDlgBitmapCollection(baseName);
     const int folder = static_cast<int>(cache->folders.size()) - 1;

@@ -42,8 +42,7 @@ void KYTDlgFrame::OpenContextualMenu(float x, float y) {
 namespace {
 
 l_KYTDlgFrame* FrameLetter(KYTDlgFrame* frame) {
-  l_KYTDialog* letter = wexlorn::LetterOf(frame);
-  return letter && letter->IsAKindOf(wexlorn::Kind::Frame) ? static_cast<l_KYTDlgFrame*>(letter) : nullptr;
+  return wexlorn::LetterOfKind<l_KYTDlgFrame>(frame, wexlorn::Kind::Frame);
 }
 
 }  // namespace

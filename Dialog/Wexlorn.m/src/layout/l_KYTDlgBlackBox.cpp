@@ -78,6 +78,7 @@ void l_KYTDlgMfcBlackBox::OnSetFocus(HWND previous) {
 // The foreign windows are no widget of the library: the cursor over them takes down the bubble and the long help
 // that another widget left, and shows none of the black box's own.
 BOOL l_KYTDlgMfcBlackBox::PreTranslateMessage(MSG* message) {
+  // The foreign window is no object of ours: the trap takes the bubble down and tells nothing of this box.
   if (!_noChildMouseTrap && message->message == WM_MOUSEMOVE && message->hwnd != GetSafeHwnd()) {
     l_KYTDlgMfcShortHelp::TrapMessage(message->message, this, nullptr, message->wParam, message->lParam, nullptr, true);
   }

@@ -131,9 +131,10 @@ CWnd* l_KYTDlgTabContainer::GetTabstopCWnd() const {
 
 void l_KYTDlgTabContainer::FindDlgUnderCursor(CPoint screenPoint, l_KYTDlgList& found) {
   found.insertTail(this);
+  // Whether the page shows is not asked: a translated menu, and an interface run on a secondary thread, also find the
+  // objects of hidden windows.
   l_KYTDlgTabPage* page = GetSelectedPagePtr();
-  if (page && page->IsShown() && page->GetCWnd() && page->GetCWnd()->IsWindowVisible() &&
-      page->GetCWnd()->GetWindowRect().PtInRect(screenPoint)) {
+  if (page && page->GetCWnd() && page->GetCWnd()->GetWindowRect().PtInRect(screenPoint)) {
     page->FindDlgUnderCursor(screenPoint, found);
   }
 }

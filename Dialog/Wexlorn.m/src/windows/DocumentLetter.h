@@ -9,8 +9,7 @@ namespace wexlorn {
 
 /// Null for null, and for an object whose letter is no main window.
 inline l_KYTDlgDocument* DocumentLetterOf(const KYTDialog* document) {
-  l_KYTDialog* letter = LetterOf(document);
-  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgDocument>(document, Kind::Document);
 }
 
 }  // namespace wexlorn

@@ -16,8 +16,7 @@ namespace {
 bool specificLetterRequested = false;
 
 l_KYTDlgDialog* DialogLetterOf(const KYTDlgDialog* dialog) {
-  l_KYTDialog* letter = LetterOf(dialog);
-  return letter && letter->IsAKindOf(Kind::Dialog) ? static_cast<l_KYTDlgDialog*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgDialog>(dialog, Kind::Dialog);
 }
 
 }  // namespace

@@ -10,8 +10,7 @@ using namespace wexlorn;
 namespace {
 
 l_KYTDlgNotify* NotifyLetterOf(const KYTDlgNotify* notify) {
-  l_KYTDialog* letter = LetterOf(notify);
-  return letter && letter->IsAKindOf(Kind::Notify) ? static_cast<l_KYTDlgNotify*>(letter) : nullptr;
+  return LetterOfKind<l_KYTDlgNotify>(notify, Kind::Notify);
 }
 
 }  // namespace
@@ -91,6 +90,18 @@ KYTDlgNfyYesNotification* KYTDlgNotify::GetNfyYesNotification() const {
 
 KYTDlgNfyNoNotification* KYTDlgNotify::GetNfyNoNotification() const {
   return Notification<KYTDlgNfyNoNotification>();
+}
+
+KYTDlgDiaOKNotification* KYTDlgNotify::GetDiaOKNotification() const {
+  return Notification<KYTDlgDiaOKNotification>();
+}
+
+KYTDlgDiaCANCELNotification* KYTDlgNotify::GetDiaCANCELNotification() const {
+  return Notification<KYTDlgDiaCANCELNotification>();
+}
+
+KYTDlgDiaHELPNotification* KYTDlgNotify::GetDiaHELPNotification() const {
+  return Notification<KYTDlgDiaHELPNotification>();
 }
 
 void KYTDlgNotify_SetDefaultButton(KYTDlgNotify* notify, int button) {

@@ -297,6 +297,8 @@ int l_KYTDlgNotify::ShowEasyWarning(const KYTUnicodeString& text, const KYTUnico
   ClearUpdateStateFlag(Change::BuildWindow);
   _rememberedCursor = {-1, -1};
   if (HasStyle(KYTDlgNfyOKCancel) && !IsReplay()) GetCursorPos(&_rememberedCursor);
+  // The warning then opens where the cursor is; any other, in the corner of its window.
+  l_KYTDlgMfcLongHelp::sEasyWarningPosition = _rememberedCursor;
   l_KYTDlgWindow* target = GetMainWindow();
   GetApplication()->SetEasyWarning(target ? target : GetParent(), text, title);
   KYTDlgR5MWatcherObject::DisplayNonBlocking(this, text);

@@ -121,6 +121,7 @@ struct KYTSysWidgetEx {
 class WEXLORN_API KYTInteractiveApplicationProtected {
  public:
   using AcceleratorFilter = int (*)(unsigned long, KYTSysWidgetEx);
+  using Win32AcceleratorFilter = int (*)(unsigned long, HWND);
 
   /// Null before there is one.
   static KYTInteractiveApplication* GetApplication();
@@ -144,9 +145,9 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
   static void SetDnDDragSource(l_KYTDialog* source);
   /// The main window asks the filter about each key press, with its accelerator code and its window, before it handles
   /// the key; a non-zero answer leaves the key to its window alone. Null removes the filter.
-  static void SetWin32AcceleratorFilter(AcceleratorFilter filter);
-  /// The same.
-  static void SetAcceleratorFilter(AcceleratorFilter filter) { SetWin32AcceleratorFilter(filter); }
+  static void SetWin32AcceleratorFilter(Win32AcceleratorFilter filter);
+  /// Keeps the filter for the host's own use: the library never calls it. Null removes it.
+  static void SetAcceleratorFilter(AcceleratorFilter filter);
   static bool KYTDlgIsDDEActivated();
   /// The name of the event that a message box or a file box publishes when it starts to block.
   static const char* DLGNOTIFYDISPLAYBLOCKEDENTER();

@@ -259,6 +259,7 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static int GetDPIValue(int* systemDpi = nullptr);
   static double GetDPIScaleRatio();
 
+  const KYTString& GetApplicationLogo() const { return _images.logo; }
   void SetApplicationLogo(const KYTString& name) { _images.logo = name; }
   const KYTString& GetApplicationBackground() const { return _images.background; }
   void SetApplicationBackground(const KYTString& name) { _images.background = name; }
@@ -283,6 +284,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   /// shared, and overwritten by the next call.
   static KYTUnicodeString& GetDoubleValueString(double value, KYTDlgControl::KYTDlgMagnitude magnitude);
 
+  /// The main window asks the Win32 filter about every key press; the other is only kept for the host.
+  static KYTInteractiveApplicationProtected::Win32AcceleratorFilter sWin32AcceleratorFilter;
   static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
 
   // Sibling modules call these, which do nothing.

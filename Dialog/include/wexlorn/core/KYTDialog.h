@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <source_location>
 
 #include "platform/Types.h"
 #include "platform/commands/KYTCommand.h"
@@ -259,10 +260,11 @@ class WEXLORN_API KYTDialog : public KYTCommand {
   Class* Notification() const;
 
   /// Tells introspection clients that a property changed.
-  void AnnounceProperty(const char* name);
+  void AnnounceProperty(const char* name, std::source_location caller = std::source_location::current());
   /// Runs a change that may notify and then announces the property, unless a callback deleted this widget meanwhile.
   template <class Change>
-  void ChangeAndAnnounce(const char* name, Change&& change);
+  void ChangeAndAnnounce(const char* name, Change&& change,
+                         std::source_location caller = std::source_location::current());
 
   l_KYTDialog* _letter = nullptr;
 

@@ -35,10 +35,10 @@ Class* KYTDialog::Notification() const {
 }
 
 template <class Change>
-void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change) {
+void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change, std::source_location caller) {
   const wexlorn::WeakRef<KYTDialog> self(this);
   std::forward<Change>(change)();
-  if (self) AnnounceProperty(name);
+  if (self) AnnounceProperty(name, caller);
 }
 
 namespace wexlorn {
@@ -46,6 +46,13 @@ namespace wexlorn {
 /// The letter of a public object; null for null.
 inline l_KYTDialog* LetterOf(const KYTDialog* object) {
   return object ? object->GetLetterObject() : nullptr;
+}
+
+/// The letter of a public object as its class, when it is of that kind; null otherwise, and for null.
+template <class Letter>
+Letter* LetterOfKind(const KYTDialog* object, Kind kind) {
+  l_KYTDialog* letter = LetterOf(object);
+  return letter && letter->IsAKindOf(kind) ? static_cast<Letter*>(letter) : nullptr;
 }
 
 /// What a getter that returns a reference answers without letter. Whatever a caller wrote into it is gone.

@@ -673,6 +673,9 @@ class WEXLORN_API l_KYTDialog {
   static int m_dwCharacterHeight;
   static int m_dwEditorCharacterWidth;
   static int m_dwEditorCharacterHeight;
+  /// The average width and the height of the characters of the dialog font as the library had it when it was loaded:
+  /// dialog units keep these when start-up gives the dialog font the system's message font.
+  static const CSize sDialogCharacterSize;
 
   /// The size of a text in pixels; an empty one counts as a blank. Zero when it cannot be measured. On the newer image
   /// path a null font is the dialog font, and a `prefixMode` of 1 or 2 leaves the "&" of a mnemonic out.
@@ -837,8 +840,6 @@ class WEXLORN_API l_KYTDialog {
   void LeaveFathersLayout();
 
   void ShowWindowAheadOfChildren();
-  /// Updates the windows under this unbuilt widget, which have native windows of their own.
-  void UpdateWindowsWithin(std::uint64_t forced);
   void ApplyNativeParent();
   void ApplyVisibility();
   void ApplyTitle();
@@ -849,8 +850,9 @@ class WEXLORN_API l_KYTDialog {
   void AnnounceResize();
   /// Builds and tracks the contextual menus of the objects under the last right click. True when a popup showed.
   bool ShowContextualMenus();
-  /// Shows the shared popup built from `menus` at the last right click, then closes the menus. True when it showed.
-  bool TrackSharedPopup(const std::vector<wexlorn::WeakLetter<l_KYTDlgContextualMenu>>& menus);
+  /// Shows the shared popup at the last right click, then closes the menus. True when it showed. The watcher of a
+  /// replay is asked about `watched`, the last menu found under the cursor.
+  bool TrackSharedPopup(const wexlorn::WeakLetter<l_KYTDlgContextualMenu>& watched);
   bool IsPlacedByUpdate() const;
   bool WidenToFitTitle(int margin);
 

@@ -41,6 +41,10 @@ class WEXLORN_API KYTDlgNotify : public KYTDlgWindow {
   KYTDlgNfyCancelNotification* GetNfyCancelNotification() const;
   KYTDlgNfyYesNotification* GetNfyYesNotification() const;
   KYTDlgNfyNoNotification* GetNfyNoNotification() const;
+  /// Those of the dialog boxes' standard buttons, which the record of a box may hold in place of its own.
+  KYTDlgDiaOKNotification* GetDiaOKNotification() const;
+  KYTDlgDiaCANCELNotification* GetDiaCANCELNotification() const;
+  KYTDlgDiaHELPNotification* GetDiaHELPNotification() const;
 };
 
 /// Makes button `button` (1-based) the default one; other values are ignored.
