@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "platform/Win32.h"
 #include "platform/wnd/ComPtr.h"
+#include "platform/wnd/Ole.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/replay/KYTDlgQTRImpactAnalysis.h"
 
@@ -98,8 +99,10 @@ void wexlorn::TraceFocusOnIdle() {
   Print("l_KYTMfcInteractiveApplication::OnIdle keyboard focus owner handle=%p\n", focus);
 }
 
-// The configuration lives as long as the process.
+// The configuration lives as long as the process. It is the thread's first COM object, made before the scripting
+// start-up would start OLE: so OLE starts here, or the system refuses the object on a thread without an apartment.
 void wexlorn::TrackFocusForTouchKeyboard() {
+  AfxOleInit();
   IInputPanelConfiguration* configuration = nullptr;
   if (FAILED(CoCreateInstance(kInputPanelConfiguration, nullptr, CLSCTX_INPROC_SERVER, kIInputPanelConfiguration,
                               reinterpret_cast<void**>(&configuration))) ||
