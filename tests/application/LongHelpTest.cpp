@@ -91,6 +91,7 @@ TEST_F(LongHelpTest, AnEasyWarningStandsInTheTopRightCornerOfItsWindow) {
   ClientToScreen(HandleOf(*dialog), &corner);
   EXPECT_EQ(popup.right, corner.x - 10);
   EXPECT_EQ(popup.top, corner.y + 10);
+  EXPECT_FALSE(GetWindowLongW(Popup(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the other programs' windows go above it";
 
   SetFocus(Popup());
   SetFocus(HandleOf(*button));
