@@ -6,6 +6,7 @@
 #include "core/LoadTime.h"
 #include "core/Switches.h"
 #include "platform/introspection/KYTVidAutomationHelperBuilderAbstract.h"
+#include "platform/wnd/CEdit.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/SavedDC.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -13,7 +14,6 @@
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
-#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
@@ -392,12 +392,13 @@ void l_KYTDlgMfcShortHelp::DestroyShortHelp(bool stopTimers) {
   std::exchange(bubble, nullptr)->DestroyWindow();
 }
 
-// The long help waits while the user types in an edit field within the hovered object.
+// The long help waits while the user types in an edit field within the hovered object: an editor's, a spinner's or a
+// tab title's, all edit windows of ours.
 bool l_KYTDlgMfcShortHelp::MayShowLongHelp(bool gate) {
   const CWnd* own = m_currentDialog ? m_currentDialog->GetCWnd() : nullptr;
   bool inEditField = false;
   for (HWND window = GetFocus(); window && gate; window = ::GetParent(window)) {
-    if (l_KYTDlgEditor::IsEditorWindow(window)) inEditField = true;
+    if (CWnd::FromHandleAs<CEdit>(window)) inEditField = true;
     if (own && window == own->GetSafeHwnd() && inEditField) gate = false;
   }
   return gate;
