@@ -19,6 +19,7 @@
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 namespace {
@@ -273,9 +274,11 @@ void l_KYTDlgMfcShortHelp::GiveHelp(Hover& hover, bool gate, bool always) {
 
 namespace {
 
-/// The status bar whose power-input label follows the object under the cursor, if it is in power-input mode.
+/// The status bar whose power-input label follows the object under the cursor, if it is in power-input mode: that of
+/// the object's own main window, so that hovering a box of no main window leaves every label alone.
 l_KYTDlgStatusBar* PowerInputBarOf(const l_KYTDialog& object) {
-  l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(object);
+  const l_KYTDlgDocument* document = object.GetDocumentWindow();
+  l_KYTDlgStatusBar* statusBar = document ? document->GetStatusBar() : nullptr;
   return statusBar && statusBar->GetPowerInputMode() != 0 ? statusBar : nullptr;
 }
 
