@@ -7,6 +7,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -55,6 +56,16 @@ TEST_F(MessageBoxTest, ABlockingQuestionDisablesTheMainWindowAndAnswersNo) {
   EXPECT_FALSE(mainWasEnabled);
   EXPECT_EQ(caption, L"Closing");
   EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
+}
+
+// A box may be opened outside any notification, from a timer for instance.
+TEST_F(MessageBoxTest, TheHostHandlesTheAnswerUnderTheBusyCursor) {
+  auto* box = new KYTDlgNotify(main, "Question", KYTDlgNfyQuestion | KYTDlgNfyYesNo);
+  ASSERT_TRUE(WaitUntil([] { return !The_l_KYTInteractiveApplication->IsBusyCursorShown(); }));
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; }, [] { Answer(IDYES); });
+  EXPECT_EQ(box->DisplayBlocked("Go on?", "Working"), 3);
+  EXPECT_TRUE(The_l_KYTInteractiveApplication->IsBusyCursorShown());
 }
 
 TEST_F(MessageBoxTest, AnswersFollowTheButtonSet) {
