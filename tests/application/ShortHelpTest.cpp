@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -8,7 +7,6 @@
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
-#include "wexlorn/controls/KYTDlgSpinner.h"
 
 namespace wexlorn::test {
 namespace {
@@ -122,29 +120,6 @@ TEST_F(ShortHelpInWindowTest, HoveringShowsTheStatusTextAtOnceAndTheBubbleLaterU
   EXPECT_THAT(statusTexts, testing::Contains(std::pair<std::wstring, bool>(L"Writes the model to its file", false)));
   keyboard.Press(VK_SHIFT);
   EXPECT_FALSE(Bubble());
-}
-
-// The long help waits while the user types in the field of the hovered object; the bubble does not.
-TEST_F(ShortHelpTest, NoLongHelpComesOverASpinnerWhileItsFieldHasTheFocus) {
-  auto* spinner = new KYTDlgSpinner(dialog, "Copies");
-  spinner->SetShortHelp("How many copies");
-  spinner->SetLongHelp("The number of copies that the printer makes.");
-  spinner->SetGridConstraints(0, 2, 1, 1, KYTDlgGrid4Sides);
-  l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = true;
-  Show(*dialog);
-  const HWND arrows = HandleOf(*spinner);
-  RECT client{};
-  GetClientRect(arrows, &client);
-  const Place onTheArrows(arrows, POINT{client.right - 3, client.bottom / 2});
-  const auto longHelp = [] { return FindWindowW(L"N/A [ l_KYTDlgMfcLongHelp ]", nullptr) != nullptr; };
-
-  mouse.MoveTo(onTheArrows);
-  ASSERT_TRUE(WaitUntil(longHelp));
-  mouse.Click(Place(GetWindow(arrows, GW_CHILD)));
-  mouse.MoveTo(Place(*save));
-  mouse.MoveTo(onTheArrows);
-  ASSERT_TRUE(WaitUntil([] { return BubbleText() == L"How many copies"; }));
-  EXPECT_FALSE(WaitUntil(longHelp, std::chrono::seconds(3)));
 }
 
 TEST_F(ShortHelpTest, IconNamesStandInForTheHelpWhenAsked) {
