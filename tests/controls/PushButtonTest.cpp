@@ -241,5 +241,25 @@ TEST_F(PushButtonTest, AcceleratorsReadBackInOneSpelling) {
   EXPECT_EQ(l_KYTDialog::AcceleratorToWindowsLikeAccelerator(l_KYTDialog::StringToAccelerator("F25"), code), -1);
 }
 
+// A button of a tool bar shows no focus, so losing it repaints nothing of the bar, on either image path.
+TEST(OlderToolBarButtonTest, ALostFocusRepaintsNothingOfTheBar) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main", KYTDlgGridLayout);
+  auto* bar = new KYTDlgToolBar(document, "Bar");
+  auto* inBar = new KYTDlgPushButton(bar, "InBar");
+  inBar->SetTitle("In the bar");
+  auto* outside = new KYTDlgPushButton(document, "Outside");
+  outside->SetTitle("Outside");
+  Show(*document);
+  SetFocus(HandleOf(*inBar));
+  const HWND barWindow = GetParent(HandleOf(*inBar));
+  ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(barWindow, nullptr, FALSE); }));
+
+  SetFocus(HandleOf(*outside));
+  EXPECT_FALSE(GetUpdateRect(barWindow, nullptr, FALSE));
+  delete document;
+}
+
 }  // namespace
 }  // namespace wexlorn::test

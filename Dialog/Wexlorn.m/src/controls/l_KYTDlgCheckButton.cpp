@@ -119,6 +119,8 @@ int l_KYTDlgCheckButton::RestoreState(KYTNotification* notification, KYTMarshal&
     unsigned unused = kNoState;
     RestorePayload(*this, stream, unused);
   }
+  // The replay trace is read by tools that follow a run: each replayed record of a button prints its line, and at the
+  // most detailed level the state that it brought back.
   TraceRestore("KYTDlgCheckButton", *this, *notification, kTraceLabelWidth);
   if (isModify) TraceRecord(3, "/REPLAY/ RestoreState                      state= %u\n", _state);
   return AdviseRestored(*this, notification);
@@ -130,6 +132,7 @@ int l_KYTDlgCheckButton::RestorePushActivation(KYTNotification* notification, KY
   RestoreValues(stream, unused);
   _state = KYTDlgCheck;
   RequestChange(Change::State);
+  // Marked apart in the trace, since the record names another notification than the one sent.
   TraceRestore("KYTDlgCheckButton(Pu)", *this, *notification, kTraceLabelWidth);
   return AdviseRestored(*this, GetChkBModifyNotification());
 }

@@ -591,7 +591,8 @@ int l_KYTDlgEditor::SaveState(KYTNotification* notification, KYTMarshal& stream)
 
 // A password is replayed as recorded, but neither shown in the bubble nor printed.
 int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
-  // A focus-out of an older record brings the text back without telling anyone; it has no style record.
+  // Older records hold an editor's text in a focus-out, with no style record. The editor writes none of these, and
+  // still reads them: refused, such a record would replay the field empty. The text comes back without telling anyone.
   const bool focusOut = IsOneOf<KYTDlgEditFocusOutNotification>(notification);
   if (!focusOut && !IsRecorded(notification)) return KYTRecord::kNotRestored;
   if (focusOut || IsOneOf<KYTDlgEditModifyNotification>(notification)) {
@@ -800,8 +801,9 @@ CSize l_KYTDlgEditor::SizeForText(const Margins& margins) const {
     size = {PixelsOf(_visibleWidth, characterWidth) + margins.width,
             PixelsOf(_visibleHeight, characterHeight) + heightMargin};
   }
-  // A multi-line edit control shows only whole lines within its frame and a pixel above and below them, so the lines
-  // asked for fit a font taller than the cell too.
+  // Lines times the cell cut off the last line asked for whenever the font's lines are taller than the cell: a
+  // multi-line edit control shows only whole lines, inside its edges and a pixel above and below them. So the field is
+  // at least that many lines of its own font high.
   if (IsMultiLine()) {
     const int frame = 2 * GetSystemMetrics(SM_CYEDGE) + 2;
     size.cy = std::max<LONG>(size.cy, PixelsOf(_visibleHeight, WindowLineHeight()) + frame);

@@ -274,14 +274,16 @@ void l_KYTDlgMfcPushButton::OnMouseLeave() {
   Default();
 }
 
+// The button is scrolled into view first: the system may click a radio button that the focus reaches, and the host
+// that hears of it finds it shown.
 void l_KYTDlgMfcPushButton::OnSetFocus(HWND) {
+  if (GetLetter()) GetLetter()->MakeCtrlWithFocusVisible(this);
   {
     const bool marks = !IsOwnerDrawn() && (GetStyle() & BS_TYPEMASK) != BS_CHECKBOX;
     const ScopedValue taking(_takingFocus, marks);
     Default();
   }
   if (!GetLetter()) return;
-  GetLetter()->MakeCtrlWithFocusVisible(this);
   if (IsLetter(Kind::Dialog) && GetLetter()->IsBuilt()) GetWindowLetter()->ChangeCurrentDefaultPushButton(this);
   const l_KYTDialog* father = GetLetter()->GetParent();
   if (!father || !father->IsAnyOf(Kind::ToolBar, Kind::IconBox)) Repaint();
@@ -303,7 +305,7 @@ void l_KYTDlgMfcPushButton::OnKillFocus(HWND next) {
 }
 
 bool l_KYTDlgMfcPushButton::ShowsFocusLoss() const {
-  if (!IsInToolBar() || !IsNewerPath() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) return true;
+  if (!IsInToolBar() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) return true;
   const l_KYTDialog* barFather = GetLetter()->GetParent()->GetParent();
   return barFather && barFather->IsAKindOf(Kind::IconBox);
 }

@@ -56,7 +56,8 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
   _flags = flags & (kArrowsAbove | kEditable);
   const wchar_t* className = GetWindowClassName(kClassStyle, LoadCursorW(nullptr, IDC_ARROW));
   if (!className) return FALSE;
-  // The field is not painted over by the buffered paint of the arrows, which would make it flicker at each step.
+  // The buffered paint of the arrows covers the whole window; clipped out of it, the field does not flicker at each
+  // step.
   if (!CreateEx(kExtendedStyle, className, L"SpinnerArrows", WS_CHILD | WS_CLIPCHILDREN, CRect(CPoint(), kFirstSize),
                 parent, id)) {
     return FALSE;

@@ -84,6 +84,8 @@ void l_KYTDlgRadioButton::ApplyState() {
 
 bool l_KYTDlgRadioButton::DispatchEvent(int code, HWND) {
   if (code != BN_CLICKED && code != l_KYTDlgMfcPushButton::kAccelerator) return false;
+  // A radio button of an icon box is chosen from its palette through this click, as push and check buttons are; the
+  // icon box shows it and tells its host, also when it was checked already.
   if (GetOriginalFather()) GetOriginalFather()->SetSelect1(GetCWnd(), 1);
   if (IsCheckedRadio()) return true;
   // The system clicks a native radio button that the focus reaches; with all these bits that check tells nobody. The

@@ -12,6 +12,11 @@ class l_KYTDlgSpinner;
 /// The window of a spinner: two arrows, drawn by the library in a square at the right, beside an edit field. It turns
 /// presses of the arrows (repeated while held), the Up and Down keys and the changes and commits of the field into
 /// commands that it sends to its parent with the spinner's control id.
+///
+/// It is one of the library's native windows, as its field is not: each message goes to the short-help trap first, its
+/// class is named after the letter, and the letter is held while a message is handled, since a step reaches the host,
+/// which may delete the spinner under the handler. The buffered paint that comes with it clips the field, which would
+/// otherwise be painted over and drawn again at each step.
 class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSpinner, CWnd)
