@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/controls/KYTDlgSpinner.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
@@ -91,12 +94,36 @@ TEST_F(LongHelpTest, AnEasyWarningStandsInTheTopRightCornerOfItsWindow) {
   ClientToScreen(HandleOf(*dialog), &corner);
   EXPECT_EQ(popup.right, corner.x - 10);
   EXPECT_EQ(popup.top, corner.y + 10);
+  EXPECT_FALSE(GetWindowLongW(Popup(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the other programs' windows go above it";
 
   SetFocus(Popup());
   SetFocus(HandleOf(*button));
   EXPECT_TRUE(Popup()) << "a warning stays whatever the focus does";
   mouse.Click(Place(nullptr, POINT{popup.left + 8, popup.top + 8}));
   EXPECT_FALSE(Popup());
+}
+
+// The long help waits while the user types in the field of the hovered object; the bubble does not.
+TEST_F(LongHelpTest, NoneComesOverASpinnerWhileItsFieldHasTheFocus) {
+  auto* spinner = new KYTDlgSpinner(dialog, "Copies");
+  spinner->SetShortHelp("How many copies");
+  spinner->SetLongHelp("The number of copies that the printer makes.");
+  button->SetLongHelp("");
+  l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = true;
+  Show(*dialog);
+  const HWND arrows = HandleOf(*spinner);
+  RECT client{};
+  GetClientRect(arrows, &client);
+  const Place onTheArrows(arrows, POINT{client.right - 3, client.bottom / 2});
+  const auto bubble = [] { return FindWindowW(L"N/A [ l_KYTDlgMfcShortHelp ]", nullptr) != nullptr; };
+
+  mouse.MoveTo(onTheArrows);
+  ASSERT_TRUE(WaitUntil([] { return Popup() != nullptr; }));
+  mouse.Click(Place(GetWindow(arrows, GW_CHILD)));
+  mouse.MoveTo(Place(*button));
+  mouse.MoveTo(onTheArrows);
+  ASSERT_TRUE(WaitUntil(bubble));
+  EXPECT_FALSE(WaitUntil([] { return Popup() != nullptr; }, std::chrono::seconds(3)));
 }
 
 }  // namespace

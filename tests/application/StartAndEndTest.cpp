@@ -69,6 +69,19 @@ TEST(StartAndEnd, HostRunsFromItsMainToItsExitCode) {
   EXPECT_THAT(result.output, Not(HasSubstr("Gdiplus")));
 }
 
+// Start-up makes its first COM object before it asks the host for its scripting object, and both need the apartment.
+TEST(StartAndEnd, AsksForTheScriptingObjectWithCOMStarted) {
+  struct ScriptingHost : Host {
+    HRESULT GetVBAApplicationObject(IDispatch** object, KYTUnicodeString& name, KYTUnicodeString& licence) override {
+      APTTYPE type{};
+      APTTYPEQUALIFIER qualifier{};
+      EXPECT_EQ(CoGetApartmentType(&type, &qualifier), S_OK);
+      return Host::GetVBAApplicationObject(object, name, licence);
+    }
+  };
+  EXPECT_EQ(RunInChild({.mayExit = true}, [] { std::exit(wexlorn::Run<ScriptingHost>()); }).exitCode, 5);
+}
+
 TEST(StartAndEnd, DestroyFromTheLoopDeletesTheWindowsBeforeTheHostEnds) {
   Host host;
   HWND native = nullptr;

@@ -6,10 +6,12 @@
 #include "tests/support/Child.h"
 #include "tests/support/Files.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/PowerInputText.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
+#include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -121,6 +123,28 @@ TEST_F(PowerInputTest, TheLinkedDialogTakesTheFieldWithItsTitlesAsTheLabel) {
   const std::wstring label = Fields({L"Width", L"Height"});
   EXPECT_EQ(Bar().GetPowerInputCurrentLabel(), KYTUnicodeString(label));
   EXPECT_TRUE(IsWindowEnabled(Bar().GetPowerInputButtonCWnd()->GetSafeHwnd()));
+}
+
+// The bar of the main window shows the power-input help of its own widgets, and nothing of a box that has no main
+// window.
+TEST_F(PowerInputTest, HoveringGivesThePowerInputHelpToTheBarOfTheWidgetsOwnMainWindowOnly) {
+  const auto boxWithButton = [](auto* father, const char* name, const char* help, short top) {
+    auto* box = new KYTDlgDialog(father, name, KYTDlgWndNoButton);
+    auto* button = new KYTDlgPushButton(box, name);
+    button->SetTitle(name);
+    button->SetPowerInputHelp(help);
+    box->SetRectPosition(600, top);
+    Show(*box);
+    return button;
+  };
+  KYTDlgPushButton* inside = boxWithButton(document, "Inside", "Inside help", 100);
+  KYTDlgPushButton* outside = boxWithButton(application.get(), "Outside", "Outside help", 400);
+
+  mouse.MoveTo(Place(*inside));
+  ASSERT_TRUE(WaitUntil([&] { return Bar().GetPowerInputCurrentLabel() == KYTUnicodeString("Inside help"); }));
+  mouse.MoveTo(Place(*outside));
+  ASSERT_TRUE(WaitUntil([&] { return l_KYTDlgMfcShortHelp::m_currentDialog.Get() == outside->GetLetterObject(); }));
+  EXPECT_NE(Bar().GetPowerInputCurrentLabel(), KYTUnicodeString("Outside help"));
 }
 
 TEST_F(PowerInputTest, TwoTypedFieldsFillBothEditorsThreeFillNoneAndEnterCommitsAndPressesOK) {

@@ -72,6 +72,22 @@ TEST_F(CursorTest, ShortPictureIsPaddedAndTakesTheUsersColoursAndSize) {
   EXPECT_EQ(pixels[31], 0);
 }
 
+// The picture is for the host to look at; only the pointer needs the native cursor, with its checks and its file.
+TEST_F(CursorTest, APictureAskedForMakesNoNativeCursorUntilThePointerNeedsIt) {
+  WritePng("Far.png", 32);
+  const unsigned long id = KYTDlgDefCur(100, 100, "Far");
+  ASSERT_NE(id, 0U);
+  CapturedOutput output;
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+  unsigned char* pixels = nullptr;
+  l_KYTDlgCursor::GetCursor(id)->GetCursorImage(width, height, hotX, hotY, pixels);
+  const std::unique_ptr<unsigned char[]> owner(pixels);
+  EXPECT_EQ(width, 32);
+  EXPECT_THAT(output.Take(), Not(HasSubstr("Invalid hotspot")));
+  EXPECT_NE(l_KYTDlgCursor::GetCursor(id)->GetNativeCursor(), nullptr);
+  EXPECT_THAT(output.Take(), HasSubstr("Invalid hotspot"));
+}
+
 using WidgetCursorTest = ApplicationTest;
 
 TEST_F(WidgetCursorTest, WidgetShowsItsCursorAndRefusesAnUnknownOne) {

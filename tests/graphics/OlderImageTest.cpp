@@ -141,6 +141,16 @@ TEST_F(OlderImageTest, SearchFollowsFormatAndSizePreferences) {
   EXPECT_EQ(l_KYTDlgBmp::GetIconPath("I_Both", "bmp", false), PathOf("small/I_Both.bmp").c_str());
 }
 
+TEST_F(OlderImageTest, TheShippedLookAnswersOnlyNamesThatTheHostsFoldersLackInEveryFormat) {
+  Write("normal/CheckLock.bmp", PaletteBmp());
+  KYTRecord::StartIdle();  // PNG files come before BMP files of the same name.
+  KYTString fileName;
+  ASSERT_TRUE(l_KYTDlgBmp::GetFileEntryFromPriorityFormat("CheckLock", fileName, false));
+  EXPECT_EQ(fileName, KYTString("CheckLock.bmp"));
+  EXPECT_EQ(l_KYTDlgBmp::GetIconPath("CheckLock", "bmp", false), PathOf("normal/CheckLock.bmp").c_str());
+  EXPECT_THAT(l_KYTDlgBmp::GetIconPath("CheckUnlock", "png", false).ConvertToUTF8(), testing::HasSubstr("resources"));
+}
+
 TEST_F(OlderImageTest, LargePalettePngShrinksAndIsTintedInAnOrdinaryRun) {
   Gdiplus::Bitmap indexed(Write("I_OnlyBmp.bmp", PaletteBmp(24)).c_str());
   WritePng("large/I_Big.png", indexed);

@@ -166,6 +166,16 @@ TEST_F(MessageBoxTest, ABlockingQuestionDisablesTheMainWindowAndAnswersNo) {
   EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
 }
 
+// A box may be opened outside any notification, from a timer for instance.
+TEST_F(MessageBoxTest, TheHostHandlesTheAnswerUnderTheBusyCursor) {
+  auto* box = new KYTDlgNotify(main, "Question", KYTDlgNfyQuestion | KYTDlgNfyYesNo);
+  ASSERT_TRUE(WaitUntil([] { return !The_l_KYTInteractiveApplication->IsBusyCursorShown(); }));
+  ModalDriver driver;
+  driver.When([] { return OpenBox() != nullptr; }, [] { Answer(IDYES); });
+  EXPECT_EQ(box->DisplayBlocked("Go on?", "Working"), 3);
+  EXPECT_TRUE(The_l_KYTInteractiveApplication->IsBusyCursorShown());
+}
+
 TEST_F(MessageBoxTest, AnswersFollowTheButtonSet) {
   const struct {
     KYTULONG64 style;

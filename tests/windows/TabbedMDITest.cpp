@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
@@ -444,6 +446,18 @@ TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneTh
   EXPECT_THAT(closed, ElementsAre("First", "Third"));
   ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
   EXPECT_EQ(Groups().front()->GetTabWnd(0), HandleOf(*children[1]));
+}
+
+// A tab names its child already, so over the child only the status text follows the cursor.
+TEST_F(TabbedDialogsTest, OverATabbedChildTheShortHelpShowsNoBubble) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenMain();
+  KYTDlgDialog* child = OpenChild("Model");
+  child->SetShortHelp("The model being edited");
+  mouse.MoveTo(Place(*child));
+  ASSERT_TRUE(WaitUntil([&] { return l_KYTDlgMfcShortHelp::m_currentDialog.Get() == child->GetLetterObject(); }));
+  EXPECT_FALSE(
+      WaitUntil([] { return FindWindowW(L"N/A [ l_KYTDlgMfcShortHelp ]", nullptr); }, std::chrono::seconds(2)));
 }
 
 }  // namespace

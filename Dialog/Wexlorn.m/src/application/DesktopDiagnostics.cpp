@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "platform/Win32.h"
 #include "platform/wnd/ComPtr.h"
+#include "platform/wnd/Ole.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/replay/KYTDlgQTRImpactAnalysis.h"
 
@@ -23,6 +24,16 @@ constexpr IID kIInputPanelConfiguration = {
 struct IInputPanelConfiguration : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE EnableFocusTracking() = 0;
 };
+
+/// Whether the system has an in-process server of the class.
+bool IsRegisteredInProcess(const CLSID& id) {
+  constexpr int kGuidLength = 39;
+  std::array<wchar_t, kGuidLength> text{};
+  if (!StringFromGUID2(id, text.data(), kGuidLength)) return false;
+  const std::wstring server = L"CLSID\\" + std::wstring(text.data()) + L"\\InprocServer32";
+  return RegGetValueW(HKEY_CLASSES_ROOT, server.c_str(), nullptr, RRF_RT_ANY, nullptr, nullptr, nullptr) ==
+         ERROR_SUCCESS;
+}
 
 bool overlapFound = false;
 
@@ -98,8 +109,12 @@ void wexlorn::TraceFocusOnIdle() {
   Print("l_KYTMfcInteractiveApplication::OnIdle keyboard focus owner handle=%p\n", focus);
 }
 
-// The configuration lives as long as the process.
+// The configuration lives as long as the process. It is the thread's first COM object, made before the scripting
+// start-up would start OLE: so OLE starts here, or the system refuses the object on a thread without an apartment.
+// A system without the class is not asked for it, which would only have it report the missing class.
 void wexlorn::TrackFocusForTouchKeyboard() {
+  AfxOleInit();
+  if (!IsRegisteredInProcess(kInputPanelConfiguration)) return;
   IInputPanelConfiguration* configuration = nullptr;
   if (FAILED(CoCreateInstance(kInputPanelConfiguration, nullptr, CLSCTX_INPROC_SERVER, kIInputPanelConfiguration,
                               reinterpret_cast<void**>(&configuration))) ||

@@ -87,6 +87,7 @@ KYTDlgConsoleRedirector::KYTDlgConsoleRedirector() {
   const std::optional<bool> windowed = IsWindowedExecutable(executable);
   if (isConsole || isParentConsole) {
     if (!windowed.value_or(false)) return;
+    // Without a console to write to, reopening the streams on it would only close them.
     if (isConsole ? AllocConsole() : AttachConsole(ATTACH_PARENT_PROCESS)) ToConsole();
     return;
   }

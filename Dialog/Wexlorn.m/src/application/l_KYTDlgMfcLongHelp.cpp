@@ -217,7 +217,10 @@ void l_KYTDlgMfcLongHelp::ShowEasyWarningWindow(l_KYTDialog* object, const KYTUn
   l_KYTDialog::MakeRectVisible(CRect(corner, size.Size()), place, false, false);
   if (sEasyWarningPosition.x != -1 || sEasyWarningPosition.y != -1)
     place.OffsetRect(sEasyWarningPosition.x - place.left, sEasyWarningPosition.y - place.top);
-  popup->SetWindowPos(HWND_TOPMOST, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // Owned by the object's window, the warning is above it already; a topmost window would stay above the other
+  // programs too once this one is left.
+  popup->SetWindowPos(nullptr, place.left, place.top, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   ::UpdateWindow(popup->GetSafeHwnd());
 }
 

@@ -6,6 +6,7 @@
 #include "core/LoadTime.h"
 #include "core/Switches.h"
 #include "platform/introspection/KYTVidAutomationHelperBuilderAbstract.h"
+#include "platform/wnd/CEdit.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/SavedDC.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -13,12 +14,12 @@
 #include "wexlorn/application/l_KYTDlgMfcLongHelp.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
-#include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
 namespace {
@@ -273,9 +274,11 @@ void l_KYTDlgMfcShortHelp::GiveHelp(Hover& hover, bool gate, bool always) {
 
 namespace {
 
-/// The status bar whose power-input label follows the object under the cursor, if it is in power-input mode.
+/// The status bar whose power-input label follows the object under the cursor, if it is in power-input mode: that of
+/// the object's own main window, so that hovering a box of no main window leaves every label alone.
 l_KYTDlgStatusBar* PowerInputBarOf(const l_KYTDialog& object) {
-  l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(object);
+  const l_KYTDlgDocument* document = object.GetDocumentWindow();
+  l_KYTDlgStatusBar* statusBar = document ? document->GetStatusBar() : nullptr;
   return statusBar && statusBar->GetPowerInputMode() != 0 ? statusBar : nullptr;
 }
 
@@ -392,12 +395,13 @@ void l_KYTDlgMfcShortHelp::DestroyShortHelp(bool stopTimers) {
   std::exchange(bubble, nullptr)->DestroyWindow();
 }
 
-// The long help waits while the user types in an edit field within the hovered object.
+// The long help waits while the user types in an edit field within the hovered object: an editor's, a spinner's or a
+// tab title's, all edit windows of ours.
 bool l_KYTDlgMfcShortHelp::MayShowLongHelp(bool gate) {
   const CWnd* own = m_currentDialog ? m_currentDialog->GetCWnd() : nullptr;
   bool inEditField = false;
   for (HWND window = GetFocus(); window && gate; window = ::GetParent(window)) {
-    if (l_KYTDlgEditor::IsEditorWindow(window)) inEditField = true;
+    if (CWnd::FromHandleAs<CEdit>(window)) inEditField = true;
     if (own && window == own->GetSafeHwnd() && inEditField) gate = false;
   }
   return gate;

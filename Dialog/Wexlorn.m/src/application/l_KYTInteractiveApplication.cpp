@@ -203,8 +203,10 @@ const KYTListValKYTUnicodeString& GetLastEasyWarningMessages() {
   return letter ? letter->GetLastEasyWarningMessages() : Empty<KYTListValKYTUnicodeString>();
 }
 
+// The dialog box that is watched already goes on being watched: its monitor is started only if it was not.
 void l_KYTInteractiveApplication::SetCurrentDlgDialog(l_KYTDlgDialog* dialog) {
-  if (l_KYTDlgDialog* previous = _currentDialog) previous->StopMonitor();
+  l_KYTDlgDialog* previous = _currentDialog;
+  if (previous && previous != dialog) previous->StopMonitor();
   _currentDialog = dialog;
   if (dialog) dialog->StartMonitor();
 }

@@ -118,6 +118,8 @@ void l_KYTInteractiveApplication::RunRequestedDrag() {
   _drag.state = DragState::Running;
   COleDataSource nothing;
   const ComPtr<IDataObject> data = _drag.data ? _drag.data : ComPtr(nothing.GetInterface());
+  // The application's own drag, with data or without, is no drag that comes in: entering its widgets announces
+  // nothing, and the effects that the host allowed it hold to the end.
   _drag.announced = IdentityOf(data.Get());
 
   if (l_KYTDialog* source = _drag.currentSource) {

@@ -116,12 +116,14 @@ void l_KYTMfcInteractiveApplication::StartScripting() {
   if (KYTInteractiveApplication* application = l_KYTInteractiveApplication::GetApplication()) {
     application->GetVBAApplicationObject(object.Put(), name, licence);
   }
-  if (!IsOutOfProcess()) {
+  // Out of process, the shared scripting application takes the object; without one, scripting starts here.
+  KYTVBAApplication* shared = IsOutOfProcess() ? SharedInstance() : nullptr;
+  if (!shared) {
     KYTVBAApplication::InitInstance(object.Get(), name, licence);
-  } else if (KYTVBAApplication* shared = SharedInstance()) {
-    shared->InitInstance(object.Get(), name, licence);
-    AfxOleSetUserCtrl(FALSE);
+    return;
   }
+  shared->InitInstance(object.Get(), name, licence);
+  AfxOleSetUserCtrl(FALSE);
 }
 
 void l_KYTMfcInteractiveApplication::StartToolkit() {

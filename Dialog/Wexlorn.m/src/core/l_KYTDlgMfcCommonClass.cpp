@@ -85,8 +85,8 @@ void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {
   if (dc && !l_KYTInteractiveApplication::LookY2) dc->FillSolidRect(window.GetClientRect(), GetSysColor(COLOR_BTNFACE));
 }
 
-void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) const {
-  l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, true);
+void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam, bool showBubble) const {
+  l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, showBubble);
 }
 
 bool LetterLink::MeasureMenuEntry(MEASUREITEMSTRUCT& item) {

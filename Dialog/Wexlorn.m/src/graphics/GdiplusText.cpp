@@ -31,6 +31,8 @@ bool IsSame(const LOGFONTW& left, const LOGFONTW& right) {
          std::wcsncmp(left.lfFaceName, right.lfFaceName, LF_FACESIZE) == 0;
 }
 
+// A face that GDI+ cannot draw, such as a bitmap font, counts as no font: the text is then neither drawn nor measured,
+// as for a font that cannot be made at all.
 SharedFont IfUsable(Gdiplus::Font* made) {
   SharedFont font(made);
   return font && font->IsAvailable() ? font : nullptr;

@@ -59,8 +59,10 @@ Mode KYTDlgHighDPISettings::HighDPIMode() {
   return Current().mode;
 }
 
-// Scaling is on by default, so KYTDlgHighDPIAutomaticScaling has nothing to add.
+// Scaling is on by default, so KYTDlgHighDPIAutomaticScaling has nothing to add. Like every accessor, this one reads
+// the settings first, so that a capture has their record levels whichever is asked first.
 bool KYTDlgHighDPISettings::HighDPIAutomaticScaling() {
+  static_cast<void>(Current());
   return !IsSwitchSet<"KYTDlgHighDPIAutomaticScaling_OFF">();
 }
 

@@ -65,6 +65,7 @@ std::unique_ptr<Gdiplus::Bitmap> ResizeForSystem(Gdiplus::Bitmap& image) {
   return resized;
 }
 
+// Without a folder that can be made, cursors are made in memory: no file is tried, and none is counted as written.
 KYTUnicodeString ChooseCursorFile() {
   const KYTUnicodeString folder = ReadEnvironment("KYTTemp").value_or(KYTUnicodeString());
   if (folder.IsEmpty() || KYTCreateDirectoryR(folder) != 0) return {};

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,16 +21,31 @@ namespace {
 constexpr int kLongestFolder = 252;
 constexpr std::size_t kMostEntries = DlgFileEntry::kNone;
 
+constexpr std::size_t kExtensionLength = 4;
+
 struct IconTable {
   void Scan(const KYTUnicodeString& folder, bool smallSize);
+  /// From now on, a name that the folders scanned so far have in any format is theirs.
+  void KeepNamesFound();
 
   std::vector<KYTUnicodeString> folders;
   std::map<KYTString, DlgFileEntry> entries;
+  std::optional<std::set<std::string, std::less<>>> keptNames;
 };
 
 bool IsIconFile(std::wstring_view name) {
   constexpr std::wstring_view kBmp = L".bmp";
   return name.size() > kBmp.size() && (name.ends_with(kBmp) || name.ends_with(L".png"));
+}
+
+std::string_view BaseNameOf(const KYTString& fileName) {
+  return fileName.View().substr(0, fileName.View().size() - kExtensionLength);
+}
+
+void IconTable::KeepNamesFound() {
+  if (keptNames) return;
+  keptNames.emplace();
+  for (const auto& [name, entry] : entries) keptNames->emplace(BaseNameOf(entry.name));
 }
 
 void IconTable::Scan(const KYTUnicodeString& folder, bool smallSize) {
@@ -38,6 +56,7 @@ void IconTable::Scan(const KYTUnicodeString& folder, bool smallSize) {
   for (const KYTUnicodeString& wideName : *names) {
     if (!IsIconFile(wideName.View())) continue;
     const KYTString name = wideName.ToKYTString();
+    if (keptNames && keptNames->contains(BaseNameOf(name))) continue;
     if (entries.size() == kMostEntries && !entries.contains(name)) return;
     DlgFileEntry& entry = entries.try_emplace(name, DlgFileEntry{name}).first->second;
     std::uint16_t& index = smallSize ? entry.smallFolder : entry.normalFolder;
@@ -50,6 +69,8 @@ IconTable CompileGraphicPath() {
   for (const KYTUnicodeString& folder : GraphicSearchPath()) {
     const bool shipped = folder.View().starts_with(ShippedResourceFolder().View());
     if (folder.GetLengthInChar() > kLongestFolder && !shipped) continue;
+    // The shipped look only fills in what the host has not: a PNG of ours does not beat a BMP of the host's.
+    if (shipped) table.KeepNamesFound();
     table.Scan(KYTMakePath(folder, "small"), !PrefersSmallIcons());
     table.Scan(KYTMakePath(folder, "normal"), false);
     if (l_KYTDlgBmp::PngActivated()) table.Scan(KYTMakePath(folder, "large"), false);

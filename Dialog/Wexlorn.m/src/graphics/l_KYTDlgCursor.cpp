@@ -201,16 +201,19 @@ l_KYTDlgBitmap* l_KYTDlgCursor::MakeImage() const {
   return scaled ? scaled : image.Detach();
 }
 
+// The native cursor is made once, the first time the pointer needs it; a host that only looks at the picture makes
+// none, so that nothing is written to disk or warned about for it.
 HCURSOR l_KYTDlgCursor::GetNativeCursor() {
-  if (!_image) {
-    _image = Ref<l_KYTDlgBitmap>::Adopt(MakeImage());
-    if (_image) _native.Reset(_image->CreateCursor(_source.hotSpot.x, _source.hotSpot.y));
-  }
+  if (_nativeMade) return _native;
+  l_KYTDlgBitmap* image = GetCursorBitmap();
+  if (!image) return nullptr;
+  _nativeMade = true;
+  _native.Reset(image->CreateCursor(_source.hotSpot.x, _source.hotSpot.y));
   return _native;
 }
 
 l_KYTDlgBitmap* l_KYTDlgCursor::GetCursorBitmap() {
-  GetNativeCursor();
+  if (!_image) _image = Ref<l_KYTDlgBitmap>::Adopt(MakeImage());
   return _image.Get();
 }
 

@@ -148,6 +148,8 @@ l_KYTDlgBitmap* l_KYTDlgGdiplusBitmap::FromBits(const unsigned char* bits, int w
   return new l_KYTDlgGdiplusBitmap(pixels.ToBitmap(), designScale, false, clearColor);
 }
 
+// The key colour's pixels become transparent black, not transparent key colour: an interpolation that does not weigh
+// colours by their opacity, as a scaled drawing may be, then leaves no fringe of the key colour round the picture.
 void l_KYTDlgGdiplusBitmap::MakeCornerColorTransparent() {
   ArgbPixels pixels(*_image);
   const Gdiplus::ARGB corner = pixels.values.front();

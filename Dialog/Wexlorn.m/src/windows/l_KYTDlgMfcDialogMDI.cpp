@@ -190,6 +190,10 @@ void l_KYTDlgMfcDialogMDI::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
   GetDialog()->SetStatusBarTemporaryText(help ? *help : KYTUnicodeString());
 }
 
+bool l_KYTDlgMfcDialogMDI::ShowsHelpBubble() const {
+  return !l_KYTInteractiveApplication::IsTabbedMDI();
+}
+
 bool l_KYTDlgMfcDialogMDI::LeavesBackgroundToTabs() const {
   if (!l_KYTInteractiveApplication::IsTabbedMDI()) return false;
   const CRect window = GetWindowRect();

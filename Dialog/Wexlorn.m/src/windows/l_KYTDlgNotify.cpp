@@ -353,6 +353,8 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   _inBlockingDisplay = false;
   SetDisplayBlocked(wasDisplayBlocked);
   ReplaceStyle(kVisibilityBits, KYTDlgHide);
+  // What the host does with the answer runs under the busy cursor, as after any notification.
+  if (GetApplication()) GetApplication()->SetBusyCursor();
   return answer;
 }
 

@@ -55,7 +55,8 @@ class WEXLORN_API LetterLink {
   static void PaintParentBackground(CWnd& window, CDC& dc);
   /// Fills with the button face, unless the look lets the parent show through.
   static void PaintOwnBackground(const CWnd& window, const CDC* dc);
-  void TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) const;
+  /// Hands the message to the short help with the letter; without `showBubble` only the status text follows the cursor.
+  void TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam, bool showBubble = true) const;
   void ReportMenuSelection(UINT item, UINT flags) const;
   static bool MeasureMenuEntry(MEASUREITEMSTRUCT& item);
   static bool DrawMenuEntry(DRAWITEMSTRUCT& item);
@@ -100,9 +101,15 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   /// Draws the content over the background, on the newer image path. False leaves it to the window's own class.
   virtual bool PrintHook(HDC) { return true; }
 
+  /// Whether the short help of the letter may show its bubble over this window.
+  virtual bool ShowsHelpBubble() const { return true; }
+
+  // Only the messages of this window go to the trap. A move over a child window reaches no trap here: each ancestor's
+  // trap would take down the bubble of the child widget under the cursor. The black box, whose children are foreign,
+  // traps their moves itself.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     const l_KYTDialog::Hold hold(GetLetter());
-    TrapMessage(*this, message, wParam, lParam);
+    TrapMessage(*this, message, wParam, lParam, ShowsHelpBubble());
     return Base::WindowProc(message, wParam, lParam);
   }
 

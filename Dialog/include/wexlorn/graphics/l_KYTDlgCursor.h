@@ -63,6 +63,7 @@ class WEXLORN_API l_KYTDlgCursor {
   Source _source;
   wexlorn::Ref<l_KYTDlgBitmap> _image;
   wexlorn::UniqueCursor _native;
+  bool _nativeMade = false;
 };
 
 /// The id of a cursor that shows an icon, with a hot spot in the icon's pixels; 0 when refused.

@@ -65,6 +65,8 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnParentNotify(UINT, LPARAM) override {}
   bool PrintHook(HDC dc) override;
+  /// A tab names the child already: in tabbed MDI only the status text follows the cursor over it.
+  bool ShowsHelpBubble() const override;
 
  private:
   void OnMDIActivate(bool active, HWND activated, HWND deactivated);
