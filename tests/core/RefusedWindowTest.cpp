@@ -1,6 +1,8 @@
 // When the system refuses a widget's window, as it does when handles or memory run out, the library says so and carries
 // on; the widget gets its window when it is shown again.
 
+#include <string>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "tests/support/SystemFaults.h"
@@ -28,21 +30,57 @@ TEST_F(RefusedWindowTest, ADialogBoxIsMadeWhenShownAgain) {
   EXPECT_NE(HandleOf(*button), nullptr);
 }
 
-TEST_F(RefusedWindowTest, AControlIsMadeWhenShownAgain) {
+/// A widget made in a shown dialog box while the system refuses everything.
+struct RefusedChild {
+  const char* name;
+  KYTDialog* (*make)(KYTDlgDialog& father);
+};
+
+class RefusedChildTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
+
+TEST_P(RefusedChildTest, IsMadeWhenShownAgain) {
   Show(*dialog);
-  KYTDlgPushButton* button = nullptr;
+  KYTDialog* child = nullptr;
   {
     CapturedOutput errors(stderr);
     const faults::Refusing everyCall(1);
-    button = new KYTDlgPushButton(dialog, "Push");
+    child = GetParam().make(*dialog);
     Idle();
-    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Push"));
+    EXPECT_THAT(errors.Take(), HasSubstr(std::string("the system refused a window for ") + GetParam().name));
   }
-  EXPECT_EQ(HandleOf(*button), nullptr);
+  EXPECT_EQ(HandleOf(*child), nullptr);
 
-  button->SetVisibility(KYTDlgHide);
-  button->SetVisibility(KYTDlgShow);
-  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*button) && IsWindowVisible(HandleOf(*button)); }));
+  child->SetVisibility(KYTDlgHide);
+  child->SetVisibility(KYTDlgShow);
+  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
+                         testing::Values(RefusedChild{"Push",
+                                                      [](KYTDlgDialog& father) -> KYTDialog* {
+                                                        return new KYTDlgPushButton(&father, "Push");
+                                                      }},
+                                         RefusedChild{"Parts",
+                                                      [](KYTDlgDialog& father) -> KYTDialog* {
+                                                        auto* list = new KYTDlgMultiList(&father, "Parts");
+                                                        list->SetColumnItem(0, "Bracket");
+                                                        return list;
+                                                      }}),
+                         [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
+
+using RefusedMainWindowTest = ApplicationTest;
+
+// The frame is made and what lies in it is refused: showing it again makes all anew, the old frame gone first.
+TEST_F(RefusedMainWindowTest, IsMadeWhenShownAgain) {
+  auto* main = new KYTDlgDocument(application.get(), "Main");
+  {
+    const faults::Refusing inTheFrame = faults::Refusing::Only("CreateWindowExW", 1);
+    main->SetVisibility(KYTDlgShow);
+    Idle();
+  }
+  main->SetVisibility(KYTDlgHide);
+  Show(*main);
+  EXPECT_TRUE(IsWindowVisible(GetAncestor(HandleOf(*main), GA_ROOT)));
 }
 
 }  // namespace

@@ -45,9 +45,14 @@ std::uint64_t Mix(std::uint64_t value) {
   return value ^ (value >> 31);
 }
 
-bool ShouldRefuse() {
+/// With Refusing::Only: the one function refused, and how many of its calls are still spared.
+std::atomic<const char*> onlyFunction{nullptr};
+std::atomic<int> spared{0};
+
+bool ShouldRefuse(const char* function) {
   const unsigned every = rate.load();
   if (every == 0 || pauses.load() > 0) return false;
+  if (const char* only = onlyFunction.load()) return std::strcmp(only, function) == 0 && spared.fetch_sub(1) <= 0;
   return Mix(seed.load() ^ calls.fetch_add(1)) % every == 0;
 }
 
@@ -70,7 +75,7 @@ struct Hook<name, Result (*)(Arguments...), answer, error> {
   static inline std::atomic<long> refused{0};
 
   static Result Call(Arguments... arguments) {
-    if (!ShouldRefuse()) return original(arguments...);
+    if (!ShouldRefuse(name.value)) return original(arguments...);
     ++refused;
     if (auto* tell = observer.load()) tell(name.value);
     SetLastError(error);
@@ -216,6 +221,13 @@ Refusing::Refusing(unsigned every, std::uint64_t chosenSeed) : _previous(rate.lo
 
 Refusing::~Refusing() {
   rate = _previous;
+  onlyFunction = nullptr;
+}
+
+Refusing Refusing::Only(const char* function, int sparedCalls) {
+  onlyFunction = function;
+  spared = sparedCalls;
+  return Refusing(1);
 }
 
 Pause::Pause() {

@@ -25,6 +25,9 @@ class Refusing {
   Refusing(const Refusing&) = delete;
   Refusing& operator=(const Refusing&) = delete;
 
+  /// Refuses every call of that one function but the first `spared`, and no other call: for a test of one refusal.
+  static Refusing Only(const char* function, int spared = 0);
+
  private:
   unsigned _previous;
 };

@@ -88,7 +88,7 @@ void l_KYTDlgMultiList::Build() {
   if (GetName() == "Editor" && _visibleLineCount == 1 && _visibleColumnCount <= 0 && !HasHeader()) {
     style |= LVS_NOSCROLL;
   }
-  list.Create(style, CRect(0, 0, 10, 10), GetParent()->GetCWnd(), GetID());
+  if (!list.Create(style, CRect(0, 0, 10, 10), GetParent()->GetCWnd(), GetID())) return;
   list.SetExtendedStyle(kExtendedStyle);
   MakeDropTarget();
   list.SetFont(hFont);

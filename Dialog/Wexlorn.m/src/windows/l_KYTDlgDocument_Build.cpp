@@ -100,6 +100,8 @@ bool l_KYTDlgDocument::IsBuildingAnyDocument() {
 }
 
 void l_KYTDlgDocument::BuildSingleDocumentFrame(HICON icon) {
+  // A frame that the system refused before goes first: its end lets go of the document's pointer to it.
+  _frame.reset();
   auto& frame = *(_frame = std::make_unique<l_KYTDlgMfcDocument>(this));
   DWORD style = IsDocumentMaximizedWithoutBorders() ? kBorderlessMaximized : WS_OVERLAPPEDWINDOW;
   const HWND parent = External().parent;
@@ -130,6 +132,7 @@ void l_KYTDlgDocument::BuildMDIFrame(HICON icon) {
   if (l_KYTInteractiveApplication::IsTabbedMDI() && !std::exchange(tabsDrawn, true)) {
     CMFCVisualManager::SetDefaultManager(std::make_unique<l_KYTDlgMfcVisualManager>());
   }
+  _mdiFrame.reset();
   auto& frame = *(_mdiFrame = std::make_unique<l_KYTDlgMfcDocumentMDI>(this));
   CRect rect = CFrameWnd::rectDefault;
   if (GetRectWidth() > 0 && GetRectHeight() > 0) {
