@@ -9,6 +9,8 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
@@ -74,6 +76,28 @@ class MDITest : public ApplicationTest {
     application->AddCallback(child, child->GetMDIMaximizeNotification(),
                              [this, child] { document->MDIMaximize(child); });
     application->AddCallback(child, child->GetMDIRestoreNotification(), [this, child] { document->MDIRestore(child); });
+  }
+
+  HWND DockBar(l_KYTDlgDocument::DockBarIndex index) const { return Letter().GetDockBar(index)->GetSafeHwnd(); }
+
+  /// Docks a tool bar on top, and then on the bottom, as a user who drags it there; the client keeps its size.
+  void MoveAToolBarFromTheTopToTheBottom() {
+    auto* bar = new KYTDlgToolBar(document, "Edit");
+    new KYTDlgPushButton(bar, "Cut");
+    Idle();
+    ASSERT_EQ(GetParent(HandleOf(*bar)), DockBar(l_KYTDlgDocument::TopBar));
+    ExpectTheClientBetweenTheBars();
+    bar->SetDockState(KYTDlgTlbDockOnBottom);
+    Idle();
+    ASSERT_EQ(GetParent(HandleOf(*bar)), DockBar(l_KYTDlgDocument::BottomBar));
+    ExpectTheClientBetweenTheBars();
+  }
+
+  void ExpectTheClientBetweenTheBars() const {
+    const HWND frame = HandleOf(*document);
+    const CRect client = RectIn(Client(), frame);
+    EXPECT_EQ(client.top, RectIn(DockBar(l_KYTDlgDocument::TopBar), frame).bottom);
+    EXPECT_EQ(client.bottom, RectIn(DockBar(l_KYTDlgDocument::BottomBar), frame).top);
   }
 
   KYTDlgDocument* document = nullptr;
@@ -381,6 +405,21 @@ TEST_F(MDITest, ACursorKeyThatEndsAQuickEditGoesOnToTheViewerOfTheActiveChild) {
   keyboard.Press(VK_DOWN);
   EXPECT_THAT(log.Take(), Contains("KYTDlgDiaOKNotification"));
   EXPECT_EQ(GetFocus(), HandleOf(*viewer));
+}
+
+TEST_F(MDITest, AToolBarMovedFromTheTopBarToTheBottomOneTakesTheClientUp) {
+  MoveAToolBarFromTheTopToTheBottom();
+}
+
+TEST_F(MDITest, WithTabbedMDITheClientFollowsTheBarsAndTellsOfEachNewSizeOnce) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  MoveAToolBarFromTheTopToTheBottom();
+  NotificationLog log(*document);
+  const HWND frame = HandleOf(*document);
+  const CRect outer = RectIn(frame, nullptr);
+  SetWindowPos(frame, nullptr, 0, 0, outer.Width() + 40, outer.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(log.Count("KYTDlgDocClientAreaSizeNotification"), 1);
 }
 
 TEST_F(MDITest, WithTabbedMDIThePlainArrangementsDoNothing) {

@@ -200,14 +200,7 @@ void l_KYTDlgDocument::PositionFrame() {
 
   // In the signature look the task bar lies above the top bar, and everything below moves down by its height.
   const int taskTop = IsSignatureLook() ? bars.task.cy : 0;
-  // With tabbed MDI this is the client of the tab groups, which lays them out again over its new size.
-  if (const CSize present = client->GetClientRect().Size(); present != sizes.inner || !IsMDI()) {
-    Place(*client, CRect(CPoint(bars.left, bars.top + taskTop), sizes.inner));
-    if (IsMDI() && present != sizes.inner) {
-      _mdiFrame->MDIIconArrange();
-      Advise<KYTDlgDocClientAreaSizeNotification>();
-    }
-  }
+  PlaceClientWindow(*client, CPoint(bars.left, bars.top + taskTop), sizes.inner);
 
   if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient) {
     const ScopedValue guard(resizing, true);
@@ -235,6 +228,22 @@ void l_KYTDlgDocument::PositionFrame() {
   if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
     DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());
   _layoutPending = false;
+}
+
+void l_KYTDlgDocument::PlaceClientWindow(CWnd& client, CPoint origin, CSize size) {
+  // The client of the tab groups lays them out again over its new size, and tells the host of it itself.
+  if (IsMDI() && l_KYTInteractiveApplication::IsTabbedMDI()) {
+    Place(client, CRect(CPoint(origin.x, std::max<int>(origin.y, 0)), size));
+    client.Invalidate();
+    return;
+  }
+  // The client goes where the bars leave room even when its size stays, as when a bar moves to the opposite side.
+  const bool resized = client.GetClientRect().Size() != size;
+  Place(client, CRect(origin, resized ? size : client.GetWindowRect().Size()));
+  if (IsMDI() && resized) {
+    _mdiFrame->MDIIconArrange();
+    Advise<KYTDlgDocClientAreaSizeNotification>();
+  }
 }
 
 l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const {

@@ -359,6 +359,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   BarSizes MeasureBars() const;
   FrameSizes SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const;
   FrameSizes SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars, bool embedded);
+  /// Places the MDI client or the single-document client area where the bars leave room.
+  void PlaceClientWindow(CWnd& client, CPoint origin, CSize size);
   void PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop);
   /// The status bar's height, while it is shown.
   int StatusBarHeight() const;
