@@ -225,6 +225,24 @@ TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {
   }
 }
 
+TEST_F(DocumentTest, TheHostHearsTheSizesThatTheFrameTakesToFitItsContent) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  NotificationLog log(*document);
+  Show(*document);
+  const HWND frame = HandleOf(*document);
+  const int before = RectOf(frame).Width();
+  const int heard = log.Count("KYTDlgWindSizeNotification");
+
+  auto* wide = new KYTDlgPushButton(document, "Wide");
+  wide->SetTitle(KYTString(std::string(120, 'w').c_str()));
+  Idle();
+  ASSERT_GT(RectOf(frame).Width(), before) << "the frame grew to hold the new child";
+  EXPECT_GT(log.Count("KYTDlgWindSizeNotification"), heard);
+  DRECT rect;
+  document->GetRectDimensionsEx(&rect, true);
+  EXPECT_EQ(rect.dx, RectOf(frame).Width());
+}
+
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {
   KYTDlgDocument* first = Open("Saved", kSavedGeometry | KYTDlgWndFrameMDI);
   const HWND frame = HandleOf(*first);

@@ -31,7 +31,8 @@ constexpr std::uint64_t kOwnChanges =
     Change::Position | Change::Size | Change::Children | Change::MenuBar | Change::Title | Change::Accelerators |
     Change::ToolBarLayout | Change::Visibility | Change::BorderRepaint | Change::MDIChildren | Change::FrameLayout;
 
-/// Raised while the frame is sized by the library itself, whose size messages are then no user action.
+/// Raised while a size change is laid out, and while a replay places the frame: the size messages that come
+/// meanwhile are not laid out again.
 bool resizing = false;
 
 CSize SizeOf(const l_KYTDlgLayoutManager& layout) {
@@ -202,10 +203,9 @@ void l_KYTDlgDocument::PositionFrame() {
   const int taskTop = IsSignatureLook() ? bars.task.cy : 0;
   PlaceClientWindow(*client, CPoint(bars.left, bars.top + taskTop), sizes.inner);
 
-  if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient) {
-    const ScopedValue guard(resizing, true);
+  // The frame's own size message lays it out again and tells the host, unless a resize is under way already.
+  if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient)
     frame->SetWindowPos(nullptr, 0, 0, sizes.outer.cx, sizes.outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   if (!embedded && _layoutPending && HasStyle(kSavedGeometryStyle)) {
     const auto changing = ChangingNativeWindow();
     frame->SetWindowPos(nullptr, GetRectX(), GetRectY(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
