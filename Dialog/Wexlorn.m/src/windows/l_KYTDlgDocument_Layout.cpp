@@ -343,6 +343,8 @@ void l_KYTDlgDocument::Resize(int width, int height) {
     const ScopedCount depth(_resizeDepth);
     PositionFrame();
   }
+  // The guard is down before the host hears of the size: a host that sizes the frame again at once has that size
+  // laid out too, where its frame would otherwise keep a client of the size before.
   Advise<KYTDlgWindSizeNotification>();
 }
 
