@@ -243,6 +243,29 @@ TEST_F(DocumentTest, TheHostHearsTheSizesThatTheFrameTakesToFitItsContent) {
   EXPECT_EQ(rect.dx, RectOf(frame).Width());
 }
 
+TEST_F(DocumentTest, AStretchedChildReachesTheFarEdgeOfTheClientShownAndResized) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  auto* stretched = new KYTDlgPushButton(document, "Stretched");
+  document->SetVerticalAttachment(0, TopOrLeft, stretched);
+  document->SetVerticalAttachment(1, BottomOrRightRelative, stretched);
+  Show(*document);
+  const HWND area = GetParent(HandleOf(*stretched));
+  const auto gap = [&] {
+    CRect client;
+    GetClientRect(area, &client);
+    CRect button = RectOf(HandleOf(*stretched));
+    MapWindowPoints(nullptr, area, reinterpret_cast<POINT*>(&button), 2);
+    return client.right - button.right;
+  };
+  EXPECT_EQ(gap(), 0);
+
+  const CRect outer = RectOf(HandleOf(*document));
+  SetWindowPos(HandleOf(*document), nullptr, 0, 0, outer.Width() + 100, outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(gap(), 0);
+}
+
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {
   KYTDlgDocument* first = Open("Saved", kSavedGeometry | KYTDlgWndFrameMDI);
   const HWND frame = HandleOf(*first);

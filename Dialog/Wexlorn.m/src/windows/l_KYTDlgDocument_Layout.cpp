@@ -274,7 +274,10 @@ l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeSingleDocumentFrame(const CFr
   if (!_layoutPending || embedded) {
     const CSize outer = frame.GetClientRect().Size() + nonClient;
     const CSize inner = outer - aroundClient;
+    // The content ends up over the whole client. The pass with the margin comes first all the same: a stretched
+    // extent that it brings to nothing stays so, as the hosts' windows were drawn against.
     layout.updateSize(inner.cx - margin, inner.cy - margin, false);
+    layout.updateSize(inner.cx, inner.cy, false);
     return {inner, outer, nonClient};
   }
 
