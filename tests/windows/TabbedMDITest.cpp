@@ -134,8 +134,10 @@ TEST_F(TabbedMDITest, AnExtendedTileGivesEachListedChildButTheFirstAGroupOfItsOw
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   KYTDlgDialog* listed[] = {dialogs[0], dialogs[2]};
+  NotificationLog activeAgain(*dialogs[1]);
 
   KYTDlgDocumentProtected::ExtendedTile(document, listed, 2, 1);
+  EXPECT_EQ(activeAgain.Count("KYTDlgMDIActivateNotification"), 0) << "the active child comes back quietly";
   ASSERT_EQ(Groups().size(), 2U);
   EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Vertical);
   EXPECT_EQ(Groups()[0]->GetTabsNum(), 2);
