@@ -43,9 +43,21 @@ bool IsMaximized(HWND window) {
 std::vector<std::string> journey;
 int filterAnswer = 0;
 
-int Filter(unsigned long, KYTSysWidgetEx) {
+/// The last key that the filter was asked about, and its window.
+unsigned long filteredCode = 0;
+HWND filteredWindow = nullptr;
+
+int Filter(unsigned long code, HWND window) {
   journey.push_back("filter");
+  filteredCode = code;
+  filteredWindow = window;
   return filterAnswer;
+}
+
+/// Kept by the application, and never asked.
+int KeptFilter(unsigned long, KYTSysWidgetEx) {
+  journey.push_back("kept filter");
+  return 1;
 }
 
 /// A drop of files from the shell, as WM_DROPFILES carries it.
@@ -68,6 +80,7 @@ HGLOBAL MakeDrop(const std::vector<std::wstring>& paths) {
 class DocumentTest : public ApplicationTest {
  protected:
   void TearDown() override {
+    KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(nullptr);
     KYTInteractiveApplicationProtected::SetAcceleratorFilter(nullptr);
     journey.clear();
     filterAnswer = 0;
@@ -90,7 +103,7 @@ class DocumentTest : public ApplicationTest {
       journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
       KYTDlgDocumentProtected::SetKeyboardEventConsumedStatus(document, consumes);
     });
-    KYTInteractiveApplicationProtected::SetAcceleratorFilter(Filter);
+    KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(Filter);
     Show(*document);
     return document;
   }
@@ -299,7 +312,10 @@ TEST_F(DocumentTest, DestroyingADocumentThatWasNeverBuiltKeepsTheSavedGeometry) 
 
 TEST_F(DocumentTest, CtrlSMeetsTheFilterThenTheEarlyCallbackThenTheAccelerator) {
   OpenWithSave();
+  KYTInteractiveApplicationProtected::SetAcceleratorFilter(KeptFilter);
   EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S", "accelerator"));
+  EXPECT_EQ(filteredCode, 0x40000073U) << "Ctrl and the symbol of the lower-case letter";
+  EXPECT_EQ(filteredWindow, GetFocus()) << "the window of the key's message";
 
   consumes = true;
   EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S"));

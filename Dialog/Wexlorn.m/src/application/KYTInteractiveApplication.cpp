@@ -220,7 +220,11 @@ void KYTInteractiveApplicationProtected::SetDnDTouchMode(bool touch) {
   l_KYTInteractiveApplication::SetDnDTouchMode(touch);
 }
 
-void KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(AcceleratorFilter filter) {
+void KYTInteractiveApplicationProtected::SetWin32AcceleratorFilter(Win32AcceleratorFilter filter) {
+  l_KYTInteractiveApplication::sWin32AcceleratorFilter = filter;
+}
+
+void KYTInteractiveApplicationProtected::SetAcceleratorFilter(AcceleratorFilter filter) {
   l_KYTInteractiveApplication::sAcceleratorFilter = filter;
 }
 

@@ -58,6 +58,8 @@ bool l_KYTInteractiveApplication::sMessageBoxDisplayedOnWindows = false;
 int l_KYTInteractiveApplication::fAutomaticContextualHelp = 0;
 int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
+KYTInteractiveApplicationProtected::Win32AcceleratorFilter l_KYTInteractiveApplication::sWin32AcceleratorFilter =
+    nullptr;
 
 l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,
                                                          KYTInteractiveApplication* application)

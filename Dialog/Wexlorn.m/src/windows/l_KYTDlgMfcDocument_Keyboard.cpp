@@ -464,11 +464,11 @@ bool TranslateKeyMessage(const MSG& message, unsigned long& symbol, unsigned lon
 }
 
 bool IsAcceptedByAcceleratorFilter(const MSG& message) {
-  const auto filter = l_KYTInteractiveApplication::sAcceleratorFilter;
+  const auto filter = l_KYTInteractiveApplication::sWin32AcceleratorFilter;
   unsigned long symbol = 0;
   unsigned long modifiers = 0;
   if (!filter || !TranslateKeyMessage(message, symbol, modifiers) || symbol == 0) return false;
-  return filter(modifiers | symbol, KYTSysWidgetEx{1, CWnd::FromHandle(message.hwnd)}) != 0;
+  return filter(modifiers | symbol, message.hwnd) != 0;
 }
 
 bool DispatchKeyboardEarly(const MSG& message, l_KYTDlgDocument& document) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <utility>
 
+#include "platform/Win32.h"
 #include "platform/commands/KYTApplication.h"
 #include "platform/text/Lists.h"
 #include "wexlorn/Api.h"
@@ -120,7 +121,10 @@ struct KYTSysWidgetEx {
 /// Operations on the application for privileged callers. They work in stub mode too, and do nothing for null.
 class WEXLORN_API KYTInteractiveApplicationProtected {
  public:
+  /// What `SetAcceleratorFilter` keeps.
   using AcceleratorFilter = int (*)(unsigned long, KYTSysWidgetEx);
+  /// Asked with the accelerator code of a key press and the window of its message.
+  using Win32AcceleratorFilter = int (*)(unsigned long, HWND);
 
   /// Null before there is one.
   static KYTInteractiveApplication* GetApplication();
@@ -144,9 +148,9 @@ class WEXLORN_API KYTInteractiveApplicationProtected {
   static void SetDnDDragSource(l_KYTDialog* source);
   /// The main window asks the filter about each key press, with its accelerator code and its window, before it handles
   /// the key; a non-zero answer leaves the key to its window alone. Null removes the filter.
-  static void SetWin32AcceleratorFilter(AcceleratorFilter filter);
-  /// The same.
-  static void SetAcceleratorFilter(AcceleratorFilter filter) { SetWin32AcceleratorFilter(filter); }
+  static void SetWin32AcceleratorFilter(Win32AcceleratorFilter filter);
+  /// Keeps the filter for the hosts that set it; no key is ever shown to it.
+  static void SetAcceleratorFilter(AcceleratorFilter filter);
   static bool KYTDlgIsDDEActivated();
   /// The name of the event that a message box or a file box publishes when it starts to block.
   static const char* DLGNOTIFYDISPLAYBLOCKEDENTER();

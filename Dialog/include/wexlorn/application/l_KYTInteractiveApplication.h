@@ -284,6 +284,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static KYTUnicodeString& GetDoubleValueString(double value, KYTDlgControl::KYTDlgMagnitude magnitude);
 
   static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
+  /// Asked about each key press before the main window handles it.
+  static KYTInteractiveApplicationProtected::Win32AcceleratorFilter sWin32AcceleratorFilter;
 
   // Sibling modules call these, which do nothing.
   void Build() {}
