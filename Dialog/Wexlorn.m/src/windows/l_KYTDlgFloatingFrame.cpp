@@ -1,4 +1,4 @@
-#include "windows/l_KYTDlgFloatingFrame.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 
 #include <optional>
 #include <utility>
@@ -77,8 +77,9 @@ BOOL l_KYTDlgFloatingFrame::Create(CWnd* parent, bool noSystemMenu) {
 }
 
 void l_KYTDlgFloatingFrame::CalcBorders(CRect& rect) {
-  // The frame's own borders and caption, as the system sizes them at this scale, so that an outline and the frame
-  // that follows it coincide.
+  // The frame's own borders and caption, as the system sizes them at this scale, and no fixed margins: a frame is
+  // placed where its outline was dropped, and margins other than its borders would move it away from the pointer,
+  // by their difference, at every move of it.
   AdjustWindowRectEx(&rect, kStyle, FALSE, kExtendedStyle);
 }
 

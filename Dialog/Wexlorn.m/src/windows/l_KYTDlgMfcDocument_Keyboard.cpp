@@ -18,9 +18,9 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 #include "windows/KeyboardFocus.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 namespace wexlorn {
