@@ -68,6 +68,19 @@ bool LiesInHtmlView(HWND window, HWND top) {
   return false;
 }
 
+UINT HeldKeyFlags() {
+  constexpr std::pair<int, UINT> kFlags[] = {{VK_SHIFT, MK_SHIFT},
+                                             {VK_CONTROL, MK_CONTROL},
+                                             {VK_LBUTTON, MK_LBUTTON},
+                                             {VK_MBUTTON, MK_MBUTTON},
+                                             {VK_RBUTTON, MK_RBUTTON}};
+  UINT flags = 0;
+  for (const auto& [key, flag] : kFlags) {
+    if (GetKeyState(key) < 0) flags |= flag;
+  }
+  return flags;
+}
+
 void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter) {
   const bool leftButton = message.message == WM_LBUTTONDOWN;
   if (!leftButton && message.message != wexlorn::AtLoad().contextualMenuMessage) return;
@@ -81,12 +94,8 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter)
   const HWND top = owner.GetSafeHwnd();
   if (message.hwnd != top && !IsChild(top, message.hwnd)) return;
 
-  const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-  UINT keys = MK_RBUTTON;
-  if (held(VK_SHIFT)) keys |= MK_SHIFT;
-  if (held(VK_CONTROL)) keys |= MK_CONTROL;
-  if (held(VK_MBUTTON)) keys |= MK_MBUTTON;
-  if (!leftButton && held(VK_LBUTTON)) keys |= MK_LBUTTON;
+  // The left button that opens a push button's menu is no button held with the request.
+  const UINT keys = HeldKeyFlags() & (leftButton ? ~UINT{MK_LBUTTON} : ~UINT{0});
   POINT point{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
   if (leftButton) {
     RECT client{};

@@ -30,10 +30,6 @@ constexpr KYTULONG64 kErrorBoxStyle = 0x10100000;
 constexpr const char* kTabMenuName = "KYTDlgContextualMenuForMDITabs";
 constexpr const char* kFillerName = "FillerMDITab";
 
-KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog) {
-  return dialog ? dynamic_cast<KYTDlgDialog*>(dialog->GetAPIObject()) : nullptr;
-}
-
 KYTUnicodeString Text(const char* key, const char* english) {
   return KYTMsgCatalog::BuildMessage("Dialog", key, nullptr, 0, english);
 }

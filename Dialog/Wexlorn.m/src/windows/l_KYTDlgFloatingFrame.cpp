@@ -10,6 +10,7 @@
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/KeyboardFocus.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ constexpr UINT kDestroyNow = WM_APP + 0x164;
 /// The strips along the edges that resize a resizable frame, and the reach of its corners along the edges.
 constexpr int kEdge = 5;
 constexpr int kCorner = 20;
-
-/// The modifier flags of a context menu: Shift 4, Ctrl 8, and the buttons held.
-UINT KeysNow() {
-  UINT keys = 0;
-  if (GetKeyState(VK_SHIFT) < 0) keys |= MK_SHIFT;
-  if (GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
-  if (GetKeyState(VK_LBUTTON) < 0) keys |= MK_LBUTTON;
-  if (GetKeyState(VK_MBUTTON) < 0) keys |= MK_MBUTTON;
-  if (GetKeyState(VK_RBUTTON) < 0) keys |= MK_RBUTTON;
-  return keys;
-}
 
 /// The cursor over a resizing edge or corner of the frame, or null elsewhere.
 LPCWSTR ResizeCursor(UINT hit) {
@@ -178,7 +168,7 @@ void l_KYTDlgFloatingFrame::OnChildPressed(UINT event, CPoint point) {
   l_KYTDlgToolBar* bar = GetToolBar();
   l_KYTDlgDockContext* context = bar ? bar->GetDockContext() : nullptr;
   if (event == WM_RBUTTONDOWN && bar) {
-    bar->OpenContextualMenu(this, KeysNow(), point);
+    bar->OpenContextualMenu(this, HeldKeyFlags(), point);
   } else if (event == WM_LBUTTONDOWN && context && bar->GetDockState() != l_KYTDlgToolBar::kFloating &&
              context->IsNotDetachable()) {
     // An icon box's palette that cannot be torn off comes to the top when pressed.

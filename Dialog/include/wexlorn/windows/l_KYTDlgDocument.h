@@ -381,6 +381,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void MDIStep(bool previous);
   /// The letter of an MDI child dialog box of this document, or null.
   l_KYTDlgDialog* MDIChildOf(KYTDlgDialog* dialog) const;
+  /// The public object of a dialog box letter, or null.
+  static KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog);
   /// The MDI child dialog boxes, in the order of the children.
   std::vector<l_KYTDlgDialog*> MDIChildren() const;
   /// Switches the MDI client's drawing off, and back on with a redraw.
