@@ -227,6 +227,26 @@ TEST_F(TabbedMDITest, ASplitterDraggedWithCtrlHeldMovesTheGrowingGroupsOtherEdge
   EXPECT_THAT(Spans(), ElementsAre(Pair(0, 254), Pair(254, 404), Pair(658, 248)));
 }
 
+TEST_F(TabbedMDITest, TheTabMenuOpensAlsoWhileTheStripHoldsTheMouse) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  CMFCTabCtrl* tabs = Groups().front();
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(0, tab));
+
+  bool opened = false;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    opened = true;
+    keyboard.Press(VK_ESCAPE);
+  });
+  SetCapture(tabs->GetSafeHwnd());
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  Idle();
+  ReleaseCapture();
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharactersAndAnEllipsis) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/LoadTime.h"
+#include "platform/wnd/CMFCTabCtrl.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/controls/l_KYTDlgPushButton.h"
@@ -90,7 +91,8 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter)
       buttonLetter && buttonLetter->IsAKindOf(wexlorn::Kind::PushButton) &&
       static_cast<const l_KYTDlgPushButton*>(buttonLetter)->IsContextualMenuActiveUnderLeftButton();
   if (leftButton != opensUnderLeft) return;
-  if (!leftButton && GetCapture()) return;
+  // A tab strip holds the mouse while a tab is pressed or its groups resized, and still opens its tab menu.
+  if (!leftButton && GetCapture() && !CWnd::FromHandleAs<CMFCTabCtrl>(message.hwnd)) return;
   const HWND top = owner.GetSafeHwnd();
   if (message.hwnd != top && !IsChild(top, message.hwnd)) return;
 
