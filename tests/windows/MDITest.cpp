@@ -8,6 +8,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
@@ -434,6 +435,22 @@ TEST_F(MDITest, WithTabbedMDIThePlainArrangementsDoNothing) {
   Idle();
   EXPECT_EQ(RectIn(HandleOf(*first), Client()), before);
   EXPECT_FALSE(IsIconic(HandleOf(*second)) || IsZoomed(HandleOf(*first)));
+}
+
+TEST_F(MDITest, InImmersiveModeAStatusBarWhoseWindowIsHiddenLeavesItsRoomToTheClient) {
+  auto* status = new KYTDlgStatusBar(document, "Status");
+  Idle();
+  const HWND frame = HandleOf(*document);
+  ASSERT_LT(RectIn(Client(), frame).bottom, RectIn(HandleOf(*status), frame).bottom);
+
+  l_KYTInteractiveApplication::sImmersiveUI = true;
+  ShowWindow(HandleOf(*status), SW_HIDE);
+  const CRect outer = RectIn(frame, nullptr);
+  SetWindowPos(frame, nullptr, 0, 0, outer.Width(), outer.Height() + 20, SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  CRect inside;
+  GetClientRect(frame, &inside);
+  EXPECT_EQ(RectIn(Client(), frame).bottom, inside.bottom);
 }
 
 TEST_F(MDITest, TheClientBorderTakesTheStatusBarsSpecialColour) {

@@ -73,6 +73,7 @@ struct l_KYTDlgDocument::BarSizes {
   CSize task;
   CSize vindrel;
   CSize action;
+  int status = 0;
 };
 
 void l_KYTDlgDocument::update(std::uint64_t forced) {
@@ -175,8 +176,12 @@ l_KYTDlgDocument::BarSizes l_KYTDlgDocument::MeasureBars() const {
   bars.action = across(ActionBar);
   if (IsMDI() && IsReplay() && GetIADRecordLevel() < kBottomBarRecordLevel && bars.bottom == 0)
     bars.bottom = kOldBottomBarHeight;
+  const bool immersiveMDI = IsMDI() && l_KYTInteractiveApplication::sImmersiveUI;
   const bool topHidden = !_dockBars[TopBar]->GetSafeHwnd() || !_dockBars[TopBar]->IsWindowVisible();
-  if (IsMDI() && l_KYTInteractiveApplication::sImmersiveUI && topHidden) bars = BarSizes();
+  if (immersiveMDI && topHidden) bars = BarSizes();
+  // Immersive mode hides the status bar's window at times, which then leaves its room to the MDI client.
+  bars.status = StatusBarHeight();
+  if (immersiveMDI && bars.status > 0 && !GetStatusBar()->GetCWnd()->IsWindowVisible()) bars.status = 0;
   return bars;
 }
 
@@ -249,9 +254,8 @@ void l_KYTDlgDocument::PlaceClientWindow(CWnd& client, CPoint origin, CSize size
 l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const {
   const CSize nonClient = NonClientSize(frame);
   const CSize outer = frame.GetClientRect().Size() + nonClient;
-  const CSize inner(
-      outer.cx - bars.right - bars.left - nonClient.cx,
-      outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - StatusBarHeight() - nonClient.cy);
+  const CSize inner(outer.cx - bars.right - bars.left - nonClient.cx,
+                    outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - bars.status - nonClient.cy);
   SetWorkAreaDimensions(inner.cy, inner.cx);
   return {inner, outer, nonClient};
 }
@@ -267,8 +271,7 @@ l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeSingleDocumentFrame(const CFr
     layout.Layout();
   }
   const CSize nonClient = NonClientSize(frame);
-  const CSize aroundClient(bars.right + bars.left + nonClient.cx,
-                           bars.top + bars.bottom + StatusBarHeight() + nonClient.cy);
+  const CSize aroundClient(bars.right + bars.left + nonClient.cx, bars.top + bars.bottom + bars.status + nonClient.cy);
 
   // Once laid out, or inside a foreign window, the frame keeps its size and the content follows it.
   if (!_layoutPending || embedded) {
@@ -321,7 +324,7 @@ void l_KYTDlgDocument::PlaceBars(const BarSizes& bars, const FrameSizes& sizes, 
   place(LeftBar, 0, clientTop, bars.left, sizes.inner.cy);
   place(RightBar, bars.left + sizes.inner.cx, clientTop, bars.right, sizes.inner.cy);
   if (CWnd* statusBar = GetStatusBar() ? GetStatusBar()->GetCWnd() : nullptr) {
-    const int height = StatusBarHeight();
+    const int height = bars.status;
     const int top = sizes.outer.cy - sizes.nonClient.cy - height;
     if (height > 0) Place(*statusBar, CRect(0, top, barWidth, top + height));
   }
