@@ -216,6 +216,8 @@ TEST(SignatureDocumentTest, TheTaskBarLiesAboveTheTopBarAndTheContentBelowBoth) 
 TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {
   for (const KYTULONG64 form : {KYTULONG64{0}, KYTDlgWndFrameMDI}) {
     KYTDlgDocument* document = Open(form ? "MDI" : "Single", form);
+    EXPECT_EQ(FindWindowW(L"KYTDlgDocument [ l_KYTDlgMfcDocumentObject ]", nullptr), HandleOf(*document))
+        << "tools find either frame by its window class";
     new KYTDlgPushButton(document, "Content");
     Idle();
     NotificationLog log(*document);

@@ -108,7 +108,7 @@ BOOL DocumentFrame<Base>::PreCreateWindow(CREATESTRUCTW& creation) {
   }();
   if (!Base::PreCreateWindow(creation)) return FALSE;
   if (!clientEdge) creation.dwExStyle &= ~WS_EX_CLIENTEDGE;
-  return l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcDocumentObject", GetDocument());
+  return l_KYTDlgMfcPreCreateWindow(creation, kNativeClassName, GetDocument());
 }
 
 template <class Base>
