@@ -9,6 +9,7 @@
 
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
+#include "platform/wnd/CDC.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/LayoutProbes.h"
 #include "tests/support/NotificationLog.h"
@@ -17,6 +18,7 @@
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -279,6 +281,27 @@ TEST_F(DocumentTest, AStretchedChildReachesTheFarEdgeOfTheClientShownAndResized)
   SetWindowPos(HandleOf(*document), nullptr, 0, 0, outer.Width() + 100, outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
   Idle();
   EXPECT_EQ(gap(), 0);
+}
+
+TEST_F(DocumentTest, OnTheNewerImagePathTheFramePrintsItsBackgroundColourAndAnswersZero) {
+  RUN_WITH_VARIABLES({"KYTDlgNewBitmapAPI", "1"});
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  new KYTDlgPushButton(document, "Content");
+  Show(*document);
+  const HWND frame = HandleOf(*document);
+  l_KYTInteractiveApplication::LookY2 = true;
+  const HDC screen = GetDC(frame);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(frame, screen);
+  const HGDIOBJ before = SelectObject(memory, bitmap);
+  CDC(memory).FillSolidRect(CRect(0, 0, 8, 8), RGB(255, 0, 0));
+
+  EXPECT_EQ(SendMessageW(frame, WM_PRINT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT), 0);
+  EXPECT_EQ(GetPixel(memory, 2, 2), l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0));
+  SelectObject(memory, before);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
 }
 
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {

@@ -418,17 +418,34 @@ void DocumentFrame<Base>::OnWindowPosChanged(WINDOWPOS* position) {
 }
 
 template <class Base>
+COLORREF DocumentFrame<Base>::BackgroundColour() const {
+  if (!kIsMDI && l_KYTInteractiveApplication::LookY2) {
+    if (const COLORREF look = l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0); look != 0) return look;
+  }
+  return GetSysColor(COLOR_BTNFACE);
+}
+
+template <class Base>
 BOOL DocumentFrame<Base>::OnEraseBkgnd(CDC* dc) {
   if (kIsMDI || !GetDocument() || l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return TRUE;
   if (!dc) return FALSE;
-  COLORREF colour = GetSysColor(COLOR_BTNFACE);
-  if (l_KYTInteractiveApplication::LookY2) {
+  if (l_KYTInteractiveApplication::LookY2)
     ExcludeChildrenFromClip(this->GetSafeHwnd(), this->GetSafeHwnd(), nullptr, dc->GetSafeHdc());
-    if (const COLORREF look = l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0); look != 0)
-      colour = look;
-  }
-  dc->FillSolidRect(this->GetClientRect(), colour);
+  dc->FillSolidRect(this->GetClientRect(), BackgroundColour());
   return TRUE;
+}
+
+template <class Base>
+LRESULT DocumentFrame<Base>::OnPrint(CDC* dc, UINT flags) {
+  if (!GetDocument() || !l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return Base::OnPrint(dc, flags);
+  if (dc) PrintHook(dc->GetSafeHdc());
+  return 0;
+}
+
+template <class Base>
+bool DocumentFrame<Base>::PrintHook(HDC dc) {
+  CDC(dc).FillSolidRect(this->GetClientRect(), BackgroundColour());
+  return true;
 }
 
 template class DocumentFrame<CFrameWnd>;

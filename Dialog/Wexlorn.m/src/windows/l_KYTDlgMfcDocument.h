@@ -67,8 +67,12 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
   void OnSetFocus(HWND previous) override;
   void OnWindowPosChanged(WINDOWPOS* position) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
+  /// On the newer image path the frame prints as it erases: its background colour over the whole client.
+  LRESULT OnPrint(CDC* dc, UINT flags) override;
+  bool PrintHook(HDC dc) override;
 
  private:
+  COLORREF BackgroundColour() const;
   LRESULT ShowTitle();
   void OnActivateApp(bool active);
   void OnDropFiles(HDROP drop);
