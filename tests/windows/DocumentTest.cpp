@@ -16,6 +16,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
@@ -302,6 +303,28 @@ TEST_F(DocumentTest, OnTheNewerImagePathTheFramePrintsItsBackgroundColourAndAnsw
   SelectObject(memory, before);
   DeleteObject(bitmap);
   DeleteDC(memory);
+}
+
+TEST_F(DocumentTest, ATaskBarSpreadsItsZonesAgainOverItsNewWidth) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  document->SetRectDimensions(0, 0, 300, 500);
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  // Two zones on the left, one in the middle and two on the right.
+  Block* last = nullptr;
+  for (const int width : {30, 40, 50, 60, 70}) last = new Block(task, "Zone", width, 20);
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 100);
+  new Block(new KYTDlgToolBar(document, "Vindrel", l_KYTDlgToolBar::kVindrelBar), "Inside", 10, 10);
+  new KYTDlgPushButton(document, "Content");
+  Show(*document);
+  const auto& letter = static_cast<const l_KYTDlgToolBar&>(*task->GetLetterObject());
+  const auto barWidth = [&] { return letter.GetDockBar()->GetWindowRect().Width(); };
+  ASSERT_EQ(last->Rect().x + 70, barWidth());
+
+  const CRect outer = RectOf(HandleOf(*document));
+  SetWindowPos(HandleOf(*document), nullptr, 0, 0, outer.Width() + 150, outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(last->Rect().x + 70, barWidth()) << "the last zone keeps to the bar's right end";
 }
 
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {

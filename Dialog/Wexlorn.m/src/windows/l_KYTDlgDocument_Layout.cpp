@@ -222,13 +222,7 @@ void l_KYTDlgDocument::PositionFrame() {
     before[index] = bar.GetSafeHwnd() ? bar.GetClientRect().Size() : CSize();
   }
   PlaceBars(bars, sizes, taskTop);
-  for (std::size_t index = 0; index < before.size(); ++index) {
-    const CWnd& bar = *_dockBars[index];
-    if (bar.GetSafeHwnd() && bar.GetClientRect().Size() != before[index]) {
-      FitSideBars();
-      break;
-    }
-  }
+  FitBars(before);
 
   if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
     DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());

@@ -390,10 +390,12 @@ void l_KYTDlgDocument::SetVindrelBarWidth(int width) {
   RequestChange(Change::ToolBarLayout);
 }
 
-void l_KYTDlgDocument::FitSideBars() {
-  for (const DockBarIndex index : {TopBar, BottomBar, LeftBar, RightBar}) {
+void l_KYTDlgDocument::FitBars(const std::array<CSize, kDockBarCount>& before) {
+  for (std::size_t index = 0; index < before.size(); ++index) {
     l_KYTDlgDockBar& bar = *_dockBars[index];
     if (bar.GetDockedCount() == 0 || !bar.GetSafeHwnd()) continue;
-    bar.CalcFixedLayout(true, index == TopBar || index == BottomBar);
+    const bool horizontal = index != LeftBar && index != RightBar;
+    const CSize now = bar.GetClientRect().Size();
+    if ((horizontal ? now.cx != before[index].cx : now.cy != before[index].cy)) bar.CalcFixedLayout(true, horizontal);
   }
 }

@@ -394,8 +394,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
-  /// Lays out again the side bars whose length the frame layout changed, so that their rows fit it.
-  void FitSideBars();
+  /// Lays out again the bars whose length the frame layout changed from `before`, so that their rows fit it.
+  void FitBars(const std::array<CSize, kDockBarCount>& before);
   l_KYTDlgToolBar* IconBoxToolbarBelongingToAContextToolBar(l_KYTDlgToolBar* toolBar) const;
 
   std::array<std::unique_ptr<l_KYTDlgDockBar>, kDockBarCount> _dockBars;
