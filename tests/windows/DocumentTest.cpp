@@ -327,6 +327,28 @@ TEST_F(DocumentTest, ATaskBarSpreadsItsZonesAgainOverItsNewWidth) {
   EXPECT_EQ(last->Rect().x + 70, barWidth()) << "the last zone keeps to the bar's right end";
 }
 
+int killedFocus = 0;
+WNDPROC editProcedure = nullptr;
+LRESULT CALLBACK CountingKilledFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KILLFOCUS) ++killedFocus;
+  return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(DocumentTest, AForeignFieldKeepsItsFocusWhileTheSystemMenuIsBrowsed) {
+  KYTDlgDocument* document = Open("Main");
+  const HWND frame = HandleOf(*document);
+  const HWND foreign =
+      CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, frame, nullptr, nullptr, nullptr);
+  editProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(foreign, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingKilledFocus)));
+  SetFocus(foreign);
+  killedFocus = 0;
+  SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(SC_CLOSE, MF_SYSMENU),
+               reinterpret_cast<LPARAM>(GetSystemMenu(frame, FALSE)));
+  EXPECT_EQ(killedFocus, 0);
+  DestroyWindow(foreign);
+}
+
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {
   KYTDlgDocument* first = Open("Saved", kSavedGeometry | KYTDlgWndFrameMDI);
   const HWND frame = HandleOf(*first);

@@ -10,6 +10,7 @@
 #include "core/Switches.h"
 #include "platform/scripting/KYTVBAApplication.h"
 #include "platform/wnd/CDC.h"
+#include "platform/wnd/CEdit.h"
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
@@ -213,6 +214,7 @@ void DocumentFrame<Base>::OnEnable(BOOL enable) {
 
 template <class Base>
 void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
+  // The application's own scripting hooks never refuse an activation, so no refusal is handed back to Windows.
   KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
   if (scripting && FAILED(scripting->BeforeOnActivate(state, other, minimized))) return;
   l_KYTDlgDocument* document = GetDocument();
@@ -323,7 +325,9 @@ void DocumentFrame<Base>::OnMenuSelect(UINT item, UINT flags, HMENU) {
     }
     return;
   }
-  if (const HWND focus = ::GetFocus(); focus && IsEditLikeWindow(focus)) ::SendMessageW(focus, WM_KILLFOCUS, 0, 0);
+  // Only the library's own fields commit on it; a foreign field keeps its focus and hears nothing.
+  if (const HWND focus = ::GetFocus(); focus && CWnd::FromHandleAs<CEdit>(focus))
+    ::SendMessageW(focus, WM_KILLFOCUS, 0, 0);
   const KYTUnicodeString* help = SystemCommandHelp(item);
   document->SetStatusBarTemporaryText(help ? *help : KYTUnicodeString());
 }
