@@ -18,6 +18,7 @@
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
+#include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
@@ -347,6 +348,31 @@ TEST_F(DocumentTest, AForeignFieldKeepsItsFocusWhileTheSystemMenuIsBrowsed) {
                reinterpret_cast<LPARAM>(GetSystemMenu(frame, FALSE)));
   EXPECT_EQ(killedFocus, 0);
   DestroyWindow(foreign);
+}
+
+TEST_F(DocumentTest, ShiftEscapeTypedOnAButtonGoesToTheFieldThatStealsTheFocus) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  auto* button = new KYTDlgPushButton(document, "Other");
+  auto* find = new KYTDlgEditor(document, "Find", KYTDlgEdtStealFocus);
+  KYTDlgDocumentProtected::SetFocusTheftActive(document, true);
+  Show(*document);
+  SetFocus(HandleOf(*button));
+  keyboard.Press({VK_SHIFT, VK_ESCAPE});
+  EXPECT_EQ(GetFocus(), HandleOf(*find));
+  KYTDlgDocumentProtected::SetFocusTheftActive(document, false);
+}
+
+TEST_F(DocumentTest, EnterInAFloatingToolBarWithSingleKeysOffReachesNoCallback) {
+  KYTDlgDocument* document = OpenWithSave();
+  KYTDlgDocumentProtected::SetMonoCharAccelActive(document, false);
+  auto* bar = new KYTDlgToolBar(document, "Palette", KYTDlgTlbUnDock);
+  auto* red = new KYTDlgPushButton(bar, "Red");
+  Idle();
+  const HWND floating = GetAncestor(HandleOf(*red), GA_ROOT);
+  ASSERT_NE(floating, HandleOf(*document));
+  SetActiveWindow(floating);
+  SetFocus(HandleOf(*red));
+  EXPECT_THAT(Type({VK_RETURN}), ElementsAre("filter")) << "the key is left to the button";
 }
 
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {

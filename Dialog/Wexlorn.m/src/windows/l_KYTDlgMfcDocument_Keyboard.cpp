@@ -297,13 +297,14 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
         if (IsHeld(VK_CONTROL)) return std::nullopt;
         if (const std::optional<BOOL> answer = TranslateTab(target)) return answer;
         unhandled = true;
-      } else if (key == VK_RETURN && !_mdi) {
+      } else if (key == VK_RETURN && !_mdi && GetActiveWindow() == _frame.GetSafeHwnd()) {
         if (const std::optional<BOOL> answer = TranslateEnter()) return answer;
         unhandled = true;
       } else if (key == VK_ESCAPE && !modified) {
         if (const std::optional<BOOL> answer = TranslateEscape(dialogInFullScreen)) return answer;
       }
-      const bool otherKey = key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_SPACE;
+      // Tab and Escape that the steps above left reach the field too, as the characters they type.
+      const bool otherKey = key != VK_RETURN && key != VK_SPACE;
       if (!unhandled && otherKey && StealForField(target)) return FALSE;
       if (!unhandled && !_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
     }
@@ -402,7 +403,6 @@ bool Translation::StealForField(HWND target) {
 }
 
 std::optional<BOOL> Translation::TranslateEnter() {
-  if (GetActiveWindow() != _frame.GetSafeHwnd()) return std::nullopt;
   // The temporary default button stands in for the window's own.
   const CWnd* button = _document.GetDefaultPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
