@@ -533,6 +533,34 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   EXPECT_EQ(GetFocus(), viewer);
 }
 
+TEST_F(DocumentTest, AnArrowTypedInAFieldThatGoesOnToTheViewerIsJudgedAsTheFieldsOwn) {
+  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
+  auto* box = new KYTDlgBlackBox(document, "Viewer");
+  box->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  HWND viewer = nullptr;
+  host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
+    viewer = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+                             box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  host.AddCallback(document, document->GetKeyboardEarlyNotification(), [document] {
+    journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
+  });
+  Show(*document);
+  ASSERT_TRUE(viewer);
+  const int started = 1;
+  KYTSettingRepository::GetRepository("VisualizationRepository")
+      ->WriteSetting("PreSelNavigatorStartedByArrowKeys", &started);
+  const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, GetParent(viewer), nullptr,
+                                     nullptr, nullptr);
+  SetWindowPos(field, nullptr, 0, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  mouse.MoveTo(viewer);
+  SetFocus(field);
+  journey.clear();
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), viewer);
+  EXPECT_THAT(journey, IsEmpty()) << "an arrow of a field is no accelerator";
+}
+
 TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {
   KYTDlgDocument* document = Open("Main");
   NotificationLog log(*document);

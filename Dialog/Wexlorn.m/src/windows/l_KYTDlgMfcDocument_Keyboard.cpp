@@ -231,6 +231,8 @@ void Translation::FocusForeignViewUnderCursor() {
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
   if (!_message.hwnd) return FALSE;
+  // The key is judged by the window it was typed in, also once it goes on to a viewer.
+  const HWND target = _message.hwnd;
   PreSelectUnderCursor();
   const UINT message = _message.message;
   if (message == WM_KEYDOWN) {
@@ -240,7 +242,6 @@ std::optional<BOOL> Translation::Run() {
     FocusForeignViewUnderCursor();
   }
   KeepHistory(oneKey);
-  const HWND target = _message.hwnd;
 
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     if (!IsLibraryOwner(CWnd::FromHandle(target)->GetParentOwner())) return FALSE;
@@ -403,7 +404,7 @@ bool Translation::StealForField(HWND target) {
 }
 
 std::optional<BOOL> Translation::TranslateEnter() {
-  // The temporary default button stands in for the window's own.
+  // On either image path this is the window's effective default button: the temporary one, else its own.
   const CWnd* button = _document.GetDefaultPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
   button->SendMessage(BM_CLICK);
