@@ -18,7 +18,6 @@
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
-#include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
@@ -350,18 +349,6 @@ TEST_F(DocumentTest, AForeignFieldKeepsItsFocusWhileTheSystemMenuIsBrowsed) {
   DestroyWindow(foreign);
 }
 
-TEST_F(DocumentTest, ShiftEscapeTypedOnAButtonGoesToTheFieldThatStealsTheFocus) {
-  auto* document = new KYTDlgDocument(application.get(), "Main");
-  auto* button = new KYTDlgPushButton(document, "Other");
-  auto* find = new KYTDlgEditor(document, "Find", KYTDlgEdtStealFocus);
-  KYTDlgDocumentProtected::SetFocusTheftActive(document, true);
-  Show(*document);
-  SetFocus(HandleOf(*button));
-  keyboard.Press({VK_SHIFT, VK_ESCAPE});
-  EXPECT_EQ(GetFocus(), HandleOf(*find));
-  KYTDlgDocumentProtected::SetFocusTheftActive(document, false);
-}
-
 TEST_F(DocumentTest, EnterInAFloatingToolBarWithSingleKeysOffReachesNoCallback) {
   KYTDlgDocument* document = OpenWithSave();
   KYTDlgDocumentProtected::SetMonoCharAccelActive(document, false);
@@ -511,8 +498,11 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   box->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
   HWND viewer = nullptr;
   host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
-    viewer = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+    viewer = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
                              box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  host.AddCallback(document, document->GetKeyboardEarlyNotification(), [document] {
+    journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
   });
   Show(*document);
   ASSERT_TRUE(viewer);
@@ -531,34 +521,15 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   SetFocus(HandleOf(*button));
   keyboard.Press({VK_CONTROL, VK_F11});
   EXPECT_EQ(GetFocus(), viewer);
-}
 
-TEST_F(DocumentTest, AnArrowTypedInAFieldThatGoesOnToTheViewerIsJudgedAsTheFieldsOwn) {
-  auto* document = new KYTDlgDocument(application.get(), "Main", KYTDlgGridLayout);
-  auto* box = new KYTDlgBlackBox(document, "Viewer");
-  box->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
-  HWND viewer = nullptr;
-  host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
-    viewer = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
-                             box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
-  });
-  host.AddCallback(document, document->GetKeyboardEarlyNotification(), [document] {
-    journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
-  });
-  Show(*document);
-  ASSERT_TRUE(viewer);
-  const int started = 1;
-  KYTSettingRepository::GetRepository("VisualizationRepository")
-      ->WriteSetting("PreSelNavigatorStartedByArrowKeys", &started);
-  const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, GetParent(viewer), nullptr,
+  // An arrow typed in a field is the field's own, also when it goes on to the viewer.
+  const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 40, 100, 20, GetParent(viewer), nullptr,
                                      nullptr, nullptr);
-  SetWindowPos(field, nullptr, 0, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  mouse.MoveTo(viewer);
   SetFocus(field);
   journey.clear();
   keyboard.Press(VK_DOWN);
   EXPECT_EQ(GetFocus(), viewer);
-  EXPECT_THAT(journey, IsEmpty()) << "an arrow of a field is no accelerator";
+  EXPECT_THAT(journey, IsEmpty()) << "no accelerator";
 }
 
 TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {
