@@ -90,11 +90,21 @@ void AddWindowMenu(KYTDlgDocument& main) {
 
 }  // namespace
 
+KYTDlgToolBar* AddDocumentsBar(KYTDlgDocument& main) {
+  auto* bar = new KYTDlgToolBar(&main, "Documents");
+  for (const char* title : {"New", "Open", "Save", "Close"}) {
+    auto* button = new KYTDlgPushButton(bar, title, KYTDlgPusNoShadow);
+    button->SetTitle(title);
+  }
+  return bar;
+}
+
 KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application) {
   auto* main = new KYTDlgDocument(&application, "MDI", KYTDlgWndFrameMDI);
   main->SetTitle("Wexlorn gallery: documents");
   main->SetRectDimensions(DRECT{0, 0, kWidth, kHeight});
   AddWindowMenu(*main);
+  AddDocumentsBar(*main);
   new KYTDlgStatusBar(main, "Status");
   main->SetStatusBarText("Three documents; the Window menu arranges them");
   main->AddCallback(main, main->GetWindCloseNotification(), [main] { main->RequestDelayedDestruction(); });
@@ -112,11 +122,18 @@ bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeStri
   main->MDITile(0);
   for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
   const bool tiled = SaveScreenshot(*main, folder + "\\MDI, tiled.png");
+  // As a user who drags it there: the client keeps its size, and moves up.
+  KYTDlgToolBar* bar = nullptr;
+  for (int index = 0; index < main->GetChildCount() && !bar; ++index)
+    bar = dynamic_cast<KYTDlgToolBar*>(main->GetChildFromChildNumber(index));
+  if (bar) bar->SetDockState(KYTDlgTlbDockOnBottom);
+  for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
+  const bool below = bar && SaveScreenshot(*main, folder + "\\MDI, tool bar below.png");
   main->MDIMaximize(main->MDIGetActive());
   for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
   const bool maximized = SaveScreenshot(*main, folder + "\\MDI, maximized.png");
   delete main;
-  return cascaded && tiled && maximized;
+  return cascaded && tiled && below && maximized;
 }
 
 }  // namespace gallery

@@ -47,8 +47,10 @@ void FillToolBars(KYTDlgDialog& page);
 bool ShootToolBars(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 /// Opens a main window of MDI form of its own, with three children that its Window menu tiles and cascades.
 KYTDlgDocument* OpenMDIWindow(KYTInteractiveApplication& application);
-/// Opens that window, saves its pictures in `folder` as it opens ("MDI.png"), tiled and with a maximized child, and
-/// closes it.
+/// Gives an MDI main window a tool bar of documents, docked on top.
+KYTDlgToolBar* AddDocumentsBar(KYTDlgDocument& main);
+/// Opens that window, saves its pictures in `folder` as it opens ("MDI.png"), tiled, tiled with its tool bar moved to
+/// the bottom, and with a maximized child, and closes it.
 bool ShootMDIWindow(KYTInteractiveApplication& application, const KYTUnicodeString& folder);
 
 inline constexpr std::array kPages = {

@@ -67,6 +67,7 @@ bool ShootTabbedMDI(const KYTUnicodeString& folder) {
 bool ShowTabbedMDI(KYTInteractiveApplication& application, const KYTUnicodeString& folder) {
   auto* main = new KYTDlgDocument(&application, "TabbedGallery", KYTDlgWndFrameMDI);
   main->SetTitle("Wexlorn gallery, tabbed MDI");
+  KYTDlgToolBar* bar = AddDocumentsBar(*main);
   main->SetVisibility(KYTDlgShow);
   application.UpdateDisplay();
   const auto frame = static_cast<HWND>(main->GetWindowHandle());
@@ -85,7 +86,11 @@ bool ShowTabbedMDI(KYTInteractiveApplication& application, const KYTUnicodeStrin
   KYTDlgDocumentProtected::MDITabNewGroup(main, true);
   main->MDIActivate(children[1]);
   for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
-  return SaveScreenshot(*main, folder + "\\Tabbed MDI.png");
+  const bool tabbed = SaveScreenshot(*main, folder + "\\Tabbed MDI.png");
+  // As a user who drags it there: the tab groups keep their size, and move up.
+  bar->SetDockState(KYTDlgTlbDockOnBottom);
+  for (int pass = 0; pass < kPassesUntilPainted; ++pass) application.UpdateDisplay();
+  return tabbed && SaveScreenshot(*main, folder + "\\Tabbed MDI, tool bar below.png");
 }
 
 }  // namespace gallery

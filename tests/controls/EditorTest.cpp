@@ -563,6 +563,10 @@ TEST_F(EditorTest, AFieldThatStealsTheFocusTakesWhatIsTypedElsewhereInTheMainWin
   keyboard.Type(L"x");
   EXPECT_EQ(GetFocus(), HandleOf(*find));
   EXPECT_EQ(Shown(*find), "x");
+  // Shift+Escape types a character too.
+  SetFocus(HandleOf(*button));
+  keyboard.Press({VK_SHIFT, VK_ESCAPE});
+  EXPECT_EQ(GetFocus(), HandleOf(*find));
   KYTDlgDocumentProtected::SetFocusTheftActive(document, false);
 }
 

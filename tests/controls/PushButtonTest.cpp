@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "tests/graphics/IconFiles.h"
@@ -209,6 +210,11 @@ TEST_F(PushButtonTest, ButtonsOfEverySizeShowTheFacesCornersAtTheirOwn) {
   EXPECT_NE(std::ranges::count(corners, corners.front()), std::ssize(corners));
   EXPECT_EQ(CornersOf(*large, kSide), corners);
 }
+
+// Hosts take the addresses of these, with their flags as unsigned char.
+static_assert(std::is_same_v<decltype(&KYTDlgControl::SetPrecision), void (KYTDlgControl::*)(int, unsigned char)>);
+static_assert(std::is_same_v<decltype(&KYTDlgPushButtonProtected::SetContextualMenuActiveUnderLeftButton),
+                             void (*)(KYTDlgPushButton*, unsigned char)>);
 
 TEST_F(PushButtonTest, AMagnitudeDecidesTheUnitAndImpossibleValuesAreIgnored) {
   auto* control = new KYTDlgPushButton(dialog, "Control");

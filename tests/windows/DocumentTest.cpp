@@ -11,14 +11,17 @@
 
 #include "platform/system/KYTSettingRepository.h"
 #include "platform/system/KYTSysPreferenceRepository.h"
+#include "platform/wnd/CDC.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/LayoutProbes.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
+#include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -45,8 +48,14 @@ bool IsMaximized(HWND window) {
 std::vector<std::string> journey;
 int filterAnswer = 0;
 
-int Filter(unsigned long, HWND) {
+/// The last key that the filter was asked about, and its window.
+unsigned long filteredCode = 0;
+HWND filteredWindow = nullptr;
+
+int Filter(unsigned long code, HWND window) {
   journey.push_back("filter");
+  filteredCode = code;
+  filteredWindow = window;
   return filterAnswer;
 }
 
@@ -255,6 +264,8 @@ TEST(SignatureDocumentTest, TheTaskBarLiesAboveTheTopBarAndTheContentBelowBoth) 
 TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {
   for (const KYTULONG64 form : {KYTULONG64{0}, KYTDlgWndFrameMDI}) {
     KYTDlgDocument* document = Open(form ? "MDI" : "Single", form);
+    EXPECT_EQ(FindWindowW(L"KYTDlgDocument [ l_KYTDlgMfcDocumentObject ]", nullptr), HandleOf(*document))
+        << "tools find either frame by its window class";
     new KYTDlgPushButton(document, "Content");
     Idle();
     NotificationLog log(*document);
@@ -275,6 +286,125 @@ TEST_F(DocumentTest, TheClientFollowsTheFrameWhenTheUserResizesIt) {
     delete document;
     Idle();
   }
+}
+
+TEST_F(DocumentTest, TheHostHearsTheSizesThatTheFrameTakesToFitItsContent) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  NotificationLog log(*document);
+  Show(*document);
+  const HWND frame = HandleOf(*document);
+  const int before = RectOf(frame).Width();
+  const int heard = log.Count("KYTDlgWindSizeNotification");
+
+  auto* wide = new KYTDlgPushButton(document, "Wide");
+  wide->SetTitle(KYTString(std::string(120, 'w').c_str()));
+  Idle();
+  ASSERT_GT(RectOf(frame).Width(), before) << "the frame grew to hold the new child";
+  EXPECT_GT(log.Count("KYTDlgWindSizeNotification"), heard);
+  DRECT rect;
+  document->GetRectDimensionsEx(&rect, true);
+  EXPECT_EQ(rect.dx, RectOf(frame).Width());
+}
+
+TEST_F(DocumentTest, AStretchedChildReachesTheFarEdgeOfTheClientShownAndResized) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  auto* stretched = new KYTDlgPushButton(document, "Stretched");
+  document->SetVerticalAttachment(0, TopOrLeft, stretched);
+  document->SetVerticalAttachment(1, BottomOrRightRelative, stretched);
+  Show(*document);
+  const HWND area = GetParent(HandleOf(*stretched));
+  const auto gap = [&] {
+    CRect client;
+    GetClientRect(area, &client);
+    CRect button = RectOf(HandleOf(*stretched));
+    MapWindowPoints(nullptr, area, reinterpret_cast<POINT*>(&button), 2);
+    return client.right - button.right;
+  };
+  EXPECT_EQ(gap(), 0);
+
+  const CRect outer = RectOf(HandleOf(*document));
+  SetWindowPos(HandleOf(*document), nullptr, 0, 0, outer.Width() + 100, outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(gap(), 0);
+}
+
+TEST_F(DocumentTest, OnTheNewerImagePathTheFramePrintsItsBackgroundColourAndAnswersZero) {
+  RUN_WITH_VARIABLES({"KYTDlgNewBitmapAPI", "1"});
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  new KYTDlgPushButton(document, "Content");
+  Show(*document);
+  const HWND frame = HandleOf(*document);
+  l_KYTInteractiveApplication::LookY2 = true;
+  const HDC screen = GetDC(frame);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(frame, screen);
+  const HGDIOBJ before = SelectObject(memory, bitmap);
+  CDC(memory).FillSolidRect(CRect(0, 0, 8, 8), RGB(255, 0, 0));
+
+  EXPECT_EQ(SendMessageW(frame, WM_PRINT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT), 0);
+  EXPECT_EQ(GetPixel(memory, 2, 2), l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0));
+  SelectObject(memory, before);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+TEST_F(DocumentTest, ATaskBarSpreadsItsZonesAgainOverItsNewWidth) {
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  KYTDlgDocumentProtected::SetFreeResize(document);
+  document->SetRectDimensions(0, 0, 300, 500);
+  auto* task = new KYTDlgToolBar(document, "Task", l_KYTDlgToolBar::kTaskBar);
+  // Two zones on the left, one in the middle and two on the right.
+  Block* last = nullptr;
+  for (const int width : {30, 40, 50, 60, 70}) last = new Block(task, "Zone", width, 20);
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 100);
+  new Block(new KYTDlgToolBar(document, "Vindrel", l_KYTDlgToolBar::kVindrelBar), "Inside", 10, 10);
+  new KYTDlgPushButton(document, "Content");
+  Show(*document);
+  const auto& letter = static_cast<const l_KYTDlgToolBar&>(*task->GetLetterObject());
+  const auto barWidth = [&] { return letter.GetDockBar()->GetWindowRect().Width(); };
+  ASSERT_EQ(last->Rect().x + 70, barWidth());
+
+  const CRect outer = RectOf(HandleOf(*document));
+  SetWindowPos(HandleOf(*document), nullptr, 0, 0, outer.Width() + 150, outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(last->Rect().x + 70, barWidth()) << "the last zone keeps to the bar's right end";
+}
+
+int killedFocus = 0;
+WNDPROC editProcedure = nullptr;
+LRESULT CALLBACK CountingKilledFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KILLFOCUS) ++killedFocus;
+  return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(DocumentTest, AForeignFieldKeepsItsFocusWhileTheSystemMenuIsBrowsed) {
+  KYTDlgDocument* document = Open("Main");
+  const HWND frame = HandleOf(*document);
+  const HWND foreign =
+      CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, frame, nullptr, nullptr, nullptr);
+  editProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(foreign, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingKilledFocus)));
+  SetFocus(foreign);
+  killedFocus = 0;
+  SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(SC_CLOSE, MF_SYSMENU),
+               reinterpret_cast<LPARAM>(GetSystemMenu(frame, FALSE)));
+  EXPECT_EQ(killedFocus, 0);
+  DestroyWindow(foreign);
+}
+
+TEST_F(DocumentTest, EnterInAFloatingToolBarWithSingleKeysOffReachesNoCallback) {
+  KYTDlgDocument* document = OpenWithSave();
+  KYTDlgDocumentProtected::SetMonoCharAccelActive(document, false);
+  auto* bar = new KYTDlgToolBar(document, "Palette", KYTDlgTlbUnDock);
+  auto* red = new KYTDlgPushButton(bar, "Red");
+  Idle();
+  const HWND floating = GetAncestor(HandleOf(*red), GA_ROOT);
+  ASSERT_NE(floating, HandleOf(*document));
+  SetActiveWindow(floating);
+  SetFocus(HandleOf(*red));
+  EXPECT_THAT(Type({VK_RETURN}), ElementsAre("filter")) << "the key is left to the button";
 }
 
 TEST_F(DocumentTest, AFrameClosedMaximizedOpensMaximizedAndRestoresToItsFormerRectangle) {
@@ -310,7 +440,10 @@ TEST_F(DocumentTest, DestroyingADocumentThatWasNeverBuiltKeepsTheSavedGeometry) 
 
 TEST_F(DocumentTest, CtrlSMeetsTheFilterThenTheEarlyCallbackThenTheAccelerator) {
   OpenWithSave();
+  KYTInteractiveApplicationProtected::SetAcceleratorFilter(KeptFilter);
   EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S", "accelerator"));
+  EXPECT_EQ(filteredCode, 0x40000073U) << "Ctrl and the symbol of the lower-case letter";
+  EXPECT_EQ(filteredWindow, GetFocus()) << "the window of the key's message";
 
   consumes = true;
   EXPECT_THAT(Type({VK_CONTROL, 'S'}), ElementsAre("filter", "early Ctrl+S"));
@@ -410,8 +543,11 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   box->SetGridConstraints(0, 1, 1, 1, KYTDlgGrid4Sides);
   HWND viewer = nullptr;
   host.AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] {
-    viewer = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+    viewer = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
                              box->GetNativeWidget()->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  });
+  host.AddCallback(document, document->GetKeyboardEarlyNotification(), [document] {
+    journey.push_back("early " + KYTDlgDocumentProtected::GetCurrentKeyboardCombination(document).ConvertToUTF8());
   });
   Show(*document);
   ASSERT_TRUE(viewer);
@@ -430,6 +566,15 @@ TEST_F(DocumentTest, CtrlF11AndTheArrowsWhenAskedGiveTheKeyboardToTheViewerUnder
   SetFocus(HandleOf(*button));
   keyboard.Press({VK_CONTROL, VK_F11});
   EXPECT_EQ(GetFocus(), viewer);
+
+  // An arrow typed in a field is the field's own, also when it goes on to the viewer.
+  const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 40, 100, 20, GetParent(viewer), nullptr,
+                                     nullptr, nullptr);
+  SetFocus(field);
+  journey.clear();
+  keyboard.Press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), viewer);
+  EXPECT_THAT(journey, IsEmpty()) << "no accelerator";
 }
 
 TEST_F(DocumentTest, EscapeThatNoWindowTakesIsTheMainWindowsEscapeNotification) {

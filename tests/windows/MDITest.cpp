@@ -8,7 +8,10 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
+#include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
@@ -74,6 +77,28 @@ class MDITest : public ApplicationTest {
     application->AddCallback(child, child->GetMDIMaximizeNotification(),
                              [this, child] { document->MDIMaximize(child); });
     application->AddCallback(child, child->GetMDIRestoreNotification(), [this, child] { document->MDIRestore(child); });
+  }
+
+  HWND DockBar(l_KYTDlgDocument::DockBarIndex index) const { return Letter().GetDockBar(index)->GetSafeHwnd(); }
+
+  /// Docks a tool bar on top, and then on the bottom, as a user who drags it there; the client keeps its size.
+  void MoveAToolBarFromTheTopToTheBottom() {
+    auto* bar = new KYTDlgToolBar(document, "Edit");
+    new KYTDlgPushButton(bar, "Cut");
+    Idle();
+    ASSERT_EQ(GetParent(HandleOf(*bar)), DockBar(l_KYTDlgDocument::TopBar));
+    ExpectTheClientBetweenTheBars();
+    bar->SetDockState(KYTDlgTlbDockOnBottom);
+    Idle();
+    ASSERT_EQ(GetParent(HandleOf(*bar)), DockBar(l_KYTDlgDocument::BottomBar));
+    ExpectTheClientBetweenTheBars();
+  }
+
+  void ExpectTheClientBetweenTheBars() const {
+    const HWND frame = HandleOf(*document);
+    const CRect client = RectIn(Client(), frame);
+    EXPECT_EQ(client.top, RectIn(DockBar(l_KYTDlgDocument::TopBar), frame).bottom);
+    EXPECT_EQ(client.bottom, RectIn(DockBar(l_KYTDlgDocument::BottomBar), frame).top);
   }
 
   KYTDlgDocument* document = nullptr;
@@ -383,6 +408,21 @@ TEST_F(MDITest, ACursorKeyThatEndsAQuickEditGoesOnToTheViewerOfTheActiveChild) {
   EXPECT_EQ(GetFocus(), HandleOf(*viewer));
 }
 
+TEST_F(MDITest, AToolBarMovedFromTheTopBarToTheBottomOneTakesTheClientUp) {
+  MoveAToolBarFromTheTopToTheBottom();
+}
+
+TEST_F(MDITest, WithTabbedMDITheClientFollowsTheBarsAndTellsOfEachNewSizeOnce) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  MoveAToolBarFromTheTopToTheBottom();
+  NotificationLog log(*document);
+  const HWND frame = HandleOf(*document);
+  const CRect outer = RectIn(frame, nullptr);
+  SetWindowPos(frame, nullptr, 0, 0, outer.Width() + 40, outer.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  EXPECT_EQ(log.Count("KYTDlgDocClientAreaSizeNotification"), 1);
+}
+
 TEST_F(MDITest, WithTabbedMDIThePlainArrangementsDoNothing) {
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   KYTDlgDialog* first = OpenChild("First");
@@ -395,6 +435,22 @@ TEST_F(MDITest, WithTabbedMDIThePlainArrangementsDoNothing) {
   Idle();
   EXPECT_EQ(RectIn(HandleOf(*first), Client()), before);
   EXPECT_FALSE(IsIconic(HandleOf(*second)) || IsZoomed(HandleOf(*first)));
+}
+
+TEST_F(MDITest, InImmersiveModeAStatusBarWhoseWindowIsHiddenLeavesItsRoomToTheClient) {
+  auto* status = new KYTDlgStatusBar(document, "Status");
+  Idle();
+  const HWND frame = HandleOf(*document);
+  ASSERT_LT(RectIn(Client(), frame).bottom, RectIn(HandleOf(*status), frame).bottom);
+
+  l_KYTInteractiveApplication::sImmersiveUI = true;
+  ShowWindow(HandleOf(*status), SW_HIDE);
+  const CRect outer = RectIn(frame, nullptr);
+  SetWindowPos(frame, nullptr, 0, 0, outer.Width(), outer.Height() + 20, SWP_NOMOVE | SWP_NOZORDER);
+  Idle();
+  CRect inside;
+  GetClientRect(frame, &inside);
+  EXPECT_EQ(RectIn(Client(), frame).bottom, inside.bottom);
 }
 
 TEST_F(MDITest, TheClientBorderTakesTheStatusBarsSpecialColour) {

@@ -136,8 +136,10 @@ TEST_F(TabbedMDITest, AnExtendedTileGivesEachListedChildButTheFirstAGroupOfItsOw
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   KYTDlgDialog* listed[] = {dialogs[0], dialogs[2]};
+  NotificationLog activeAgain(*dialogs[1]);
 
   KYTDlgDocumentProtected::ExtendedTile(document, listed, 2, 1);
+  EXPECT_EQ(activeAgain.Count("KYTDlgMDIActivateNotification"), 0) << "the active child comes back quietly";
   ASSERT_EQ(Groups().size(), 2U);
   EXPECT_EQ(Client().GetMDITabGroupAlignment(), CMDIClientAreaWnd::GroupAlignment::Vertical);
   EXPECT_EQ(Groups()[0]->GetTabsNum(), 2);
@@ -185,15 +187,14 @@ TEST_F(TabbedMDITest, ASplitterDraggedWithTheMouseMovesItsGroupsThatKeepTheirSma
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   KYTDlgDocumentProtected::GlobalTile(document);
-  const int m = Client().GetGroupMinExtent();
+  constexpr int m = 60;
+  Client().SetGroupMinExtent(m);
 
-  mouse.Drag(Splitter(1), Splitter(1, -250));
-  EXPECT_THAT(Spans(), ElementsAre(Pair(0, 358 - m), Pair(358 - m, m), Pair(358, kClientWidth - 358)))
+  // The bar stops where the groups before it keep their smallest widths, beside the room of the Vindrel bar.
+  const int stop = 2 * m + letter->GetVindrelBarWidth() + CMFCTabCtrl::kResizeBarExtent;
+  mouse.Drag(Splitter(1), Splitter(1, -kClientWidth));
+  EXPECT_THAT(Spans(), ElementsAre(Pair(0, stop - m), Pair(stop - m, m), Pair(stop, kClientWidth - stop)))
       << "the middle group keeps its smallest width and pushes the first one";
-
-  mouse.Drag(Splitter(0), Splitter(0, -kClientWidth));
-  EXPECT_THAT(Spans().front(), Pair(0, m + CMFCTabCtrl::kResizeBarExtent))
-      << "the bar stops where the first group keeps its smallest width beside it";
 }
 
 // Under Wine the pointer's moves let go of Ctrl, so the drag is played here as the strip plays it: its tracking
@@ -202,6 +203,8 @@ TEST_F(TabbedMDITest, ASplitterDraggedWithCtrlHeldMovesTheGrowingGroupsOtherEdge
   RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
   OpenWithThreeTabs();
   KYTDlgDocumentProtected::GlobalTile(document);
+  // Small enough for the mirrored edge to stay clear of the drag's bounds.
+  Client().SetGroupMinExtent(40);
   CMFCTabCtrl* middle = Groups()[1];
   CRect bounds;
   ASSERT_TRUE(SendMessageW(frame->GetMDIClient(), AFX_WM_GETDRAGBOUNDS, reinterpret_cast<WPARAM>(middle),
@@ -224,6 +227,26 @@ TEST_F(TabbedMDITest, ASplitterDraggedWithCtrlHeldMovesTheGrowingGroupsOtherEdge
                reinterpret_cast<LPARAM>(&moved));
   holdCtrl(false);
   EXPECT_THAT(Spans(), ElementsAre(Pair(0, 254), Pair(254, 404), Pair(658, 248)));
+}
+
+TEST_F(TabbedMDITest, TheTabMenuOpensAlsoWhileTheStripHoldsTheMouse) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  OpenWithThreeTabs();
+  CMFCTabCtrl* tabs = Groups().front();
+  CRect tab;
+  ASSERT_TRUE(tabs->GetTabRect(0, tab));
+
+  bool opened = false;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    opened = true;
+    keyboard.Press(VK_ESCAPE);
+  });
+  SetCapture(tabs->GetSafeHwnd());
+  mouse.Click(Place(tabs->GetSafeHwnd(), tab.CenterPoint()), Button::Right);
+  Idle();
+  ReleaseCapture();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(TabbedMDITest, TheTabMenuRenamesATabWhoseLongTitleShowsTwentyFourCharactersAndAnEllipsis) {

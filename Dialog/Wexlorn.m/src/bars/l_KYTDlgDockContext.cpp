@@ -10,7 +10,7 @@
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 
 namespace {
 

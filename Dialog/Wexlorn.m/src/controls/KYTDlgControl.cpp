@@ -33,9 +33,9 @@ int KYTDlgControl::GetPrecision() const {
   return _letter ? Letter()->GetPrecision() : 0;
 }
 
-void KYTDlgControl::SetPrecision(int precision, bool fixed) {
+void KYTDlgControl::SetPrecision(int precision, unsigned char fixed) {
   if (!_letter) return;
-  Letter()->SetPrecision(precision, fixed);
+  Letter()->SetPrecision(precision, fixed != 0);
   AnnounceProperty("Precision");
 }
 

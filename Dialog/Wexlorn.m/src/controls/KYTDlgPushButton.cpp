@@ -44,8 +44,8 @@ KYTDlgPushBRepetitiveNotification* KYTDlgPushButton::GetPushBRepetitiveNotificat
   return Notification<KYTDlgPushBRepetitiveNotification>();
 }
 
-void KYTDlgPushButtonProtected::SetContextualMenuActiveUnderLeftButton(KYTDlgPushButton* button, bool active) {
+void KYTDlgPushButtonProtected::SetContextualMenuActiveUnderLeftButton(KYTDlgPushButton* button, unsigned char active) {
   if (auto* letter = static_cast<l_KYTDlgPushButton*>(wexlorn::LetterOf(button))) {
-    letter->SetContextualMenuActiveUnderLeftButton(active);
+    letter->SetContextualMenuActiveUnderLeftButton(active != 0);
   }
 }

@@ -22,8 +22,8 @@
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
 
 using namespace wexlorn;
 

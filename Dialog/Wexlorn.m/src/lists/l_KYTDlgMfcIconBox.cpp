@@ -19,7 +19,7 @@
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 
 using namespace wexlorn;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/LoadTime.h"
+#include "platform/wnd/CMFCTabCtrl.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/controls/l_KYTDlgPushButton.h"
@@ -68,6 +69,19 @@ bool LiesInHtmlView(HWND window, HWND top) {
   return false;
 }
 
+UINT HeldKeyFlags() {
+  constexpr std::pair<int, UINT> kFlags[] = {{VK_SHIFT, MK_SHIFT},
+                                             {VK_CONTROL, MK_CONTROL},
+                                             {VK_LBUTTON, MK_LBUTTON},
+                                             {VK_MBUTTON, MK_MBUTTON},
+                                             {VK_RBUTTON, MK_RBUTTON}};
+  UINT flags = 0;
+  for (const auto& [key, flag] : kFlags) {
+    if (GetKeyState(key) < 0) flags |= flag;
+  }
+  return flags;
+}
+
 void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter, LeftButtonMenuPlace place) {
   const bool leftButton = message.message == WM_LBUTTONDOWN;
   if (!leftButton && message.message != wexlorn::AtLoad().contextualMenuMessage) return;
@@ -77,17 +91,13 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter,
       buttonLetter && buttonLetter->IsAKindOf(wexlorn::Kind::PushButton) &&
       static_cast<const l_KYTDlgPushButton*>(buttonLetter)->IsContextualMenuActiveUnderLeftButton();
   if (leftButton != opensUnderLeft) return;
-  if (!leftButton && GetCapture()) return;
+  // A tab strip holds the mouse while a tab is pressed or its groups resized, and still opens its tab menu.
+  if (!leftButton && GetCapture() && !CWnd::FromHandleAs<CMFCTabCtrl>(message.hwnd)) return;
   const HWND top = owner.GetSafeHwnd();
   if (message.hwnd != top && !IsChild(top, message.hwnd)) return;
 
-  const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-  UINT keys = MK_RBUTTON;
-  if (held(VK_SHIFT)) keys |= MK_SHIFT;
-  if (held(VK_CONTROL)) keys |= MK_CONTROL;
-  if (held(VK_MBUTTON)) keys |= MK_MBUTTON;
-  // A request with the left button down opens no menu, and the press that opens this one holds that button down.
-  if (!leftButton && held(VK_LBUTTON)) keys |= MK_LBUTTON;
+  // The left button that opens a push button's menu is no button held with the request.
+  const UINT keys = HeldKeyFlags() & (leftButton ? ~UINT{MK_LBUTTON} : ~UINT{0});
   POINT point{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
   if (leftButton && place == LeftButtonMenuPlace::ButtonTop) {
     RECT client{};

@@ -14,8 +14,8 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 #include "wexlorn/windows/l_KYTDlgMfcClientMDI.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;

@@ -31,7 +31,8 @@ constexpr std::uint64_t kOwnChanges =
     Change::Position | Change::Size | Change::Children | Change::MenuBar | Change::Title | Change::Accelerators |
     Change::ToolBarLayout | Change::Visibility | Change::BorderRepaint | Change::MDIChildren | Change::FrameLayout;
 
-/// Raised while the frame is sized by the library itself, whose size messages are then no user action.
+/// Raised while a size change is laid out, and while a replay places the frame: the size messages that come
+/// meanwhile are not laid out again.
 bool resizing = false;
 
 CSize SizeOf(const l_KYTDlgLayoutManager& layout) {
@@ -72,6 +73,7 @@ struct l_KYTDlgDocument::BarSizes {
   CSize task;
   CSize vindrel;
   CSize action;
+  int status = 0;
 };
 
 void l_KYTDlgDocument::update(std::uint64_t forced) {
@@ -174,8 +176,12 @@ l_KYTDlgDocument::BarSizes l_KYTDlgDocument::MeasureBars() const {
   bars.action = across(ActionBar);
   if (IsMDI() && IsReplay() && GetIADRecordLevel() < kBottomBarRecordLevel && bars.bottom == 0)
     bars.bottom = kOldBottomBarHeight;
+  const bool immersiveMDI = IsMDI() && l_KYTInteractiveApplication::sImmersiveUI;
   const bool topHidden = !_dockBars[TopBar]->GetSafeHwnd() || !_dockBars[TopBar]->IsWindowVisible();
-  if (IsMDI() && l_KYTInteractiveApplication::sImmersiveUI && topHidden) bars = BarSizes();
+  if (immersiveMDI && topHidden) bars = BarSizes();
+  // Immersive mode hides the status bar's window at times, which then leaves its room to the MDI client.
+  bars.status = StatusBarHeight();
+  if (immersiveMDI && bars.status > 0 && !GetStatusBar()->GetCWnd()->IsWindowVisible()) bars.status = 0;
   return bars;
 }
 
@@ -200,19 +206,11 @@ void l_KYTDlgDocument::PositionFrame() {
 
   // In the signature look the task bar lies above the top bar, and everything below moves down by its height.
   const int taskTop = IsSignatureLook() ? bars.task.cy : 0;
-  // With tabbed MDI this is the client of the tab groups, which lays them out again over its new size.
-  if (const CSize present = client->GetClientRect().Size(); present != sizes.inner || !IsMDI()) {
-    Place(*client, CRect(CPoint(bars.left, bars.top + taskTop), sizes.inner));
-    if (IsMDI() && present != sizes.inner) {
-      _mdiFrame->MDIIconArrange();
-      Advise<KYTDlgDocClientAreaSizeNotification>();
-    }
-  }
+  PlaceClientWindow(*client, CPoint(bars.left, bars.top + taskTop), sizes.inner);
 
-  if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient) {
-    const ScopedValue guard(resizing, true);
+  // The frame's own size message lays it out again and tells the host, unless a resize is under way already.
+  if (frame->GetClientRect().Size() != sizes.outer - sizes.nonClient)
     frame->SetWindowPos(nullptr, 0, 0, sizes.outer.cx, sizes.outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   if (!embedded && _layoutPending && HasStyle(kSavedGeometryStyle)) {
     const auto changing = ChangingNativeWindow();
     frame->SetWindowPos(nullptr, GetRectX(), GetRectY(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -224,25 +222,34 @@ void l_KYTDlgDocument::PositionFrame() {
     before[index] = bar.GetSafeHwnd() ? bar.GetClientRect().Size() : CSize();
   }
   PlaceBars(bars, sizes, taskTop);
-  for (std::size_t index = 0; index < before.size(); ++index) {
-    const CWnd& bar = *_dockBars[index];
-    if (bar.GetSafeHwnd() && bar.GetClientRect().Size() != before[index]) {
-      FitSideBars();
-      break;
-    }
-  }
+  FitBars(before);
 
   if (AdvancedToolBarPositioning() && ToolBarViewEnhancement())
     DispatchCallbacks(KYTDlgDocumentProtected::ToolbarConfigurationChanged());
   _layoutPending = false;
 }
 
+void l_KYTDlgDocument::PlaceClientWindow(CWnd& client, CPoint origin, CSize size) {
+  // The client of the tab groups lays them out again over its new size, and tells the host of it itself.
+  if (IsMDI() && l_KYTInteractiveApplication::IsTabbedMDI()) {
+    Place(client, CRect(CPoint(origin.x, std::max<int>(origin.y, 0)), size));
+    client.Invalidate();
+    return;
+  }
+  // The client goes where the bars leave room even when its size stays, as when a bar moves to the opposite side.
+  const bool resized = client.GetClientRect().Size() != size;
+  Place(client, CRect(origin, resized ? size : client.GetWindowRect().Size()));
+  if (IsMDI() && resized) {
+    _mdiFrame->MDIIconArrange();
+    Advise<KYTDlgDocClientAreaSizeNotification>();
+  }
+}
+
 l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const {
   const CSize nonClient = NonClientSize(frame);
   const CSize outer = frame.GetClientRect().Size() + nonClient;
-  const CSize inner(
-      outer.cx - bars.right - bars.left - nonClient.cx,
-      outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - StatusBarHeight() - nonClient.cy);
+  const CSize inner(outer.cx - bars.right - bars.left - nonClient.cx,
+                    outer.cy - bars.action.cy - bars.task.cy - bars.top - bars.bottom - bars.status - nonClient.cy);
   SetWorkAreaDimensions(inner.cy, inner.cx);
   return {inner, outer, nonClient};
 }
@@ -258,14 +265,16 @@ l_KYTDlgDocument::FrameSizes l_KYTDlgDocument::SizeSingleDocumentFrame(const CFr
     layout.Layout();
   }
   const CSize nonClient = NonClientSize(frame);
-  const CSize aroundClient(bars.right + bars.left + nonClient.cx,
-                           bars.top + bars.bottom + StatusBarHeight() + nonClient.cy);
+  const CSize aroundClient(bars.right + bars.left + nonClient.cx, bars.top + bars.bottom + bars.status + nonClient.cy);
 
   // Once laid out, or inside a foreign window, the frame keeps its size and the content follows it.
   if (!_layoutPending || embedded) {
     const CSize outer = frame.GetClientRect().Size() + nonClient;
     const CSize inner = outer - aroundClient;
+    // The content ends up over the whole client. The pass with the margin comes first all the same: a stretched
+    // extent that it brings to nothing stays so, as the hosts' windows were drawn against.
     layout.updateSize(inner.cx - margin, inner.cy - margin, false);
+    layout.updateSize(inner.cx, inner.cy, false);
     return {inner, outer, nonClient};
   }
 
@@ -309,7 +318,7 @@ void l_KYTDlgDocument::PlaceBars(const BarSizes& bars, const FrameSizes& sizes, 
   place(LeftBar, 0, clientTop, bars.left, sizes.inner.cy);
   place(RightBar, bars.left + sizes.inner.cx, clientTop, bars.right, sizes.inner.cy);
   if (CWnd* statusBar = GetStatusBar() ? GetStatusBar()->GetCWnd() : nullptr) {
-    const int height = StatusBarHeight();
+    const int height = bars.status;
     const int top = sizes.outer.cy - sizes.nonClient.cy - height;
     if (height > 0) Place(*statusBar, CRect(0, top, barWidth, top + height));
   }
@@ -334,6 +343,8 @@ void l_KYTDlgDocument::Resize(int width, int height) {
     const ScopedCount depth(_resizeDepth);
     PositionFrame();
   }
+  // The guard is down before the host hears of the size: a host that sizes the frame again at once has that size
+  // laid out too, where its frame would otherwise keep a client of the size before.
   Advise<KYTDlgWindSizeNotification>();
 }
 

@@ -27,13 +27,13 @@ constexpr int kSkipDisabled = 0x4;
 /// One-eyed MDI counts its hidden filler tab among the children.
 constexpr int kLeastChildrenToStepThrough = 3;
 
-KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog) {
-  return dialog ? dynamic_cast<KYTDlgDialog*>(dialog->GetAPIObject()) : nullptr;
-}
-
 }  // namespace
 
 bool l_KYTDlgDocument::sOneEyedMDI = false;
+
+KYTDlgDialog* l_KYTDlgDocument::PublicDialogOf(const l_KYTDlgDialog* dialog) {
+  return dialog ? dynamic_cast<KYTDlgDialog*>(dialog->GetAPIObject()) : nullptr;
+}
 
 HWND l_KYTDlgDocument::GetMDIClientHwnd() const {
   return _mdiFrame ? _mdiFrame->GetMDIClient() : nullptr;

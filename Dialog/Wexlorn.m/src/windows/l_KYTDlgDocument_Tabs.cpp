@@ -30,10 +30,6 @@ constexpr KYTULONG64 kErrorBoxStyle = 0x10100000;
 constexpr const char* kTabMenuName = "KYTDlgContextualMenuForMDITabs";
 constexpr const char* kFillerName = "FillerMDITab";
 
-KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog) {
-  return dialog ? dynamic_cast<KYTDlgDialog*>(dialog->GetAPIObject()) : nullptr;
-}
-
 KYTUnicodeString Text(const char* key, const char* english) {
   return KYTMsgCatalog::BuildMessage("Dialog", key, nullptr, 0, english);
 }
@@ -57,24 +53,27 @@ constexpr TabMenuItem kTabMenuItems[] = {
 constexpr std::size_t kItemsWithoutClosing = 5;
 
 /// Activates tabs one after the other without each child telling of it; the remembered child is active again at the
-/// end.
+/// end, and tells of it only when `Return::Told`.
 class QuietActivation {
  public:
-  QuietActivation(l_KYTDlgDocument& document, CMDIFrameWnd& frame)
-      : _document(document), _frame(frame), _active(frame.MDIGetActive()) {
+  enum class Return { Told, Quiet };
+  QuietActivation(l_KYTDlgDocument& document, CMDIFrameWnd& frame, Return back = Return::Told)
+      : _document(document), _frame(frame), _active(frame.MDIGetActive()), _back(back) {
     _document.InhibateMDIActivateNotifications(true);
   }
   QuietActivation(const QuietActivation&) = delete;
   QuietActivation& operator=(const QuietActivation&) = delete;
   ~QuietActivation() {
-    _document.InhibateMDIActivateNotifications(false);
+    if (_back == Return::Told) _document.InhibateMDIActivateNotifications(false);
     if (_active && IsWindow(_active)) _frame.MDIActivate(_active);
+    _document.InhibateMDIActivateNotifications(false);
   }
 
  private:
   l_KYTDlgDocument& _document;
   CMDIFrameWnd& _frame;
   HWND _active;
+  Return _back;
 };
 
 }  // namespace
@@ -157,7 +156,8 @@ void l_KYTDlgDocument::ExtendedTileInGroups(std::span<KYTDlgDialog* const> dialo
   CMDIClientAreaWnd* client = GetMDIClientArea();
   if (!client) return;
   MoveChildrenInOneGroup(false);
-  const QuietActivation quiet(*this, *_mdiFrame);
+  // The child that the host had active is back as if it had never left.
+  const QuietActivation quiet(*this, *_mdiFrame, QuietActivation::Return::Quiet);
   const bool vertical = (mode & 3) != 0;
   for (std::size_t index = dialogs.size(); index-- > 0;) {
     const l_KYTDialog* letter = LetterOf(dialogs[index]);

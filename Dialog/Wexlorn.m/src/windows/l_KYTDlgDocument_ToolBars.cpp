@@ -14,8 +14,8 @@
 #include "wexlorn/windows/KYTDlgDialog.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 using namespace wexlorn;
@@ -382,10 +382,12 @@ void l_KYTDlgDocument::SetVindrelBarWidth(int width) {
   RequestChange(Change::ToolBarLayout);
 }
 
-void l_KYTDlgDocument::FitSideBars() {
-  for (const DockBarIndex index : {TopBar, BottomBar, LeftBar, RightBar}) {
+void l_KYTDlgDocument::FitBars(const std::array<CSize, kDockBarCount>& before) {
+  for (std::size_t index = 0; index < before.size(); ++index) {
     l_KYTDlgDockBar& bar = *_dockBars[index];
     if (bar.GetDockedCount() == 0 || !bar.GetSafeHwnd()) continue;
-    bar.CalcFixedLayout(true, index == TopBar || index == BottomBar);
+    const bool horizontal = index != LeftBar && index != RightBar;
+    const CSize now = bar.GetClientRect().Size();
+    if ((horizontal ? now.cx != before[index].cx : now.cy != before[index].cy)) bar.CalcFixedLayout(true, horizontal);
   }
 }

@@ -1,4 +1,4 @@
-#include "windows/l_KYTDlgFloatingFrame.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 
 #include <optional>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/KeyboardFocus.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ constexpr UINT kDestroyNow = WM_APP + 0x164;
 /// The strips along the edges that resize a resizable frame, and the reach of its corners along the edges.
 constexpr int kEdge = 5;
 constexpr int kCorner = 20;
-
-/// The modifier flags of a context menu: Shift 4, Ctrl 8, and the buttons held.
-UINT KeysNow() {
-  UINT keys = 0;
-  if (GetKeyState(VK_SHIFT) < 0) keys |= MK_SHIFT;
-  if (GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
-  if (GetKeyState(VK_LBUTTON) < 0) keys |= MK_LBUTTON;
-  if (GetKeyState(VK_MBUTTON) < 0) keys |= MK_MBUTTON;
-  if (GetKeyState(VK_RBUTTON) < 0) keys |= MK_RBUTTON;
-  return keys;
-}
 
 /// The cursor over a resizing edge or corner of the frame, or null elsewhere.
 LPCWSTR ResizeCursor(UINT hit) {
@@ -90,8 +80,9 @@ BOOL l_KYTDlgFloatingFrame::CreateDockBar() {
 }
 
 void l_KYTDlgFloatingFrame::CalcBorders(CRect& rect) {
-  // The frame's own borders and caption, as the system sizes them at this scale, so that an outline and the frame
-  // that follows it coincide.
+  // The frame's own borders and caption, as the system sizes them at this scale, and no fixed margins: a frame is
+  // placed where its outline was dropped, and margins other than its borders would move it away from the pointer,
+  // by their difference, at every move of it.
   AdjustWindowRectEx(&rect, kStyle, FALSE, kExtendedStyle);
 }
 
@@ -190,7 +181,7 @@ void l_KYTDlgFloatingFrame::OnChildPressed(UINT event, CPoint point) {
   l_KYTDlgToolBar* bar = GetToolBar();
   l_KYTDlgDockContext* context = bar ? bar->GetDockContext() : nullptr;
   if (event == WM_RBUTTONDOWN && bar) {
-    bar->OpenContextualMenu(this, KeysNow(), point);
+    bar->OpenContextualMenu(this, HeldKeyFlags(), point);
   } else if (event == WM_LBUTTONDOWN && context && bar->GetDockState() != l_KYTDlgToolBar::kFloating &&
              context->IsNotDetachable()) {
     // An icon box's palette that cannot be torn off comes to the top when pressed.

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
-#include "core/Switches.h"
 #include "platform/GdiPlus.h"
 #include "platform/objects/Ref.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/CWindowDC.h"
-#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/l_KYTDlgBitmap.h"
@@ -130,16 +127,8 @@ bool DrawWithOlderPath(CWnd* window, CDC* dc, bool fillTabStrip) {
 }  // namespace
 
 KYTString l_KYTDlgMfcClientMDI::GetBackgroundBitmap() {
-  static std::once_flag once;
-  static KYTString name;
-  std::call_once(once, [] {
-    if (!l_KYTInteractiveApplication::LookY2) return;
-    if (SwitchMatches<"BRUMOBACKGROUND">(KYTUnicodeString("no"))) return;
-    if (const l_KYTInteractiveApplication* application = The_l_KYTInteractiveApplication)
-      name = application->GetApplicationBackground();
-    if (name.IsEmpty()) name = l_KYTDlgRsc::GetString("ClientMDIBackground.icon.Windows", KYTString());
-  });
-  return name;
+  // Both image paths draw the one name that the main window settles once.
+  return l_KYTDlgDocument::GetBackgroundImageName();
 }
 
 bool l_KYTDlgMfcClientMDI::DrawBackground(CWnd* window, CDC* dc, bool fillTabStrip) {

@@ -10,6 +10,7 @@
 #include "core/Switches.h"
 #include "platform/scripting/KYTVBAApplication.h"
 #include "platform/wnd/CDC.h"
+#include "platform/wnd/CEdit.h"
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTDlgSession.h"
@@ -108,7 +109,7 @@ BOOL DocumentFrame<Base>::PreCreateWindow(CREATESTRUCTW& creation) {
   }();
   if (!Base::PreCreateWindow(creation)) return FALSE;
   if (!clientEdge) creation.dwExStyle &= ~WS_EX_CLIENTEDGE;
-  return l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcDocumentObject", GetDocument());
+  return l_KYTDlgMfcPreCreateWindow(creation, kNativeClassName, GetDocument());
 }
 
 template <class Base>
@@ -213,6 +214,7 @@ void DocumentFrame<Base>::OnEnable(BOOL enable) {
 
 template <class Base>
 void DocumentFrame<Base>::OnActivate(UINT state, HWND other, BOOL minimized) {
+  // The application's own scripting hooks never refuse an activation, so no refusal is handed back to Windows.
   KYTVBAApplication* scripting = KYTVBAApplication::SharedInstance();
   if (scripting && FAILED(scripting->BeforeOnActivate(state, other, minimized))) return;
   l_KYTDlgDocument* document = GetDocument();
@@ -323,7 +325,9 @@ void DocumentFrame<Base>::OnMenuSelect(UINT item, UINT flags, HMENU) {
     }
     return;
   }
-  if (const HWND focus = ::GetFocus(); focus && IsEditLikeWindow(focus)) ::SendMessageW(focus, WM_KILLFOCUS, 0, 0);
+  // Only the library's own fields commit on it; a foreign field keeps its focus and hears nothing.
+  if (const HWND focus = ::GetFocus(); focus && CWnd::FromHandleAs<CEdit>(focus))
+    ::SendMessageW(focus, WM_KILLFOCUS, 0, 0);
   const KYTUnicodeString* help = SystemCommandHelp(item);
   document->SetStatusBarTemporaryText(help ? *help : KYTUnicodeString());
 }
@@ -418,17 +422,34 @@ void DocumentFrame<Base>::OnWindowPosChanged(WINDOWPOS* position) {
 }
 
 template <class Base>
+COLORREF DocumentFrame<Base>::BackgroundColour() const {
+  if (!kIsMDI && l_KYTInteractiveApplication::LookY2) {
+    if (const COLORREF look = l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0); look != 0) return look;
+  }
+  return GetSysColor(COLOR_BTNFACE);
+}
+
+template <class Base>
 BOOL DocumentFrame<Base>::OnEraseBkgnd(CDC* dc) {
   if (kIsMDI || !GetDocument() || l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return TRUE;
   if (!dc) return FALSE;
-  COLORREF colour = GetSysColor(COLOR_BTNFACE);
-  if (l_KYTInteractiveApplication::LookY2) {
+  if (l_KYTInteractiveApplication::LookY2)
     ExcludeChildrenFromClip(this->GetSafeHwnd(), this->GetSafeHwnd(), nullptr, dc->GetSafeHdc());
-    if (const COLORREF look = l_KYTDlgRsc::GetRGBRsc("SDIMainWindowBackground.color", 0, 0, 0); look != 0)
-      colour = look;
-  }
-  dc->FillSolidRect(this->GetClientRect(), colour);
+  dc->FillSolidRect(this->GetClientRect(), BackgroundColour());
   return TRUE;
+}
+
+template <class Base>
+LRESULT DocumentFrame<Base>::OnPrint(CDC* dc, UINT flags) {
+  if (!GetDocument() || !l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return Base::OnPrint(dc, flags);
+  if (dc) PrintHook(dc->GetSafeHdc());
+  return 0;
+}
+
+template <class Base>
+bool DocumentFrame<Base>::PrintHook(HDC dc) {
+  CDC(dc).FillSolidRect(this->GetClientRect(), BackgroundColour());
+  return true;
 }
 
 template class DocumentFrame<CFrameWnd>;

@@ -28,8 +28,15 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
   explicit DocumentFrame(l_KYTDlgDocument* letter) : l_KYTDlgMfcCommonClass<Base>(letter) {}
   ~DocumentFrame() override;
 
+  /// What the window class of both frames is named after, which tools look for the main window by.
+  static constexpr const char* kNativeClassName = "l_KYTDlgMfcDocumentObject";
+
   /// Null once the letter has let go of the frame.
   l_KYTDlgDocument* GetDocument() const { return static_cast<l_KYTDlgDocument*>(this->GetLetter()); }
+  const wchar_t* GetWindowClassName(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                                    HICON icon = nullptr) const override {
+    return this->RegisterWindowClass(kNativeClassName, classStyle, cursor, background, icon);
+  }
   /// Sees each message once, also when a dialog box or the popup father passes it on before the walk gets here.
   BOOL PreTranslateMessage(MSG* message) override;
 
@@ -60,8 +67,12 @@ class DocumentFrame : public l_KYTDlgMfcCommonClass<Base> {
   void OnSetFocus(HWND previous) override;
   void OnWindowPosChanged(WINDOWPOS* position) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
+  /// On the newer image path the frame prints as it erases: its background colour over the whole client.
+  LRESULT OnPrint(CDC* dc, UINT flags) override;
+  bool PrintHook(HDC dc) override;
 
  private:
+  COLORREF BackgroundColour() const;
   LRESULT ShowTitle();
   void OnActivateApp(bool active);
   void OnDropFiles(HDROP drop);

@@ -55,13 +55,6 @@ void Place(CMDIClientAreaWnd& client, CMFCTabCtrl& group, const CRect& rect) {
   ::RedrawWindow(group.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-/// The Vindrel bar lies over the front of the first strip in one-eyed MDI, where the filler tab keeps its place.
-int VindrelWidth(const l_KYTDlgDocument* document) {
-  if (!document || !document->IsOneEyedMDI()) return 0;
-  const l_KYTDlgDockBar* bar = document->GetDockBar(l_KYTDlgDocument::VindrelBar);
-  return bar && bar->GetSafeHwnd() && bar->IsWindowVisible() ? bar->GetWindowRect().Width() : 0;
-}
-
 LRESULT DragBounds(CMDIClientAreaWnd& client, CMFCTabCtrl* tabs, CRect* bounds, const l_KYTDlgDocument* document) {
   const auto& groups = client.GetMDITabGroups();
   const auto found = std::ranges::find(groups, tabs);
@@ -75,7 +68,8 @@ LRESULT DragBounds(CMDIClientAreaWnd& client, CMFCTabCtrl* tabs, CRect* bounds, 
     united.top += (preceding + 1) * m;
     united.bottom -= following * m;
   } else {
-    united.left += (preceding + 1) * m + VindrelWidth(document);
+    // The room of the Vindrel bar, which lies over the front of the first strip when there is one, always stays.
+    united.left += (preceding + 1) * m + (document ? document->GetVindrelBarWidth() : 0);
     united.right -= following * m;
   }
   *bounds = united;

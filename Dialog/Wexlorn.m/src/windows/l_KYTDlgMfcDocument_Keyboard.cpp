@@ -18,9 +18,9 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
+#include "wexlorn/windows/l_KYTDlgFloatingFrame.h"
 #include "wexlorn/windows/l_KYTDlgMfcDialog.h"
 #include "windows/KeyboardFocus.h"
-#include "windows/l_KYTDlgFloatingFrame.h"
 #include "windows/l_KYTDlgMfcDocument.h"
 
 namespace wexlorn {
@@ -231,6 +231,8 @@ void Translation::FocusForeignViewUnderCursor() {
 std::optional<BOOL> Translation::Run() {
   const bool oneKey = IsOneKey();
   if (!_message.hwnd) return FALSE;
+  // The key is judged by the window it was typed in, also once it goes on to a viewer.
+  const HWND target = _message.hwnd;
   PreSelectUnderCursor();
   const UINT message = _message.message;
   if (message == WM_KEYDOWN) {
@@ -240,7 +242,6 @@ std::optional<BOOL> Translation::Run() {
     FocusForeignViewUnderCursor();
   }
   KeepHistory(oneKey);
-  const HWND target = _message.hwnd;
 
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     if (!IsLibraryOwner(CWnd::FromHandle(target)->GetParentOwner())) return FALSE;
@@ -298,13 +299,14 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
         if (IsHeld(VK_CONTROL)) return std::nullopt;
         if (const std::optional<BOOL> answer = TranslateTab(target)) return answer;
         unhandled = true;
-      } else if (key == VK_RETURN && !_mdi) {
+      } else if (key == VK_RETURN && !_mdi && GetActiveWindow() == _frame.GetSafeHwnd()) {
         if (const std::optional<BOOL> answer = TranslateEnter()) return answer;
         unhandled = true;
       } else if (key == VK_ESCAPE && !modified) {
         if (const std::optional<BOOL> answer = TranslateEscape(dialogInFullScreen)) return answer;
       }
-      const bool otherKey = key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_SPACE;
+      // Tab and Escape that the steps above left reach the field too, as the characters they type.
+      const bool otherKey = key != VK_RETURN && key != VK_SPACE;
       if (!unhandled && otherKey && StealForField(target)) return FALSE;
       if (!unhandled && !_document.IsMonoCharAccelActive() && ProducesCharacter(key)) return FALSE;
     }

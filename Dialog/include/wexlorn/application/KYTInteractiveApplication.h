@@ -3,6 +3,7 @@
 #include <concepts>
 #include <utility>
 
+#include "platform/Win32.h"
 #include "platform/commands/KYTApplication.h"
 #include "platform/text/Lists.h"
 #include "wexlorn/Api.h"
@@ -120,7 +121,9 @@ struct KYTSysWidgetEx {
 /// Operations on the application for privileged callers. They work in stub mode too, and do nothing for null.
 class WEXLORN_API KYTInteractiveApplicationProtected {
  public:
+  /// What `SetAcceleratorFilter` keeps.
   using AcceleratorFilter = int (*)(unsigned long, KYTSysWidgetEx);
+  /// Asked with the accelerator code of a key press and the window of its message.
   using Win32AcceleratorFilter = int (*)(unsigned long, HWND);
 
   /// Null before there is one.

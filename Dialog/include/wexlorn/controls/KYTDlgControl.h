@@ -79,8 +79,8 @@ class WEXLORN_API KYTDlgControl : public KYTDialog {
   /// Ignored once the control has a magnitude.
   void SetUnit(KYTDlgUnit unit);
   int GetPrecision() const;
-  /// 1 to 15 significant digits or, when `fixed`, 0 to 15 decimals. Any other number is ignored.
-  void SetPrecision(int precision, bool fixed = false);
+  /// 1 to 15 significant digits or, when `fixed` is not 0, 0 to 15 decimals. Any other number is ignored.
+  void SetPrecision(int precision, unsigned char fixed = 0);
 
   /// Tells a capture to check the control's text as a file path.
   void DefineContentsAsFilePath();

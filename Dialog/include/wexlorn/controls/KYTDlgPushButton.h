@@ -38,6 +38,6 @@ class WEXLORN_API KYTDlgPushButton : public KYTDlgControl {
 /// Operations on push buttons for privileged callers.
 class WEXLORN_API KYTDlgPushButtonProtected {
  public:
-  /// Lets the left button open the button's contextual menu.
-  static void SetContextualMenuActiveUnderLeftButton(KYTDlgPushButton* button, bool active);
+  /// Lets the left button open the button's contextual menu, when `active` is not 0.
+  static void SetContextualMenuActiveUnderLeftButton(KYTDlgPushButton* button, unsigned char active);
 };

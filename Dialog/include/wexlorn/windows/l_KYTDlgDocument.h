@@ -361,6 +361,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   BarSizes MeasureBars() const;
   FrameSizes SizeMDIFrame(const CFrameWnd& frame, const BarSizes& bars) const;
   FrameSizes SizeSingleDocumentFrame(const CFrameWnd& frame, const BarSizes& bars, bool embedded);
+  /// Places the MDI client or the single-document client area where the bars leave room.
+  void PlaceClientWindow(CWnd& client, CPoint origin, CSize size);
   void PlaceBars(const BarSizes& bars, const FrameSizes& sizes, int taskTop);
   /// The status bar's height, while it is shown.
   int StatusBarHeight() const;
@@ -381,6 +383,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   void MDIStep(bool previous);
   /// The letter of an MDI child dialog box of this document, or null.
   l_KYTDlgDialog* MDIChildOf(KYTDlgDialog* dialog) const;
+  /// The public object of a dialog box letter, or null.
+  static KYTDlgDialog* PublicDialogOf(const l_KYTDlgDialog* dialog);
   /// The MDI child dialog boxes, in the order of the children.
   std::vector<l_KYTDlgDialog*> MDIChildren() const;
   /// Switches the MDI client's drawing off, and back on with a redraw.
@@ -392,8 +396,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   /// The keys of the accelerator lists that go into the native table.
   bool IsFilteredKey(unsigned long key) const;
 
-  /// Lays out again the side bars whose length the frame layout changed, so that their rows fit it.
-  void FitSideBars();
+  /// Lays out again the bars whose length the frame layout changed from `before`, so that their rows fit it.
+  void FitBars(const std::array<CSize, kDockBarCount>& before);
   l_KYTDlgToolBar* IconBoxToolbarBelongingToAContextToolBar(l_KYTDlgToolBar* toolBar) const;
 
   std::array<std::unique_ptr<l_KYTDlgDockBar>, kDockBarCount> _dockBars;

@@ -28,7 +28,7 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
 
   /// A new frame under `parent`, which owns itself from then on; null when the system refuses its windows.
   static l_KYTDlgFloatingFrame* Make(CWnd* parent, bool noSystemMenu);
-  /// A client rectangle grown to the frame's outer rectangle.
+  /// A client rectangle grown to the frame's outer rectangle, by the frame's borders and caption at this scale.
   static void CalcBorders(CRect& rect);
   /// Sizes the frame around its tool bar.
   void RecalcLayout(BOOL notify = TRUE) override;
