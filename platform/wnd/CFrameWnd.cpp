@@ -20,6 +20,13 @@ BOOL CFrameWnd::Create(const wchar_t* className, const wchar_t* title, DWORD sty
                   SideOf(rect.top, rect.bottom), parent, menu);
 }
 
+CFrameWnd* CFrameWnd::ParentFrameOf(HWND window) {
+  for (HWND parent = ::GetParent(window); parent; parent = ::GetParent(parent)) {
+    if (auto* frame = FromHandleAs<CFrameWnd>(parent)) return frame;
+  }
+  return nullptr;
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* message) {
   if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST || !_accelerators) return FALSE;
   return ::TranslateAcceleratorW(GetSafeHwnd(), _accelerators, message) != 0;

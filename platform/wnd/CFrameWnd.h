@@ -46,6 +46,12 @@ class WEXLORN_PLATFORM_API CFrameWnd : public CWnd {
   /// Translates the keys of the accelerator table that reach the frame or one of its descendants.
   BOOL PreTranslateMessage(MSG* message) override;
 
+  /// The window in the frame that a host takes as its active view; null when there is none or it is gone.
+  CWnd* GetActiveView() const { return ::IsWindow(_activeView) ? FromHandlePermanent(_activeView) : nullptr; }
+  void SetActiveView(CWnd* view) { _activeView = view ? view->GetSafeHwnd() : nullptr; }
+  /// The nearest frame among the parents of `window`, or null.
+  static CFrameWnd* ParentFrameOf(HWND window);
+
  protected:
   /// Places the frame's client windows. The base has none.
   virtual void RecalcLayout(BOOL /*notify*/ = TRUE) {}
@@ -58,6 +64,7 @@ class WEXLORN_PLATFORM_API CFrameWnd : public CWnd {
   void FollowActivation(HWND active) const;
 
   wexlorn::UniqueAccelerators _accelerators;
+  HWND _activeView = nullptr;
   /// The caption stays active when the system deactivates the frame in favour of one of its synchronised popups.
   bool _captionStaysActive = false;
 };

@@ -179,15 +179,18 @@ TEST_F(MenuTest, EntriesTakeTheWorkbenchLookThatTheirMenuHasWhenTheyAreBuilt) {
   }
 }
 
-TEST_F(MenuTest, EveryKeyOfTheTableIsAnAcceleratorAndTheModifiersComeInOneOrder) {
+TEST_F(MenuTest, BackSpaceIsNoAcceleratorAndTheModifiersComeInOneOrder) {
   KYTDlgSubMenu* edit = SubMenu(bar, "Edit");
   auto* erase = Add<KYTDlgPushItem>(edit, "Erase", "Alt+BackSpace");
-  Add<KYTDlgPushItem>(edit, "Cut", "Shift+Ctrl+X");
-  NotificationLog log(*erase);
+  auto* cut = Add<KYTDlgPushItem>(edit, "Cut", "Shift+Ctrl+X");
+  NotificationLog erased(*erase);
+  NotificationLog log(*cut);
   Show(*document);
-  EXPECT_THAT(EntriesOf(MenuOf(*edit)), ElementsAre(L"&Erase\tAlt+BackSpace", L"&Cut\tCtrl+Shift+X"));
+  EXPECT_THAT(EntriesOf(MenuOf(*edit)), ElementsAre(L"&Erase", L"&Cut\tCtrl+Shift+X"));
   keyboard.Press({VK_MENU, VK_BACK});
+  keyboard.Press({VK_CONTROL, VK_SHIFT, 'X'});
   EXPECT_THAT(log.Take(), ElementsAre(kActivate));
+  EXPECT_THAT(erased.Take(), IsEmpty());
 }
 
 TEST_F(MenuTest, ChoosingARadioItemUnchecksTheCheckedOneOfItsGroupOnly) {

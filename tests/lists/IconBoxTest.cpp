@@ -16,8 +16,10 @@
 namespace wexlorn::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kSelect = "KYTDlgIconBoxSelectNotification";
 constexpr const char* kModify = "KYTDlgIconBoxModifyNotification";
@@ -177,17 +179,18 @@ TEST_F(IconBoxTest, TheButtonUnderTheCursorInAnOpenPaletteIsHighlighted) {
   EXPECT_EQ(PixelAt(corner), before);
 }
 
-TEST_F(IconBoxTest, EscapeAndAReleaseOutsideCloseThePaletteWithoutAChoice) {
+TEST_F(IconBoxTest, ThePaletteLeavesTheKeysWhereTheyWereAndAReleaseOutsideClosesItWithoutAChoice) {
+  auto* editor = new KYTDlgEditor(dialog, "Name");
   NotificationLog log(*box);
+  NotificationLog typed(*editor);
   Show(*dialog);
+  mouse.Click(*editor);
+  ASSERT_EQ(GetFocus(), HandleOf(*editor));
+  typed.Take();
 
   OpenPalette();
-  keyboard.Press(VK_ESCAPE);
-  EXPECT_FALSE(PaletteShows());
-  EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_TRUE(dialog->GetVisibility() == KYTDlgShow);
-
-  OpenPalette();
+  EXPECT_EQ(GetFocus(), HandleOf(*editor));
+  EXPECT_THAT(typed.Take(), Not(Contains("KYTDlgEditFocusOutNotification")));
   mouse.Click(Place(HandleOf(*dialog), POINT{2, 2}));
   EXPECT_FALSE(PaletteShows());
   EXPECT_EQ(GetCapture(), nullptr);
@@ -416,7 +419,7 @@ TEST_F(TornOffPaletteTest, DraggedOutByItsGripItFloatsAsAToolBarThatClosingBring
   RECT iconBox{};
   GetWindowRect(HandleOf(*box), &iconBox);
   EXPECT_LE(std::abs(shown.left - (iconBox.right - 3)), 2);
-  keyboard.Press(VK_ESCAPE);
+  mouse.Click(Place(HandleOf(*box), POINT{2, 2}));
   EXPECT_FALSE(IsWindowVisible(Palette()));
   EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
 
@@ -546,7 +549,7 @@ TEST_F(TornOffPaletteTest, InAToolBarMovedToTheLeftThePaletteOpensAsARow) {
   GetWindowRect(HandleOf(*order->GetChildFromChildNumber(1)), &second);
   EXPECT_EQ(second.top, first.top);
   EXPECT_GT(second.left, first.left);
-  keyboard.Press(VK_ESCAPE);
+  mouse.Click(Place(HandleOf(*order), POINT{2, 2}));
 }
 
 // With the switch, a palette taken out of its dock bar stays in its icon box when it closes, unless tool bars are
@@ -600,7 +603,7 @@ TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox
   GetWindowRect(palette, &frame);
   // Only the margin lies before the first button: no room for a grip.
   EXPECT_LE(button.left - frame.left, 5);
-  keyboard.Press(VK_ESCAPE);
+  mouse.Click(Place(HandleOf(*dialog), POINT{2, 2}));
   EXPECT_FALSE(IsWindowVisible(palette));
 }
 

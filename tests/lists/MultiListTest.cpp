@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "platform/wnd/CFrameWnd.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/CapturedOutput.h"
 #include "tests/support/Input.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Rig.h"
 #include "wexlorn/bars/KYTDlgContextualMenu.h"
 #include "wexlorn/bars/KYTDlgMenuItem.h"
+#include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/Payload.h"
 
@@ -142,6 +144,58 @@ TEST_F(MultiListTest, ChangesReachTheRowsAtTheUpdateAndTheSelectionStaysWithItsL
     EXPECT_EQ(SendMessageW(native, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), cases[k].selectedRow);
     EXPECT_EQ(SendMessageW(native, LVM_GETSELECTEDCOUNT, 0, 0), 1);
   }
+}
+
+TEST_F(MultiListTest, AColumnTakesTheWidthOfItsWidestTextBehindThousandsOfLongerButNarrowerOnes) {
+  auto* list = new KYTDlgMultiList(dialog, "Names", 0);
+  const std::wstring wide(10, L'W');
+  std::vector<KYTUnicodeString> texts(2500, KYTUnicodeString(std::wstring(20, L'i')));
+  texts.emplace_back(wide);
+  list->SetColumnItems(0, texts.data(), static_cast<int>(texts.size()));
+  Show(*dialog);
+
+  const HWND native = HandleOf(*list);
+  const HDC dc = GetDC(native);
+  const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(native, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(dc, before);
+  ReleaseDC(native, dc);
+  EXPECT_GT(SendMessageW(native, LVM_GETCOLUMNWIDTH, 0, 0), size.cx);
+}
+
+TEST_F(MultiListTest, AListThatLosesTheKeysLeavesItsMainWindowWithoutActiveView) {
+  auto* main = new KYTDlgDocument(application.get(), "Main");
+  auto* list = new KYTDlgMultiList(main, "Files", 0);
+  auto* other = new KYTDlgMultiList(main, "Others", 0);
+  Show(*main);
+  CFrameWnd* frame = CFrameWnd::ParentFrameOf(HandleOf(*list));
+  ASSERT_NE(frame, nullptr);
+  SetFocus(HandleOf(*list));
+  frame->SetActiveView(CWnd::FromHandlePermanent(HandleOf(*list)));
+  ASSERT_NE(frame->GetActiveView(), nullptr);
+  SetFocus(HandleOf(*other));
+  EXPECT_EQ(frame->GetActiveView(), nullptr);
+  delete main;
+}
+
+TEST_F(MultiListTest, OnTheOlderImagePathTheSortedTitleShowsItsArrowAsABitmapOfTheScreen) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  ASSERT_FALSE(l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated());
+  auto* list = MakeList("Files", KYTDlgLstAutoSort, {"b", "a", "c"});
+  Show(*dialog);
+  mouse.Click(Title(*list, 0));
+  const HWND header = reinterpret_cast<HWND>(SendMessageW(HandleOf(*list), LVM_GETHEADER, 0, 0));
+  HDITEMW item{};
+  item.mask = HDI_FORMAT | HDI_BITMAP;
+  ASSERT_TRUE(WaitUntil([&] {
+    SendMessageW(header, HDM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return (item.fmt & HDF_BITMAP) != 0;
+  }));
+  BITMAP bitmap{};
+  ASSERT_EQ(GetObjectW(item.hbm, sizeof(bitmap), &bitmap), static_cast<int>(sizeof(bitmap)));
+  EXPECT_EQ(bitmap.bmBits, nullptr) << "a device-dependent bitmap has no pixels of its own in reach";
+  EXPECT_GT(bitmap.bmWidth, 0);
 }
 
 TEST_F(MultiListTest, TheDividerOfAHiddenColumnOffersNoResizing) {

@@ -317,12 +317,15 @@ TEST(SelectorListReplay, AFileChosenUnderACaptureRootReplaysUnderTheReplayRoot) 
               AllOf(HasSubstr("_text= D:\\Replayed\\b.txt"), HasSubstr("[1 ]"), Not(HasSubstr("RECORD ERROR"))));
 }
 
-/// Drags from below the last line of a list, and prints the contextual line that the drag names.
-void DragFromNoLine() {
+/// Drags from below the last line of a list, or with EMPTY_LINE from its second line, which is empty, and prints the
+/// contextual line that the drag names.
+void DragFromNoLineOrAnEmptyOne() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
   auto* list = new KYTDlgSelectorList(dialog, "Fruits");
   list->SetLine(KYTUnicodeString("apple"));
+  const bool emptyLine = std::getenv("EMPTY_LINE") != nullptr;
+  if (emptyLine) list->SetLine(KYTUnicodeString(""));
   std::string heard;
   dialog->AddCallback(list, Pooled<KYTDlgDragButtonNotification>(),
                       [&] { heard = "line " + std::to_string(list->GetContextualLine()); });
@@ -331,20 +334,29 @@ void DragFromNoLine() {
     Show(*dialog);
     RECT client{};
     GetClientRect(HandleOf(*list), &client);
-    const POINT from{client.right / 2, client.bottom - 4};
+    const POINT from = emptyLine ? MiddleOfLine(*list, 1) : POINT{client.right / 2, client.bottom - 4};
     mouse.Drag(Place(*list, from), Place(*list, POINT{from.x + 8, from.y - 8}));
   }
   ASSERT_TRUE(WaitUntil([&] { return !heard.empty(); }));
   std::printf("[%s]", heard.c_str());
 }
 
-TEST(SelectorListReplay, ADragFromNoLineReplaysAsNoLineWithoutAnError) {
-  const std::string record = (TempFolder() / "record").string();
-  EXPECT_THAT(RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, DragFromNoLine).output, HasSubstr("[line -1]"));
-  const Variables replay = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
-  EXPECT_THAT(RunInChild({.variables = replay}, DragFromNoLine).output,
-              AllOf(HasSubstr("_contextualLine= -1"), HasSubstr("[line -1]"), Not(HasSubstr("RECORD ERROR")),
-                    Not(HasSubstr("Aborting"))));
+TEST(SelectorListReplay, ADragReplaysFromNoLineOrFromAnEmptyLineAsItWasRecorded) {
+  struct Case {
+    Variables variables;
+    const char* line;
+  };
+  for (const Case& each : {Case{{}, "[line -1]"}, Case{{{"EMPTY_LINE", "1"}}, "[line 1]"}}) {
+    const std::string record = (TempFolder() / "record").string();
+    Variables capture = each.variables;
+    capture["KYTRECORDCAPTURE"] = record;
+    EXPECT_THAT(RunInChild({.variables = capture}, DragFromNoLineOrAnEmptyOne).output, HasSubstr(each.line));
+    Variables replay = each.variables;
+    replay.merge(Variables{{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}});
+    EXPECT_THAT(RunInChild({.variables = replay}, DragFromNoLineOrAnEmptyOne).output,
+                AllOf(HasSubstr(each.line), Not(HasSubstr("RECORD ERROR")), Not(HasSubstr("Aborting"))))
+        << each.line;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(TreeTest, AClickOnEmptySpaceDeselectsAllAndARightClickKeepsASelectionThat
   mouse.Click(Place(*tree, POINT{client.right / 2, client.bottom - 5}));
   EXPECT_THAT(Take(), ElementsAre("unselect all"));
   EXPECT_FALSE(a->IsSelected() || b->IsSelected());
+}
+
+TEST_F(TreeTest, ATreeWithoutItsWindowAnswersNullAndLeavesItemsAsTheyAre) {
+  KYTDlgTreeItem* parent = Insert("parent");
+  KYTDlgTreeItem* child = Insert("child", parent);
+  auto* hidden = new KYTDlgDialog(application.get(), "Hidden", KYTDlgWndNoButton);
+  auto* unbuilt = new KYTDlgTree(hidden, "Unbuilt");
+
+  EXPECT_EQ(unbuilt->GetParentItem(child), nullptr);
+  unbuilt->SelectItem(child, 1);
+  EXPECT_FALSE(child->IsSelected());
+  EXPECT_EQ(tree->GetParentItem(child), parent);
+  delete hidden;
+}
+
+TEST_F(TreeTest, TheTreeWindowKeepsTheFontThatTheSystemGivesIt) {
+  EXPECT_NE(reinterpret_cast<HFONT>(SendMessageW(HandleOf(*tree), WM_GETFONT, 0, 0)), l_KYTDialog::hFont);
 }
 
 TEST_F(TreeTest, ASelectedItemIsDrawnInTheInverseOfItsColourOnTheHighlight) {

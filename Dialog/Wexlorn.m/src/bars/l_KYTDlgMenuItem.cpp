@@ -106,8 +106,8 @@ void l_KYTDlgMenuItem::ComposeDisplayText() {
     if (document) document->RemoveAccelerator(GetID());
   }
   unsigned long windowsCode = 0;
-  // Any key of the table is taken, from its first, BackSpace: only a key outside the table gives no accelerator.
-  if (const int key = code != 0 ? AcceleratorToWindowsLikeAccelerator(code, windowsCode) : -1; key >= 0) {
+  // The table's first key, BackSpace, is no accelerator: an editor that has the keys needs it for its own.
+  if (const int key = code != 0 ? AcceleratorToWindowsLikeAccelerator(code, windowsCode) : 0; key > 0) {
     shown += L'\t';
     shown += AcceleratorToString(code).View();
     if (document) document->AddAccelerator(windowsCode, GetID());

@@ -85,18 +85,16 @@ KYTRawCollPV* KYTDlgTree::GetSelectedItem() const {
   return _letter ? Letter()->GetSelectedItem() : new KYTRawCollPV;
 }
 
-// An item and its data stay in the model when the window goes, so what reads or writes them needs no window; what
-// shows or counts needs it.
 KYTDlgTreeItem* KYTDlgTree::GetParentItem(KYTDlgTreeItem* item) const {
-  return _letter && item ? item->GetParent() : nullptr;
+  return _letter ? Letter()->GetParentItem(item) : nullptr;
 }
 
 KYTBaseUnknown* KYTDlgTree::GetItemData(KYTDlgTreeItem* item) const {
-  return _letter && item ? item->GetData() : nullptr;
+  return _letter ? Letter()->GetItemData(item) : nullptr;
 }
 
 void KYTDlgTree::SetItemData(KYTDlgTreeItem* item, KYTBaseUnknown* data) {
-  if (_letter && item) item->SetData(data);
+  if (_letter) Letter()->SetItemData(item, data);
 }
 
 int KYTDlgTree::GetCount() const {

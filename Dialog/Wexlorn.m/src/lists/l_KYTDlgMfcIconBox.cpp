@@ -317,9 +317,6 @@ void l_KYTDlgMfcIconBoxOpen::Open(UINT keys, CPoint screenPoint, bool pressOnHan
   if (!_open || !GetSafeHwnd()) return;
   ::SetCursor(LoadCursorW(nullptr, IDC_ARROW));
   SetHotPaletteButton(nullptr);
-  // Escape reaches the palette through the keyboard focus, which goes back when it closes.
-  _focusBefore = ::GetFocus();
-  SetFocus();
 }
 
 void l_KYTDlgMfcIconBoxOpen::EndOpen() {
@@ -328,8 +325,6 @@ void l_KYTDlgMfcIconBoxOpen::EndOpen() {
   _hot = nullptr;
   SetHotPaletteButton(nullptr);
   if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
-  const HWND focusBefore = std::exchange(_focusBefore, nullptr);
-  if (::GetFocus() == GetSafeHwnd()) ::SetFocus(IsWindow(focusBefore) ? focusBefore : _button.GetSafeHwnd());
 }
 
 void l_KYTDlgMfcIconBoxOpen::ApplyClosingRule() {
@@ -362,15 +357,6 @@ void l_KYTDlgMfcIconBoxOpen::OnCancelMode() {
 
 void l_KYTDlgMfcIconBoxOpen::OnCaptureChanged(HWND next) {
   if (_open && next != GetSafeHwnd()) Cancel();
-}
-
-// Escape must close the palette before the window around takes it for its own.
-BOOL l_KYTDlgMfcIconBoxOpen::PreTranslateMessage(MSG* message) {
-  if (!_open || message->message != WM_KEYDOWN || message->wParam != VK_ESCAPE) {
-    return l_KYTDlgMfcCommonClass::PreTranslateMessage(message);
-  }
-  Cancel();
-  return TRUE;
 }
 
 void l_KYTDlgMfcIconBoxOpen::OnLButtonDown(UINT keys, CPoint point) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/wnd/CFrameWnd.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinnerEdit.h"
 #include "wexlorn/graphics/KBITMAP.h"
@@ -281,6 +282,7 @@ void l_KYTDlgMfcMultiList::OnSetFocus(HWND previous) {
 void l_KYTDlgMfcMultiList::OnKillFocus(HWND next) {
   _focusFromSpinner = false;
   CListCtrl::OnKillFocus(next);
+  if (CFrameWnd* frame = CFrameWnd::ParentFrameOf(GetSafeHwnd())) frame->SetActiveView(nullptr);
   if (IsChild(next)) return;
   RepaintFocusedAndSelectedRows();
 }

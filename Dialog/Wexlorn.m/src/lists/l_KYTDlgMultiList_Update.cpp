@@ -1,7 +1,5 @@
 // Building the window, and carrying the model's changes to it.
 
-#include <gdiplus.h>
-
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -9,8 +7,10 @@
 
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
+#include "wexlorn/graphics/KBITMAP.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
-#include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
+#include "wexlorn/graphics/l_KYTDlgBmp.h"
+#include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
 #include "wexlorn/lists/l_KYTDlgMfcMultiList.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
@@ -29,8 +29,6 @@ constexpr int kBorder = 4;
 constexpr int kLargestTotalWidth = 32763;
 constexpr int kDefaultVisibleCharacters = 10;
 constexpr int kMostVisibleCharacters = 255;
-/// How many of a column's longest texts are measured at most; beyond, the widest so far stands.
-constexpr int kMostMeasuredTexts = 2000;
 
 /// The dialog boxes of the host applications whose one-line lists grow to show a horizontal scroll bar.
 constexpr std::array<std::string_view, 2> kGrowingHostDialogs = {"PropertyDialog", "FilterDialog"};
@@ -44,16 +42,19 @@ struct SortArrows {
   UniqueBitmap down;
 };
 
+/// A look image against the window's colour, as a bitmap of the screen's format.
 HBITMAP ArrowFrom(const char* key) {
   const KYTString name = l_KYTDlgRsc::GetString(key, "");
   if (name.IsEmpty()) return nullptr;
-  const Ref<l_KYTDlgBitmap> image =
-      Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name)));
-  Gdiplus::Bitmap* pixels = image ? image->GetGdiplusImage(l_KYTDlgBitmap::kOpaqueBackground) : nullptr;
-  HBITMAP bitmap = nullptr;
-  const COLORREF window = GetSysColor(COLOR_WINDOW);
-  if (pixels) pixels->GetHBITMAP(Gdiplus::Color(GetRValue(window), GetGValue(window), GetBValue(window)), &bitmap);
-  return bitmap;
+  const UniqueScreenDC screen(GetDC(nullptr));
+  const DlgRGB window = DlgRGB::From(GetSysColor(COLOR_WINDOW));
+  KBITMAP* image = nullptr;
+  int width = 0;
+  int height = 0;
+  l_KYTDlgBmp::ReadBmp(name, screen, &image, nullptr, nullptr, nullptr, nullptr, &window, nullptr, width, height);
+  const BITMAPINFO* info = image ? image->GetInfo() : nullptr;
+  if (!info) return nullptr;
+  return CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, image->GetPixels().data(), info, DIB_RGB_COLORS);
 }
 
 const SortArrows& Arrows() {
@@ -113,7 +114,8 @@ int l_KYTDlgMultiList::StringWidth(const KYTUnicodeString& text) const {
 }
 
 // The widest text is sought among the longest ones first: a text cannot be wider than its length in the font's widest
-// character, so the search stops as soon as no remaining text could beat the widest so far.
+// character, so the search stops as soon as no remaining text could beat the widest so far. Every other text is
+// measured, in one context with the font selected once, which keeps a fill of 100,000 lines as quick as without it.
 int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
   const size_t index = static_cast<size_t>(column);
   if (index < _textWidths.size() && _textWidths[index] > 0) {
@@ -143,15 +145,13 @@ int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
     if (byLength.size() <= length) byLength.resize(length + 1);
     byLength[length].push_back(cell.get());
   }
-  int measured = 0;
-  for (size_t length = byLength.size(); length-- > 0 && measured < kMostMeasuredTexts;) {
+  for (size_t length = byLength.size(); length-- > 0;) {
     if (static_cast<int>(length) * widestCharacter + kCellMargin <= widest - icons) break;
     for (const ListItem* cell : byLength[length]) {
       SIZE size{};
       const KYTUnicodeString& text = cell->GetText();
       GetTextExtentPoint32W(dc.GetSafeHdc(), text.c_str(), text.GetLengthInChar(), &size);
       widest = std::max(widest, static_cast<int>(size.cx) + kCellMargin + iconOf(*cell));
-      if (++measured >= kMostMeasuredTexts) break;
     }
   }
   return std::max(widest, icons ? icons + kCellMargin : 0);

@@ -57,11 +57,10 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
   }
   const int saved = l_KYTDlgControl::SaveState(notification, stream);
   if (saved != KYTRecord::kSaved) return KYTRecord::kNotSaved;
-  // A drag from no line records an empty text, which its replay reads as no line.
-  if (IsOneOf<KYTDlgDragButtonNotification>(notification)) {
-    const int line = GetContextualLine();
-    SaveValues(stream, line >= 0 && line < GetLineCount() ? CaptureText(_lines[static_cast<size_t>(line)].text, false)
-                                                          : KYTUnicodeString());
+  // A drag from no line records no text, so that a drag from a line whose text is empty stays a drag from that line.
+  const int line = GetContextualLine();
+  if (IsOneOf<KYTDlgDragButtonNotification>(notification) && line >= 0 && line < GetLineCount()) {
+    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text, false));
   }
   return KYTRecord::kSaved;
 }
@@ -132,9 +131,12 @@ int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notif
   TraceRestoreDetail("x = %d y = %d   PossibleEffects = %d\n", drag->x, drag->y, effects);
   TraceRestoreDetail("CurrentEffect = %d KeyModifier = %d\n", effect, keys);
 
-  const auto recorded = Restored<KYTUnicodeString>(stream);
+  // A drag from no line has no text in its record. Records that gave it an empty text read as no line too, unless the
+  // list has an empty line.
+  const bool fromLine = stream.GetRemainingCount() > 0;
+  const auto recorded = fromLine ? Restored<KYTUnicodeString>(stream) : KYTUnicodeString();
   const KYTUnicodeString text = ReplayText(recorded, false);
-  const int line = text.IsEmpty() ? -1 : IndexOf(text);
+  const int line = fromLine ? IndexOf(text) : -1;
   _contextualLine = line + 1;
   TraceRestoreDetail("_text= %s _contextualLine= %d\n", text.ConvertToChar(), GetContextualLine());
   ShowReplayBubble(*this, "Drag : " + text);
@@ -143,8 +145,8 @@ int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notif
 }
 
 int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notification) {
-  TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
   RestorePayload(*this, stream);
+  TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
   const auto recorded = Restored<KYTUnicodeString>(stream);
   const KYTUnicodeString text = ReplayText(recorded, true);
   const int line = IndexOf(text);

@@ -26,9 +26,21 @@ KYTDlgTreeItem* l_KYTDlgTree::InsertItem(const KYTUnicodeString& text, KYTDlgTre
 }
 
 void l_KYTDlgTree::SelectItem(KYTDlgTreeItem* item, bool select) {
-  if (!item) return;
+  if (!item || !Tree()) return;
   item->SetSelected(select);
-  if (select && Tree() && !Tree()->GetAnchor()) Tree()->SetAnchor(item->GetNativeEntry());
+  if (select && !Tree()->GetAnchor()) Tree()->SetAnchor(item->GetNativeEntry());
+}
+
+KYTDlgTreeItem* l_KYTDlgTree::GetParentItem(const KYTDlgTreeItem* item) const {
+  return item && Tree() ? item->GetParent() : nullptr;
+}
+
+KYTBaseUnknown* l_KYTDlgTree::GetItemData(const KYTDlgTreeItem* item) const {
+  return item && Tree() ? item->GetData() : nullptr;
+}
+
+void l_KYTDlgTree::SetItemData(KYTDlgTreeItem* item, KYTBaseUnknown* data) {
+  if (item && Tree()) item->SetData(data);
 }
 
 KYTRawCollPV* l_KYTDlgTree::GetSelectedItem() const {
@@ -67,7 +79,6 @@ void l_KYTDlgTree::Build() {
     SetRectY(1);
     auto& tree = MakeWindow<l_KYTDlgMfcTree>(this);
     tree.Create(kTreeStyle, CRect(1, 1, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID());
-    tree.SetFont(hFont, FALSE);
     MakeDropTarget();
     SetUpdateStateFlag(Change::Size | Change::Visibility);
     Advise(GetCreateNotification());

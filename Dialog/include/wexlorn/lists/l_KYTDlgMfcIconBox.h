@@ -69,7 +69,6 @@ class WEXLORN_API l_KYTDlgMfcIconBoxOpen : public l_KYTDlgMfcCommonClass<CWnd> {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
-  BOOL PreTranslateMessage(MSG* message) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnPaint() override;
   void OnLButtonDown(UINT keys, CPoint point) override;
@@ -96,7 +95,6 @@ class WEXLORN_API l_KYTDlgMfcIconBoxOpen : public l_KYTDlgMfcCommonClass<CWnd> {
 
   l_KYTDlgMfcIconBox& _button;
   HWND _hot = nullptr;
-  HWND _focusBefore = nullptr;
   bool _open = false;
   bool _firstRelease = false;
 };

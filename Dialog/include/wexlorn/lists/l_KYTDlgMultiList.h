@@ -84,6 +84,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
 
   // The model
 
+  /// Prints nothing: a derived list may print its model.
+  virtual void Dump() {}
   virtual void SetColumnVisibility(int column, unsigned long visibility);
   virtual unsigned long GetColumnVisibility(int column) const;
   virtual void ReorderColumns(const int* order, int count, int start);
@@ -120,9 +122,12 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual bool IsRowEditable(int line) const;
   virtual bool IsColumnEditable(int column) const;
   bool IsCellEditable(int line, int column) const { return IsRowEditable(line) || IsColumnEditable(column); }
+  /// Do nothing: the widths and heights follow from the texts when the list is next updated.
+  virtual void updateColumnMaxWidth(int /*column*/, int /*width*/) {}
+  virtual void updateColumnMaxHeight(KYTUnicodeString /*text*/, int /*column*/) {}
   /// The column object; a column outside the model gives the nearest one.
-  Column& COLUMN(int column);
-  const Column& COLUMN(int column) const;
+  virtual Column& COLUMN(int column);
+  virtual const Column& COLUMN(int column) const;
   int GetColumnTitleCount() const { return static_cast<int>(_titles.size()); }
 
   /// Appends columns up to `column`, with default attributes; the last one takes `hasIcons`.

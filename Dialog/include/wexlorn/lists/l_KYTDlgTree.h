@@ -17,6 +17,12 @@ class WEXLORN_API l_KYTDlgTree : public l_KYTDlgControl {
   KYTDlgTreeItem& GetRoot() { return _root; }
   KYTDlgTreeItem* InsertItem(const KYTUnicodeString& text, KYTDlgTreeItem* parent, KYTDlgTreeItem* after);
   void SelectItem(KYTDlgTreeItem* item, bool select);
+  /// Like the operations below, answers null or does nothing without the tree window.
+  KYTDlgTreeItem* GetParentItem(const KYTDlgTreeItem* item) const;
+  /// Adds a reference for the caller.
+  KYTBaseUnknown* GetItemData(const KYTDlgTreeItem* item) const;
+  /// Releases the old data and takes over one reference of the new.
+  void SetItemData(KYTDlgTreeItem* item, KYTBaseUnknown* data);
   KYTRawCollPV* GetSelectedItem() const;
   int GetCount() const;
   void Invalidate();
