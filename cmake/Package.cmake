@@ -1,5 +1,7 @@
 # What ships: both DLLs with the runtime DLLs that they load, their import libraries, the public headers, the
-# resources, and a CMake package that finds them relative to itself. `./dev package` zips it from the release build.
+# resources, the toolchain file that a host compiles with, the documents, and a CMake package that finds them
+# relative to itself.
+# `./dev package` zips it from the release build.
 include(CMakePackageConfigHelpers)
 
 # The names under which a host links, here as in the package.
@@ -13,12 +15,14 @@ install(TARGETS WexlornPlatform Wexlorn EXPORT WexlornTargets
         RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
 install(FILES ${WEXLORN_RUNTIME_DLLS} DESTINATION bin)
 install(DIRECTORY Dialog/resources DESTINATION bin)
+install(FILES README.md DESTINATION doc)
+install(DIRECTORY docs/ DESTINATION doc/docs)
 install(DIRECTORY Dialog/include/ DESTINATION include)
 install(DIRECTORY platform DESTINATION include FILES_MATCHING PATTERN *.h PATTERN Precompiled.h EXCLUDE)
 install(EXPORT WexlornTargets NAMESPACE Wexlorn:: DESTINATION ${_package_files})
 write_basic_package_version_file(WexlornConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES cmake/WexlornConfig.cmake ${PROJECT_BINARY_DIR}/WexlornConfigVersion.cmake cmake/Manifest.rc
-              cmake/Application.manifest DESTINATION ${_package_files})
+              cmake/Application.manifest cmake/Toolchain.cmake DESTINATION ${_package_files})
 
 # Installing builds only what it installs, not the tests.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

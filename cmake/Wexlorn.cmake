@@ -44,6 +44,11 @@ function(wexlorn_own_target target)
   target_link_options(${target} PRIVATE LINKER:--exclude-all-symbols)
 endfunction()
 
+# The package's function, for the examples that call it. Here every program is built into bin/, beside the DLLs, the
+# runtime DLLs and the resources, so there is nothing to copy.
+function(wexlorn_copy_runtime target)
+endfunction()
+
 # Adds every source file of the calling folder to `target`.
 function(wexlorn_folder_sources target)
   file(GLOB sources CONFIGURE_DEPENDS *.cpp)

@@ -42,7 +42,7 @@ KYTDlgIconBox* AddIconBox(KYTDlgDialog& page, KYTDlgLabel* said, short column, c
 
 void FillIconBoxes(KYTDlgDialog& page) {
   auto* said = new KYTDlgLabel(&page, "Said");
-  said->SetTitle("Press the triangle of an icon box, or anywhere on Run mode, and choose in the palette.");
+  said->SetTitle("Press the lower right corner of an icon box, or anywhere on Run mode, and choose in the palette.");
   said->SetGridConstraints(0, 0, 4, 1, KYTDlgGridLeft | KYTDlgGridRight);
 
   AddIconBox<KYTDlgPushButton>(page, said, 0, "Order",

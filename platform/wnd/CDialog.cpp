@@ -27,6 +27,10 @@ BOOL CDialog::CreateEmpty(DWORD style, std::wstring_view caption, HWND owner) {
   if (GetSafeHwnd()) return FALSE;
   const std::vector<wchar_t> words = MakeTemplate(style, caption);
   const CreationScope scope(*this);
-  return ::CreateDialogIndirectParamW(AfxGetInstanceHandle(), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
-                                      Decline, 0) != nullptr;
+  if (::CreateDialogIndirectParamW(AfxGetInstanceHandle(), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
+                                   Decline, 0)) {
+    return TRUE;
+  }
+  OnCreateRefused();
+  return FALSE;
 }

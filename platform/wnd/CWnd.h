@@ -100,7 +100,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   BOOL Create(const wchar_t* className, const wchar_t* title, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style, const CRect& rect,
                 CWnd* parent, UINT id = 0, void* parameter = nullptr);
-  /// Creates a window of any class. When that fails, PostNcDestroy has run once.
+  /// Creates a window of any class. When that fails, OnCreateRefused and then PostNcDestroy have run once.
   BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style, int x, int y, int width,
                 int height, HWND parent, HMENU menuOrId, void* parameter = nullptr);
   virtual BOOL DestroyWindow();
@@ -171,6 +171,9 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
   virtual BOOL PreCreateWindow(CREATESTRUCTW& creation);
   /// The last call after the window is gone; an object that owns itself deletes itself here.
   virtual void PostNcDestroy() {}
+  /// The window could not be made: the system refused it, as it does when handles or memory run out, or
+  /// PreCreateWindow cancelled it. Called before PostNcDestroy, and for dialogs from a template too.
+  virtual void OnCreateRefused() {}
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   /// Calls the message's handler; false when there is none. Override it for the messages that have none below.

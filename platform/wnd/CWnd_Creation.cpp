@@ -123,6 +123,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* titl
   }
   if (!alive) return FALSE;
   Unbind();
+  OnCreateRefused();
   PostNcDestroy();
   return FALSE;
 }

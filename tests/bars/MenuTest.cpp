@@ -18,6 +18,7 @@
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
+#include "wexlorn/bars/l_KYTDlgMenuItem.h"
 #include "wexlorn/bars/l_KYTDlgMfcMenu.h"
 #include "wexlorn/lists/KYTDlgIconBox.h"
 #include "wexlorn/replay/Payload.h"
@@ -166,6 +167,17 @@ TEST_F(MenuTest, ACheckItemsAcceleratorTogglesItOnceAndSurvivesARetitleAndASibli
   EXPECT_FALSE(GetMenuState(MenuOf(*view), id, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+TEST_F(MenuTest, EntriesTakeTheWorkbenchLookThatTheirMenuHasWhenTheyAreBuilt) {
+  KYTDlgSubMenu* start = SubMenu(bar, "Start");
+  auto* open = Add<KYTDlgPushItem>(start, "Open");
+  auto* separator = new KYTDlgSeparatorItem(start, "Line");
+  start->SetStyle(KYTDlgSubMenu::Style(KYTDlgMnuWorkBench));
+  Show(*document);
+  for (KYTDialog* item : std::initializer_list<KYTDialog*>{open, separator}) {
+    EXPECT_TRUE(static_cast<l_KYTDlgMenuItem*>(item->GetLetterObject())->GetRecord().workBench) << item->GetName();
+  }
+}
+
 TEST_F(MenuTest, EveryKeyOfTheTableIsAnAcceleratorAndTheModifiersComeInOneOrder) {
   KYTDlgSubMenu* edit = SubMenu(bar, "Edit");
   auto* erase = Add<KYTDlgPushItem>(edit, "Erase", "Alt+BackSpace");
@@ -227,6 +239,23 @@ TEST_F(MenuTest, AnEntryOfAnotherMenuIsNeitherMeasuredNorDrawn) {
   EXPECT_EQ(measure.itemHeight, 0U);
 }
 
+// An entry is measured as the library measures every text: on the older image path its whole display text, the marks
+// of its mnemonic included, beside an icon column on each side.
+TEST_F(MenuTest, OnTheOlderImagePathAnEntryMeasuresItsWholeDisplayText) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  int side = 24;
+  KYTDlgMenuItemData record;
+  record.iconWidth = &side;
+  record.iconHeight = &side;
+  record.displayText = KYTUnicodeString("&Open\tCtrl+O");
+  MEASUREITEMSTRUCT measure{};
+  measure.CtlType = ODT_MENU;
+  measure.itemData = reinterpret_cast<ULONG_PTR>(&record);
+  ASSERT_TRUE(l_KYTDlgMfcMenu::MeasureEntry(measure));
+  EXPECT_EQ(static_cast<int>(measure.itemWidth),
+            l_KYTDialog::SizeOfText(record.displayText, l_KYTDialog::hFontMenu).cx + 2 * side);
+}
+
 TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
   WriteTempFile("icons/Wide.bmp", PaletteBmp(30));
   RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"KYTGraphicPath", (TempFolder() / "icons").string()});
@@ -242,49 +271,82 @@ TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
   EXPECT_EQ(height, 30);
 }
 
-TEST_F(MenuTest, TheOlderImagePathDrawsTheCheckMarkOfAnEntryWithoutIconInAFrame) {
-  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
-  int width = 24;
-  int height = 24;
-  KYTDlgMenuItemData record;
-  record.iconWidth = &width;
-  record.iconHeight = &height;
-  record.displayText = KYTUnicodeString("Grid");
-  const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 24);
-  ReleaseDC(nullptr, screen);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
-  const auto draw = [&](UINT state) {
+/// An entry record of a menu whose icon column is `side` square, drawn on a bitmap of the screen's format.
+class EntryCanvas {
+ public:
+  EntryCanvas(int side, int height) : _side(side), _height(height) {
+    _record.iconWidth = &_side;
+    _record.iconHeight = &_side;
+    _record.displayText = KYTUnicodeString("Grid");
+    const HDC screen = GetDC(nullptr);
+    _dc = CreateCompatibleDC(screen);
+    _bitmap = CreateCompatibleBitmap(screen, kWidth, height);
+    ReleaseDC(nullptr, screen);
+    _former = SelectObject(_dc, _bitmap);
+  }
+  ~EntryCanvas() {
+    SelectObject(_dc, _former);
+    DeleteObject(_bitmap);
+    DeleteDC(_dc);
+  }
+  EntryCanvas(const EntryCanvas&) = delete;
+  EntryCanvas& operator=(const EntryCanvas&) = delete;
+
+  void Draw(UINT state) {
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_MENU;
     item.itemState = state;
-    item.hDC = dc;
-    item.rcItem = {0, 0, 120, 24};
-    item.itemData = reinterpret_cast<ULONG_PTR>(&record);
+    item.hDC = _dc;
+    item.rcItem = {0, 0, kWidth, _height};
+    item.itemData = reinterpret_cast<ULONG_PTR>(&_record);
     EXPECT_TRUE(l_KYTDlgMfcMenu::DrawEntry(item));
-    std::vector<COLORREF> column;
-    for (int y = 0; y < 24; ++y) {
-      for (int x = 0; x < width - 3; ++x) column.push_back(GetPixel(dc, x, y));
-    }
-    return column;
-  };
-  const std::vector<COLORREF> unchecked = draw(0);
-  const std::vector<COLORREF> checked = draw(ODS_CHECKED);
-  EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
-  EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_BTNSHADOW));
-  // The mark itself lies inside the frame.
-  int marked = 0;
-  for (int y = 3; y < 21; ++y) {
-    for (int x = 3; x < width - 6; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y * (width - 3) + x);
-      marked += checked[at] != unchecked[at];
-    }
   }
-  EXPECT_GT(marked, 0);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  COLORREF At(int x, int y) const { return GetPixel(_dc, x, y); }
+  /// The pixels of a rectangle, row after row.
+  std::vector<COLORREF> Pixels(int left, int top, int right, int bottom) const {
+    std::vector<COLORREF> pixels;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) pixels.push_back(At(x, y));
+    }
+    return pixels;
+  }
+
+ private:
+  static constexpr int kWidth = 120;
+  int _side;
+  int _height;
+  KYTDlgMenuItemData _record;
+  HDC _dc = nullptr;
+  HBITMAP _bitmap = nullptr;
+  HGDIOBJ _former = nullptr;
+};
+
+TEST_F(MenuTest, TheOlderImagePathDrawsTheCheckMarkOfAnEntryWithoutIconInAFrame) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"});
+  constexpr int kSide = 24;
+  EntryCanvas canvas(kSide, kSide);
+  canvas.Draw(0);
+  const std::vector<COLORREF> unchecked = canvas.Pixels(3, 3, kSide - 6, 21);
+  canvas.Draw(ODS_CHECKED);
+  EXPECT_EQ(canvas.At(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(canvas.At(1, 1), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_NE(canvas.Pixels(3, 3, kSide - 6, 21), unchecked) << "the mark lies inside the frame";
+}
+
+// A look that names no check mark leaves a checked entry without icon its sunken frame alone, at the top of its icon
+// cell however tall the entry.
+TEST_F(MenuTest, ACheckedEntryWithoutAnyImageShowsItsFrameAloneAtTheTopOfItsIconCell) {
+  WriteTempFile("Dialog2.rsc", "CheckItem.icon = \"\"\n");
+  RUN_WITH_VARIABLES({"KYTCatalogPath", TempFolder().string()});
+  constexpr int kSide = 16;
+  EntryCanvas canvas(kSide, 40);
+  const int m = l_KYTDlgMfcMenu::Margin();
+  canvas.Draw(0);
+  const std::vector<COLORREF> unchecked = canvas.Pixels(m + 1, m + 1, m + kSide - 1, m + kSide - 1);
+  canvas.Draw(ODS_CHECKED);
+  EXPECT_EQ(canvas.At(m + kSide / 2, m), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(canvas.At(m + kSide / 2, m + kSide - 1), GetSysColor(COLOR_3DHILIGHT));
+  EXPECT_EQ(canvas.Pixels(m + 1, m + 1, m + kSide - 1, m + kSide - 1), unchecked);
 }
 
 TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {

@@ -496,8 +496,9 @@ TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   EXPECT_EQ(plain->GetDockState(), KYTDlgTlbDockOnTop);
   EXPECT_EQ(LetterOf(*plain).GetRowColNumber(), 0);
   EXPECT_EQ(LetterOf(*onTop).GetRowColNumber(), 1);
-  // Without the bottom mode, a bar made for the bottom goes on top.
+  // Without the bottom mode, a bar made for the bottom goes on top, in the first row as a clean-up would put it.
   EXPECT_EQ(below->GetDockState(), KYTDlgTlbDockOnTop);
+  EXPECT_EQ(LetterOf(*below).GetRowColNumber(), 0);
   Show(*document);
   EXPECT_EQ(DockBarOf(*left), "DockBarLeft");
   // A bar that asks for a row of its own lies below the first row.
@@ -505,6 +506,19 @@ TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   ASSERT_EQ(GetParent(HandleOf(*onTop)), top);
   EXPECT_GE(RectIn(HandleOf(*onTop), top).top, RectIn(HandleOf(*plain), top).bottom);
   EXPECT_EQ(LetterOf(*onTop).GetRowColNumber(), 0);
+}
+
+// In bottom mode a bar made to float starts floating with the bottom in its style; as the user floated nothing, the
+// main window then docks it at the bottom with the others.
+TEST_F(ToolBarTest, InBottomModeABarMadeToFloatStartsFloatingAndDocksAtTheBottom) {
+  RUN_WITH_VARIABLES({"KYTDlgToolbarsOnBottom", "1"});
+  KYTDlgToolBar* loose = MakeBar("Loose", 1, KYTDlgTlbUnDock);
+  KYTDlgToolBar* left = MakeBar("Left", 1, KYTDlgTlbDockOnLeft);
+  EXPECT_EQ(loose->GetDockState(), KYTDlgTlbUnDock);
+  EXPECT_NE(LetterOf(*loose).GetStyle() & KYTDlgTlbDockOnBottom, 0U);
+  EXPECT_EQ(left->GetDockState(), KYTDlgTlbDockOnBottom);
+  Show(*document);
+  EXPECT_EQ(DockBarOf(*loose), "DockBarBottom");
 }
 
 TEST_F(ToolBarTest, ItemsLieInARowAColumnOrAGridWhoseLastRowAlwaysCounts) {

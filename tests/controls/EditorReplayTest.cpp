@@ -31,7 +31,6 @@ TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {
     EXPECT_EQ(each->GetText().ConvertToUTF8(), "hunter2");
     const std::string printed = output.Take();
     EXPECT_THAT(printed, HasSubstr("/Notification/ KYTDlgEditFocusOutNotification\n"));
-    EXPECT_THAT(printed, HasSubstr(each == secret ? "_refUniStr= ********\n" : "_refUniStr= hunter2\n"));
     if (each == secret) EXPECT_THAT(printed, Not(HasSubstr("hunter2")));
   }
 }

@@ -7,12 +7,15 @@
 #include "tests/support/Files.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/controls/EntryHistory.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/core/l_KYTDlgList.h"
+#include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -81,6 +84,13 @@ TEST_F(EditorTest, ALengthTypedInMillimetresIsCommittedOnEnterAndShownAgainInThe
   keyboard.Press(VK_RETURN);
   EXPECT_THAT(EditorReports(log), IsEmpty()) << "the value is the same";
   EXPECT_TRUE(WaitUntil([&] { return Shown(*length) == "25.4 mm"; })) << Shown(*length);
+
+  keyboard.Press({VK_CONTROL, 'A'});
+  keyboard.Type(L"25.4 30");
+  EXPECT_EQ(Shown(*length), "25.4 ") << "a second number is refused as it is typed";
+  keyboard.Press(VK_RETURN);
+  EXPECT_THAT(EditorReports(log), IsEmpty());
+  EXPECT_DOUBLE_EQ(length->GetValue(), 0.0254);
 
   application->SetMagnitudeCurrentUnit(KYTDlgControl::Length, KYTDlgControl::Inch);
   EXPECT_TRUE(WaitUntil([&] { return Shown(*length) == "1 in"; })) << Shown(*length);
@@ -296,7 +306,8 @@ TEST_F(EditorTest, ARichEditorIsAsTallAsAPlainOneOfAsManyLines) {
   EXPECT_EQ(fancy.bottom - fancy.top, plain.bottom - plain.top);
 }
 
-TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
+// The editor counts the lines that the layout gives it room for; its own size keeps the count that it came from.
+TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesCountsThemAndShowsNoBar) {
   auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
   auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline | KYTDlgEdtWrap);
   auto* tall = new KYTDlgEditor(grid, "Tall", KYTDlgEdtMultiline | KYTDlgEdtWrap);
@@ -310,9 +321,94 @@ TEST_F(EditorTest, AFieldThatTheLayoutMakesTallEnoughForItsLinesShowsNoBar) {
     return (GetWindowLongW(HandleOf(editor), GWL_STYLE) & WS_VSCROLL) != 0;
   };
   EXPECT_TRUE(WaitUntil([&] { return !bar(*notes); })) << "the four lines fit";
+  EXPECT_EQ(notes->GetVisibleTextHeight(), 10);
+  EXPECT_EQ(tall->GetVisibleTextHeight(), 10);
+  EXPECT_EQ(tall->GetVisibleTextWidth(), 10);
 
   notes->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
   EXPECT_TRUE(WaitUntil([&] { return bar(*notes); })) << "twelve lines do not";
+}
+
+TEST_F(EditorTest, TheBarsFollowTheTextThatTheFieldNowHolds) {
+  auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* notes = new KYTDlgEditor(grid, "Notes", KYTDlgEdtMultiline);
+  notes->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  notes->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+  Show(*grid);
+  const auto bar = [&] { return (GetWindowLongW(HandleOf(*notes), GWL_STYLE) & WS_VSCROLL) != 0; };
+  EXPECT_TRUE(WaitUntil(bar)) << "twelve lines do not fit in five";
+
+  notes->SetText("one");
+  EXPECT_TRUE(WaitUntil([&] { return !bar(); })) << "one line does";
+}
+
+// The older layout adds 4 pixels to the characters at the build, and 16 to those that the host asks for later.
+TEST_F(EditorTest, TheWidthThatTheHostAsksBeforeTheBuildTakesTheUpdatesMargin) {
+  RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
+  ASSERT_FALSE(l_KYTDlgVersioning::IsNewEditorLayoutActivated());
+  auto* grid = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
+  auto* plain = new KYTDlgEditor(grid, "Plain");
+  auto* wide = new KYTDlgEditor(grid, "Wide");
+  wide->SetVisibleTextWidth(20);
+  plain->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  wide->SetGridConstraints(1, 0, 1, 1, KYTDlgGridLeft | KYTDlgGridTop);
+  Show(*grid);
+  const auto width = [](const KYTDlgEditor& editor) {
+    RECT rect{};
+    GetWindowRect(HandleOf(editor), &rect);
+    return rect.right - rect.left;
+  };
+  EXPECT_EQ(width(*plain), 10 * l_KYTDialog::m_dwEditorCharacterWidth + 4);
+  EXPECT_EQ(width(*wide), 20 * l_KYTDialog::m_dwEditorCharacterWidth + 16);
+}
+
+// A dialog box without decoration is laid out by its host, which keeps the size that it gave.
+TEST_F(EditorTest, InADialogBoxWithoutDecorationAWidthAskedLaterKeepsTheHostsSize) {
+  auto* placed = new KYTDlgDialog(application.get(), "Placed", KYTDlgWndNoDecoration | KYTDlgWndBtnClose);
+  auto* name = new KYTDlgEditor(placed, "Name");
+  Show(*placed);
+  name->SetRectDimensions(10, 10, 30, 200);
+  Idle();
+  name->SetVisibleTextWidth(40);
+  name->SetMaxCharacterWidth(8);
+  Idle();
+  RECT rect{};
+  GetWindowRect(HandleOf(*name), &rect);
+  EXPECT_EQ(rect.right - rect.left, 200);
+  EXPECT_EQ(SendMessageW(HandleOf(*name), EM_GETLIMITTEXT, 0, 0), 8) << "the limit goes through all the same";
+}
+
+TEST_F(EditorTest, AnEditorBuiltWithoutTextChecksAndReportsNothing) {
+  KYTDlgEditor* name = Make("Name");
+  int checked = 0;
+  name->SetInputCallback(
+      [](const KYTUnicodeString&, void* count) {
+        ++*static_cast<int*>(count);
+        return 1;
+      },
+      &checked);
+  NotificationLog log(*name);
+  Show(*dialog);
+  EXPECT_THAT(log.Take(), Not(Contains("KYTDlgSelectionChangeNotification")));
+  EXPECT_EQ(checked, 0);
+}
+
+TEST_F(EditorTest, ATextThatTheApplicationSetsEntersTheHistoryAtTheNextUpdate) {
+  KYTDlgEditor* name = Make("Name");
+  Focus(*name);
+  keyboard.Type(L"typed");
+  keyboard.Press(VK_RETURN);
+  name->SetText("set");
+  Idle();
+  EXPECT_THAT(EntryHistory("Name", false).GetEntries(),
+              ElementsAre(KYTUnicodeString("typed"), KYTUnicodeString("set")));
+  // Each entry shown is validated, and recorded again, without moving in the list.
+  std::vector<std::string> walk;
+  for (const UINT key : {VK_UP, VK_UP, VK_DOWN, VK_DOWN}) {
+    keyboard.Press(key);
+    walk.push_back(Shown(*name));
+  }
+  EXPECT_THAT(walk, ElementsAre("typed", "", "typed", "set"));
 }
 
 TEST_F(EditorTest, ARichEditorChecksWhatIsTypedAsItChanges) {
@@ -533,8 +629,8 @@ TEST(EditorReplay, APasswordIsTypedAgainButNeverPrinted) {
   RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, TypeAPassword);
   const Variables watched = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "2"}, {"KYTRECORDREPLAYTIMER", "1"}};
   const std::string output = RunInChild({.variables = watched}, TypeAPassword).output;
-  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Secret"));
-  EXPECT_THAT(output, HasSubstr("********"));
+  EXPECT_THAT(output, HasSubstr("/REPLAY/ RestoreState KYTDlgEditor         /Command Name/ Secret "
+                                "/Notification/ KYTDlgEditModifyNotification"));
   EXPECT_THAT(output, Not(HasSubstr("hunter2")));
 }
 

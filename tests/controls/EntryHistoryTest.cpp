@@ -45,12 +45,12 @@ class EntryHistoryTest : public ApplicationTest {
   }
 };
 
-TEST_F(EntryHistoryTest, ATextCommittedAgainStandsOnceAsTheNewest) {
+TEST_F(EntryHistoryTest, ATextCommittedAgainStandsOnceWhereItStood) {
   EntryHistory history("Field", true);
   Commit(history, {"b", "a", "b"});
-  EXPECT_THAT(Entries(history), ElementsAre("a", "b"));
-  EXPECT_EQ(history.GetPosition(), 2);
-  EXPECT_EQ(Shown(history.Up()), "a");
+  EXPECT_THAT(Entries(history), ElementsAre("b", "a"));
+  EXPECT_EQ(history.GetPosition(), 1);
+  EXPECT_EQ(Shown(history.Down()), "a");
 
   for (int i = 1; i <= EntryHistory::kMostEntries; ++i) history.Record(KYTUnicodeString(std::to_string(i).c_str()));
   EXPECT_EQ(Entries(history).size(), 20U);

@@ -172,5 +172,14 @@ TEST_F(LockTest, WithoutSettingsItIsAPlainCheckButton) {
   EXPECT_EQ(plain->GetState(), KYTDlgCheck);
 }
 
+TEST_F(LockTest, ALockGivenNoSettingsStillTellsItsFatherOfAClick) {
+  auto* empty = new KYTDlgLock(dialog, "Empty", nullptr, 0);
+  std::vector<unsigned> heard;
+  dialog->AddCallback(empty, empty->GetChkBModifyNotification(), [&] { heard.push_back(empty->GetState()); });
+  Show(*dialog);
+  mouse.Click(*empty);
+  EXPECT_THAT(heard, ElementsAre(KYTDlgCheck));
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -1,6 +1,12 @@
+#include <chrono>
+#include <tuple>
+
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
 namespace {
@@ -58,6 +64,19 @@ TEST_F(ScrollBarTest, ANewBarIsHorizontalAndEndsItsNativeRangeOneBelowTheMaximum
   EXPECT_EQ(client.right, 150);
   EXPECT_EQ(client.bottom, GetSystemMetrics(SM_CYHSCROLL) + 2);
   EXPECT_FALSE(GetWindowLongW(HandleOf(*bar), GWL_STYLE) & SBS_VERT);
+}
+
+TEST_F(ScrollBarTest, ItsGeometryIsReadWholeOrNotAtAll) {
+  bar->SetRectDimensions(3, 4, 20, 150);
+  const l_KYTDialog& letter = *bar->GetLetterObject();
+  int x = -1;
+  int y = -1;
+  int height = -1;
+  letter.GetRectDimensions(&x, &y, &height, nullptr);
+  EXPECT_EQ(std::make_tuple(x, y, height), std::make_tuple(-1, -1, -1));
+  int width = -1;
+  letter.GetRectDimensions(&x, &y, &height, &width);
+  EXPECT_EQ(std::make_tuple(x, y, height, width), std::make_tuple(3, 4, 20, 150));
 }
 
 TEST_F(ScrollBarTest, SetScrollPosTakesOnlyANewPositionInTheRange) {
@@ -139,6 +158,19 @@ void DragToTheMiddle() {
   }
   ASSERT_TRUE(WaitUntil([&] { return modified >= 3; }));
   EXPECT_EQ(bar->GetScrollPos(), 3);
+}
+
+// A replayed drag is dozens of steps, which a watched replay shows one by one.
+TEST_F(ScrollBarTest, AWatchedReplayFlashesTheBubbleOfEachStep) {
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()}, {"KYTRecordVisualDebug", "1"});
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", 38);
+  Show(*dialog);
+  KYTMarshal written;
+  ASSERT_EQ(bar->SaveState(bar->GetScrollBarModifyNotification(), written), KYTRecord::kSaved);
+  KYTMarshal read(written.GetItems(), "step");
+  const auto start = std::chrono::steady_clock::now();
+  bar->RestoreState(bar->GetScrollBarModifyNotification(), read);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 }
 
 TEST(ScrollBarReplay, CapturedClicksReplayInASecondProcess) {

@@ -152,6 +152,20 @@ TEST(OlderSliderTest, ALabelWithManyDecimalsIsMeasuredWithAllItsDigits) {
   delete dialog;
 }
 
+// The larger end is counted in units of its last decimal, rounded half up: 0.125 with two decimals is " 13. ".
+TEST(OlderSliderTest, ALabelIsMeasuredWithTheDigitsOfItsLargerEndRounded) {
+  RUN_WITH_VARIABLES({"KYTDlgHighDPI_OFF", "1"}, {"DIALOGLOOK", "Y1"});
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);
+  auto* slider = new KYTDlgSlider(dialog, "Slider", KYTDlgCtrVertical);
+  slider->SetRange(0, 0.125F, 1);
+  slider->SetDecimalPoint(2);
+  Show(*dialog);
+  const CSize label = l_KYTDialog::SizeOfText(L" 13. ", l_KYTDialog::hFont, 0);
+  EXPECT_EQ(ClientOf(*slider).right, 15 + label.cx);
+  delete dialog;
+}
+
 void DragToTheMiddle() {
   RunningApplication application;
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton);

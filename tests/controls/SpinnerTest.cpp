@@ -146,9 +146,40 @@ TEST_F(SpinnerTest, ADisabledSpinnerStepsNeitherByMouseNorByKey) {
   Show(*dialog);
   EXPECT_FALSE(IsWindowEnabled(FieldOf(*spinner)));
   mouse.Click(Arrow(*spinner, true));
+  EXPECT_EQ(GetFocus(), HandleOf(*spinner)) << "the press is shown, and takes the focus";
   keyboard.Press(VK_UP);
   EXPECT_THAT(log.Take(), IsEmpty());
   EXPECT_EQ(spinner->GetCurrentValue(), 0);
+}
+
+// On either image path: a frame around two halves lit from the top left, and a pressed half sunken.
+TEST_F(SpinnerTest, TheArrowsAreARaisedSquareWhosePressedHalfSinks) {
+  auto* spinner = Make(0);
+  Show(*dialog);
+  RECT client{};
+  GetClientRect(HandleOf(*spinner), &client);
+  const int left = client.right - client.bottom;
+  const auto at = [&](int x, int y) { return PixelAt(Place(HandleOf(*spinner), POINT{left + x, y})); };
+  EXPECT_EQ(at(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(at(1, 1), RGB(255, 255, 255));
+
+  mouse.Press(Arrow(*spinner, true));
+  EXPECT_TRUE(WaitUntil([&] { return at(1, 1) == GetSysColor(COLOR_BTNSHADOW); }));
+  mouse.Release();
+  EXPECT_TRUE(WaitUntil([&] { return at(1, 1) == RGB(255, 255, 255); }));
+}
+
+// The window, its client edge included, is the field and a square as high as the field.
+TEST_F(SpinnerTest, TheSpinnerIsAsLargeAsItsFieldAndTheSquareOfItsArrows) {
+  auto* spinner = Make(KYTDlgSpnEntry);
+  spinner->SetVisibleTextWidth(7);
+  Show(*dialog);
+  const CSize metrics = l_KYTDialog::GetTextMetricsW(l_KYTDialog::hFont);
+  const int fieldHeight = metrics.cy + 7;
+  RECT window{};
+  GetWindowRect(HandleOf(*spinner), &window);
+  EXPECT_EQ(window.bottom - window.top, fieldHeight);
+  EXPECT_EQ(window.right - window.left, l_KYTDialog::PixelsOf(7, metrics.cx) + 4 + fieldHeight);
 }
 
 TEST_F(SpinnerTest, OnlyAFormatWithOneFloatingConversionIsUsed) {
@@ -292,6 +323,9 @@ TEST_F(SpinnerTest, ADoubleSpinnerRefusesWhatIsNoNumberWhileItIsTyped) {
   keyboard.Type(L"abc");
   WaitForText(*spinner, L"25.4 mm");
   EXPECT_THAT(log.Take(), IsEmpty());
+  SendMessageW(FieldOf(*spinner), EM_SETSEL, 0, -1);
+  keyboard.Type(L"--");
+  WaitForText(*spinner, L"-");
 
   SendMessageW(FieldOf(*spinner), EM_SETSEL, 0, -1);
   keyboard.Type(L"12.5mm");
@@ -350,6 +384,15 @@ TEST_F(SpinnerTest, AnUndefinedDoubleSpinnerShowsNothingAndKeepsAnEmptyField) {
   keyboard.Type(L"4.0");
   keyboard.Press(VK_RETURN);
   EXPECT_THAT(log.Take(), ElementsAre(kModify));
+}
+
+TEST_F(SpinnerTest, AUserIncrementSpinnerShowsItsValueWrittenAfterItsBuild) {
+  auto* spinner = Make(KYTDlgSpnUserIncrement);
+  spinner->SetCurrentValue(3);
+  Show(*dialog);
+  WaitForText(*spinner, L"3.000000");
+  EXPECT_EQ(spinner->GetCurrentText(), KYTUnicodeString("3.000000"));
+  EXPECT_EQ(spinner->GetCurrentValue(), 3);
 }
 
 TEST_F(SpinnerTest, UserIncrementArrowsOnlyReportTheirPresses) {

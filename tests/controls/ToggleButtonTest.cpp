@@ -1,3 +1,5 @@
+#include "platform/record/KYTMarshal.h"
+#include "platform/record/KYTRecord.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
@@ -55,6 +57,18 @@ TEST_F(ToggleButtonTest, ARealDoubleClickTogglesOnceAndThenReportsTheDoubleClick
   mouse.DoubleClick(*check);
   EXPECT_THAT(log.Take(), ElementsAre(kModify, kDoubleClick));
   EXPECT_EQ(check->GetState(), KYTDlgCheck);
+}
+
+// A record of the format holds an unsigned 0 after the style of a double click, as for the state of a click.
+TEST_F(ToggleButtonTest, ADoubleClickRecordsAnUnsignedZero) {
+  auto* check = new KYTDlgCheckButton(dialog, "Check");
+  for (KYTNotification* notification : std::initializer_list<KYTNotification*>{
+           check->GetChkBModifyNotification(), check->GetChkBDoubleClickNotification()}) {
+    KYTMarshal written;
+    ASSERT_EQ(check->SaveState(notification, written), KYTRecord::kSaved);
+    ASSERT_FALSE(written.GetItems().empty());
+    EXPECT_EQ(KYTMarshal::TypeOf(written.GetItems().back()), KYTMarshal::kUnsignedInt) << notification->IsA();
+  }
 }
 
 TEST_F(ToggleButtonTest, SetStateNotifiesOnlyAChangeAndOnlyWhenAsked) {

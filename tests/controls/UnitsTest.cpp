@@ -139,7 +139,12 @@ TEST(Units, TypedTextIsReadWithOrWithoutItsSymbol) {
   const Case cases[] = {
       {"25.4mm", Millimeter, kInch},
       {"25.4 mm", Millimeter, kInch},
-      {" 2 5 . 4 ", Millimeter, kInch},
+      {" 25.4 ", Millimeter, kInch},
+      {"- 25.4 mm", Millimeter, -kInch},
+      // A blank inside a number splits it in two, which makes no number.
+      {"25.4 30", Millimeter, NAN},
+      {" 2 5 . 4 ", Millimeter, NAN},
+      {"1 000", Number, NAN},
       {"25.4", Millimeter, kInch},
       {"25.4m", Millimeter, kInch},
       {"25.4cm", Millimeter, NAN},
@@ -213,7 +218,7 @@ TEST(Units, LengthsShowInFeetAndInches) {
       {kInch * 63 / 64, FeetInchFraction64, "0\" 63/64"},
       {kInch * 6 / 64, FeetInchFraction64, "0\" 3/32"},
       {0, FeetInchFraction64, "0\""},
-      {-kInch / 1000, FeetInchFraction16, "0\""},
+      {-kInch / 1000, FeetInchFraction16, "-0\""},
       {0.05715, FeetInchDecimal, "2.25\""},
       {kInch * 2.005, FeetInchDecimal, "2.005\""},
       {kInch * 14.5, FeetInchDecimal, "1' 2.5\""},
@@ -233,6 +238,9 @@ TEST(Units, LengthsAreTypedInFeetAndInches) {
   const Case cases[] = {
       {"1'3\"1/2", 15.5},
       {"1' 3\" 1/2", 15.5},
+      {" 1 ' 3 \" 1 / 2 ", 15.5},
+      {"1 2", NAN},
+      {"1'3 4\"", NAN},
       {"-1'3\"1/2", -15.5},
       {"1'3\"1/3", 15},
       {"1'3\"1/", 15},

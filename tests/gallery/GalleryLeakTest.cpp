@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "tests/gallery/GallerySession.h"
 #include "tests/support/Resources.h"
 #include "tests/support/Rig.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 
 namespace wexlorn::test {
@@ -47,6 +49,18 @@ void PointAtEveryWidget(KYTDlgDialog& page) {
   PointAtEveryChild(page);
 }
 
+/// With WEXLORN_FAIL_SYSTEM_CALLS, every other round runs while the system refuses some calls. What those rounds could
+/// not make must not stay behind either; the last round asks for nothing to be refused, and the counts compare then.
+bool IsRefusedRound(int round, int rounds) {
+  return faults::AskedRate() > 0 && round % 2 == 1 && round < rounds - 1;
+}
+
+void RoundUnderRefusals(GallerySession& session, int round) {
+  const faults::Refusing refusing(faults::AskedRate(), static_cast<std::uint64_t>(round));
+  for (const gallery::Page& page : gallery::kPages) session.OpenAndDelete(page);
+  session.OpenAndDeleteMDIWindow();
+}
+
 /// Prints the counts after the first round and after the last, and what each page kept when they differ.
 void OpenAndCloseAgainAndAgain() {
   const int rounds = IsLongRun() ? kLongRounds : kRounds;
@@ -64,6 +78,10 @@ void OpenAndCloseAgainAndAgain() {
   std::array<LiveResources, gallery::kPages.size()> kept{};
   LiveResources keptByMDIWindow;
   for (int round = 0; round < rounds; ++round) {
+    if (IsRefusedRound(round, rounds)) {
+      RoundUnderRefusals(session, round);
+      continue;
+    }
     for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
       const LiveResources before = LiveResources::Count();
       session.Close(session.Open(gallery::kPages[index]));
@@ -75,6 +93,7 @@ void OpenAndCloseAgainAndAgain() {
   }
   const LiveResources last = LiveResources::Count();
   std::printf("after the first round: %s\nafter %d more: %s\n", Text(first).c_str(), rounds, Text(last).c_str());
+  if (faults::AskedRate() > 0) std::printf("refused: %s\n", faults::Summary().c_str());
   EXPECT_EQ(last.gdiObjects, first.gdiObjects);
   EXPECT_EQ(last.userObjects, first.userObjects);
   EXPECT_EQ(last.windows, first.windows);

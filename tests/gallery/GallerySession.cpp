@@ -1,6 +1,7 @@
 #include "tests/gallery/GallerySession.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tests/support/Rig.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
@@ -68,6 +69,20 @@ void GallerySession::OpenAndCloseMDIWindow() {
   const HWND frame = GetAncestor(HandleOf(*window), GA_ROOT);
   keyboard.Press({VK_MENU, VK_F4});
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); })) << "The MDI window does not close.";
+  Idle();
+}
+
+void GallerySession::OpenAndDelete(const gallery::Page& page) {
+  mouse.Click(Place(*ButtonOf(*_main, page.name)));
+  Idle();
+  for (KYTDlgDialog* dialog : std::exchange(_open, {})) dialog->RequestDelayedDestruction();
+  Idle();
+}
+
+void GallerySession::OpenAndDeleteMDIWindow() {
+  KYTDlgDocument* window = gallery::OpenMDIWindow(_application);
+  Idle();
+  window->RequestDelayedDestruction();
   Idle();
 }
 

@@ -24,6 +24,11 @@ class GallerySession {
   /// Opens the gallery's main window of MDI form, with its documents, and closes it with Alt+F4.
   void OpenAndCloseMDIWindow();
 
+  /// Opens the page and the MDI window and deletes them once the application rests, expecting nothing of their
+  /// windows: for rounds in which the system refuses some of what they ask.
+  void OpenAndDelete(const gallery::Page& page);
+  void OpenAndDeleteMDIWindow();
+
  private:
   RunningApplication _application;
   KYTDlgDocument* _main = nullptr;

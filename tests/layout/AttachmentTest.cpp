@@ -45,6 +45,8 @@ TEST_F(AttachmentTest, TabsLieInTheOrderOfTheirNumbersAndPushEachOther) {
   EXPECT_EQ(c->Rect(), (DRECT{60, 20, 41, 40}));
   EXPECT_EQ(box->GetVerticalTabIndex(c, TopOrLeft), 10);
   EXPECT_EQ(box->GetVerticalTabIndex(c, BottomOrRight), -1);
+  EXPECT_EQ(box->GetVerticalTabIndex(nullptr, TopOrLeft), 0);
+  EXPECT_EQ(box->GetHorizontalTabIndex(nullptr, TopOrLeft), 0);
 }
 
 TEST_F(AttachmentTest, CentredChildrenShareTheirMiddleAndFarEdgesStretch) {

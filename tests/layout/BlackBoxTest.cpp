@@ -1,6 +1,9 @@
 #include "tests/layout/LayoutTest.h"
 #include "tests/support/NotificationLog.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/layout/KYTDlgBlackBox.h"
+#include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/layout/KYTViewer.h"
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
@@ -41,6 +44,24 @@ TEST_F(BlackBoxTest, ItAnnouncesItsWindowAndPassesTheFocusToItsForeignChild) {
   EXPECT_EQ(box->GetLetterObject()->GetRect().dx, 200);
 }
 
+TEST_F(BlackBoxTest, TheCursorOverAForeignChildTakesTheBubbleDownAndIsNoHoverOfTheBlackBox) {
+  auto* box = new KYTDlgBlackBox(dialog, "Host");
+  box->SetShortHelp("The viewer");
+  auto* save = new KYTDlgPushButton(dialog, "Save");
+  save->SetShortHelp("Saves the model");
+  HWND foreign = nullptr;
+  dialog->AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] { foreign = MakeForeignChild(*box); });
+  Show(*dialog);
+  const auto bubble = [] { return FindWindowW(L"N/A [ l_KYTDlgMfcShortHelp ]", nullptr); };
+
+  mouse.MoveTo(Place(*save));
+  ASSERT_TRUE(WaitUntil([&] { return bubble() && IsWindowVisible(bubble()); }));
+  mouse.MoveTo(Place(foreign, POINT{10, 10}));
+  mouse.MoveTo(Place(foreign, POINT{12, 10}));
+  EXPECT_TRUE(WaitUntil([&] { return !bubble() || !IsWindowVisible(bubble()); }));
+  EXPECT_NE(l_KYTDlgMfcShortHelp::m_currentDialog.Get(), box->GetLetterObject());
+}
+
 TEST_F(BlackBoxTest, AViewerHasOneDrawingAreaThatAdoptsTheForeignWindow) {
   auto* viewer = new KYTViewer(dialog, "Viewer");
   EXPECT_EQ(KYTDlgDrawingArea::GetDrawingArea(viewer), nullptr);
@@ -55,6 +76,19 @@ TEST_F(BlackBoxTest, AViewerHasOneDrawingAreaThatAdoptsTheForeignWindow) {
   EXPECT_EQ(area->GetLetterObject()->GetVisibility(), KYTDlgShow);
   EXPECT_TRUE(area->GetLetterObject()->GetTitle() == "foreign");
   EXPECT_EQ(area->GetLetterObject()->GetHwnd(), GetWindow(HandleOf(*box), GW_CHILD));
+}
+
+TEST_F(BlackBoxTest, AFrameInADrawingAreaPaintsItsMarginToo) {
+  l_KYTInteractiveApplication::LookY2 = true;
+  auto* viewer = new KYTViewer(dialog, "Viewer");
+  auto* box = new KYTDlgBlackBox(viewer, "MotifObject");
+  auto* frame = new KYTDlgFrame(KYTDlgDrawingArea::GetDrawingArea(viewer), "Frame");
+  new Block(frame, "Child", 60, 40);
+  dialog->AddCallback(box, KYTDlgBlackBox::WindowCreated(), [&] { MakeForeignChild(*box); });
+  Show(*dialog);
+  ASSERT_TRUE(IsWindowVisible(HandleOf(*frame)));
+  RedrawWindow(HandleOf(*frame), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(PixelAt({HandleOf(*frame), {0, 0}}), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(BlackBoxTest, ADecoratorWithoutLetterAnswersLikeAnyObjectWithout) {

@@ -125,6 +125,21 @@ TEST_F(ContainerGridTest, ASingleColumnDrawsNothing) {
   EXPECT_EQ(canvas.Count(kTickRed) + canvas.Count(kGridPurple), 0);
 }
 
+TEST_F(ContainerGridTest, ABoxLaidOutByTabsHasAColumnForEachVerticalTab) {
+  auto* row = new KYTDlgFrame(dialog, "Row", KYTDlgFraNoMargin);
+  row->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);
+  new Block(row, "Left", 40, 20);
+  new Block(row, "Right", 40, 20);
+  Show(*dialog);
+  l_KYTDlgMfcContainerGrid grid(row, 1);
+  EXPECT_EQ(grid.GetColumnCount(), 1);
+  EXPECT_EQ(grid.GetRowCount(), 1);
+  EXPECT_EQ(grid.GetColumnPosition(1), -1);
+  Canvas canvas;
+  grid.Draw(CDC(canvas.Dc()));
+  EXPECT_EQ(canvas.Count(kTickRed) + canvas.Count(kGridPurple), 0);
+}
+
 TEST_F(ContainerGridTest, TheHitObjectIsTheDeepestWidgetUnderThePoint) {
   auto* frame = new KYTDlgFrame(dialog, "Frame", KYTDlgGridLayout);
   frame->SetGridConstraints(0, 0, 1, 1, KYTDlgGrid4Sides);

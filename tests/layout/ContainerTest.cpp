@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/introspection/WatcherMode.h"
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
@@ -47,6 +48,22 @@ TEST_F(FrameTest, ATitledFrameLeavesRoomForItsTitleAboveItsChildren) {
   EXPECT_GE(LetterOf(*frame).GetRect().dy, insets.cy + 20);
 }
 
+TEST_F(FrameTest, AResizedTitledFrameKeepsItsBottomMarginUnderItsStretchingChild) {
+  auto* frame = new KYTDlgFrame(dialog, "Titled");
+  frame->SetTitle("Options");
+  auto* child = new Block(frame, "Child", 80, 20);
+  frame->SetVerticalAttachment(0, TopOrLeft, child, nullptr);
+  frame->SetHorizontalAttachment(0, TopOrLeft, child, nullptr);
+  frame->SetHorizontalAttachment(1, BottomOrRightRelative, child, nullptr);
+  Show(*dialog);
+  const DRECT before = LetterOf(*frame).GetRect();
+  const int margin = before.dy - (child->Rect().y + child->Rect().dy);
+
+  LetterOf(*frame).SetRectDimensions(before.x, before.y, before.dy + 50, before.dx, true, true);
+  EXPECT_EQ(child->Rect().dy, 20 + 50);
+  EXPECT_EQ(before.dy + 50 - (child->Rect().y + child->Rect().dy), margin);
+}
+
 TEST_F(FrameTest, UnderTheOlderLookATitleWiderThanTheChildrenStillFitsBetweenTheBorderCorners) {
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
   ASSERT_FALSE(l_KYTDlgVersioning::IsNewFrameLayoutActivated());
@@ -72,6 +89,33 @@ TEST_F(FrameTest, AFrameTakenOutOfItsDialogBoxStillLaysOutWhenItsChildrenAreArra
   // The frame keeps its window, and the size of its row of children.
   EXPECT_TRUE(IsWindow(HandleOf(*frame)));
   EXPECT_NEAR(LetterOf(*frame).GetRect().dx, 110, 1);
+}
+
+// In frame project mode the document hands the keyboard to the object embedded in its viewer, deep inside a frame.
+TEST(FrameProjectMode, TheDocumentPassesTheFocusToTheEmbeddedObjectWhereverItsViewerLies) {
+  RUN_WITH_VARIABLES({"KYTSYPProject_VQD_FRAME", "1"});
+  SetWatcherMode(true);
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  auto* frame = new KYTDlgFrame(document, "Part");
+  new Block(frame, "Room", 200, 100);
+  Show(*document);
+  for (const wchar_t* name : {L"VQDFrameViewer", L"MotifObject"}) {
+    WNDCLASSW foreign{};
+    foreign.lpfnWndProc = DefWindowProcW;
+    foreign.hInstance = GetModuleHandleW(nullptr);
+    foreign.lpszClassName = name;
+    RegisterClassW(&foreign);
+  }
+  const HWND viewer = CreateWindowExW(0, L"VQDFrameViewer", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 80, HandleOf(*frame),
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND object = CreateWindowExW(0, L"MotifObject", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 40, viewer, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+
+  ::SetFocus(document->GetLetterObject()->GetCWnd()->GetSafeHwnd());
+  EXPECT_EQ(GetFocus(), object);
+  DestroyWindow(viewer);
+  SetWatcherMode(false);
 }
 
 class ContainerTest : public FrameTest {
@@ -170,6 +214,18 @@ TEST_F(ContainerTest, AContentSmallerThanTheViewIsNeverPushedAway) {
   }
   EXPECT_EQ(Letter().GetOrigin(), (DPOS{0, 0}));
   EXPECT_EQ(LetterOf(*content).GetRectX(), 0);
+}
+
+// A container as large as its content stores -1 for its sides; what lies in its frame without border shows.
+TEST_F(ContainerTest, AFrameWithoutBorderMeasuresAContainerAsLargeAsItsContentByItsContent) {
+  container = new KYTDlgContainer(dialog, "Container");
+  content = new KYTDlgFrame(container, "Content", KYTDlgFraNoFrame);
+  new Block(content, "Child", 100, 40);
+  Letter().SetRectDimensions(1, 1, -1, -1, false, true);
+  Show(*dialog);
+  DPOS position;
+  EXPECT_TRUE(LetterOf(*content).TranslateCoordinates(DRECT{10, 10, 20, 20}, position));
+  EXPECT_FALSE(LetterOf(*content).TranslateCoordinates(DRECT{500, 10, 20, 20}, position));
 }
 
 TEST_F(ContainerTest, AFrameWithoutBorderIsCappedUnlessItAsksNotToBe) {

@@ -1,7 +1,11 @@
+#include <commctrl.h>
+
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/l_KYTDlgMfcSplitter.h"
 #include "wexlorn/layout/l_KYTDlgSplitter.h"
+#include "wexlorn/lists/KYTDlgMultiList.h"
+#include "wexlorn/lists/KYTDlgSelectorList.h"
 
 namespace wexlorn::test {
 namespace {
@@ -100,6 +104,68 @@ TEST_F(SplitterTest, AnEmptySplitterHasADefaultSizeAndRoomForItsBar) {
   EXPECT_EQ(CSize(width, height), CSize(7, 0));
   static_cast<l_KYTDlgSplitter*>(vertical->GetLetterObject())->computeMinSize(width, height);
   EXPECT_EQ(CSize(width, height), CSize(0, 7));
+}
+
+// The list view of a multi-column list is a child of its father's window, which hands it the texts that it asks for
+// and hands the list's notifications up.
+TEST_F(SplitterTest, AMultiColumnListRightInASplitterShowsItsLinesAndTellsItsSelection) {
+  dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  splitter = new KYTDlgSplitter(dialog, "Splitter", KYTDlgCtrHorizontal);
+  auto* list = new KYTDlgMultiList(splitter, "Files", 0);
+  KYTUnicodeString titles[] = {"Name"};
+  list->SetColumnTitles(1, titles);
+  for (const char* text : {"a", "b"}) list->SetColumnItem(0, KYTUnicodeString(text));
+  second = new Block(splitter, "Second", 150, 60);
+  Show(*dialog);
+  NotificationLog log(*list);
+
+  wchar_t text[8] = {};
+  LVITEMW item{};
+  item.pszText = text;
+  item.cchTextMax = 8;
+  SendMessageW(HandleOf(*list), LVM_GETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_STREQ(text, L"b");
+  RECT row{};
+  row.left = LVIR_LABEL;
+  SendMessageW(HandleOf(*list), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  mouse.Click(Place(HandleOf(*list), POINT{row.left + 6, (row.top + row.bottom) / 2}));
+  ASSERT_TRUE(WaitUntil([&] { return list->IsSelect(1) == 1; }));
+  EXPECT_THAT(log.Take(), testing::Contains("KYTDlgListSelectNotification"));
+}
+
+// While something still works in a dialog box that is gone, the box keeps its native windows, also those of its freed
+// splitter and of the list in it, and the list tells the splitter's window when it takes the focus.
+TEST_F(SplitterTest, AWindowLeftByItsFreedLetterPassesNoCommandOn) {
+  dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  splitter = new KYTDlgSplitter(dialog, "Splitter", KYTDlgCtrHorizontal);
+  auto* list = new KYTDlgSelectorList(splitter, "List");
+  second = new Block(splitter, "Second", 150, 60);
+  Show(*dialog);
+  const HWND listBox = HandleOf(*list);
+  {
+    const l_KYTDialog::Hold busy(dialog->GetLetterObject());
+    delete dialog;
+    Idle();
+    ASSERT_TRUE(IsWindow(listBox));
+    ::SetFocus(listBox);
+    Idle();
+  }
+  Idle();
+  EXPECT_FALSE(IsWindow(listBox));
+}
+
+// The host deletes a frame as soon as it is made, while the splitter builds its panes; the splitter's window, resized
+// once the frame is freed, lays out only the pane that is left.
+TEST_F(SplitterTest, AChildDeletedWhileItIsBuiltIsNoPane) {
+  dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  splitter = new KYTDlgSplitter(dialog, "Splitter", KYTDlgCtrHorizontal);
+  auto* brief = new KYTDlgFrame(splitter, "Brief", 0);
+  second = new Block(splitter, "Second", 150, 60);
+  dialog->AddCallback(brief, brief->GetCreateNotification(), [&] { delete brief; });
+  Show(*dialog);
+  Idle();
+  SetWindowPos(HandleOf(*splitter), nullptr, 0, 0, 300, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(second->Rect(), (DRECT{0, 0, 300, 120}));
 }
 
 TEST(SplitterLayout, TracksShareTheRoomAndTheLastTakesTheRest) {

@@ -55,6 +55,8 @@ TEST_F(TabContainerTest, TheFirstUpdateSelectsTheFirstPage) {
   EXPECT_EQ(tabs->GetSelectedPagePtr(), pages[0]);
   EXPECT_THAT(Shown(), ElementsAre(0));
   EXPECT_EQ(Strip().GetItemCount(), 3);
+  EXPECT_EQ(Letter().GetID(), 0u) << "the container answers to no control id of its own";
+  EXPECT_NE(pages[0]->GetLetterObject()->GetID(), 0u);
 }
 
 TEST_F(TabContainerTest, AClickOnATabShowsItsPageAndNotifiesOnce) {
@@ -224,9 +226,11 @@ TEST(TabContainerReplay, ASelectionIsReplayedByThePagesName) {
               testing::AllOf(testing::HasSubstr("KYTDlgTabContainer   /Command Name/ Tabs"),
                              testing::HasSubstr("_currentTabSelected= 1, Second"),
                              testing::Not(testing::HasSubstr("RECORD ERROR"))));
-  EXPECT_THAT(RunInChild({.variables = replay}, ChooseTheSecondTab, "Renamed").output,
-              testing::AllOf(testing::HasSubstr("The TabPage selected in the recording step:Second:"),
-                             testing::HasSubstr("My path : Tabs->Dialog"), testing::HasSubstr("RECORD ERROR RC = 10")));
+  EXPECT_THAT(
+      RunInChild({.variables = replay}, ChooseTheSecondTab, "Renamed").output,
+      testing::AllOf(testing::HasSubstr("The TabPage selected in the recording step:Second:"),
+                     testing::HasSubstr("My path : Tabs->Dialog\n"), testing::Not(testing::HasSubstr("Object path is")),
+                     testing::HasSubstr("RECORD ERROR RC = 10")));
 }
 
 }  // namespace

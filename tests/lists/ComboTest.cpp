@@ -219,6 +219,51 @@ TEST_F(ComboTest, ColourLineTypeAndIconLinesDrawTheirSamplesInTheField) {
   EXPECT_EQ(PixelAt(Place(*icons, POINT{8, middle})), RGB(0, 0, 0));
 }
 
+/// The rectangle in which the system last asked a combo to draw its field.
+class FieldWatch {
+ public:
+  explicit FieldWatch(HWND combo) : _hook(SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
+    watched = combo;
+  }
+  ~FieldWatch() { UnhookWindowsHookEx(_hook); }
+  FieldWatch(const FieldWatch&) = delete;
+  FieldWatch& operator=(const FieldWatch&) = delete;
+
+  static inline RECT field{};
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message.message == WM_DRAWITEM) {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.lParam);
+      if (item.hwndItem == watched && (item.itemState & ODS_COMBOBOXEDIT)) field = item.rcItem;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline HWND watched = nullptr;
+  HHOOK _hook;
+};
+
+// A line-type sample lies half the free height of the content below the top of its area, which starts a pixel inside.
+TEST_F(ComboTest, ALineTypeSampleLiesHalfTheContentsFreeHeightBelowItsArea) {
+  const auto [colours, lines, icons] = MakePalettes(0xFFFF);
+  lines->SetSelect(0);
+  Show(*dialog);
+  const FieldWatch watch(HandleOf(*lines));
+  InvalidateRect(HandleOf(*lines), nullptr, TRUE);
+  ASSERT_TRUE(WaitUntil([] { return FieldWatch::field.bottom > FieldWatch::field.top; }));
+  const RECT field = FieldWatch::field;
+  const int contentTop = field.top + 1;
+  const int contentHeight = field.bottom - field.top - 2;
+  int ink = -1;
+  for (int y = field.top; y < field.bottom && ink < 0; ++y) {
+    const COLORREF pixel = PixelAt(Place(*lines, POINT{field.left + 12, y}));
+    if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200) ink = y;
+  }
+  EXPECT_EQ(ink, contentTop + 1 + (contentHeight - 2) / 2);
+}
+
 TEST_F(ComboTest, UnderTheOlderLayoutTheSystemShowsTextsAndValuesAndTheEditorsCharactersSizeTheCombo) {
   RUN_WITH_VARIABLES({"DIALOG_VERSION", "4"});
   ASSERT_FALSE(l_KYTDlgVersioning::IsNewComboLayoutActivated());

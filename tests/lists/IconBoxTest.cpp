@@ -5,6 +5,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "tests/support/Screen.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -601,6 +602,33 @@ TEST_F(TornOffPaletteTest, InADialogBoxThePaletteHasNoGripAndStaysWithTheIconBox
   EXPECT_LE(button.left - frame.left, 5);
   keyboard.Press(VK_ESCAPE);
   EXPECT_FALSE(IsWindowVisible(palette));
+}
+
+// The corner area that opens the palette is 10 by 30 wherever the icon box stands, the button's edges cutting what of
+// it shows; the triangle over it shows only where the icon box has a handler.
+TEST_F(TornOffPaletteTest, TheCornerAreaIsTenByThirtyAndItsTriangleShowsOnlyWithAHandler) {
+  auto* dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+  auto* inDialog = new KYTDlgIconBox(dialog, "Tools");
+  (new KYTDlgPushButton(inDialog, "Pen"))->SetIconName("I_LookOrderUp");
+  struct Case {
+    KYTDialog* window;
+    KYTDlgIconBox* iconBox;
+    bool triangle;
+  };
+  for (const Case& shown : {Case{document, box, true}, Case{dialog, inDialog, false}}) {
+    Show(*shown.window);
+    const HWND button = HandleOf(*shown.iconBox);
+    RECT client{};
+    GetClientRect(button, &client);
+    RECT corner{};
+    GetWindowRect(GetWindow(button, GW_CHILD), &corner);
+    MapWindowPoints(nullptr, button, reinterpret_cast<POINT*>(&corner), 2);
+    EXPECT_EQ(corner.right - corner.left, 10);
+    EXPECT_EQ(corner.bottom - corner.top, 30);
+    EXPECT_EQ(corner.right, client.right);
+    EXPECT_EQ(corner.bottom, client.bottom);
+    EXPECT_EQ(PixelAt(Place(button, POINT{client.right - 4, client.bottom - 3})) == RGB(0, 0, 0), shown.triangle);
+  }
 }
 
 TEST(OlderIconBoxTest, TheIconBoxShowsTheBitmapOfItsButtonAndChoosesFromThePalette) {

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <commctrl.h>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
 #include "tests/support/NotificationLog.h"
@@ -146,6 +148,13 @@ TEST_F(MultiListModelTest, SortingOrdersTextsNumbersAndIconsAndReversesOnTheSeco
   numbers->SortColumn(0);
   EXPECT_THAT(Shown(*numbers), ElementsAre("", "-2.5", "10"));
   EXPECT_EQ(KYTDlgMultiListProtected::GetSortedRowIndex(numbers, 0), 2);
+  // The comparisons that take two pointers ask the list sorted last.
+  const int ten = 0;
+  const int none = 2;
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnNUM(&ten, &none), 1);
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnABC(&ten, &ten), 0);
+  delete numbers;
+  EXPECT_EQ(l_KYTDlgMultiList::sortcolumnNUM(&ten, &none), 0) << "no list is being sorted any more";
 
   auto* icons = Make();
   icons->SetColumnItem(0, "", "z");
@@ -263,6 +272,39 @@ TEST_F(MultiListModelTest, ColumnsAndLinesFarBeyondTheListAreIgnored) {
   EXPECT_EQ(KYTDlgMultiListProtected::IsCellEditable(list, 3, 0), 0) << "a line may still be flagged before it exists";
 }
 
+// A column is as wide as its widest cell, each cell counting its own icon: a wide text without icon adds none.
+TEST_F(MultiListModelTest, ABuiltColumnCountsTheIconOfEachCellWithThatCellAlone) {
+  auto* list = Make();
+  list->SetColumnItem(0, "WWWWWWWWWW");
+  list->SetColumnItem(0, "a", "I_LookOrderUp");
+  Show(*dialog);
+  const int text =
+      static_cast<int>(SendMessageW(HandleOf(*list), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"WWWWWWWWWW")));
+  EXPECT_EQ(list->GetColumnPixelWidth(0), text + 12);
+  // The native rows mark the cells whose icon the row drawing draws.
+  for (const int row : {0, 1}) {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    SendMessageW(HandleOf(*list), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, row == 1 ? 0 : -1) << row;
+  }
+}
+
+// Selecting every line leaves the focus on the row of the last, as selecting them one by one does.
+TEST_F(MultiListModelTest, SelectingEveryLineLeavesTheFocusOnTheLastLinesRow) {
+  auto* list = Make(KYTDlgLstMultisel);
+  Fill(*list, 0, {"b", "c", "a"});
+  Show(*dialog);
+  list->SortColumn(0);
+  int all[] = {0, 1, 2};
+  list->SetSelect(all, 3);
+  Idle();
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0)
+      << "line 2, a, shows on the first row";
+}
+
 TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidden) {
   auto* list = Make();
   for (int column = 0; column < 3; ++column) {
@@ -271,6 +313,31 @@ TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidd
   }
   Show(*dialog);
   for (int column = 0; column < 3; ++column) EXPECT_EQ(list->GetColumnVisibility(column), KYTDlgHide) << column;
+}
+
+// The system cannot show the scroll bar of a list too low for it, and Wine reports no such bar: the rule is asked
+// alone.
+TEST(MultiListScrollBarRule, OnlyAOneLineListOfTheHostDialogsGrowsAndOnlyForABarOffScreen) {
+  struct Case {
+    const char* dialog;
+    int lines;
+    bool withoutBar;
+    DWORD state;
+    bool grows;
+  };
+  const Case cases[] = {
+      {"PropertyDialog", 1, true, STATE_SYSTEM_OFFSCREEN, true},
+      {"FilterDialog", 1, true, STATE_SYSTEM_OFFSCREEN, true},
+      {"Other", 1, true, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 2, true, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 1, false, STATE_SYSTEM_OFFSCREEN, false},
+      {"PropertyDialog", 1, true, 0, false},
+      {"PropertyDialog", 1, true, STATE_SYSTEM_INVISIBLE, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(l_KYTDlgMultiList::GrowsForScrollBar(c.dialog, c.lines, c.withoutBar, c.state), c.grows)
+        << c.dialog << " " << c.lines << " " << c.withoutBar << " " << c.state;
+  }
 }
 
 }  // namespace

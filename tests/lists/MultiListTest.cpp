@@ -111,6 +111,39 @@ TEST_F(MultiListTest, TitleClicksSortAnAutoSortListAndTheSelectedLineStays) {
       << "line 1 now shows on the last row";
 }
 
+// The rows show what the last update gave them: a change shows whole at the next one, never row by row before it,
+// and the selected line is selected again on whichever row then shows it.
+TEST_F(MultiListTest, ChangesReachTheRowsAtTheUpdateAndTheSelectionStaysWithItsLines) {
+  struct Case {
+    const char* change;
+    void (*apply)(KYTDlgMultiList&);
+    std::vector<std::string> after;
+    int selectedRow;  ///< Where line 0, "b", shows afterwards.
+  };
+  const Case cases[] = {
+      {"sort", [](KYTDlgMultiList& list) { list.SortColumn(0); }, {"a", "b", "c"}, 1},
+      {"deletion", [](KYTDlgMultiList& list) { list.ClearLine(1); }, {"b", "c"}, 0},
+      {"new text", [](KYTDlgMultiList& list) { list.SetColumnItem(0, "z", 1); }, {"b", "z", "c"}, 0},
+  };
+  std::vector<KYTDlgMultiList*> lists;
+  for (short row = 0; row < 3; ++row) lists.push_back(MakeList("Files", 0, {"b", "a", "c"}, row));
+  Show(*dialog);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].change);
+    KYTDlgMultiList& list = *lists[k];
+    int first = 0;
+    list.SetSelect(&first, 1);
+    Idle();
+
+    cases[k].apply(list);
+    EXPECT_THAT(Rows(list), ElementsAre("b", "a", "c")) << "nothing shows before the update";
+    ASSERT_TRUE(WaitUntil([&] { return Rows(list) == cases[k].after; }));
+    const HWND native = HandleOf(list);
+    EXPECT_EQ(SendMessageW(native, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), cases[k].selectedRow);
+    EXPECT_EQ(SendMessageW(native, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+  }
+}
+
 TEST_F(MultiListTest, TheDividerOfAHiddenColumnOffersNoResizing) {
   auto* list = MakeList("Files", 0, {"b", "a", "c"});
   list->SetColumnVisibility(1, 4);
@@ -182,6 +215,31 @@ TEST_F(MultiListTest, EditingACellOfASortedListReportsTheLineAndEscapeStoresNoth
   EXPECT_THAT(log.Take(), Not(Contains(kCellModify)));
   list->GetColumnItem(1, text, 0);
   EXPECT_EQ(text, KYTUnicodeString("x"));
+}
+
+// The native list drops its selection for the editor and selects the edited line at the end, and the model hears of
+// both, so that a host reading the selection when the edit is reported finds the edited line.
+TEST_F(MultiListTest, AnEditedLineIsTheSelectedOneWhenTheEditIsReported) {
+  auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
+  Show(*dialog);
+  int lines[] = {0, 1};
+  list->SetSelect(lines, 2);
+  Idle();
+  std::vector<int> selectedOnReport;
+  dialog->AddCallback(list, list->GetListCellModifyNotification(), [&] {
+    selectedOnReport.assign(3, -1);
+    selectedOnReport.resize(static_cast<size_t>(list->GetSelect(selectedOnReport.data(), 3)));
+  });
+
+  list->EditCell(2, 1);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0) != 0; }));
+  EXPECT_EQ(list->GetSelectCount(), 0) << "no line shows selected while the editor is open";
+  keyboard.Type(L"7");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !selectedOnReport.empty(); }));
+  EXPECT_THAT(selectedOnReport, ElementsAre(2));
+  Idle();
+  EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETSELECTEDCOUNT, 0, 0), 1);
 }
 
 // The native list hands over no text when the typed one equals column 0's.
@@ -326,7 +384,10 @@ TEST_F(MultiListTest, InReadOnlyModeAClickIsReportedAndSelectsNothing) {
   EXPECT_THAT(log.Take(), Not(Contains("KYTDlgListActivateNotification")));
 }
 
+// The traces follow the restore: its first line, then what the selection became, the mask of its update included; a
+// line that the list misses is reported with nothing of a restore before it.
 TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
+  RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
   auto* list = MakeList("Files", KYTDlgLstMultisel, {"b", "a", "c"});
   list->SetColumnVisibility(2, 4);
   int lines[] = {1, 2};
@@ -346,17 +407,28 @@ TEST_F(MultiListTest, ARecordedSelectionIsFoundByItsTextsAfterTheLinesMoved) {
       written.GetItems().begin() + static_cast<std::ptrdiff_t>(style.GetItems().size()), written.GetItems().end());
   KYTMarshal read(payload, "test");
   NotificationLog log(*list);
+  CapturedOutput output;
   EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), read), KYTRecord::kRestored);
   std::vector<int> selected(3, -1);
   selected.resize(static_cast<size_t>(list->GetSelect(selected.data(), 3)));
   EXPECT_THAT(selected, ElementsAre(0, 2));
   EXPECT_THAT(log.Take(), ElementsAre(kSelect));
+  const std::string traces = output.Take();
+  const size_t first = traces.find("/REPLAY/ RestoreState KYTDlgMultiList      /Command Name/ Files /Notification/ ");
+  ASSERT_NE(first, std::string::npos) << traces;
+  EXPECT_LT(first, traces.find("itemData= c"));
+  const size_t mask = traces.find("updateState=");
+  ASSERT_NE(mask, std::string::npos);
+  EXPECT_NE(std::stoull(traces.substr(mask + 12)) & l_KYTDlgMultiList::Change::Selection, 0U);
 
   list->ClearLine(2);  // "a"
   KYTMarshal again(payload, "test");
-  CapturedOutput output;
   EXPECT_EQ(letter->RestoreState(list->GetListSelectNotification(), again), KYTRecord::kNotRestored);
-  EXPECT_THAT(output.Take(), HasSubstr("/REPLAY/ RestoreState ERROR : The line selected in the recording step:a|1|"));
+  const std::string report = output.Take();
+  EXPECT_THAT(report, HasSubstr("/REPLAY/ RestoreState ERROR : The line selected in the recording step:a|1|\n"
+                                "/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n"
+                                "/REPLAY/ RestoreState I am a MultiList, my name is Files\n"));
+  EXPECT_THAT(report, Not(HasSubstr("Command Name")));
 }
 
 TEST_F(MultiListTest, AReplayedCellEditAndColumnActivationChangeTheModelWithoutSorting) {

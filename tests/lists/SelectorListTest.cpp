@@ -277,9 +277,10 @@ TEST(SelectorListReplay, ASelectionReplaysByTextAfterTheLinesMoved) {
                     HasSubstr("_text= cherry"), HasSubstr("[ 1 ]"), Not(HasSubstr("RECORD ERROR"))));
   // Where the line is gone, the replay says which list lost it, fails, and still tells of the selection.
   const Variables gone = {{"KYTRECORDREPLAY", record}, {"KYTRECORDREPLAYTIMER", "1"}, {"GONE", "1"}};
-  EXPECT_THAT(RunInChild({.variables = gone}, SelectCherry).output,
-              AllOf(HasSubstr("ERROR : The line selected in the recording step:cherry:"),
-                    HasSubstr("My path : Fruits->Dialog"), HasSubstr("RECORD ERROR RC = 10"), HasSubstr("[ ]")));
+  EXPECT_THAT(
+      RunInChild({.variables = gone}, SelectCherry).output,
+      AllOf(HasSubstr("ERROR : The line selected in the recording step:cherry:"), HasSubstr("My path : Fruits->Dialog"),
+            HasSubstr("RECORD ERROR RC = 10"), HasSubstr("[ ]"), Not(HasSubstr("Object name is"))));
 }
 
 /// Selects the second of two files, in a list of file paths that lie in the folder that ROOT names.

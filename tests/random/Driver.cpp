@@ -1,13 +1,21 @@
 #include "tests/random/Driver.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <typeinfo>
 
+#include "platform/wnd/CWnd.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/introspection/StyleBits.h"
@@ -34,6 +42,15 @@ std::array<std::array<char, kLogLineLength>, kLogLines> logLines{};
 std::size_t logNext = 0;
 std::uint64_t logSeed = 0;
 long long logOperation = 0;
+
+// What the system refused, for the same report. The names are the hooks' own, and outlive the process's end.
+std::atomic<long> refusedCalls{0};
+std::atomic<const char*> lastRefused{nullptr};
+
+void NoteRefusal(const char* function) {
+  ++refusedCalls;
+  lastRefused = function;
+}
 
 ULONGLONG operationStartedAt = 0;
 int reactionDepth = 0;
@@ -117,6 +134,10 @@ std::string LogText() {
   for (std::size_t line = 0; line < kLogLines; ++line) {
     const auto& entry = logLines[(logNext + line) % kLogLines];
     if (entry[0]) text << "  " << entry.data() << '\n';
+  }
+  if (const char* last = lastRefused.load()) {
+    text << "with WEXLORN_FAIL_SYSTEM_CALLS=" << faults::AskedRate() << ", the system refused " << refusedCalls.load()
+         << " calls, the last one " << last << '\n';
   }
   return text.str();
 }
@@ -290,10 +311,21 @@ void Driver::ReportNote() {
     supervisor::Report(entry.data());
     supervisor::Report("\n");
   }
+  if (const char* last = lastRefused.load()) {
+    std::snprintf(header, sizeof header,
+                  "with WEXLORN_FAIL_SYSTEM_CALLS=%u, the system refused %ld calls, the last one %s\n",
+                  faults::AskedRate(), refusedCalls.load(), last);
+    supervisor::Report(header);
+  }
 }
 
 void Driver::Run(long long count) {
   supervisor::SetFaultNote(&Driver::ReportNote);
+  const bool refusals = faults::AskedRate() > 0;
+  const faults::Refusing refusing(faults::AskedRate(), _seed);
+  refusedCalls = 0;
+  lastRefused = nullptr;
+  faults::SetObserver(&NoteRefusal);
   const UINT_PTR escape = SetTimer(nullptr, 0, kEscapeIntervalMs, EndModalLoops);
   while (_operation < count && !_failed) {
     SetTimeLimit(kBatchLimit);
@@ -305,13 +337,41 @@ void Driver::Run(long long count) {
     operationStartedAt = GetTickCount64();
     Settle();
     operationStartedAt = 0;
-    if (!CheckTree() || testing::Test::HasFailure()) {
+    const faults::Pause checking;
+    // A window that the system refused is missing until it is shown again, which Recover does at the end.
+    if (!CheckTree(!refusals) || testing::Test::HasFailure()) {
       _failed = true;
       ADD_FAILURE() << LogText();
     }
   }
+  if (refusals && !_failed) Recover();
   KillTimer(nullptr, escape);
+  faults::SetObserver(nullptr);
   supervisor::SetFaultNote(nullptr);
+  std::printf("%s", Coverage().c_str());
+  if (refusals) std::printf("refused: %s\n", faults::Summary().c_str());
+}
+
+void Driver::Recover() {
+  const faults::Pause nothingRefused;
+  Note("show again, with nothing refused, the windows that are shown");
+  std::vector<WeakRef<KYTDialog>> shown;
+  for (const Tracked& tracked : _tracked) {
+    const l_KYTDialog* letter = tracked.widget ? tracked.widget->GetLetterObject() : nullptr;
+    if (letter && IsTopLevel(tracked.kind->role) && letter->IsShown() && !letter->IsDestroyed()) {
+      shown.push_back(tracked.widget);
+    }
+  }
+  for (const auto visibility : {KYTDlgHide, KYTDlgShow}) {
+    for (const WeakRef<KYTDialog>& window : shown) {
+      if (window) window->SetVisibility(visibility);
+    }
+    Settle();
+  }
+  if (!CheckTree(true) || testing::Test::HasFailure()) {
+    _failed = true;
+    ADD_FAILURE() << LogText();
+  }
 }
 
 void Driver::Settle() {
@@ -353,6 +413,7 @@ void Driver::RunOne() {
     const bool common = kind.operations.empty() || _values.Chance(0.3);
     const Operation& operation = common ? _values.Pick(CommonOperations()) : _values.Pick(std::span(kind.operations));
     Note("%s %s", kind.name, operation.name);
+    ++_counts[&kind].operated;
     operation.run(*this, *widget);
   }
 }
@@ -389,6 +450,7 @@ KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
   const WeakRef<KYTDialog> made = kind.make(*this, father);
   if (!made) return nullptr;
   _tracked.push_back({made, &kind, made->GetLetterObject()});
+  ++_counts[&kind].made;
   if (kind.subscribe) kind.subscribe(*this, *made.Get());
   return made.Get();
 }
@@ -410,6 +472,7 @@ void Driver::React(KYTDialog& sender) {
   const Tracked* tracked = Find(&sender);
   if (!tracked) return;
   const Class& kind = *tracked->kind;
+  ++_counts[&kind].reacted;
   l_KYTDialog* letter = sender.GetLetterObject();
   KYTDialog* father = letter && letter->GetParent() ? letter->GetParent()->GetAPIObject() : nullptr;
   if (!Find(father)) father = nullptr;
@@ -552,8 +615,9 @@ int Driver::CountTopWindows() const {
       _tracked, [](const Tracked& tracked) { return tracked.widget && IsTopLevel(tracked.kind->role); }));
 }
 
-bool Driver::CheckTree() {
+bool Driver::CheckTree(bool whole) {
   Prune();
+  CountNativeWindows();
   bool sound = true;
   const auto fault = [&sound](const std::string& what) {
     ADD_FAILURE() << what;
@@ -581,7 +645,7 @@ bool Driver::CheckTree() {
     if (tracked.window) {
       if (!IsWindow(tracked.window)) fault(std::string("a ") + name + " keeps a window that is gone");
       living.push_back(tracked.window);
-    } else if (HasNativeWindow(tracked.kind->role) && IsOnScreen(*letter)) {
+    } else if (whole && HasNativeWindow(tracked.kind->role) && IsOnScreen(*letter)) {
       fault(std::string("a ") + name + (letter->IsBuilt() ? " built" : " unbuilt") +
             " that is shown has no window, under " + DescribeFathers(*letter));
     }
@@ -597,6 +661,41 @@ bool Driver::CheckTree() {
   }
   _endedLetters.clear();
   return sound;
+}
+
+void Driver::CountNativeWindows() {
+  std::set<std::string> seen;
+  const auto count = [](HWND window, LPARAM names) {
+    if (const CWnd* known = CWnd::FromHandlePermanent(window)) {
+      int status = 0;
+      const std::unique_ptr<char, decltype(&std::free)> name(
+          abi::__cxa_demangle(typeid(*known).name(), nullptr, nullptr, &status), &std::free);
+      reinterpret_cast<std::set<std::string>*>(names)->insert(name ? name.get() : typeid(*known).name());
+    }
+    return TRUE;
+  };
+  const auto top = [](HWND window, LPARAM context) {
+    const auto& [names, each] = *reinterpret_cast<std::pair<LPARAM, WNDENUMPROC>*>(context);
+    each(window, names);
+    EnumChildWindows(window, each, names);
+    return TRUE;
+  };
+  std::pair<LPARAM, WNDENUMPROC> context{reinterpret_cast<LPARAM>(&seen), count};
+  EnumThreadWindows(GetCurrentThreadId(), top, reinterpret_cast<LPARAM>(&context));
+  for (const std::string& name : seen) ++_nativeWindows[name];
+}
+
+std::string Driver::Coverage() const {
+  std::ostringstream text;
+  text << "random driver, per class: made, operated on, reacted from its callbacks\n";
+  for (const Class& kind : Classes()) {
+    const auto found = _counts.find(&kind);
+    const Counts counts = found == _counts.end() ? Counts{} : found->second;
+    text << "  " << kind.name << ' ' << counts.made << ' ' << counts.operated << ' ' << counts.reacted << '\n';
+  }
+  text << "random driver, per class of native window: checks that saw one\n";
+  for (const auto& [name, checks] : _nativeWindows) text << "  " << name << ' ' << checks << '\n';
+  return text.str();
 }
 
 std::string Driver::DescribeFathers(const l_KYTDialog& letter) {

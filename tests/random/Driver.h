@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -154,6 +155,10 @@ class Driver {
 
   static void ReportNote();
 
+  /// How often each class was made, operated on and reacted from inside its callbacks, and in how many checks each
+  /// class of native window was seen; one line each.
+  std::string Coverage() const;
+
   /// Whether a widget and all its fathers are shown, in a window that is on the screen: a shown widget of a class with
   /// native windows must then have one.
   static bool IsOnScreen(const l_KYTDialog& letter);
@@ -166,9 +171,21 @@ class Driver {
     HWND window = nullptr;
   };
 
+  /// What a run did with one class.
+  struct Counts {
+    long made = 0;
+    long operated = 0;
+    long reacted = 0;
+  };
+
   void RunOne();
   void Prune();
-  bool CheckTree();
+  /// `whole` also asks every widget that is on the screen to have its window.
+  bool CheckTree(bool whole);
+  /// Shows again, with nothing refused, the windows that are meant to be shown, so that what the system refused is
+  /// made now; the tree must then be whole.
+  void Recover();
+  void CountNativeWindows();
   static std::string DescribeFathers(const l_KYTDialog& letter);
   const Tracked* Find(const KYTDialog* widget) const;
   int CountTopWindows() const;
@@ -185,6 +202,8 @@ class Driver {
   std::vector<WeakLetter<>> _endedLetters;
   KYTEventSubscriber _subscriber;
   bool _failed = false;
+  std::map<const Class*, Counts> _counts;
+  std::map<std::string, long> _nativeWindows;
 };
 
 }  // namespace wexlorn::test::random

@@ -75,6 +75,7 @@ TEST_F(PayloadRoundTrip, EveryControlReadsWhatItWrote) {
   Check({{push, push->GetPushBActivateNotification()},
          {push, push->GetPushBRepetitiveNotification()},
          {check, check->GetChkBModifyNotification()},
+         {check, check->GetChkBDoubleClickNotification()},
          {radio, radio->GetRadBModifyNotification()},
          {editor, editor->GetEditModifyNotification()},
          {editor, editor->GetSelectionChangeNotification()},

@@ -38,10 +38,10 @@ TEST(WatcherTest, TheModuleFollowsAWidgetAndAnswersForTheUser) {
 TEST(WatcherTest, TheModuleAnswersAMessageBoxInPlaceOfTheUser) {
   SetWatcherMode(true);
   RunningApplication application;
-  auto* box = new KYTDlgNotify(&application, "Question", KYTDlgNfyQuestion);
+  auto* box = new KYTDlgNotify(&application, "Question", KYTDlgNfyQuestion | KYTDlgNfyYesNo);
   CapturedOutput output;
-  // The module's choice is the system's OK, which the box answers as its own OK.
-  EXPECT_EQ(box->DisplayBlocked("Save the part?", "Parts"), 1);
+  // The module chooses among the box's own answers.
+  EXPECT_EQ(box->DisplayBlocked("Save the part?", "Parts"), 3);
   EXPECT_THAT(output.Take(), testing::HasSubstr("asked Question\n"));
   delete box;
 }

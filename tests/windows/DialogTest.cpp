@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,11 +11,15 @@
 #include "platform/objects/KYTFillDictionary.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/MainWindowTest.h"
+#include "tests/support/MenuProbes.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/bars/KYTDlgContextualMenu.h"
+#include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -55,6 +60,36 @@ void PrintOpacity() {
   const bool layered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   std::printf("opacity %d\n", layered && GetLayeredWindowAttributes(window, nullptr, &alpha, nullptr) ? alpha : -1);
   delete dialog;
+}
+
+/// Prints the notifications of a dialog box whose Cancel button has the focus when Enter is pressed.
+void PrintEnterOnAFocusedCancel() {
+  RunningApplication application;
+  auto* dialog = new KYTDlgDialog(&application, "Question", KYTDlgWndBtnOKCancel);
+  Show(*dialog);
+  NotificationLog log(*dialog);
+  SetFocus(ButtonOf(*dialog, KYTDlgWndCANCEL));
+  keyboard.Press(VK_RETURN);
+  for (const std::string& each : log.Take()) std::printf("%s\n", each.c_str());
+  delete dialog;
+}
+
+TEST(DialogEnterTest, OnTheOlderImagePathEnterKeepsToTheDefaultButtonWhateverHasTheFocus) {
+  const struct {
+    const char* highDPIOff;
+    const char* clicked;
+    const char* notClicked;
+  } cases[] = {
+      {"1", "KYTDlgDiaOKNotification", "KYTDlgDiaCANCELNotification"},
+      {nullptr, "KYTDlgDiaCANCELNotification", "KYTDlgDiaOKNotification"},
+  };
+  for (const auto& each : cases) {
+    Variables variables = {{"KYTDlgHighDPI_OFF", std::nullopt}};
+    if (each.highDPIOff) variables["KYTDlgHighDPI_OFF"] = each.highDPIOff;
+    const std::string output = RunInChild({.variables = variables}, PrintEnterOnAFocusedCancel).output;
+    EXPECT_THAT(output, testing::HasSubstr(each.clicked)) << output;
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr(each.notClicked))) << output;
+  }
 }
 
 TEST(DialogTransparencyTest, TheSwitchFadesDialogBoxesByAPercentageKeptWithinZeroAndAHundred) {
@@ -206,6 +241,25 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonUntilThatIsDestroyed) {
   EXPECT_THAT(log.Take(), IsEmpty());
 }
 
+TEST_F(DialogTest, AButtonWhoseMenuComesUnderTheLeftButtonOpensItWhereItIsPressed) {
+  KYTDlgDialog* dialog = Make("Panel", KYTDlgWndNoButton);
+  KYTDlgPushButtonProtected::SetContextualMenuActiveUnderLeftButton(content, true);
+  (new KYTDlgPushItem(new KYTDlgContextualMenu(content, "Menu"), "Item"))->SetTitle("Item");
+  Show(*dialog);
+
+  std::optional<CPoint> opened;
+  ModalDriver driver;
+  driver.When(InMenu, [&] {
+    opened = l_KYTDialog::GetCtxPoint();
+    keyboard.Press(VK_ESCAPE);
+  });
+  POINT pressed{3, 4};
+  mouse.Click(Place(*content, pressed));
+  ASSERT_TRUE(WaitUntil([&] { return opened && !InMenu(); }));
+  ClientToScreen(HandleOf(*content), &pressed);
+  EXPECT_EQ(*opened, CPoint(pressed));
+}
+
 TEST_F(DialogTest, BlockingDisplayAnswersWithTheButton) {
   KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
   const auto isUp = [&] { return IsWindowVisible(HandleOf(*dialog)) != FALSE; };
@@ -217,6 +271,26 @@ TEST_F(DialogTest, BlockingDisplayAnswersWithTheButton) {
     EXPECT_FALSE(isUp());
     EXPECT_TRUE(IsWindowEnabled(HandleOf(*main)));
   }
+}
+
+TEST_F(DialogTest, AModalDialogLeavesWindowsMadeWithoutTheLibraryToTheirOwner) {
+  const HWND foreign = CreateWindowExW(0, L"STATIC", L"Plug-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 100,
+                                       nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(foreign, nullptr);
+  KYTDlgDialog* dialog = Make("Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
+  bool foreignEnabled = false;
+  bool mainEnabled = true;
+  ModalDriver driver;
+  driver.When([&] { return IsWindowVisible(HandleOf(*dialog)) != FALSE; },
+              [&] {
+                foreignEnabled = IsWindowEnabled(foreign) != FALSE;
+                mainEnabled = IsWindowEnabled(HandleOf(*main)) != FALSE;
+                keyboard.Press(VK_ESCAPE);
+              });
+  Inside(*dialog).DisplayBlocked();
+  EXPECT_TRUE(foreignEnabled);
+  EXPECT_FALSE(mainEnabled);
+  DestroyWindow(foreign);
 }
 
 TEST_F(DialogTest, BlockingDisplaySurvivesItsDestructionAndLeavesTheQuit) {
@@ -439,6 +513,50 @@ TEST(DialogGeometryTest, ComesBackInTheNextRunThoughItEndedMinimized) {
     RunningApplication application;
     EXPECT_EQ(RectOf(HandleOf(*kOpen(application))), kPlace);
   });
+}
+
+/// Opens an MDI child that keeps its size, gives its window `size` when that is not empty, and prints its client size.
+void OpenRememberedChild(const std::string& size) {
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main", KYTDlgWndFrameMDI);
+  Show(*document);
+  auto* child = new KYTDlgDialog(document, "Remembered", KYTDlgWndChildMDI | KYTDlgWndSavePreferences);
+  new KYTDlgPushButton(child, "Content");
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([child] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  Idle();
+  if (CSize given; std::sscanf(size.c_str(), "%ld %ld", &given.cx, &given.cy) == 2) {
+    SetWindowPos(HandleOf(*child), nullptr, 0, 0, given.cx, given.cy, SWP_NOMOVE | SWP_NOZORDER);
+    Idle();
+  }
+  CRect client;
+  GetClientRect(HandleOf(*child), &client);
+  std::printf("client %ld %ld\n", client.Width(), client.Height());
+}
+
+TEST(DialogGeometryTest, AnMDIChildComesBackAtItsSavedSize) {
+  const std::string resized = RunInChild({}, OpenRememberedChild, "420 330").output;
+  const std::size_t line = resized.find("client ");
+  ASSERT_NE(line, std::string::npos) << resized;
+  const std::string size = resized.substr(line, resized.find('\n', line) - line);
+  EXPECT_NE(RunInChild({}, OpenRememberedChild, "").output.find(size), std::string::npos) << size;
+}
+
+TEST(DialogSystemMenuTest, AnMDIChildOffersToClearTheConsoleAsAPopupDoes) {
+  RUN_WITH_VARIABLES({"BRUMOOUTPUT", "console"});
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main", KYTDlgWndFrameMDI);
+  Show(*document);
+  auto* child = new KYTDlgDialog(document, "Child", KYTDlgWndChildMDI);
+  auto* popup = new KYTDlgDialog(document, "Popup", KYTDlgWndBtnClose);
+  for (KYTDlgDialog* dialog : {child, popup}) {
+    dialog->SetVisibility(KYTDlgShow);
+    ASSERT_TRUE(WaitUntil([dialog] { return HandleOf(*dialog) && IsWindowVisible(HandleOf(*dialog)); }));
+    const HMENU menu = GetSystemMenu(HandleOf(*dialog), FALSE);
+    std::wstring last(32, L'\0');
+    last.resize(GetMenuStringW(menu, GetMenuItemCount(menu) - 1, last.data(), 32, MF_BYPOSITION));
+    EXPECT_EQ(last, L"Clear console") << dialog->GetName().View();
+  }
 }
 
 TEST(DialogRecordTest, ACapturedPressReplaysInASecondProcess) {

@@ -3,7 +3,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,48 @@ TEST_F(DocumentTest, TheSingleDocumentFrameFitsItsContentAndHasSevenEmptyDockBar
     const HWND window = FindWindowExW(frame, nullptr, nullptr, KYTUnicodeString(bar).c_str());
     ASSERT_TRUE(window) << bar;
     EXPECT_TRUE(RectOf(window).IsRectEmpty()) << bar;
+  }
+}
+
+/// Prints the bar sizes of a main window whose host asked for an action bar 33 high and a Vindrel bar 84 by 200.
+void PrintBarSizes() {
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  KYTDlgDocumentProtected::SetActionBarHeight(document, 33);
+  KYTDlgDocumentProtected::SetVindrelBarHeight(document, 84);
+  KYTDlgDocumentProtected::SetVindrelBarWidth(document, 200);
+  const auto& letter = *static_cast<const l_KYTDlgDocument*>(document->GetLetterObject());
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ former = SelectObject(screen, l_KYTDialog::hFont);
+  SIZE character{};
+  GetTextExtentPoint32W(screen, L"l", 1, &character);
+  SelectObject(screen, former);
+  ReleaseDC(nullptr, screen);
+  std::printf("bars %d %d %d %ld\n", letter.GetActionBarHeight(), letter.GetVindrelBarHeight(),
+              letter.GetVindrelBarWidth(), character.cx);
+  delete document;
+}
+
+TEST(BarSizeDocumentTest, TheHostsBarSizesGrowWithTheDisplayUnlessItGivesPixels) {
+  const struct {
+    const char* pixels;
+    int action, vindrel, width;
+  } cases[] = {{nullptr, 50, 126, 300}, {"1", 33, 84, 200}};
+  for (const auto& each : cases) {
+    const ChildResult result =
+        RunInChild({.variables = {{"KYTDlgDPIScaleRatio", "150"},
+                                  {"KYTDlgHighDPIAutomaticScaling_OFF",
+                                   each.pixels ? std::optional<std::string>(each.pixels) : std::nullopt}}},
+                   PrintBarSizes);
+    const std::size_t line = result.output.find("bars ");
+    ASSERT_NE(line, std::string::npos) << result.output;
+    int action = 0, vindrel = 0, width = 0;
+    long character = 0;
+    ASSERT_EQ(std::sscanf(result.output.c_str() + line, "bars %d %d %d %ld", &action, &vindrel, &width, &character), 4);
+    EXPECT_EQ(action, each.action);
+    EXPECT_EQ(vindrel, each.vindrel);
+    // The width is a whole number of the dialog font's "l" beyond the asked one, with the margins of 14 pixels.
+    EXPECT_EQ(width, character * ((each.width - 14 - 1) / character + 1) + 14) << result.output;
   }
 }
 

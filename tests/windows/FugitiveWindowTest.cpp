@@ -69,6 +69,20 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
   EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), ownProcedure);
 }
 
+TEST_F(FugitiveWindowTest, AWindowWatchedByTwoAnswersForTheOneThatBeganFirst) {
+  auto* other = new KYTDlgPushButton(dialog, "Other");
+  auto* first = NewPalette(other);
+  first->AddSensitiveObject(father);
+  Show(*dialog);
+  auto* second = NewPalette(father);
+  Idle();
+  ASSERT_NE(HandleOf(*second), nullptr);
+
+  HoverAnew(*dialog, *father);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(HandleOf(*first)) != FALSE; }));
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*second)));
+}
+
 // A father taken out of the window is parked off the screen, where no pointer can rest on it, and where its popup
 // would show without an update to build its content.
 TEST_F(FugitiveWindowTest, HidesWhenItsFatherIsTakenOutOfTheWindow) {

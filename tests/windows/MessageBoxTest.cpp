@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "platform/commands/ApplicationState.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Child.h"
@@ -7,6 +11,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
 #include "wexlorn/windows/KYTDlgDialog.h"
@@ -35,6 +40,110 @@ HWND OpenBox() {
 /// Clicks a button of the open box, by its system answer.
 void Answer(int button) {
   mouse.Click(GetDlgItem(OpenBox(), button));
+}
+
+/// How many message boxes the thread has made since this was set up.
+class BoxCount {
+ public:
+  BoxCount() : _hook(SetWindowsHookExW(WH_CBT, Made, nullptr, GetCurrentThreadId())) {}
+  BoxCount(const BoxCount&) = delete;
+  BoxCount& operator=(const BoxCount&) = delete;
+  ~BoxCount() { UnhookWindowsHookEx(_hook); }
+  static int Get() { return sMade; }
+
+ private:
+  static LRESULT CALLBACK Made(int code, WPARAM wParam, LPARAM lParam) {
+    wchar_t name[16] = {};
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 16) &&
+        std::wstring_view(name) == L"#32770")
+      ++sMade;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline int sMade = 0;
+  HHOOK _hook;
+};
+
+void StartAndEnd() {
+  const RunningApplication application;
+}
+
+/// Shows a box without blocking, and prints whether a box came up and whether the host heard of it.
+void ShowABoxWithoutBlocking() {
+  RunningApplication application;
+  KYTEventSubscriber host;
+  int entered = 0;
+  host.AddCallback(&application, KYTInteractiveApplication::DLGNOTIFYENTER(), [&] { ++entered; });
+  const BoxCount boxes;
+  auto* box = new KYTDlgNotify(&application, "Later", KYTDlgNfyInformation);
+  box->SetText("Saved");
+  box->SetVisibility(KYTDlgShow);
+  Idle();
+  std::printf("boxes %d entered %d\n", BoxCount::Get(), entered);
+  delete box;
+}
+
+TEST(MessageBoxReplayTest, ABoxShownWithoutBlockingInATracedReplayIsAnnouncedAndObeysTheHideSwitch) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, StartAndEnd);
+  const struct {
+    const char* hide;
+    const char* seen;
+  } cases[] = {{nullptr, "boxes 1 entered 1"}, {"1", "boxes 0 entered 0"}};
+  for (const auto& each : cases) {
+    Variables variables = {{"KYTRECORDREPLAY", record}, {"RECORD_TRACE", "1"}, {"KYTRECORDREPLAYTIMER", "1"}};
+    if (each.hide) variables["KYTDlgHideMessageBoxInReplay"] = each.hide;
+    const ChildResult result = RunInChild({.variables = variables}, ShowABoxWithoutBlocking);
+    EXPECT_THAT(result.output, testing::HasSubstr(each.seen)) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("/REPLAY KYTDlgNotify::update\n"));
+  }
+}
+
+/// Shows a box in the light form, and prints whether the host heard of it.
+void ShowALightBox() {
+  RunningApplication application;
+  KYTEventSubscriber host;
+  int entered = 0;
+  host.AddCallback(&application, KYTInteractiveApplication::DLGNOTIFYENTER(), [&] { ++entered; });
+  auto* box = new KYTDlgNotify(&application, "Light", KYTDlgNfyInformation);
+  KYTDlgNotifyProtected::DisplayBlockedSimplified(box, "Saved", "Light");
+  std::printf("light entered %d\n", entered);
+  delete box;
+}
+
+TEST(MessageBoxReplayTest, TheLightFormStaysLightInAReplay) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, StartAndEnd);
+  const Variables variables = {{"KYTRECORDREPLAY", record}, {"KYTRECORDREPLAYTIMER", "1"}};
+  EXPECT_THAT(RunInChild({.variables = variables}, ShowALightBox).output, testing::HasSubstr("light entered 0\n"));
+}
+
+/// Shows a box as if another blocking display were under way.
+void ShowABoxInsideAnother() {
+  RunningApplication application;
+  auto* box = new KYTDlgNotify(&application, "Nested", KYTDlgNfyInformation);
+  l_KYTInteractiveApplication::SetInDisplayBlocked(true);
+  box->DisplayBlocked("Saved", "Nested");
+  l_KYTInteractiveApplication::SetInDisplayBlocked(false);
+  delete box;
+}
+
+TEST(MessageBoxReplayTest, ANestedDisplayInAReplayIsReportedOnceItsBoxHasCome) {
+  const std::string record = (TempFolder() / "record").string();
+  RunInChild({.variables = {{"KYTRECORDCAPTURE", record}}}, StartAndEnd);
+  const std::string output = RunInChild({.variables = {{"KYTRECORDREPLAY", record},
+                                                       {"RECORD_TRACE", "1"},
+                                                       {"KYTRECORDREPLAYTIMER", "1"},
+                                                       {"KYTDevelopmentStage", "1"}}},
+                                        ShowABoxInsideAnother)
+                                 .output;
+  const std::size_t before = output.find("Before loop Windows");
+  const std::size_t report =
+      output.find("RECORD ERROR RC = 2 KYTDlgNotify::DisplayBlocked called under DisplayBlocked.");
+  ASSERT_NE(report, std::string::npos) << output;
+  EXPECT_LT(before, report);
+  // The advice ends its line, like the report.
+  EXPECT_NE(output.find("capture the scenario again.\r\n\n", report), std::string::npos) << output;
 }
 
 using MessageBoxTest = MainWindowTest;

@@ -3,6 +3,7 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Probes.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 
 namespace wexlorn::test {
@@ -18,7 +19,7 @@ class WindowMonitorTest : public ApplicationTest {};
 
 TEST_F(WindowMonitorTest, AShownModalDialogIsWatchedUntilItGoes) {
   RUN_WITH_VARIABLES({"KYTDlgWindowMonitoringAllWindows", "1"});
-  auto* main = new ProbeWindow(*application, "Main");
+  auto* main = new KYTDlgDocument(application.get(), "Main");
   Show(*main);
   CapturedOutput output;
   auto* dialog = new KYTDlgDialog(main, "Question", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
@@ -41,6 +42,15 @@ TEST_F(WindowMonitorTest, AShownModalDialogIsWatchedUntilItGoes) {
     traces += output.Take();
     return traces.find("WAIT_OBJECT_0") != std::string::npos;
   }));
+}
+
+TEST_F(WindowMonitorTest, AModalDialogOfAWindowThatIsNoMainWindowIsNotWatched) {
+  RUN_WITH_VARIABLES({"KYTDlgWindowMonitoringAllWindows", "1"});
+  auto* window = new ProbeWindow(*application, "Window");
+  Show(*window);
+  auto* modal = new KYTDlgDialog(window, "Modal", KYTDlgWndModal | KYTDlgWndBtnOKCancel);
+  Show(*modal);
+  EXPECT_FALSE(Inside(*modal).IsMonitorStarted());
 }
 
 TEST_F(WindowMonitorTest, NoMonitorRunsUnlessSwitchedOn) {

@@ -3,6 +3,7 @@
 // All that a host needs.
 
 #include "platform/commands/KYTBeginNotification.h"
+#include "platform/commands/KYTNotifier.h"
 #include "platform/system/KYTMsgCatalog.h"
 #include "platform/system/KYTRscCatalog.h"
 #include "wexlorn/application/KYTDlgClipboard.h"

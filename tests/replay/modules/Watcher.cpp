@@ -28,9 +28,11 @@ extern "C" {
   Tell("destroyed " + NameOf(widget));
 }
 
+/// A box named "Question" is answered Yes, anything else with 1.
 [[gnu::dllexport]] int WaitForUserChoice(KYTDialog* widget) {
   Tell("asked " + NameOf(widget));
-  return 1;
+  constexpr int kYes = 3;
+  return NameOf(widget) == "Question" ? kYes : 1;
 }
 
 [[gnu::dllexport]] void SetR5MCursor(unsigned int id) {

@@ -4,6 +4,8 @@
 
 namespace wexlorn {
 
+// The halftone alone inverts the frame: a white brush would only erase an earlier frame, and each blink draws and
+// erases its own.
 void InvertOnDesktop(const CRect& rect, int thickness) {
   const HWND desktop = GetDesktopWindow();
   const bool locked = LockWindowUpdate(desktop) != FALSE;

@@ -34,9 +34,15 @@ l_KYTDlgMenuItem::l_KYTDlgMenuItem(l_KYTDialog* father, const KYTString& name, K
   l_KYTDlgMenu* menu = FatherMenu();
   _record.menuBar = menu && menu->IsAKindOf(Kind::BarMenu);
   _record.separator = kind == Kind::SeparatorItem;
-  _record.workBench = menu && menu->HasStyle(KYTDlgMnuWorkBench);
+  TakeFathersLook();
   _record.iconWidth = menu ? menu->IconWidth() : LoneIconSize();
   _record.iconHeight = menu ? menu->IconHeight() : LoneIconSize();
+}
+
+// The father's style may change until the entry is built, which takes its look then.
+void l_KYTDlgMenuItem::TakeFathersLook() {
+  const l_KYTDlgMenu* menu = FatherMenu();
+  _record.workBench = menu && menu->HasStyle(KYTDlgMnuWorkBench);
 }
 
 l_KYTDlgMenu* l_KYTDlgMenuItem::FatherMenu() const {
@@ -54,6 +60,7 @@ bool l_KYTDlgMenuItem::BuildEntry() {
   // Hidden items leave contextual menus only: elsewhere the visibility of an item is not consulted.
   if (BelongsToAContextualMenu() && !IsShown()) return false;
   if (!BeginBuild()) return false;
+  TakeFathersLook();
   if (l_KYTDlgMenu* menu = FatherMenu()) {
     if (const HMENU native = menu->GetHmenu()) AppendMenuW(native, MF_STRING, GetID(), GetTitle().c_str());
     menu->IncMenuItemCount();
@@ -108,7 +115,7 @@ void l_KYTDlgMenuItem::ComposeDisplayText() {
     if (document) document->RemoveAccelerator(GetID());
   }
   unsigned long windowsCode = 0;
-  // Any key of the table is taken, from its first: BackSpace.
+  // Any key of the table is taken, from its first, BackSpace: only a key outside the table gives no accelerator.
   if (const int key = code != 0 ? AcceleratorToWindowsLikeAccelerator(code, windowsCode) : -1; key >= 0) {
     shown += L'\t';
     for (const Modifier& modifier : kModifiers) {
@@ -266,6 +273,7 @@ void l_KYTDlgSeparatorItem::Build() {
   if (IsBuilt() || GetKeepQuiet() || !GetParent() || (BelongsToAContextualMenu() && !IsShown())) return;
   EnsureResources();
   SetBuilt(true);
+  TakeFathersLook();
   l_KYTDlgMenu* menu = FatherMenu();
   if (!menu) return;
   if (const HMENU native = menu->GetHmenu()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "graphics/Painting.h"
 #include "platform/wnd/CDC.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -86,26 +87,18 @@ HFONT FontOf(const KYTDlgMenuItemData& record) {
   return record.menuBar ? l_KYTDialog::hFontMenuBar : l_KYTDialog::hFontMenu;
 }
 
-CSize Measure(const KYTUnicodeString& text, HFONT font, UINT format) {
-  if (text.IsEmpty()) return {};
-  const UniqueScreenDC screen(GetDC(nullptr));
-  const SelectedObject selected(screen, font);
-  RECT rect{};
-  DrawTextW(screen, text.c_str(), -1, &rect, format | DT_SINGLELINE | DT_CALCRECT);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+DLG_FONT LibraryFontOf(const KYTDlgMenuItemData& record) {
+  return record.menuBar ? DLG_FONT_MENUBAR : DLG_FONT_MENU;
 }
 
-UINT TitleFormat(const KYTDlgMenuItemData& record) {
-  return HidesPrefix(record) ? DT_HIDEPREFIX : 0;
+/// How the title treats its "&" marks: each drops, and underlines the next character unless the mnemonic was chosen
+/// for a far-east interface.
+DLG_PREFIXMODE TitlePrefix(const KYTDlgMenuItemData& record) {
+  return HidesPrefix(record) ? DLG_PREFIXMODE_HIDE : DLG_PREFIXMODE_SHOW;
 }
 
 Gdiplus::Color ColourOf(COLORREF colour) {
   return Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  const UniqueBrush brush(CreateSolidBrush(colour));
-  FillRect(dc, &rect, brush);
 }
 
 void Line(HDC dc, int left, int right, int y, int systemColour) {
@@ -127,7 +120,7 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
   }
   if (record.workBench && !l_KYTInteractiveApplication::LookY3) {
     const Look& look = Look::Get();
-    Fill(dc, rect, look.gradientEnd);
+    FillSolid(dc, rect, look.gradientEnd);
     const double scale = l_KYTInteractiveApplication::GetDPIScaleRatio();
     const int width =
         static_cast<int>(std::ceil(l_KYTDlgRsc::GetInt("MenuStartBackgroundGradientWidth", 1280) * scale));
@@ -139,37 +132,26 @@ COLORREF PaintBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuIte
     return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
   }
   if (record.menuBar) {
-    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
     return l_KYTDlgRsc::MenuBarTextColor;
   }
   const int column = rect.left + *record.iconWidth + 2 * l_KYTDlgMfcMenu::Margin();
-  Fill(dc, {rect.left, rect.top, std::min<LONG>(column, rect.right), rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
-  Fill(dc, {std::min<LONG>(column, rect.right), rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+  FillSolid(dc, {rect.left, rect.top, std::min<LONG>(column, rect.right), rect.bottom},
+            l_KYTDlgRsc::MenuBarBackgroundColor);
+  FillSolid(dc, {std::min<LONG>(column, rect.right), rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
   return l_KYTDlgRsc::SubMenuTextColor;
 }
 
-/// A tick, for a check mark whose image the look does not supply.
-void DrawTick(Gdiplus::Graphics& graphics, const Gdiplus::Rect& cell, COLORREF colour) {
-  const float scale = static_cast<float>(l_KYTInteractiveApplication::GetDPIScaleRatio());
-  Gdiplus::Pen pen(ColourOf(colour), 2 * scale);
-  const auto at = [&cell](float x, float y) {
-    return Gdiplus::PointF(static_cast<float>(cell.X) + x * static_cast<float>(cell.Width),
-                           static_cast<float>(cell.Y) + y * static_cast<float>(cell.Height));
-  };
-  const Gdiplus::PointF points[] = {at(0.28F, 0.52F), at(0.44F, 0.68F), at(0.74F, 0.34F)};
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  graphics.DrawLines(&pen, points, 3);
-}
-
-void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record, COLORREF text) {
+// The image is centred in the entry's height, and the frame of a checked entry stands at the top of the icon cell; a
+// checked entry without any image shows the frame alone.
+void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemData& record) {
   const RECT& rect = item.rcItem;
   const bool grayed = (item.itemState & ODS_GRAYED) != 0;
   const bool checked = (item.itemState & ODS_CHECKED) != 0;
   const int m = l_KYTDlgMfcMenu::Margin();
   const int height = rect.bottom - rect.top;
   Gdiplus::Graphics graphics(dc);
-  const Gdiplus::Rect cell(rect.left + m, rect.top + (height - *record.iconHeight) / 2, *record.iconWidth,
-                           *record.iconHeight);
+  const Gdiplus::Rect cell(rect.left + m, rect.top + m, *record.iconWidth, *record.iconHeight);
 
   l_KYTDlgBitmap* image = record.GetImage(grayed);
   Ref<l_KYTDlgBitmap> mark;
@@ -183,8 +165,6 @@ void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemDa
     const int imageHeight = static_cast<int>(bitmap->GetHeight());
     graphics.DrawImage(bitmap, rect.left + m + (*record.iconWidth - width) / 2, rect.top + (height - imageHeight) / 2,
                        width, imageHeight);
-  } else if (checked) {
-    DrawTick(graphics, cell, grayed ? GetSysColor(COLOR_BTNSHADOW) : text);
   }
   if (checked) {
     const RECT frame{cell.X, cell.Y, cell.X + cell.Width, cell.Y + cell.Height};
@@ -195,20 +175,6 @@ void DrawImageAndMark(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMenuItemDa
     FillRect(dc, &left, GetSysColorBrush(COLOR_BTNSHADOW));
     FillRect(dc, &right, GetSysColorBrush(COLOR_3DHILIGHT));
   }
-}
-
-void DrawText(HDC dc, const KYTUnicodeString& text, RECT rect, UINT format, COLORREF colour, bool embossed) {
-  if (text.IsEmpty()) return;
-  format |= DT_SINGLELINE | DT_VCENTER;
-  if (embossed) {
-    SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
-    RECT shifted = rect;
-    OffsetRect(&shifted, 1, 1);
-    DrawTextW(dc, text.c_str(), -1, &shifted, format);
-    colour = GetSysColor(COLOR_BTNSHADOW);
-  }
-  SetTextColor(dc, colour);
-  DrawTextW(dc, text.c_str(), -1, &rect, format);
 }
 
 /// Covers the rectangle with the tile, in pieces that line up with the device context's origin.
@@ -242,11 +208,11 @@ COLORREF PaintOlderBackground(HDC dc, const DRAWITEMSTRUCT& item, const KYTDlgMe
   if (tiled && !l_KYTInteractiveApplication::LookY3) {
     Tile(dc, rect, look);
   } else if (record.menuBar) {
-    Fill(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, rect, l_KYTDlgRsc::MenuBarBackgroundColor);
   } else {
     const LONG band = std::min<LONG>(rect.left + *record.iconWidth - 1, rect.right);
-    Fill(dc, {rect.left, rect.top, band, rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
-    Fill(dc, {band, rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
+    FillSolid(dc, {rect.left, rect.top, band, rect.bottom}, l_KYTDlgRsc::MenuBarBackgroundColor);
+    FillSolid(dc, {band, rect.top, rect.right, rect.bottom}, RGB(255, 255, 255));
   }
   return record.menuBar ? l_KYTDlgRsc::MenuBarTextColor : l_KYTDlgRsc::SubMenuTextColor;
 }
@@ -383,18 +349,19 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
   if (!record) return false;
   const int m = Margin();
   CSize size;
-  if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+  if (IsNewerImagePath()) {
     if (record->separator) {
       size = CSize(kSeparatorSizeNewer, kSeparatorSizeNewer);
     } else {
       KYTUnicodeString title;
       KYTUnicodeString accelerator;
       SplitText(record->displayText, title, accelerator);
-      const CSize titleSize = Measure(title, FontOf(*record), TitleFormat(*record));
+      const CSize titleSize = l_KYTDialog::SizeOfText(title, FontOf(*record), TitlePrefix(*record));
       if (record->menuBar) {
         size = CSize(titleSize.cx + 2 * m, titleSize.cy + 2 * m);
       } else {
-        const CSize acceleratorSize = Measure(accelerator, l_KYTDialog::hFontMenu, DT_NOPREFIX);
+        const CSize acceleratorSize =
+            accelerator.IsEmpty() ? CSize() : l_KYTDialog::SizeOfText(accelerator, l_KYTDialog::hFontMenu);
         size.cx = *record->iconWidth + 4 * m + titleSize.cx + (acceleratorSize.cx > 0 ? acceleratorSize.cx + m : 0);
         size.cy = std::max({titleSize.cy, acceleratorSize.cy, static_cast<LONG>(*record->iconHeight)}) + 2 * m;
       }
@@ -404,7 +371,7 @@ bool l_KYTDlgMfcMenu::MeasureEntry(MEASUREITEMSTRUCT& item) {
   } else if (record->displayText.IsEmpty()) {
     size = CSize(*record->iconWidth, *record->iconHeight);
   } else {
-    const CSize text = Measure(record->displayText, FontOf(*record), 0);
+    const CSize text = l_KYTDialog::SizeOfText(record->displayText, FontOf(*record));
     size =
         record->menuBar ? text : CSize(text.cx + 2 * *record->iconWidth, std::max<LONG>(*record->iconHeight, text.cy));
   }
@@ -420,7 +387,7 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
   if (!record) return false;
   const HDC dc = item.hDC;
   const int saved = SaveDC(dc);
-  if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+  if (!IsNewerImagePath()) {
     DrawOlderEntry(dc, item, *record);
     RestoreDC(dc, saved);
     return true;
@@ -436,7 +403,7 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
     RestoreDC(dc, saved);
     return true;
   }
-  if (!record->menuBar) DrawImageAndMark(dc, item, *record, text);
+  if (!record->menuBar) DrawImageAndMark(dc, item, *record);
 
   const bool grayed = (item.itemState & ODS_GRAYED) != 0;
   const bool embossed = grayed && (item.itemState & ODS_SELECTED) != 0;
@@ -447,12 +414,14 @@ bool l_KYTDlgMfcMenu::DrawEntry(DRAWITEMSTRUCT& item) {
   KYTUnicodeString title;
   KYTUnicodeString accelerator;
   SplitText(record->displayText, title, accelerator);
-  SelectObject(dc, FontOf(*record));
-  const UINT format = record->menuBar ? DT_CENTER : DT_LEFT;
-  DrawText(dc, title, area, format | TitleFormat(*record), colour, embossed);
-  if (!record->menuBar && !accelerator.IsEmpty()) {
-    SelectObject(dc, l_KYTDialog::hFontMenu);
-    DrawText(dc, accelerator, area, DT_RIGHT | DT_NOPREFIX, colour, embossed);
+  {
+    l_KYTDlgGdiplusGraphics graphics(dc);
+    graphics.DrawTextW(title, area, LibraryFontOf(*record), colour, USER_DEFAULT_SCREEN_DPI, DLG_TEXTALIGNMENT_NEAR,
+                       DLG_TEXTALIGNMENT_CENTER, TitlePrefix(*record), embossed);
+    if (!record->menuBar && !accelerator.IsEmpty()) {
+      graphics.DrawTextW(accelerator, area, DLG_FONT_MENU, colour, USER_DEFAULT_SCREEN_DPI, DLG_TEXTALIGNMENT_FAR,
+                         DLG_TEXTALIGNMENT_CENTER, DLG_PREFIXMODE_NONE, embossed);
+    }
   }
   RestoreDC(dc, saved);
   return true;

@@ -92,26 +92,31 @@ l_KYTDlgToolBar::l_KYTDlgToolBar(l_KYTDialog* father, const KYTString& name, KYT
     if (l_KYTDlgDocument* document = GetDocumentWindow()) document->SetOneEyedMDI(true);
   }
 
+  // The row is the one that the request asks for, as ReInit gives it back after the settings were cleaned: a bar
+  // asked for the bottom that classic mode puts on top still lies in the first row. In bottom mode a bar asked to
+  // float floats, its style alone taking the bottom for when it docks.
   KYTULONG64 bits = _initialStyle;
+  KYTULONG64 stateBits = bits;
   _rowNumber = 0;
   if (!IsBottomMode()) {
-    if (bits & kOnBottom) bits = (bits & ~KYTULONG64{kOnBottom}) | kOnTop;
     if (bits & kOnTop) _rowNumber = 1;
+    if (bits & kOnBottom) bits = (bits & ~KYTULONG64{kOnBottom}) | kOnTop;
+    stateBits = bits;
   } else if (bits & (kOnTop | kOnLeft | kOnRight)) {
     if (bits & kOnTop) _rowNumber = 1;
-    bits = (bits & ~KYTULONG64{kOnTop | kOnLeft | kOnRight}) | kOnBottom;
+    stateBits = bits = (bits & ~KYTULONG64{kOnTop | kOnLeft | kOnRight}) | kOnBottom;
   } else if (bits & kOnBottom) {
     _rowNumber = 1;
   } else if (bits & kFloating) {
     bits |= kOnBottom;
   } else if (bits == 0) {
-    bits = kOnBottom;
+    stateBits = bits = kOnBottom;
   }
   l_KYTDialog::SetStyle(bits);
   _dockMode = (style & kNotDockableStyle) ? 0 : 1;
-  if (IsSingleState(bits)) {
-    _dockState = static_cast<unsigned long>(bits);
-  } else if (bits == kFloating || bits == kNotDockableStyle) {
+  if (IsSingleState(stateBits)) {
+    _dockState = static_cast<unsigned long>(stateBits);
+  } else if (stateBits == kFloating || stateBits == kNotDockableStyle) {
     _dockState = kFloating;
   } else {
     _dockState = kOnTop;

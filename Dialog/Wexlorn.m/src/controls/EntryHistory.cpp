@@ -48,6 +48,8 @@ EntryHistory::EntryHistory(const KYTString& name, bool kept) : _name(name), _kep
   _position = _entries.Size() + 1;
 }
 
+// A password or read-only editor never changes its list, so the copy that it read stays out of the lists of the run:
+// it would take back what another editor of the name added meanwhile.
 EntryHistory::~EntryHistory() {
   if (!_kept) return;
   if (Repository()) {
@@ -60,9 +62,10 @@ EntryHistory::~EntryHistory() {
 void EntryHistory::Record(const KYTUnicodeString& committed) {
   if (!_kept) return;
   if (!committed.IsEmpty()) {
-    // A text used again is as new as the others that the user typed, so it is the last to be dropped.
-    _entries.RemoveValue(committed);
+    // A text used again keeps its place, so that the entries that Up and Down show, which the editor records as it
+    // validates them, stay in their order.
     _entries.Append(committed);
+    _entries.RemoveDuplicates();
     if (_entries.Size() > kMostEntries) _entries.RemovePosition(1);
     _position = _entries.Locate(committed);
   }

@@ -216,16 +216,18 @@ void KYTDlgLock::AddAssociatedDialog(KYTDialog* widget) {
 }
 
 void KYTDlgLock::OnLockCB(KYTNotification* notification) {
-  if (!_descriptions || _count == 0) return;
   const bool locks = GetState() == KYTDlgCheck;
-  for (KYTSettingInfo& description : std::span(_descriptions.get(), static_cast<std::size_t>(_count))) {
-    if (locks) {
-      description.Lock();
-    } else {
-      description.Unlock();
+  if (_descriptions) {
+    for (KYTSettingInfo& description : std::span(_descriptions.get(), static_cast<std::size_t>(_count))) {
+      if (locks) {
+        description.Lock();
+      } else {
+        description.Unlock();
+      }
     }
   }
-  // The lock heard its own change first; the application's callbacks on the father still hear of it.
+  // The lock heard its own change first; the application's callbacks on the father still hear of it, whether the
+  // lock guards settings or not.
   if (notification) SendNotification(GetFather(), notification);
 }
 

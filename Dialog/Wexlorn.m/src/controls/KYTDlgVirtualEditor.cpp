@@ -13,6 +13,7 @@ KYTDlgVirtualEditor::KYTDlgVirtualEditor(const KYTDlgVirtualEditor& other)
       _state(other._state),
       _value(other._value) {}
 
+// A command keeps its place in the tree, which no copy can share: the father stays, and the name is copied.
 KYTDlgVirtualEditor& KYTDlgVirtualEditor::operator=(const KYTDlgVirtualEditor& other) {
   if (this == &other) return *this;
   SetName(other.GetName());

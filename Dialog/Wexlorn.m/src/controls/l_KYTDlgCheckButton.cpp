@@ -11,6 +11,8 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kTraceLabelWidth = 21;
+/// What a double click records in the place of the state: an unsigned 0, as the state is unsigned.
+constexpr unsigned kNoState = 0;
 
 bool IsRecorded(const KYTNotification* notification) {
   return IsOneOf<KYTDlgChkBModifyNotification, KYTDlgChkBDoubleClickNotification>(notification);
@@ -79,6 +81,7 @@ void l_KYTDlgCheckButton::RefreshIconBox() {
 bool l_KYTDlgCheckButton::DispatchEvent(int code, HWND) {
   using enum l_KYTDlgMfcPushButton::Code;
   if (code != BN_CLICKED && code != kAccelerator && code != kRepeat) return false;
+  // The first click of a double click has chosen the button in its icon box; the second would report that again.
   if (code != kRepeat && GetOriginalFather()) GetOriginalFather()->SetSelect1(Button(), 1);
   KYTNotification* notification = GetChkBDoubleClickNotification();
   if (code != kRepeat) {
@@ -99,7 +102,7 @@ void l_KYTDlgCheckButton::BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list
 
 int l_KYTDlgCheckButton::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (IsOneOf<KYTDlgChkBModifyNotification>(notification)) return SavePayload(*this, stream, _state);
-  if (IsOneOf<KYTDlgChkBDoubleClickNotification>(notification)) return SavePayload(*this, stream, 0);
+  if (IsOneOf<KYTDlgChkBDoubleClickNotification>(notification)) return SavePayload(*this, stream, kNoState);
   return l_KYTDlgControl::SaveState(notification, stream);
 }
 
@@ -113,7 +116,7 @@ int l_KYTDlgCheckButton::RestoreState(KYTNotification* notification, KYTMarshal&
     RestorePayload(*this, stream, _state);
     RequestChange(Change::State);
   } else {
-    int unused = 0;
+    unsigned unused = kNoState;
     RestorePayload(*this, stream, unused);
   }
   TraceRestore("KYTDlgCheckButton", *this, *notification, kTraceLabelWidth);

@@ -8,10 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "controls/TypedNumbers.h"
 #include "platform/text/Numbers.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 
 namespace {
+
+using wexlorn::IsBlank;
+using wexlorn::RemoveBlanks;
+using wexlorn::StartsWithSign;
+using wexlorn::WithoutBlanks;
 
 using Unit = KYTDlgControl::KYTDlgUnit;
 
@@ -45,23 +51,6 @@ constexpr auto npos = std::string_view::npos;
 /// The one text that `WriteStringValue` returns, valid until its next call.
 std::string writtenText;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string WithoutBlanks(std::string_view text) {
-  std::string copy;
-  copy.reserve(text.size());
-  for (const char c : text) {
-    if (!IsBlank(c)) copy += c;
-  }
-  return copy;
-}
-
-bool StartsWithSign(std::string_view text) {
-  return text.starts_with('+') || text.starts_with('-');
-}
-
 /// Takes off a leading sign, and tells whether it was a minus.
 bool TakeSign(std::string_view& text) {
   if (!StartsWithSign(text)) return false;
@@ -80,6 +69,11 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+/// What a number is written with, so that a blank between two of them splits it.
+bool IsInsideANumber(char c) {
+  return IsDigit(c) || c == '.';
+}
+
 int EachCharacterIs(const char* text, bool (*classify)(char)) {
   if (!text) return 0;
   for (const char* c = text; *c; ++c) {
@@ -94,7 +88,7 @@ bool IsOpenExponent(std::string_view rest) {
 }
 
 /// The number that starts a text, read in the C form whatever the locale, and what follows it. A number too small for
-/// a double reads as 0.
+/// a double reads as 0. A hexadecimal form is no number here: nobody types a length as 0x10.
 struct LeadingNumber {
   double value = 0;
   std::string_view rest;
@@ -205,8 +199,9 @@ std::optional<double> ReadInches(std::string_view text) {
 /// A length typed in feet and inches, in metres.
 std::optional<double> ReadFeetAndInches(std::string_view typed) {
   if (typed.size() > kLongestText) return std::nullopt;
-  const std::string copy = WithoutBlanks(typed);
-  std::string_view text = copy;
+  const std::optional<std::string> copy = WithoutBlanks(typed);
+  if (!copy) return std::nullopt;
+  std::string_view text = *copy;
   const double sign = TakeSign(text) ? -1 : 1;
   if (text.empty()) return 0.0;
   const auto inches = ReadInches(text);
@@ -236,8 +231,8 @@ std::string WriteFeetAndInches(double length, Unit unit) {
   const std::int64_t feet = whole / kInchesPerFoot;
   const std::int64_t inch = whole % kInchesPerFoot;
 
-  // A length that rounds to nothing has no sign.
-  std::string text = length < 0 && (whole != 0 || part != 0) ? "-" : "";
+  // A negative length keeps its sign even where it rounds to nothing, as -0".
+  std::string text = length < 0 ? "-" : "";
   if (feet == 0) {
     text += std::to_string(inch);
   } else if (inch == 0 && part == 0) {
@@ -292,8 +287,9 @@ int l_KYTDlgControl::Evaluate(const char* text, double* value, const char* symbo
   *value = 0;
   const std::string_view typed(text);
   if (typed.size() > kLongestText) return 0;
-  const std::string copy = WithoutBlanks(typed);
-  std::string_view number = copy;
+  const std::optional<std::string> copy = WithoutBlanks(typed);
+  if (!copy) return 0;
+  std::string_view number = *copy;
   const double sign = TakeSign(number) ? -1 : 1;
   if (number == ".") return 1;
 
@@ -336,7 +332,7 @@ int l_KYTDlgControl::IsDouble(const char* text, double* value, Unit unit) {
   if (!symbol) {
     // A length too long for inches is written in decimal feet, and so read back.
     const char* feet = GetUnitSymbol(KYTDlgControl::Foot);
-    if (!WithoutBlanks(text).ends_with(feet)) {
+    if (!RemoveBlanks(text).ends_with(feet)) {
       const auto length = ReadFeetAndInches(text);
       if (length) *value = *length;
       return length.has_value();
@@ -423,3 +419,32 @@ const char* l_KYTDlgControl::WriteStringValue(double value, Unit unit, const cha
   writtenText = wexlorn::FormatReal(shown, WithSymbol(used, symbol));
   return writtenText.c_str();
 }
+
+namespace wexlorn {
+
+std::string RemoveBlanks(std::string_view text) {
+  std::string copy;
+  copy.reserve(text.size());
+  for (const char c : text) {
+    if (!IsBlank(c)) copy += c;
+  }
+  return copy;
+}
+
+std::optional<std::string> WithoutBlanks(std::string_view text) {
+  std::string copy;
+  copy.reserve(text.size());
+  bool blanksBefore = false;
+  for (const char c : text) {
+    if (IsBlank(c)) {
+      blanksBefore = !copy.empty();
+      continue;
+    }
+    if (blanksBefore && IsInsideANumber(c) && IsInsideANumber(copy.back())) return std::nullopt;
+    blanksBefore = false;
+    copy += c;
+  }
+  return copy;
+}
+
+}  // namespace wexlorn

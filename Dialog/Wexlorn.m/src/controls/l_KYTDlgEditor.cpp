@@ -28,8 +28,10 @@ constexpr KYTULONG64 kAlwaysKept = KYTDlgEdtReadOnly | KYTDlgEdtStealFocus | KYT
 constexpr KYTULONG64 kEditorBits =
     kTypeBits | kMultiLineBits | kAlwaysKept | KYTDlgEdtPassword | KYTDlgEdtNoHistoryKeys;
 
-/// A dialog box that its host lays out to the pixel keeps the size that it gave to its editors.
-constexpr KYTULONG64 kHostPlacedDialog = KYTDlgWndNoDecoration | KYTDlgWndNoButton;
+/// A dialog box that its host lays out to the pixel keeps the size that it gave to its editors: at the build one
+/// without decoration nor buttons, afterwards any without decoration.
+constexpr KYTULONG64 kHostPlacedAtBuild = KYTDlgWndNoDecoration | KYTDlgWndNoButton;
+constexpr KYTULONG64 kHostPlacedLater = KYTDlgWndNoDecoration;
 
 constexpr int kTraceLabelWidth = 21;
 /// What a replay shows and prints in the place of a password.
@@ -206,11 +208,13 @@ bool l_KYTDlgEditor::Validate() {
   if (l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(*this)) {
     statusBar->ModifyPowerInputField(this, candidate);
   }
-  if (IsMultiLine()) RefreshScrollBarNeeds(false);
+  // The bars are decided on the text that the window now holds.
   _shown = candidate;
+  if (IsMultiLine()) RefreshScrollBarNeeds(false);
   _validating = false;
   if (_input) CallTextCallback(_input, _inputData, WithoutCR(_shown));
   SelectionChanged();
+  UpdateStack();
   return true;
 }
 
@@ -488,12 +492,10 @@ void l_KYTDlgEditor::Build() {
     }
   }
 
-  if (!IsPlacedByHost()) {
-    const CSize size = SizeForText();
-    SetRectWidth(size.cx);
-    SetRectHeight(size.cy);
-  }
-  SetUpdateStateFlag(Change::Visibility | Change::Size | Change::TextSize | Change::Text | Change::Sensitivity);
+  if (!IsPlacedByHost(kHostPlacedAtBuild)) AskSize(SizeForText(kBuildMargins));
+  // A rich edit cuts even a text that the host sets at its limit, so the control has the editor's from the start.
+  SendCharacterLimit();
+  SetUpdateStateFlag(Change::Visibility | Change::Size);
   if (_background != RGB(255, 255, 255)) SetUpdateStateFlag(Change::Colour);
   if (_fontColourSet || _fontHeight > 0 || !_fontName.IsEmpty()) SetUpdateStateFlag(Change::RichFont);
   if (HasStyle(KYTDlgEdtStealFocus)) _focusThieves.push_back(edit.GetSafeHwnd());
@@ -612,7 +614,6 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     const KYTUnicodeString shown = IsPassword() ? KYTUnicodeString(kMaskedText) : _committed;
     ShowReplayBubble(*this, shown);
     TraceRestore("KYTDlgEditor", *this, *notification, kTraceLabelWidth);
-    TraceRestoreDetail("_refUniStr= %s\n", shown.ConvertToChar());
     if (focusOut) return KYTRecord::kRestored;
     return AdviseRestored(*this, notification);
   }
@@ -666,6 +667,7 @@ void l_KYTDlgEditor::update(std::uint64_t forced) {
   if (TakeChange(Change::ReadOnly)) ApplyReadOnly();
   if (TakeChange(Change::Focus)) Window()->Edit().SetFocus();
   l_KYTDlgControl::update(forced);
+  if (resized) CountVisibleText();
   // The bars follow the new size at the next update.
   if (resized && IsMultiLine() && !HasStyle(KYTDlgEdtNoScrollBar) && GetName() != KYTString("RecordPlayerEditor")) {
     RefreshScrollBarNeeds(true);
@@ -718,16 +720,19 @@ void l_KYTDlgEditor::ApplyReadOnly() {
 }
 
 void l_KYTDlgEditor::ApplyTextSize() {
-  if (!IsPlacedByHost()) {
-    const CSize size = SizeForText();
+  if (!IsPlacedByHost(kHostPlacedLater)) {
+    const CSize size = SizeForText(kUpdateMargins);
     if (size.cx != GetRectWidth() || size.cy != GetRectHeight()) {
-      SetRectWidth(size.cx);
-      SetRectHeight(size.cy);
+      AskSize(size);
       SetUpdateStateFlag(Change::Size);
       RequestUpdateLayout();
     }
   }
-  // The limit goes to the control whenever the size does, since a control made anew forgets it.
+  // Even where the host keeps the size, the limit reaches the control.
+  SendCharacterLimit();
+}
+
+void l_KYTDlgEditor::SendCharacterLimit() {
   CEdit& edit = Window()->Edit();
   if (IsRich()) {
     edit.SendMessage(EM_EXLIMITTEXT, 0, _maxCharacters);
@@ -751,13 +756,34 @@ int l_KYTDlgEditor::WindowLineHeight() const {
   return metrics.tmHeight;
 }
 
-bool l_KYTDlgEditor::IsPlacedByHost() const {
+bool l_KYTDlgEditor::IsPlacedByHost(KYTULONG64 dialogStyle) const {
   const l_KYTDialog* father = GetParent();
-  return father && father->IsAKindOf(Kind::Dialog) && (father->GetStyle() & kHostPlacedDialog) == kHostPlacedDialog &&
+  return father && father->IsAKindOf(Kind::Dialog) && (father->GetStyle() & dialogStyle) == dialogStyle &&
          GetRectWidth() >= 1 && GetRectHeight() > 0;
 }
 
-CSize l_KYTDlgEditor::SizeForText() const {
+void l_KYTDlgEditor::AskSize(CSize size) {
+  SetRectWidth(size.cx);
+  SetRectHeight(size.cy);
+  _askedSize = size;
+}
+
+// The counts follow a size that the layout gave. The size that the editor asked keeps the counts that it came from,
+// since its margins would otherwise add a character at each update.
+void l_KYTDlgEditor::CountVisibleText() {
+  const CSize size(GetRectWidth(), GetRectHeight());
+  if (size == _askedSize || size.cx <= 0 || size.cy <= 0 || m_dwEditorCharacterWidth <= 0 ||
+      m_dwEditorCharacterHeight <= 0) {
+    return;
+  }
+  _askedSize = size;
+  CSize text = size;
+  if (l_KYTDlgVersioning::IsNewEditorLayoutActivated()) text = Window()->Edit().GetClientRect().Size();
+  _visibleWidth = std::max<int>(1, text.cx / m_dwEditorCharacterWidth);
+  if (IsMultiLine()) _visibleHeight = std::max<int>(1, text.cy / m_dwEditorCharacterHeight);
+}
+
+CSize l_KYTDlgEditor::SizeForText(const Margins& margins) const {
   const int characterWidth = m_dwEditorCharacterWidth;
   const int characterHeight = m_dwEditorCharacterHeight;
   const bool keepsWidth = GetName() == KYTString("InCellTextEditor") && GetRectWidth() > 0;
@@ -770,15 +796,15 @@ CSize l_KYTDlgEditor::SizeForText() const {
     if (style & WS_HSCROLL) rect.bottom += GetSystemMetrics(SM_CYHSCROLL);
     size = {rect.Width(), rect.Height()};
   } else {
-    const int margin = _firstUpdate ? 4 : 16;
-    const int heightMargin = GetName() == KYTString("pEditor") ? 10 : 5;
-    size = {PixelsOf(_visibleWidth, characterWidth) + margin, PixelsOf(_visibleHeight, characterHeight) + heightMargin};
+    const int heightMargin = GetName() == KYTString("pEditor") ? margins.namedHeight : margins.height;
+    size = {PixelsOf(_visibleWidth, characterWidth) + margins.width,
+            PixelsOf(_visibleHeight, characterHeight) + heightMargin};
   }
   // A multi-line edit control shows only whole lines within its frame and a pixel above and below them, so the lines
-  // asked for fit whatever the font.
+  // asked for fit a font taller than the cell too.
   if (IsMultiLine()) {
     const int frame = 2 * GetSystemMetrics(SM_CYEDGE) + 2;
-    size.cy = std::max<LONG>(size.cy, PixelsOf(_visibleHeight, std::max(characterHeight, WindowLineHeight())) + frame);
+    size.cy = std::max<LONG>(size.cy, PixelsOf(_visibleHeight, WindowLineHeight()) + frame);
   }
   if (keepsWidth) size.cx = GetRectWidth();
   return size;

@@ -186,7 +186,8 @@ LRESULT EditorWindowOf<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     return 0;
   }
   if (ReplacesSelection(message, wParam) && !Fits({})) return 0;
-  // The combo's own text goes to its entry field as the text of the combo's selected line.
+  // The combo's own text goes to its entry field as the text of the combo's selected line. What the system's combo or
+  // the power input write there stays as it is, or the power input could never type into a combo.
   if (message == WM_SETTEXT && this->GetLetter() && this->GetLetter()->IsChangingNativeWindow()) {
     if (const ComboItem* line = SelectedComboLine(this->GetLetter())) {
       lParam = reinterpret_cast<LPARAM>(line->GetText().c_str());

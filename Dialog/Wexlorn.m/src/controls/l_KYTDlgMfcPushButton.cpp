@@ -18,6 +18,9 @@ constexpr UINT_PTR kRepeatTimer = 2;
 constexpr UINT kRepeatPeriod = 200;
 constexpr int kDragDistance = 10;
 
+/// The button that the mouse let go last, in the whole process.
+HWND lastReleased = nullptr;
+
 bool IsNewerPath() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
 }
@@ -206,7 +209,8 @@ void l_KYTDlgMfcPushButton::OnLButtonDown(UINT keys, CPoint point) {
 void l_KYTDlgMfcPushButton::OnTimer(UINT_PTR id) {
   if (id != kRepeatTimer) return l_KYTDlgMfcCommonClass::OnTimer(id);
   KillTimer(GetSafeHwnd(), kRepeatTimer);
-  // A record knows nothing of the cursor.
+  // A record knows nothing of the cursor. The record engine exists only for a record, so outside one the cursor is
+  // read too.
   if (!l_KYTDialog::IsCapture() && !l_KYTDialog::IsReplay() && IsCursorOutside(*this)) return;
   SendCommand(kRepeat);
   if (_pressPoint && GetSafeHwnd()) SetTimer(GetSafeHwnd(), kRepeatTimer, kRepeatPeriod, nullptr);
@@ -216,8 +220,13 @@ void l_KYTDlgMfcPushButton::OnLButtonUp(UINT, CPoint) {
   Invalidate();
   KillTimer(GetSafeHwnd(), kRepeatTimer);
   _pressPoint.reset();
+  lastReleased = GetSafeHwnd();
   Default();
-  if (!IsOwnerDrawn() || !IsNewerPath()) Repaint();
+  // The click's callbacks may have released another button meanwhile, which then repaints itself.
+  const bool stillLast = lastReleased == GetSafeHwnd();
+  const bool olderPngFace = !IsNewerPath() && l_KYTInteractiveApplication::KYTPngIconManagement() &&
+                            (IsLetter(Kind::PushButton) || IsLetter(Kind::RadioButton) || IsLetter(Kind::IconBox));
+  if ((stillLast && !IsOwnerDrawn()) || olderPngFace) Repaint();
 }
 
 void l_KYTDlgMfcPushButton::OnLButtonDblClk(UINT, CPoint) {
@@ -266,7 +275,11 @@ void l_KYTDlgMfcPushButton::OnMouseLeave() {
 }
 
 void l_KYTDlgMfcPushButton::OnSetFocus(HWND) {
-  Default();
+  {
+    const bool marks = !IsOwnerDrawn() && (GetStyle() & BS_TYPEMASK) != BS_CHECKBOX;
+    const ScopedValue taking(_takingFocus, marks);
+    Default();
+  }
   if (!GetLetter()) return;
   GetLetter()->MakeCtrlWithFocusVisible(this);
   if (IsLetter(Kind::Dialog) && GetLetter()->IsBuilt()) GetWindowLetter()->ChangeCurrentDefaultPushButton(this);

@@ -46,11 +46,30 @@ bool IsNewerPath() {
   return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
 }
 
-/// The number with its decimals, as a label shows it.
+/// The number with its decimals, as a label shows it on the newer image path. A negative count writes the usual six.
 std::wstring Written(double value, int decimals) {
   char text[512];
-  std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, kMostDecimals), value);
+  std::snprintf(text, sizeof text, "%.*f", std::min(decimals, kMostDecimals), value);
   return KYTUnicodeString(text).c_str();
+}
+
+/// The number in units of its last decimal, rounded half up and cut toward zero, as the older image path counts it.
+/// It is written from a double, so that the fourteen decimals of a large value do not overflow an integer.
+std::wstring OlderUnits(double value, int decimals) {
+  char text[512];
+  std::snprintf(text, sizeof text, "%.0f", std::trunc(value * std::pow(10.0, std::min(decimals, kMostDecimals)) + 0.5));
+  return KYTUnicodeString(text).c_str();
+}
+
+/// The label of the older image path: the digits of the value's size, with the point before its decimals.
+std::wstring OlderWritten(double value, int decimals) {
+  std::wstring digits = OlderUnits(std::fabs(value), decimals);
+  if (decimals > 0) {
+    const auto wanted = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < wanted) digits.insert(0, wanted - digits.size(), L'0');
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, L'.');
+  }
+  return (value < 0 ? L"-" : L"") + digits;
 }
 
 const char* ThumbKey(bool vertical) {
@@ -174,8 +193,7 @@ CSize l_KYTDlgMfcSlider::MeasureSize() const {
     length = kLength;
     if (!_noValue) {
       // The digits of the larger end, without their decimal point.
-      std::wstring digits = Written(std::max(_minimum, _maximum), _decimals);
-      std::erase(digits, L'.');
+      const std::wstring digits = OlderUnits(std::max(_minimum, _maximum), _decimals);
       const CSize text = l_KYTDialog::SizeOfText((L" " + digits + L". ").c_str(), l_KYTDialog::hFont, 0);
       label = _vertical ? text.cx : text.cy;
     }
@@ -308,7 +326,7 @@ void l_KYTDlgMfcSlider::OnKillFocus(HWND) {
 }
 
 KYTUnicodeString l_KYTDlgMfcSlider::Label() const {
-  return Written(_value, _decimals).c_str();
+  return (IsNewerPath() ? Written(_value, _decimals) : OlderWritten(_value, _decimals)).c_str();
 }
 
 CRect l_KYTDlgMfcSlider::HandDrawnTrack(const CRect& client) const {
@@ -453,29 +471,47 @@ void l_KYTDlgMfcSlider::DefaultPaint() {
   PaintOlder(paint.GetSafeHdc());
 }
 
+// As the newer path draws them by hand: a track in a dark outline, sunken one pixel inside, and a raised thumb with a
+// groove across its middle.
+void l_KYTDlgMfcSlider::PaintOlderByHand(HDC dc, const CRect& client) {
+  if (GetParent()) GetParent()->SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), 0);
+  const UniquePen dark(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW)));
+  const UniquePen light(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT)));
+  const auto frame = [&](const CRect& rect, HPEN topLeft, HPEN bottomRight) {
+    const SelectedObject first(dc, topLeft);
+    MoveToEx(dc, rect.left, rect.bottom, nullptr);
+    LineTo(dc, rect.left, rect.top);
+    LineTo(dc, rect.right, rect.top);
+    const SelectedObject second(dc, bottomRight);
+    LineTo(dc, rect.right, rect.bottom);
+    LineTo(dc, rect.left, rect.bottom);
+  };
+  const CRect bar = HandDrawnTrack(client);
+  FillRect(dc, &bar, GetSysColorBrush(COLOR_BTNFACE));
+  frame(bar, dark.Get(), dark.Get());
+  CRect inner = bar;
+  inner.DeflateRect(1, 1);
+  frame(inner, dark.Get(), light.Get());
+  _thumb = HandDrawnThumb(client);
+  if (_thumb.IsRectEmpty()) return;
+  FillRect(dc, &_thumb, GetSysColorBrush(COLOR_BTNFACE));
+  frame(_thumb, light.Get(), dark.Get());
+  const CPoint middle = _thumb.CenterPoint();
+  const SelectedObject groove(dc, dark.Get());
+  if (_vertical) {
+    MoveToEx(dc, _thumb.left + 2, middle.y, nullptr);
+    LineTo(dc, _thumb.right - 2, middle.y);
+  } else {
+    MoveToEx(dc, middle.x, _thumb.top + 2, nullptr);
+    LineTo(dc, middle.x, _thumb.bottom - 2);
+  }
+}
+
 void l_KYTDlgMfcSlider::PaintOlder(HDC dc) {
   const CRect client = GetClientRect();
   const OlderImages& images = OlderImages::Get();
   if (!images.IsComplete()) {
-    if (GetParent()) GetParent()->SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), 0);
-    const CRect bar = HandDrawnTrack(client);
-    const UniquePen dark(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW)));
-    const UniquePen light(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT)));
-    const auto frame = [&](const CRect& rect, HPEN topLeft, HPEN bottomRight) {
-      const SelectedObject first(dc, topLeft);
-      MoveToEx(dc, rect.left, rect.bottom, nullptr);
-      LineTo(dc, rect.left, rect.top);
-      LineTo(dc, rect.right, rect.top);
-      const SelectedObject second(dc, bottomRight);
-      LineTo(dc, rect.right, rect.bottom);
-      LineTo(dc, rect.left, rect.bottom);
-    };
-    frame(bar, dark.Get(), light.Get());
-    _thumb = HandDrawnThumb(client);
-    if (!_thumb.IsRectEmpty()) {
-      FillRect(dc, &_thumb, GetSysColorBrush(COLOR_BTNFACE));
-      frame(_thumb, light.Get(), dark.Get());
-    }
+    PaintOlderByHand(dc, client);
   } else {
     const MaskedBitmap& thumb = images.thumb[_vertical];
     const MaskedBitmap& track = images.track[_vertical];

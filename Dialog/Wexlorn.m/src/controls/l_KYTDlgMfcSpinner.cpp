@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/Scaling.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
@@ -29,7 +28,7 @@ constexpr CSize kFieldMargins(4, 7);
 constexpr int kTextRoom = 4;
 /// The fill of an arrow that has only its outline.
 constexpr COLORREF kHollow = CLR_INVALID;
-/// Half the base of an arrow, and its height less one, in 96-DPI units.
+/// Half the base of an arrow, in pixels at every scale.
 constexpr int kArrowHalf = 3;
 
 /// Whether a spinner of the process is writing its field, whose changes are then none of the user's.
@@ -57,6 +56,7 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
   _flags = flags & (kArrowsAbove | kEditable);
   const wchar_t* className = GetWindowClassName(kClassStyle, LoadCursorW(nullptr, IDC_ARROW));
   if (!className) return FALSE;
+  // The field is not painted over by the buffered paint of the arrows, which would make it flicker at each step.
   if (!CreateEx(kExtendedStyle, className, L"SpinnerArrows", WS_CHILD | WS_CLIPCHILDREN, CRect(CPoint(), kFirstSize),
                 parent, id)) {
     return FALSE;
@@ -76,9 +76,8 @@ BOOL l_KYTDlgMfcSpinner::Create(CWnd* parent, unsigned flags, int characters, UI
 void l_KYTDlgMfcSpinner::SetWidthInCharacters(int characters) {
   const CSize metrics = l_KYTDialog::GetTextMetricsW(l_KYTDialog::hFont);
   const CSize field(l_KYTDialog::PixelsOf(characters, metrics.cx) + kFieldMargins.cx, metrics.cy + kFieldMargins.cy);
-  CRect outer(0, 0, field.cx + field.cy, field.cy);
-  AdjustWindowRectEx(&outer, WS_CHILD, FALSE, kExtendedStyle);
-  _size = outer.Size();
+  // The client edge lies within this size: the field and the square of the arrows share what it leaves.
+  _size = CSize(field.cx + field.cy, field.cy);
   if (GetSafeHwnd()) SetWindowPos(nullptr, 0, 0, _size.cx, _size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -198,9 +197,8 @@ void l_KYTDlgMfcSpinner::OnEnable(BOOL enable) {
 
 // ---- Mouse and keys
 
+// A disabled spinner still shows the press and takes the focus; only the step is refused.
 void l_KYTDlgMfcSpinner::OnLButtonDown(UINT, CPoint point) {
-  // A disabled spinner takes no focus, as a disabled window would not.
-  if (IsDisabled()) return;
   const Watch alive(this);
   SetFocus();
   if (!alive || !ArrowSquare().PtInRect(point)) return;
@@ -214,7 +212,7 @@ void l_KYTDlgMfcSpinner::OnLButtonDown(UINT, CPoint point) {
   SetTimer(GetSafeHwnd(), kDelayTimer, kDelay, nullptr);
 }
 
-// The second press of a double click steps as the first did.
+// The second press of a double click steps as the first did, so that a user who clicks fast counts every click.
 void l_KYTDlgMfcSpinner::OnLButtonDblClk(UINT keys, CPoint point) {
   OnLButtonDown(keys, point);
 }
@@ -292,7 +290,7 @@ void l_KYTDlgMfcSpinner::DefaultPaint() {
 }
 
 bool l_KYTDlgMfcSpinner::PrintHook(HDC dc) {
-  DrawFlat(dc);
+  Draw(dc);
   return true;
 }
 
@@ -327,27 +325,6 @@ void l_KYTDlgMfcSpinner::Draw(HDC dc) const {
   }
 }
 
-// One quiet square: a hairline between the field and the halves, and the pressed half in the selection colour.
-void l_KYTDlgMfcSpinner::DrawFlat(HDC dc) const {
-  const CRect square = ArrowSquare();
-  for (const bool up : {true, false}) {
-    const CRect half = up ? UpHalf() : DownHalf();
-    const bool pressed = IsShownPressed(up) && !IsDisabled();
-    const UniqueBrush face(CreateSolidBrush(GetSysColor(pressed ? COLOR_HIGHLIGHT : COLOR_BTNFACE)));
-    FillRect(dc, &half, face.Get());
-    const bool enabled = !IsDisabled() && (up ? _upEnabled : _downEnabled);
-    const COLORREF ink = GetSysColor(pressed ? COLOR_HIGHLIGHTTEXT : enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    DrawArrow(dc, up, ink, ink, 0);
-  }
-  const UniquePen line(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-  const SelectedObject pen(dc, line.Get());
-  MoveToEx(dc, square.left, square.top, nullptr);
-  LineTo(dc, square.left, square.bottom);
-  const int middle = square.top + square.Height() / 2;
-  MoveToEx(dc, square.left, middle, nullptr);
-  LineTo(dc, square.right, middle);
-}
-
 // Inside the frame: raised, lit from the top left, or sunken while pressed.
 void l_KYTDlgMfcSpinner::DrawHalf(HDC dc, const CRect& half, bool sunken) const {
   CRect inner = half;
@@ -376,17 +353,14 @@ void l_KYTDlgMfcSpinner::DrawHalf(HDC dc, const CRect& half, bool sunken) const 
 void l_KYTDlgMfcSpinner::DrawArrow(HDC dc, bool up, COLORREF fill, COLORREF outline, int shift) const {
   const CRect square = ArrowSquare();
   const int h = square.Height();
-  const int half = ToPixels(kArrowHalf);
   const int centre = square.left + h / 2;
   const int quarter = h / 4;
   const int lower = h / 2 + h / 4;
   std::array<POINT, 3> points{};
   if (up) {
-    points = {
-        {{centre, quarter - 2 * half / 3}, {centre - half, quarter + half / 3}, {centre + half, quarter + half / 3}}};
+    points = {{{centre, quarter - 2}, {centre - kArrowHalf, quarter + 1}, {centre + kArrowHalf, quarter + 1}}};
   } else {
-    points = {
-        {{centre, lower + half / 3}, {centre - half, lower - 2 * half / 3}, {centre + half, lower - 2 * half / 3}}};
+    points = {{{centre, lower + 1}, {centre - kArrowHalf, lower - 2}, {centre + kArrowHalf, lower - 2}}};
   }
   for (POINT& point : points) {
     point.x += shift;

@@ -86,7 +86,12 @@ bool l_KYTDlgRadioButton::DispatchEvent(int code, HWND) {
   if (code != BN_CLICKED && code != l_KYTDlgMfcPushButton::kAccelerator) return false;
   if (GetOriginalFather()) GetOriginalFather()->SetSelect1(GetCWnd(), 1);
   if (IsCheckedRadio()) return true;
-  SetState(KYTDlgCheck, true);
+  // The system clicks a native radio button that the focus reaches; with all these bits that check tells nobody. The
+  // first is the style's lowest bit, which a radio button reads for nothing else.
+  constexpr KYTULONG64 kQuietWhenFocused = 0x1;
+  constexpr KYTULONG64 kQuietFocusClick = kQuietWhenFocused | KYTDlgShow | KYTDlgEnable;
+  const bool byFocus = Button() && Button()->IsTakingFocus() && (GetStyle() & kQuietFocusClick) == kQuietFocusClick;
+  SetState(KYTDlgCheck, !byFocus);
   return true;
 }
 

@@ -16,6 +16,8 @@ constexpr KYTULONG64 kDirections = KYTDlgCtrHorizontal | KYTDlgCtrVertical;
 /// Along the bar, in pixels at every DPI.
 constexpr int kLength = 150;
 constexpr int kTraceLabelWidth = 21;
+/// A drag replays as dozens of steps, so its bubble only flashes.
+constexpr int kBubbleDelay = 20;
 
 bool IsRecorded(const KYTNotification* notification) {
   return IsOneOf<KYTDlgScrollBarModifyNotification, KYTDlgScrollBarDragNotification>(notification);
@@ -112,7 +114,8 @@ void l_KYTDlgScrollBar::ShowScrolling() {
   Bar()->SetScrollInfo(info);
 }
 
-// Steps start from the letter's position, which may lie beyond the last place where the native bar shows its thumb.
+// Steps start from the letter's position, which may lie beyond the last place where the native bar shows its thumb:
+// from the native one, a line down at the end would move the bar up.
 void l_KYTDlgScrollBar::OnScroll(int code, int position) {
   if (!IsBuilt() || !Bar()) return;
   SCROLLINFO info = Bar()->GetScrollInfo();
@@ -149,6 +152,10 @@ bool l_KYTDlgScrollBar::DispatchEvent(int code, HWND) {
   return false;
 }
 
+void l_KYTDlgScrollBar::GetRectDimensions(int* x, int* y, int* height, int* width) const {
+  if (x && y && height && width) l_KYTDlgControl::GetRectDimensions(x, y, height, width);
+}
+
 int l_KYTDlgScrollBar::SaveState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return KYTRecord::kNotSaved;
   return SavePayload(*this, stream, _position);
@@ -157,7 +164,7 @@ int l_KYTDlgScrollBar::SaveState(KYTNotification* notification, KYTMarshal& stre
 int l_KYTDlgScrollBar::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!IsRecorded(notification)) return KYTRecord::kNotRestored;
   const bool isDrag = IsOneOf<KYTDlgScrollBarDragNotification>(notification);
-  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar");
+  ShowReplayBubble(*this, isDrag ? "Drag Scroll Bar" : "Modify Scroll Bar", kBubbleDelay);
   RestorePayload(*this, stream, _position);
   TraceRestore("KYTDlgScrollBar", *this, *notification, kTraceLabelWidth);
   TraceRestoreDetail("_currentValue= %d\n", _position);

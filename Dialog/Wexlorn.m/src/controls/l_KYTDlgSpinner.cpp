@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/TypedNumbers.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/controls/l_KYTDlgMfcSpinner.h"
@@ -237,7 +238,7 @@ void l_KYTDlgSpinner::Build() {
     MakeDropTarget();
     SetRectWidth(spinner.GetPreferredSize().cx);
     SetRectHeight(spinner.GetPreferredSize().cy);
-    SetUpdateStateFlag(Change::Size | Change::Visibility | Change::Sensitivity);
+    SetUpdateStateFlag(Change::Size | Change::Visibility);
   }
   update(0);
 }
@@ -396,12 +397,12 @@ void l_KYTDlgSpinner::Modified(UpdateKind kind, KYTNotification* notification) {
 
 bool l_KYTDlgSpinner::splChars(const char* text) {
   if (!text) return true;
-  std::string kept(text);
-  std::erase_if(kept, [](char character) { return character == ' ' || character == '\t'; });
-  return kept.empty() || (kept.size() <= 2 && IsOneOf(kept.front(), "+-.Ee"));
+  const std::string kept = RemoveBlanks(text);
+  return kept.empty() || (kept.size() <= 2 && (StartsWithSign(kept) || IsOneOf(kept.front(), ".Ee")));
 }
 
-// A double spinner refuses a character that makes its text no number, at once and with a beep.
+// A double spinner refuses a character that makes its text no number, at once and with a beep. The reader takes what
+// a user types on the way to a number, such as a sign, a point or an exponent's "e".
 void l_KYTDlgSpinner::TextChanged() {
   if (l_KYTDlgStatusBar* statusBar = l_KYTDlgStatusBar::OfMainWindow(*this)) {
     statusBar->ModifyPowerInputField(this, Spinner()->GetText());
@@ -409,7 +410,7 @@ void l_KYTDlgSpinner::TextChanged() {
   if (!IsDoubleMode()) return;
   const std::string typed = Narrow(Spinner()->GetText());
   double value = 0;
-  if (splChars(typed.c_str()) || IsDouble(typed.c_str(), &value, GetUnit())) return;
+  if (IsDouble(typed.c_str(), &value, GetUnit())) return;
   Spinner()->SetInputText(Spinner()->GetPreviousText());
   MessageBeep(MB_OK);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <utility>
 
 #include "core/Catalogs.h"
 #include "core/Trace.h"
@@ -129,12 +130,33 @@ l_KYTDialog* l_KYTDialog::FindFirstEditableChild() const {
   return nullptr;
 }
 
-bool l_KYTDialog::BeginBuild() {
+bool l_KYTDialog::BeginBuild(ControlId id) {
   if (_built || !_father || _keepQuiet) return false;
   EnsureResources();
   _built = true;
-  idServer(this);
+  if (id == ControlId::Own) idServer(this);
   return true;
+}
+
+void l_KYTDialog::WindowRefused(const CWnd& window) {
+  const DWORD error = GetLastError();
+  PrintError("Warning: the system refused a window for %s (error %lu)\n", GetName().c_str(), error);
+  if (_window.get() == &window) {
+    ForgetContextWindow(_window.get());
+    _dropTarget.reset();
+    _refusedWindow = std::move(_window);
+  }
+  _built = false;
+  _changes &= ~Change::BuildWindow;
+  if (_id) idRemove(_id);
+  // Not at once, which would spin while the system keeps refusing, but when this or a father of it is shown again.
+  for (l_KYTDialog* father = _father; father; father = father->_father) father->_refusedWithin = true;
+}
+
+void l_KYTDialog::RetryRefusedWindows() {
+  if (!std::exchange(_refusedWithin, false)) return;
+  RequestChange(Change::Children);
+  for (l_KYTDialog* child : GetChildren()) child->RetryRefusedWindows();
 }
 
 void l_KYTDialog::MakeDropTarget(CWnd* window) {

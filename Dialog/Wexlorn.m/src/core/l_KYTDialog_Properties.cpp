@@ -45,6 +45,10 @@ void l_KYTDialog::SetVisibility(unsigned long visibility) {
     if ((_style & kVisibilityBits) == wanted) return;
     ReplaceStyle(kVisibilityBits, wanted);
     _changes |= Change::Visibility;
+    if (wanted == KYTDlgShow) {
+      if (_father && _father->_built) _father->RetryRefusedWindows();
+      RetryRefusedWindows();
+    }
   }
   registerDifferUpdate();
 

@@ -18,6 +18,11 @@ void NoteAttachment(KYTDialog& widget, Orientation orientation, KYTDlgAttachment
   }
 }
 
+/// 0 when there is no layout or no child to look for, as for a child on the first tab; -1 for a child on no such tab.
+int TabIndexOf(l_KYTDialog* owner, Orientation orientation, KYTDialog* child, KYTDlgAttachment attachment) {
+  return owner && child ? owner->GetTabIndex(orientation, LetterOf(child), attachment) : 0;
+}
+
 }  // namespace
 
 l_KYTDialog* ChildLayout::OwnerLetter() const {
@@ -75,11 +80,11 @@ void ChildLayout::RemoveAlongVerticalTab(unsigned short tab, KYTDialog* child) {
 }
 
 int ChildLayout::GetHorizontalTabIndex(KYTDialog* child, KYTDlgAttachment attachment) const {
-  return OwnerLetter() ? OwnerLetter()->GetTabIndex(Horizontal, LetterOf(child), attachment) : 0;
+  return TabIndexOf(OwnerLetter(), Horizontal, child, attachment);
 }
 
 int ChildLayout::GetVerticalTabIndex(KYTDialog* child, KYTDlgAttachment attachment) const {
-  return OwnerLetter() ? OwnerLetter()->GetTabIndex(Vertical, LetterOf(child), attachment) : 0;
+  return TabIndexOf(OwnerLetter(), Vertical, child, attachment);
 }
 
 Orientation ChildLayout::GetDefaultOrientation() const {

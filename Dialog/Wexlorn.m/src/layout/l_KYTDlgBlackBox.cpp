@@ -1,5 +1,6 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
@@ -74,10 +75,11 @@ void l_KYTDlgMfcBlackBox::OnSetFocus(HWND previous) {
   l_KYTDlgMfcCommonClass::OnSetFocus(previous);
 }
 
-// The short help goes on working over the foreign windows, which the library does not see otherwise.
+// The foreign windows are no widget of the library: the cursor over them takes down the bubble and the long help
+// that another widget left, and shows none of the black box's own.
 BOOL l_KYTDlgMfcBlackBox::PreTranslateMessage(MSG* message) {
   if (!_noChildMouseTrap && message->message == WM_MOUSEMOVE && message->hwnd != GetSafeHwnd()) {
-    TrapMessage(*this, message->message, message->wParam, message->lParam);
+    l_KYTDlgMfcShortHelp::TrapMessage(message->message, this, nullptr, message->wParam, message->lParam, nullptr, true);
   }
   return l_KYTDlgMfcCommonClass::PreTranslateMessage(message);
 }

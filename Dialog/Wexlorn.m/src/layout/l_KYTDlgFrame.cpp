@@ -95,7 +95,9 @@ void l_KYTDlgFrame::DeleteCWnd() {
 bool l_KYTDlgFrame::TranslateCoordinates(const DRECT& rect, DPOS& position) const {
   if (!IsFramelessInContainer()) return l_KYTDlgBox::TranslateCoordinates(rect, position);
   position = {GetRectX() + rect.x, GetRectY() + rect.y};
-  const DRECT container = GetParent()->GetRect();
+  // A container as large as its content stores -1, and answers the content's size.
+  DRECT container;
+  GetParent()->GetRectDimensions(&container);
   const bool outsideX = position.x > container.dx || position.x + rect.dx < 0;
   const bool outsideY = position.y > container.dy || position.y + rect.dy < 0;
   return !outsideX && !outsideY;
@@ -217,8 +219,9 @@ void l_KYTDlgFrame::LayOutAndSize() {
   l_KYTDlgLayoutManager& layout = *GetLayoutManager();
   if (!GetChildren().empty()) {
     if (layout.isFirstLayoutDone()) {
+      // The laid-out size starts at the insets, so that only the far ones, which are all the x inset, lie beyond it.
       const CSize laidOut = LaidOutSize(layout);
-      const CSize difference = CSize(GetRectWidth(), GetRectHeight()) - _insets - laidOut;
+      const CSize difference = CSize(GetRectWidth(), GetRectHeight()) - CSize(_insets.cx, _insets.cx) - laidOut;
       if (difference != CSize() && layout.isRelative()) {
         layout.updateSize(laidOut.cx + difference.cx, laidOut.cy + difference.cy, false);
       }

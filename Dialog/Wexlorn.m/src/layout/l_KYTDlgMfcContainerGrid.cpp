@@ -88,6 +88,8 @@ void l_KYTDlgMfcContainerGrid::ReadGridTracks(l_KYTDlgLayoutManager& layout, boo
   if (first || resized) {
     _rows.assign(lines, {});
     _columns.assign(columns, {});
+    _rowCount = lines;
+    _columnCount = columns;
     _totalWidth = _totalHeight = 0;
   }
   for (int line = 0; line < GetRowCount(); ++line) {
@@ -117,10 +119,12 @@ void l_KYTDlgMfcContainerGrid::ReadGridTracks(l_KYTDlgLayoutManager& layout, boo
 void l_KYTDlgMfcContainerGrid::ReadTabTracks(l_KYTDlgLayoutManager& layout, bool first) {
   const int columns = layout.getNbTabs(Vertical);
   const int lines = layout.getNbTabs(Horizontal);
-  const bool resized = columns + 1 != GetColumnCount() || lines + 1 != GetRowCount();
+  const bool resized = columns != GetColumnCount() || lines != GetRowCount();
   if (first || resized) {
     _columns.assign(columns + 1, {});
     _rows.assign(lines + 1, {});
+    _columnCount = columns;
+    _rowCount = lines;
   }
   for (int index = 0; index < columns; ++index) {
     l_KYTDlgTab* tab = layout.GetTab(index, Vertical);
@@ -287,9 +291,9 @@ KYTDialog* l_KYTDlgMfcContainerGrid::GetHitObject(KYTDialog* dialog, CPoint& poi
                      screen.top + child.GetRectHeight() + 1);
     return rect.PtInRect(point);
   };
-  if (const l_KYTDialog* page = ShownPage(*letter)) {
-    if (holds(*page)) return GetHitObject(page->GetAPIObject(), point);
-    return dialog;
+  if (letter->IsAKindOf(Kind::TabContainer)) {
+    const l_KYTDialog* page = ShownPage(*letter);
+    return page && holds(*page) ? GetHitObject(page->GetAPIObject(), point) : dialog;
   }
   for (const l_KYTDialog* child : letter->GetChildren()) {
     if (child->GetAPIObject() && holds(*child)) return GetHitObject(child->GetAPIObject(), point);

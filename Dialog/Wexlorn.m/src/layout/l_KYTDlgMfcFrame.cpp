@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "core/Scaling.h"
 #include "layout/ContainerTools.h"
@@ -68,6 +69,26 @@ CRect DrawOlderTitle(Gdiplus::Graphics& graphics, const KYTUnicodeString& title,
   graphics.MeasureString(title.c_str(), title.GetLengthInChar(), &font, box, &format, &taken);
   graphics.DrawString(title.c_str(), title.GetLengthInChar(), &font, box, &format, &brush);
   return {room.left, room.top, room.left + static_cast<int>(std::ceil(taken.Width)), room.bottom};
+}
+
+/// The first window of a class among all that lie inside `ancestor`, at any depth; null when there is none.
+HWND FindDescendant(HWND ancestor, const wchar_t* className) {
+  struct Search {
+    const wchar_t* className;
+    HWND found = nullptr;
+  } search{className};
+  EnumChildWindows(
+      ancestor,
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(context);
+        std::wstring name(256, L'\0');
+        name.resize(static_cast<std::size_t>(GetClassNameW(window, name.data(), static_cast<int>(name.size()))));
+        if (name != wanted.className) return TRUE;
+        wanted.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 void SelectRange(HWND list, int index, bool selected) {
@@ -142,8 +163,9 @@ void l_KYTDlgMfcFrame::OnParentNotify(UINT event, LPARAM lParam) {
 void l_KYTDlgMfcFrame::OnSetFocus(HWND previous) {
   const l_KYTDialog* letter = GetLetter();
   if (IsFrameProjectModeActive() && letter && letter->IsAKindOf(Kind::Document)) {
-    const HWND viewer = FindWindowExW(GetSafeHwnd(), nullptr, L"VQDFrameViewer", nullptr);
-    if (const HWND object = viewer ? FindWindowExW(viewer, nullptr, L"MotifObject", nullptr) : nullptr) {
+    // The viewer of the embedded object lies anywhere inside the document, mostly in one of its frames.
+    const HWND viewer = FindDescendant(GetSafeHwnd(), L"VQDFrameViewer");
+    if (const HWND object = viewer ? FindDescendant(viewer, L"MotifObject") : nullptr) {
       ::SetFocus(object);
       return;
     }
@@ -218,9 +240,8 @@ bool l_KYTDlgMfcFrame::PrintHook(HDC dc) {
   const int inset = ToPixels(2);
   CRect rect = GetClientRect();
   rect.DeflateRect(inset, inset);
-  // Without a border, nothing else covers the margin.
-  if (!IsWindowMarkedTransparent(GetSafeHwnd()))
-    graphics.FillRect((_style & KYTDlgFraNoFrame) ? GetClientRect() : rect, GetSysColor(COLOR_BTNFACE));
+  // An opaque frame, such as one in a drawing area, covers what lies behind it, its margin too.
+  if (!IsWindowMarkedTransparent(GetSafeHwnd())) graphics.FillRect(GetClientRect(), GetSysColor(COLOR_BTNFACE));
 
   const bool sensitive = GetLetter() && GetLetter()->IsGloballySensitive();
   int titleHeight = 0;

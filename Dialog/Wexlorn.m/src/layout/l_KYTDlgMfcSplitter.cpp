@@ -36,7 +36,7 @@ bool IsNewerPath() {
 
 }  // namespace
 
-l_KYTDlgMfcSplitter::l_KYTDlgMfcSplitter(l_KYTDlgSplitter* letter) : _letter(letter) {}
+l_KYTDlgMfcSplitter::l_KYTDlgMfcSplitter(l_KYTDlgSplitter* letter) : l_KYTDlgMfcCommonClass(letter) {}
 
 l_KYTDlgMfcSplitter::~l_KYTDlgMfcSplitter() {
   if (GetSafeHwnd()) DestroyWindow();
@@ -54,11 +54,11 @@ BOOL l_KYTDlgMfcSplitter::CreateStatic(CWnd* parent, DWORD style, UINT id) {
 }
 
 BOOL l_KYTDlgMfcSplitter::PreCreateWindow(CREATESTRUCTW& creation) {
-  return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSplitter", _letter);
+  return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSplitter", GetLetter());
 }
 
-BOOL l_KYTDlgMfcSplitter::OnCommand(WPARAM wParam, LPARAM lParam) {
-  return _letter && _letter->OnEvent(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+l_KYTDlgSplitter* l_KYTDlgMfcSplitter::Letter() const {
+  return static_cast<l_KYTDlgSplitter*>(GetLetter());
 }
 
 void l_KYTDlgMfcSplitter::Recount() {
@@ -78,6 +78,13 @@ void l_KYTDlgMfcSplitter::CreateView(int row, int column, l_KYTDialog* pane, SIZ
 
 void l_KYTDlgMfcSplitter::DeleteView(int row, int column) {
   _panes[row + 2 * column] = nullptr;
+  Recount();
+}
+
+void l_KYTDlgMfcSplitter::ForgetPane(const l_KYTDialog* pane) {
+  for (l_KYTDialog*& place : _panes) {
+    if (place == pane) place = nullptr;
+  }
   Recount();
 }
 
@@ -127,6 +134,8 @@ void l_KYTDlgMfcSplitter::LayoutRowCol(Track* tracks, int count, int size, int g
 }
 
 void l_KYTDlgMfcSplitter::RecalcLayout() {
+  // The panes are the letter's children, which may be gone once the letter has let go of the window.
+  if (!GetLetter()) return;
   const CRect client = GetClientRect();
   LayoutRowCol(_columns.data(), _columnCount, client.Width(), _columnGap);
   LayoutRowCol(_rows.data(), _rowCount, client.Height(), _rowGap);
@@ -202,10 +211,11 @@ void l_KYTDlgMfcSplitter::StopTracking(bool accept) {
     }
     RecalcLayout();
   }
-  if (!_letter) return;
+  l_KYTDlgSplitter* letter = Letter();
+  if (!letter) return;
   double ratio = 0;
-  _letter->GetSashPosition(ratio);
-  _letter->SetSashPosition(ratio);
+  letter->GetSashPosition(ratio);
+  letter->SetSashPosition(ratio);
 }
 
 void l_KYTDlgMfcSplitter::OnInvertTracker(const CRect& rect) {
@@ -287,13 +297,13 @@ void l_KYTDlgMfcSplitter::OnSize(UINT type, int width, int height) {
 }
 
 BOOL l_KYTDlgMfcSplitter::OnEraseBkgnd(CDC* dc) {
-  if (!_letter || IsNewerPath()) return TRUE;
+  if (!GetLetter() || IsNewerPath()) return TRUE;
   return CWnd::OnEraseBkgnd(dc);
 }
 
 void l_KYTDlgMfcSplitter::OnPaint() {
   const CPaintDC screen(this);
-  if (!_letter) return;
+  if (!GetLetter()) return;
   if (!IsNewerPath()) return DrawAllSplitBars(screen);
   CMemDC buffer(screen, screen.GetPaintRect());
   l_KYTDlgDrawingTools::DrawParentBackground(GetSafeHwnd(), buffer);
@@ -307,18 +317,19 @@ LRESULT l_KYTDlgMfcSplitter::OnPrint(CDC* dc, UINT flags) {
 }
 
 void l_KYTDlgMfcSplitter::DrawAllSplitBars(HDC dc) {
-  if (_letter) _letter->SetSashPixel(-1);
+  l_KYTDlgSplitter* letter = Letter();
+  if (letter) letter->SetSashPixel(-1);
   if (_columnCount != 2 && _rowCount != 2) return;
   const CRect client = GetClientRect();
   CRect bar;
   if (_columnCount == 2) {
     const int left = client.left + _columns[0].current;
     bar = CRect(left, client.top, left + _columnGap, client.top + _rows[0].current);
-    if (_letter) _letter->SetSashPixel(left + _columnGap / 2);
+    if (letter) letter->SetSashPixel(left + _columnGap / 2);
   } else {
     const int top = client.top + _rows[0].current;
     bar = CRect(client.left, top, client.left + _columns[0].current, top + _rowGap);
-    if (_letter) _letter->SetSashPixel(top + _rowGap / 2);
+    if (letter) letter->SetSashPixel(top + _rowGap / 2);
   }
   if (!dc) {
     RedrawWindow(GetSafeHwnd(), &bar, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);

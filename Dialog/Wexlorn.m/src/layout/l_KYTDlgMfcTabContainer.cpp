@@ -173,21 +173,26 @@ bool l_KYTDlgMfcTabContainer::ActivateCurrentPage() {
   return true;
 }
 
-void l_KYTDlgMfcTabContainer::CreateStrip() {
+bool l_KYTDlgMfcTabContainer::CreateStrip() {
   ShowPage(_current, false);
   const l_KYTDlgMfcTabPage* page = GetPage(_current);
-  if (!page || !page->GetSafeHwnd()) return;
-  if (!_strip->Create(l_KYTDlgMfcTabControl::kStyle, CRect(0, 0, 100, 10), this, l_KYTDlgMfcTabControl::kId)) return;
+  if (!page || !page->GetSafeHwnd()) return false;
+  if (!_strip->Create(l_KYTDlgMfcTabControl::kStyle, CRect(0, 0, 100, 10), this, l_KYTDlgMfcTabControl::kId))
+    return false;
   ShowPage(_current, false);
   RecalcLayout();
+  // The focus would activate a dialog box that is not shown yet, and take the keyboard from the one in use; the box
+  // gives the focus to its first field when it appears.
   if (::IsWindowVisible(GetSafeHwnd())) _strip->SetFocus();
   _strip->SetCurSel(_current, false);
+  return true;
 }
 
 void l_KYTDlgMfcTabContainer::RecalcLayout() {
   if (_pages.empty() || !_strip) return;
   const ScopedValue layingOut(sLayingOut, true);
-  if (!_strip->GetSafeHwnd()) return CreateStrip();
+  // A strip just made has been laid out by the nested call.
+  if (!_strip->GetSafeHwnd() && CreateStrip()) return;
   const l_KYTDlgMfcTabPage* page = GetPage(_current);
   const CRect place = page && page->GetSafeHwnd() ? page->GetWindowRect() : CRect();
   const bool newer = IsNewerPath();

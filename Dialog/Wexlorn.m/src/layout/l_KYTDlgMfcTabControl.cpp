@@ -435,6 +435,7 @@ void l_KYTDlgMfcTabControl::OnKeyDown(UINT key, UINT repeats, UINT flags) {
   CWnd::OnKeyDown(key, repeats, flags);
 }
 
+// The strip is its container's tab stop: like every control that takes the focus, it is scrolled into view.
 void l_KYTDlgMfcTabControl::OnSetFocus(HWND) {
   if (const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr)
     letter->MakeCtrlWithFocusVisible(this);

@@ -60,9 +60,7 @@ l_KYTDlgSplitter::l_KYTDlgSplitter(l_KYTDialog* father, const KYTString& name, K
                style | (vertical ? KYTDlgCtrVertical : KYTDlgCtrHorizontal) | (style & KYTDlgSplResizeFirstPane));
 }
 
-l_KYTDlgSplitter::~l_KYTDlgSplitter() {
-  if (Splitter()) Splitter()->ForgetLetter();
-}
+l_KYTDlgSplitter::~l_KYTDlgSplitter() = default;
 
 l_KYTDlgMfcSplitter* l_KYTDlgSplitter::Splitter() const {
   return static_cast<l_KYTDlgMfcSplitter*>(GetCWnd());
@@ -150,20 +148,24 @@ void l_KYTDlgSplitter::update(std::uint64_t forced) {
   l_KYTDlgBox::update(forced & ~(Change::SwitchChildren | Change::SashRatio));
 }
 
+void l_KYTDlgSplitter::removeChild(l_KYTDialog* child) {
+  l_KYTDlgBox::removeChild(child);
+  if (Splitter()) Splitter()->ForgetPane(child);
+}
+
+// A child's build may run the host's callbacks, which can move or delete that child, so the panes are taken from the
+// children that are left once all are built.
 void l_KYTDlgSplitter::PlacePanes() {
+  ForEachChild(&l_KYTDialog::Build);
   l_KYTDlgMfcSplitter* window = Splitter();
   if (window) {
     for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) window->DeleteView(row, column);
-  }
-  int place = 0;
-  ForEachChild([&](l_KYTDialog& child) {
-    child.Build();
-    const CSize size = SizeOf(child);
-    if (window && place < 2) {
-      window->CreateView(IsVertical() ? place : 0, IsVertical() ? 0 : place, &child, SIZE{size.cx, size.cy});
+    const auto children = GetChildren();
+    for (int place = 0; place < std::min<int>(static_cast<int>(children.size()), 2); ++place) {
+      const CSize size = SizeOf(*children[place]);
+      window->CreateView(IsVertical() ? place : 0, IsVertical() ? 0 : place, children[place], SIZE{size.cx, size.cy});
     }
-    ++place;
-  });
+  }
   SetUpdateStateFlag(Change::Size);
 }
 

@@ -76,9 +76,10 @@ void l_KYTDlgTabContainer::removePage(l_KYTDlgTabPage* page) {
 
 void l_KYTDlgTabContainer::Build() {
   const Hold hold(this);
-  if (BeginBuild()) {
+  // Its strip and its pages take the commands; the container itself answers to no id.
+  if (BeginBuild(ControlId::None)) {
     auto& window = MakeWindow<l_KYTDlgMfcTabContainer>(this);
-    window.Create(GetName(), GetParent()->GetCWnd(), 0);
+    window.Create(GetName(), GetParent()->GetCWnd(), GetID());
     if (GetHwnd()) {
       window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
       MakeDropTarget();
@@ -315,7 +316,8 @@ int l_KYTDlgTabContainer::RestoreState(KYTNotification* notification, KYTMarshal
         Print("->%s", father->GetName().c_str());
       }
       Print("\n");
-      ReplayExit(kMissingPageCode);
+      // The lines above already name the container and its path.
+      ReportReplayCode(kMissingPageCode);
       _selected = kNoPage;
     } else {
       _selected = static_cast<int>(found - _pages.begin());

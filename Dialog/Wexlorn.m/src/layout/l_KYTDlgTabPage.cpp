@@ -114,6 +114,8 @@ void l_KYTDlgTabPage::update(std::uint64_t forced) {
       window->SetWindowPos(nullptr, 0, 0, GetRectWidth(), GetRectHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
+  // The title is the tab's: the container relabels every tab and keeps its own title, which the page's would
+  // otherwise overwrite with that of whichever page changed last.
   if (TakeChange(Change::Title) && Container()) {
     if (GetPageWindow()) GetPageWindow()->name = GetTitle();
     Container()->RequestChange(Change::Title);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/LoadTime.h"
+#include "core/Trace.h"
+#include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 namespace wexlorn {
@@ -42,6 +44,21 @@ inline bool IsMultiCharacterSearchOn() {
 inline bool IsNewComboLayout() {
   static const bool isNew = l_KYTDlgVersioning::IsNewComboLayoutActivated();
   return isNew;
+}
+
+/// Where the first line of a list's restore trace ends its label, for "KYTDlgMultiList" and "KYTDlgSelectorList".
+constexpr int kListRestoreLabelWidth = 21;
+
+/// What a replay reports of a list that misses a recorded line, after the line: the list and its path. `kind` is how
+/// the list names itself, "MultiList" or "SelectorList".
+inline void ReportListMissingLine(const l_KYTDialog& list, const char* kind) {
+  Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
+  Print("/REPLAY/ RestoreState I am a %s, my name is %s\n", kind, list.GetName().c_str());
+  Print("/REPLAY/ RestoreState My path : %s", list.GetName().c_str());
+  for (const l_KYTDialog* father = list.GetParent(); father; father = father->GetParent()) {
+    Print("->%s", father->GetName().c_str());
+  }
+  Print("\n");
 }
 
 }  // namespace wexlorn

@@ -85,6 +85,8 @@ KYTRawCollPV* KYTDlgTree::GetSelectedItem() const {
   return _letter ? Letter()->GetSelectedItem() : new KYTRawCollPV;
 }
 
+// An item and its data stay in the model when the window goes, so what reads or writes them needs no window; what
+// shows or counts needs it.
 KYTDlgTreeItem* KYTDlgTree::GetParentItem(KYTDlgTreeItem* item) const {
   return _letter && item ? item->GetParent() : nullptr;
 }

@@ -1,4 +1,5 @@
 #include "wexlorn/lists/l_KYTDlgIconBox.h"
+#include "graphics/Painting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +38,6 @@ const KYTUnicodeString kBlankIcon = L"KYTDlgBlank";
 
 /// Set while an icon box makes its palette, which then joins it as an ordinary child.
 bool sMakingPalette = false;
-
-bool IsNewerPath() {
-  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
-}
-
-int Scaled(int length) {
-  return IsNewerPath() ? ToPixels(length) : length;
-}
 
 bool IsButton(const l_KYTDialog& letter) {
   return letter.IsAnyOf(Kind::CheckButton, Kind::PushButton, Kind::RadioButton);
@@ -255,8 +248,8 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
               .focus = Ref<l_KYTDlgBitmap>::Adopt(source->GetFocusImage()),
               .disabled = Ref<l_KYTDlgBitmap>::Adopt(source->GetDisabledImage())};
     checked = source->GetCheckedState();
-    if (!IsNewerPath() && source->HasSharedOlderImages()) olderFaces = source->GetOlderFaces();
-  } else if (!IsNewerPath()) {
+    if (!IsNewerImagePath() && source->HasSharedOlderImages()) olderFaces = source->GetOlderFaces();
+  } else if (!IsNewerImagePath()) {
     olderFaces = l_KYTDlgControl::ReadOlderFaces(KYTString("KYTDlgBlank"), CClientDC(&window), IsInToolBar());
   } else {
     const auto blank = [](BITMAP_STYLE style) {
@@ -278,7 +271,7 @@ void l_KYTDlgIconBox::ShowSelectedButton() {
   if (!images.normal && !olderFaces.normal) {
     window.SetButtonStyle(BS_CHECKBOX);
     const DRECT own = shown ? shown->GetRect() : DRECT{0, 0, 0, 0};
-    size = CSize(own.dx + Scaled(kMargin), own.dy + Scaled(kMargin));
+    size = CSize(own.dx + ScaledOnImagePath(kMargin), own.dy + ScaledOnImagePath(kMargin));
   } else {
     window.SetButtonStyle(BS_OWNERDRAW);
     if (olderFaces.normal) {
@@ -322,13 +315,14 @@ void l_KYTDlgIconBox::ComputeSize() {
   int width = 0;
   int height = 0;
   for (const l_KYTDialog* button : _buttons) {
-    const int extra =
-        button->IsAKindOf(Kind::PushButton) && button->HasStyle(KYTDlgPusNoShadow) ? Scaled(kNoShadowMargin) : 0;
+    const int extra = button->IsAKindOf(Kind::PushButton) && button->HasStyle(KYTDlgPusNoShadow)
+                          ? ScaledOnImagePath(kNoShadowMargin)
+                          : 0;
     width = std::max(width, button->GetRectWidth() + extra);
     height = std::max(height, button->GetRectHeight() + extra);
   }
-  width += Scaled(kMargin);
-  height += Scaled(kMargin);
+  width += ScaledOnImagePath(kMargin);
+  height += ScaledOnImagePath(kMargin);
   if (InBigButtonBar(*this)) {
     width = static_cast<int>(std::lround(static_cast<float>(width) * l_KYTDlgControl::GetButtonRatio()));
     height = static_cast<int>(std::lround(static_cast<float>(height) * l_KYTDlgControl::GetButtonRatio()));
@@ -393,16 +387,8 @@ l_KYTDlgFloatingFrame* l_KYTDlgIconBox::MakePaletteFrame() {
   CWnd* father = document ? document->GetPopupFatherCWnd() : nullptr;
   if (!father && Button()) father = CWnd::FromHandle(GetAncestor(Button()->GetSafeHwnd(), GA_ROOT));
   if (!father) return nullptr;
-  auto* frame = new l_KYTDlgFloatingFrame;
-  if (!frame->Create(father, false)) {
-    // A window once made deletes its frame as it goes.
-    if (frame->GetSafeHwnd()) {
-      frame->DestroyWindow();
-    } else {
-      delete frame;
-    }
-    return nullptr;
-  }
+  l_KYTDlgFloatingFrame* frame = l_KYTDlgFloatingFrame::Make(father, false);
+  if (!frame) return nullptr;
   frame->SetWindowText(_palette->GetTitle().c_str());
   frame->GetDockBar().DockControlBar(_palette, nullptr);
   return frame;

@@ -1,4 +1,5 @@
 #include "wexlorn/lists/l_KYTDlgMfcCombo.h"
+#include "graphics/Painting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +18,6 @@ using namespace wexlorn;
 namespace {
 
 constexpr UINT kTextFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-
-/// A length at the display's scale, rounded up.
-int Scaled(double length) {
-  return static_cast<int>(std::ceil(length * l_KYTInteractiveApplication::GetDPIScaleRatio()));
-}
-
-CRect Inset(CRect rect, int dx, int dy) {
-  return CRect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
-}
-
-void FillWith(HDC dc, const CRect& rect, COLORREF colour) {
-  const UniqueBrush brush(CreateSolidBrush(colour));
-  ::FillRect(dc, &rect, brush.Get());
-}
 
 void DrawText(HDC dc, const KYTUnicodeString& text, CRect rect) {
   if (text.IsEmpty() || (rect.Width() <= 0 || rect.Height() <= 0)) return;
@@ -77,19 +64,21 @@ BOOL l_KYTDlgMfcCombo::OnCommand(WPARAM wParam, LPARAM) {
 CSize l_KYTDlgMfcCombo::MeasureLine(int index) const {
   const l_KYTDlgCombo* combo = Combo();
   if (!combo) return {};
-  const int height = std::max(l_KYTDialog::m_dwEditorCharacterHeight, Scaled(16) + 2) + 2 * Scaled(1);
-  const int margins = 2 * Scaled(2);
+  const int height = std::max(l_KYTDialog::m_dwEditorCharacterHeight, ToPixels(16) + 2) + 2 * ToPixels(1);
+  const int margins = 2 * ToPixels(2);
   const int characters = l_KYTDialog::PixelsOf(combo->GetVisibleTextWidth(), l_KYTDialog::m_dwEditorCharacterWidth);
   if (index < 0) return {characters + margins, height};
   if (combo->HasStyle(KYTDlgCmbColor | KYTDlgCmbLineType)) return {characters + margins, height};
-  if (combo->HasStyle(KYTDlgCmbBitmap)) return {Scaled(16) + margins, height};
+  if (combo->HasStyle(KYTDlgCmbBitmap)) return {ToPixels(16) + margins, height};
   const ComboItem* line = combo->GetComboItem(index);
   const int text = line ? static_cast<int>(l_KYTDialog::SizeOfText(line->GetText(), l_KYTDialog::hFont).cx) : 0;
   return {text + margins, height};
 }
 
+// The field line is as high as MeasureItem makes it in the layout of the dialog version.
 int l_KYTDlgMfcCombo::GetScreenLineCount() const {
-  static const int lines = std::max(GetSystemMetrics(SM_CYSCREEN) / std::max<int>(MeasureLine(-1).cy, 1), 1);
+  static const int field = IsNewComboLayout() ? MeasureLine(-1).cy : MeasureOlderLine(-1);
+  static const int lines = std::max(GetSystemMetrics(SM_CYSCREEN) / std::max(field, 1), 1);
   return lines;
 }
 
@@ -120,7 +109,7 @@ int l_KYTDlgMfcCombo::MeasureOlderLine(int index) const {
   if (!line->GetText().IsEmpty()) height = l_KYTDialog::SizeOfText(line->GetText(), l_KYTDialog::hFont).cy + kMargin;
   if (combo.HasStyle(KYTDlgCmbBitmap)) {
     int imageHeight = 0;
-    if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
+    if (IsNewerImagePath()) {
       const Ref<l_KYTDlgBitmap> image = Ref<l_KYTDlgBitmap>::Adopt(line->GetBitmap());
       imageHeight = ImageSize(image.Get()).cy;
     } else if (line->GetImage()) {
@@ -155,9 +144,9 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
   const bool disabled = IsDrawnDisabled();
   const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW);
   const COLORREF ink = GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
-  FillWith(dc, rect, background);
+  FillSolid(dc, rect, background);
 
-  CRect content = Inset(rect, Scaled(2), Scaled(1));
+  CRect content = Inset(rect, ToPixels(2), ToPixels(1));
   if (l_KYTInteractiveApplication::IsJapanese) content = Inset(content, -1, -1);
   const SelectedObject font(dc, l_KYTDialog::hFont);
   SetBkMode(dc, TRANSPARENT);
@@ -177,7 +166,7 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
       DrawText(dc, text, Inset(CRect(swatch.right, content.top, content.right, content.bottom), 1, 1));
     }
     swatch = Inset(swatch, 1, 1);
-    FillWith(dc, swatch, RGB(line->GetRGBRedValue(), line->GetRGBGreenValue(), line->GetRGBBlueValue()));
+    FillSolid(dc, swatch, RGB(line->GetRGBRedValue(), line->GetRGBGreenValue(), line->GetRGBBlueValue()));
     DrawEdge(dc, &swatch, BDR_SUNKENOUTER, BF_RECT);
   } else if (line->GetType() == ComboItem::LineType || (isIcon && combo.HasStyle(KYTDlgCmbLineType))) {
     CRect area = content;
@@ -187,9 +176,9 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
       DrawText(dc, text, label);
       area.right = label.left;
     }
-    DrawSampleArea(dc, Inset(area, 1, 1), *line, highlighted);
+    DrawSampleArea(dc, Inset(area, 1, 1), content.Height(), *line, highlighted);
   } else if (isIcon) {
-    const int box = Scaled(16);
+    const int box = ToPixels(16);
     l_KYTDlgBitmap* image = line->ChooseImage(disabled, highlighted);
     const CSize size = ImageSize(image);
     int textLeft = content.left;
@@ -204,15 +193,16 @@ void l_KYTDlgMfcCombo::DrawLine(HDC dc, const CRect& rect, const ComboItem* line
   }
 }
 
-// The sample is repeated along the area, each copy centred in the height of the line.
-void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const {
+// The sample is repeated along the area, each copy at half the free height of the content, counted from the area's top.
+void l_KYTDlgMfcCombo::DrawSampleArea(HDC dc, const CRect& area, int contentHeight, const ComboItem& line,
+                                      bool highlighted) const {
   l_KYTDlgBitmap* image = line.ChooseImage(IsDrawnDisabled(), highlighted);
   const CSize size = ImageSize(image);
   Gdiplus::Bitmap* picture = image ? image->GetGdiplusImage() : nullptr;
   if (!picture || size.cx <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
   l_KYTDlgGdiplusGraphics graphics(dc);
   graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
-  const int y = area.top + (area.Height() - size.cy) / 2;
+  const int y = area.top + (contentHeight - size.cy) / 2;
   for (int x = area.left; x < area.right; x += size.cx) graphics.DrawImage(picture, x, y, size.cx, size.cy);
 }
 
@@ -244,7 +234,7 @@ void l_KYTDlgMfcCombo::OnPaint() {
   const l_KYTDialog* window = combo->GetWindowFather();
   if (!window || !window->IsAKindOf(Kind::Dialog)) return;
   constexpr int kOlderFocusInset = 3;
-  const int inset = l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? Scaled(2) : kOlderFocusInset;
+  const int inset = IsNewerImagePath() ? ToPixels(2) : kOlderFocusInset;
   const CRect client = GetClientRect();
   CRect focus = Inset(client, inset, inset);
   focus.right = std::max(focus.right - GetSystemMetrics(SM_CXVSCROLL), focus.left);

@@ -1,4 +1,5 @@
 #include "wexlorn/lists/l_KYTDlgMfcIconBox.h"
+#include "graphics/Painting.h"
 
 #include <algorithm>
 #include <array>
@@ -37,10 +38,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 /// The palette button drawn highlighted while a palette is open. A stale handle is no button any more.
 HWND sHotPaletteButton = nullptr;
 
-bool IsNewerPath() {
-  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated();
-}
-
 void SetHotPaletteButton(HWND window) {
   if (window == sHotPaletteButton) return;
   if (auto* former = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(sHotPaletteButton)) former->SetHotState(false);
@@ -58,10 +55,13 @@ bool IsEnabledButton(const l_KYTDialog& button) {
   return button.GetSensitivity() == KYTDlgEnable;
 }
 
-/// The screen rectangle of the palette's frame while it shows; empty otherwise.
+/// The screen rectangle of the palette's window while its frame shows; empty otherwise. The frame's caption and border
+/// lie outside it.
 CRect PaletteScreenRect(const l_KYTDlgIconBox& iconBox) {
   const l_KYTDlgFloatingFrame* frame = iconBox.GetPaletteFrame();
-  return frame && frame->IsWindowVisible() ? frame->GetWindowRect() : CRect();
+  const l_KYTDlgToolBar* palette = iconBox.GetPalette();
+  const CWnd* window = palette ? palette->GetCWnd() : nullptr;
+  return frame && frame->IsWindowVisible() && window ? window->GetWindowRect() : CRect();
 }
 
 /// Whether a screen point lies in the palette before its first shown button, along its rows: on its grip.
@@ -117,18 +117,19 @@ void l_KYTDlgMfcIconBox::CreateOpenWindow() {
 void l_KYTDlgMfcIconBox::PlaceHandler() {
   l_KYTDlgIconBox* iconBox = GetIconBox();
   if (!_open || !_open->GetSafeHwnd() || !iconBox) return;
+  // The area keeps its size in a button smaller than it, where the button's edges cut what shows of it.
   const CRect client = GetClientRect();
+  const bool fullPopup = iconBox->HasStyle(KYTDlgIboxFullPopup);
   CSize size(kHandlerWidth, kHandlerHeight);
-  if (IsNewerPath()) {
-    size = CSize(ToPixels(kHandlerWidth), ToPixels(kHandlerHeight));
+  if (IsNewerImagePath()) {
+    size = fullPopup ? client.Size() : CSize(ToPixels(kHandlerWidth), ToPixels(kHandlerHeight));
+  } else if (fullPopup) {
+    size = GetWindowRect().Size() + CSize(1, 1);
   } else if (iconBox->IsInToolBar()) {
     const float ratio = l_KYTDlgControl::GetButtonRatio();
     size = CSize(static_cast<int>(static_cast<float>(size.cx) * ratio),
                  static_cast<int>(static_cast<float>(size.cy) * ratio));
   }
-  if (iconBox->HasStyle(KYTDlgIboxFullPopup)) size = client.Size();
-  size.cx = std::min<LONG>(size.cx, client.Width());
-  size.cy = std::min<LONG>(size.cy, client.Height());
   _open->SetWindowPos(nullptr, client.right - size.cx, client.bottom - size.cy, size.cx, size.cy,
                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -163,10 +164,10 @@ CSize l_KYTDlgMfcIconBox::SizeToImages() {
   return size;
 }
 
+// An icon box without handler shows no triangle, though a press in its corner still opens the palette.
 bool l_KYTDlgMfcIconBox::DrawsHandler() const {
-  // The handler opens the palette with or without a grip, so it shows also with KYTDlgIboxNoHandler.
   const l_KYTDlgIconBox* iconBox = GetIconBox();
-  if (!_open || !iconBox) return false;
+  if (!_open || !iconBox || iconBox->HasStyle(KYTDlgIboxNoHandler)) return false;
   // A tool bar that is about to move its buttons repaints them afterwards.
   const l_KYTDlgToolBar* bar = iconBox->GetToolBarFather();
   return !bar || bar->IsUpToDateItself();
@@ -177,7 +178,7 @@ void l_KYTDlgMfcIconBox::DrawItem(DRAWITEMSTRUCT* item) {
   if (!item || !item->hDC || !DrawsHandler()) return;
   const bool disabled = (item->itemState & ODS_DISABLED) != 0;
   const CRect client = GetClientRect();
-  IsNewerPath() ? DrawHandler(item->hDC, client, disabled) : DrawOlderHandler(item->hDC, client, disabled);
+  IsNewerImagePath() ? DrawHandler(item->hDC, client, disabled) : DrawOlderHandler(item->hDC, client, disabled);
 }
 
 void l_KYTDlgMfcIconBox::DrawHandler(HDC dc, const CRect& client, bool) const {
@@ -216,8 +217,7 @@ void l_KYTDlgMfcIconBox::DrawOlderHandler(HDC dc, const CRect& client, bool disa
   if (fullPopup) {
     const CRect backing =
         big ? CRect(origin.x, origin.y, width - step, height - step) : CRect(width - 9, height - 7, width, height - 1);
-    const UniqueBrush brush(CreateSolidBrush(white ? kBlack : kWhite));
-    FillRect(dc, &backing, brush.Get());
+    FillSolid(dc, backing, white ? kBlack : kWhite);
   }
   const COLORREF colour = disabled ? GetSysColor(COLOR_GRAYTEXT) : (white ? kWhite : kBlack);
   const UniquePen pen(CreatePen(PS_SOLID, 1, colour));

@@ -167,7 +167,7 @@ bool l_KYTDlgMfcMultiList::AnswerTooltip(NMTTDISPINFOW& info) {
   hit.pt = ScreenToClient(CPoint(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))));
   SubItemHitTest(hit);
   if (!(hit.flags & LVHT_ONITEMLABEL) || hit.iItem < 0 || hit.iSubItem < 0) return false;
-  const ListItem* cell = List()->GetListItem(hit.iItem, hit.iSubItem);
+  const ListItem* cell = List()->GetShownItem(hit.iItem, hit.iSubItem);
   if (!cell || cell->GetTooltip().IsEmpty()) return false;
   ::SendMessageW(info.hdr.hwndFrom, TTM_SETMAXTIPWIDTH, 0, kWidestTooltip);
   _tooltip = cell->GetTooltip().c_str();
@@ -210,7 +210,7 @@ void l_KYTDlgMfcMultiList::DrawItem(DRAWITEMSTRUCT* item) {
 
 void l_KYTDlgMfcMultiList::DrawCell(HDC dc, int row, int column, const CRect& rowBounds, bool) {
   l_KYTDlgMultiList* list = List();
-  const ListItem* cell = list->GetListItem(row, column);
+  const ListItem* cell = list->GetShownItem(row, column);
   if (!cell || IsHidden(list, column)) return;
   CRect cellBounds;
   if (!GetSubItemRect(row, column, LVIR_BOUNDS, cellBounds)) return;

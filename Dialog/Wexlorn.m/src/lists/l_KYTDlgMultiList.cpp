@@ -99,10 +99,12 @@ l_KYTDlgMultiList::l_KYTDlgMultiList(l_KYTDialog* father, const KYTString& name,
 
 l_KYTDlgMultiList::~l_KYTDlgMultiList() {
   LeavePartners();
+  ForgetSortedList();
 }
 
 void l_KYTDlgMultiList::Destroy(bool deleteIt) {
   if (deleteIt) LeavePartners();
+  ForgetSortedList();
   l_KYTDlgControl::Destroy(deleteIt);
 }
 
@@ -145,7 +147,7 @@ int l_KYTDlgMultiList::keepEqualColumnSizes() {
   size_t longest = 0;
   for (const Column& column : _columns) longest = std::max(longest, column.size());
   for (Column& column : _columns) {
-    while (column.size() < longest) column.push_back(std::make_unique<ListItem>());
+    while (column.size() < longest) column.push_back(std::make_shared<ListItem>());
   }
   if (_order.size() < longest) {
     const size_t from = _order.size();
@@ -176,23 +178,24 @@ int l_KYTDlgMultiList::SetColumnItems(int column, const KYTUnicodeString* texts,
     const Column& reference = _columns[0];
     for (int i = line; i < line + count && i < size; ++i) {
       if (!cells[i] || i >= static_cast<int>(reference.size()) || !reference[i]) continue;
-      cells[i]->SetTextAndIcon(texts[i - line], iconOf(i - line));
-      cells[i]->Select(reference[i]->IsSelected());
+      ListItem& cell = *WritableCell(column, i);
+      cell.SetTextAndIcon(texts[i - line], iconOf(i - line));
+      cell.Select(reference[i]->IsSelected());
     }
     for (int i = size; i < line + count; ++i)
-      cells.push_back(std::make_unique<ListItem>(texts[i - line], iconOf(i - line)));
+      cells.push_back(std::make_shared<ListItem>(texts[i - line], iconOf(i - line)));
   } else if (line >= 0 && line < size) {
-    std::vector<std::unique_ptr<ListItem>> inserted;
+    Column inserted;
     inserted.reserve(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) inserted.push_back(std::make_unique<ListItem>(texts[k], iconOf(k)));
+    for (int k = 0; k < count; ++k) inserted.push_back(std::make_shared<ListItem>(texts[k], iconOf(k)));
     cells.insert(cells.begin() + line, std::make_move_iterator(inserted.begin()),
                  std::make_move_iterator(inserted.end()));
     // Rows past the insertion show other lines now; the update extends the order for the new ones.
     if (column == 0) OrderChanged();
   } else {
     const int gap = HasStyle(kPaddedLines) && line > size ? line - size : 0;
-    for (int k = 0; k < gap; ++k) cells.push_back(std::make_unique<ListItem>());
-    for (int k = 0; k < count; ++k) cells.push_back(std::make_unique<ListItem>(texts[k], iconOf(k)));
+    for (int k = 0; k < gap; ++k) cells.push_back(std::make_shared<ListItem>());
+    for (int k = 0; k < count; ++k) cells.push_back(std::make_shared<ListItem>(texts[k], iconOf(k)));
   }
   RequestChange(Change::Selection | Change::Contents);
   return _selectedCount;
@@ -215,6 +218,36 @@ ListItem* l_KYTDlgMultiList::GetListItem(int row, int column) const {
   // A row that the order does not reach yet shows its own line.
   const int line = row < static_cast<int>(_order.size()) ? _order[row] : row;
   return line >= 0 && line < static_cast<int>(cells.size()) ? cells[line].get() : nullptr;
+}
+
+size_t l_KYTDlgMultiList::ShownIndex(int row, int column) const {
+  if (row < 0 || column < 0 || column >= _shownColumns) return _shownCells.size();
+  const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_shownColumns) + static_cast<size_t>(column);
+  return std::min(index, _shownCells.size());
+}
+
+const ListItem* l_KYTDlgMultiList::GetShownItem(int row, int column) const {
+  const size_t index = ShownIndex(row, column);
+  return index < _shownCells.size() ? _shownCells[index].get() : nullptr;
+}
+
+ListItem* l_KYTDlgMultiList::WritableCell(int column, int line) {
+  Cell& cell = _columns[static_cast<size_t>(column)][static_cast<size_t>(line)];
+  if (cell && cell.use_count() > 1) cell = std::make_shared<ListItem>(*cell);
+  return cell.get();
+}
+
+void l_KYTDlgMultiList::TakeShownRows(int lines) {
+  _shownColumns = GetColumnCount();
+  _shownCells.assign(static_cast<size_t>(lines) * static_cast<size_t>(_shownColumns), nullptr);
+  auto shown = _shownCells.begin();
+  for (int row = 0; row < lines; ++row) {
+    const int line = LineOfRow(row);
+    for (const Column& cells : _columns) {
+      if (line >= 0 && line < static_cast<int>(cells.size())) *shown = cells[static_cast<size_t>(line)];
+      ++shown;
+    }
+  }
 }
 
 // The indices name lines as they were before the call, so the deletion is one pass over each column.

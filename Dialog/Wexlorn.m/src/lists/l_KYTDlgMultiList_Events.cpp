@@ -78,9 +78,15 @@ bool l_KYTDlgMultiList::DispatchNotify(NMHDR* header, LRESULT* result) {
   }
 }
 
+// A cell with an icon in a column of icons carries image 0, which tells the row drawing to draw it; others carry -1.
 void l_KYTDlgMultiList::AnswerDisplayInfo(NMLVDISPINFOW& info) const {
+  const ListItem* cell = GetShownItem(info.item.iItem, info.item.iSubItem);
+  if (info.item.mask & LVIF_IMAGE) {
+    const bool icon =
+        cell && cell->IsIconic() && IsColumn(info.item.iSubItem) && _hasIcons[static_cast<size_t>(info.item.iSubItem)];
+    info.item.iImage = icon ? 0 : -1;
+  }
   if (!(info.item.mask & LVIF_TEXT) || !info.item.pszText || info.item.cchTextMax < 1) return;
-  const ListItem* cell = GetListItem(info.item.iItem, info.item.iSubItem);
   const wchar_t* text = cell ? cell->GetText().c_str() : L"";
   const int length = cell ? cell->GetLengthInChar() : 0;
   const int copied = std::min(length, info.item.cchTextMax - 1);
@@ -104,11 +110,7 @@ bool l_KYTDlgMultiList::OnColumnClick(int column) {
 // The row's line follows the display order; rows that show no line are passed over.
 void l_KYTDlgMultiList::OnItemChanged(const NMLISTVIEW& change) {
   if (change.iItem == -1) {
-    const bool all = (change.uNewState & LVIS_SELECTED) != 0;
-    for (auto& cell : _columns[0]) {
-      if (cell) cell->Select(all);
-    }
-    _selectedCount = all ? GetLineCount() : 0;
+    SelectAllLines((change.uNewState & LVIS_SELECTED) != 0);
     _resynchronize = false;
     return;
   }
@@ -214,10 +216,8 @@ void l_KYTDlgMultiList::PlaceEditor(int row) {
   list.GetItemRect(row, cell, LVIR_BOUNDS);
   for (int column = 0; column < _editedColumn; ++column) cell.left += list.GetColumnWidth(column);
   cell.right = cell.left + list.GetColumnWidth(_editedColumn);
-  {
-    const ScopedValue updating(_updating, true);
-    list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  }
+  // The model hears of it: no line is selected while a cell is edited.
+  list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   KYTUnicodeString text;
   GetColumnItem(_editedColumn, text, _editedRow);
   SetWindowTextW(editor, text.c_str());
@@ -251,17 +251,21 @@ void l_KYTDlgMultiList::OnEndLabelEdit(const wchar_t* text) {
     return;
   }
   if (!committed || !_editMode) return;
-  ListItem* cell = _columns[static_cast<size_t>(_editedColumn)][_editedRow].get();
-  if (!cell) return;
-  cell->SetText(typed);
+  if (!_columns[static_cast<size_t>(_editedColumn)][_editedRow]) return;
+  WritableCell(_editedColumn, _editedRow)->SetText(typed);
   _editMode = false;
   const int row = RowOfLine(_editedRow);
-  if (row >= 0) {
-    const ScopedValue updating(_updating, true);
-    List()->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    List()->RedrawItems(row, row);
-  }
+  if (row >= 0) ShowEditedCell(row);
   Advise(GetListCellModifyNotification());
+}
+
+// The edited cell shows its text at once, and its line becomes the selected one, which the model hears of as well.
+void l_KYTDlgMultiList::ShowEditedCell(int row) {
+  if (const size_t index = ShownIndex(row, _editedColumn); index < _shownCells.size()) {
+    _shownCells[index] = _columns[static_cast<size_t>(_editedColumn)][static_cast<size_t>(_editedRow)];
+  }
+  List()->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  List()->RedrawItems(row, row);
 }
 
 // Mouse and keys

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "lists/ChoiceLists.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr unsigned short kPayloadVersion = 2;
 constexpr int kPackedColumnMarker = 1;
-constexpr int kTraceLabelWidth = 22;
 constexpr int kMostReportedLines = 100;
 
 bool IsRecorded(const KYTNotification* notification) {
@@ -78,27 +78,32 @@ void l_KYTDlgMultiList::SaveSelection(KYTMarshal& stream) {
   for (int line = 0; line < GetLineCount() && written < _selectedCount; ++line) {
     if (!IsSelect(line)) continue;
     ++written;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-      const Column& cells = _columns[static_cast<size_t>(column)];
-      if (_visibility[static_cast<size_t>(column)] != kShown || line >= static_cast<int>(cells.size()) ||
-          !cells[line]) {
-        continue;
-      }
-      WriteText(stream, cells[line]->GetText(), this);
-    }
+    for (const ListItem* cell : ShownCellsOf(line)) WriteText(stream, cell->GetText(), this);
   }
 }
 
+std::vector<const ListItem*> l_KYTDlgMultiList::ShownCellsOf(int line) const {
+  std::vector<const ListItem*> shown;
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    const Column& cells = _columns[static_cast<size_t>(column)];
+    if (_visibility[static_cast<size_t>(column)] == kShown && line >= 0 && line < static_cast<int>(cells.size()) &&
+        cells[static_cast<size_t>(line)]) {
+      shown.push_back(cells[static_cast<size_t>(line)].get());
+    }
+  }
+  return shown;
+}
+
+// The payload is read first: a line that the list misses ends the restore before any trace. The traces then tell what
+// the restore left, the mask of the selection update included.
 int l_KYTDlgMultiList::RestoreState(KYTNotification* notification, KYTMarshal& stream) {
   if (!notification || !IsRecorded(notification)) return KYTRecord::kNotRestored;
   ReplayCheck(RestoreStyle(stream));
-  TraceRestore("KYTDlgMultiList", *this, *notification, kTraceLabelWidth);
-  std::string bubble = "Select ";
+  int synchronizeTop = 0;
+  bool cellEdited = false;
   if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
-    if (RestoreSelection(stream, *notification) != KYTRecord::kRestored) return KYTRecord::kNotRestored;
-    for (int line = 0; line < GetLineCount(); ++line) {
-      if (!IsSelect(line) || !_columns[0][line]) continue;
-      bubble += std::string(_columns[0][line]->GetText().Utf8()) + " ";
+    if (RestoreSelection(stream, *notification, synchronizeTop) != KYTRecord::kRestored) {
+      return KYTRecord::kNotRestored;
     }
   } else if (IsOneOf<KYTDlgListActivateNotification>(notification)) {
     Restored<int>(stream);
@@ -110,31 +115,53 @@ int l_KYTDlgMultiList::RestoreState(KYTNotification* notification, KYTMarshal& s
     } else {
       _sortColumn = _selectedColumn = Restored<int>(stream);
     }
-    TraceRestoreDetail("sorting Column= %d\n", _sortColumn);
   } else if (IsOneOf<KYTDlgListCellModifyNotification>(notification)) {
-    RestoreValues(stream, _editedColumn, _editedRow);
-    KYTUnicodeString text = ReadText(stream);
-    ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
-    if (IsColumn(_editedColumn) && _editedRow >= 0) {
-      Column& cells = _columns[static_cast<size_t>(_editedColumn)];
-      if (_editedRow < static_cast<int>(cells.size()) && cells[_editedRow]) {
-        cells[_editedRow]->SetText(text);
-        TraceRestoreDetail("row = %d column= %d text = >%s<\n", _editedRow, _editedColumn, text.CastToCharPtr());
-      }
-    }
-    RequestChange(Change::Selection | Change::Contents);
+    cellEdited = RestoreCellEdit(stream);
   } else {
     const auto version = Restored<unsigned short>(stream);
     _contextualLine = Restored<int>(stream);
     if (version == kPayloadVersion) _contextualColumn = Restored<int>(stream);
   }
+
+  std::string bubble = "Select ";
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
+    for (int line = 0; line < GetLineCount(); ++line) {
+      if (IsSelect(line) && _columns[0][line]) bubble += std::string(_columns[0][line]->GetText().Utf8()) + " ";
+    }
+  }
   ShowReplayBubble(*this, KYTUnicodeString(bubble));
+  TraceRestore("KYTDlgMultiList", *this, *notification, kListRestoreLabelWidth);
+  if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
+    TraceSelection(synchronizeTop);
+  } else if (IsOneOf<KYTDlgListColumnActivateNotification>(notification)) {
+    TraceRestoreDetail("sorting Column= %d\n", _sortColumn);
+  } else if (cellEdited) {
+    KYTUnicodeString text;
+    GetColumnItem(_editedColumn, text, _editedRow);
+    TraceRestoreDetail("row = %d column= %d text = >%s<\n", _editedRow, _editedColumn, text.CastToCharPtr());
+  }
   std::fflush(stdout);
   return AdviseRestored(*this, notification);
 }
 
+bool l_KYTDlgMultiList::RestoreCellEdit(KYTMarshal& stream) {
+  RestoreValues(stream, _editedColumn, _editedRow);
+  KYTUnicodeString text = ReadText(stream);
+  ChangeReplayString(text, "KYTDlgMultiList", GetName(), IsRecordTraced(1));
+  bool edited = false;
+  if (IsColumn(_editedColumn) && _editedRow >= 0) {
+    const Column& cells = _columns[static_cast<size_t>(_editedColumn)];
+    if (_editedRow < static_cast<int>(cells.size()) && cells[_editedRow]) {
+      WritableCell(_editedColumn, _editedRow)->SetText(text);
+      edited = true;
+    }
+  }
+  RequestChange(Change::Selection | Change::Contents);
+  return edited;
+}
+
 // The recorded mask joins the live one: what the list still has to show survives the replayed selection.
-int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& notification) {
+int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& notification, int& synchronizeTop) {
   const int lines = GetLineCount();
   const int stored = Restored<int>(stream);
   const int packed = Restored<int>(stream);
@@ -144,18 +171,15 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
   l_KYTDlgMarshalling::RestoreValue(stream, mask, true);
   SetUpdateStateFlag(mask);
   _firstLine = Restored<int>(stream);
-  const int synchronizeTop = Restored<int>(stream);
-  for (auto& cell : _columns[0]) {
-    if (cell) cell->Select(false);
-  }
-  _selectedCount = 0;
+  synchronizeTop = Restored<int>(stream);
+  SelectAllLines(false);
 
   if (stored >= 1) {
     stream.ReadNextLength();
     if (stream.MshLastDataType() == KYTMarshal::kInt) {
       const int shown = Restored<int>(stream);
       if (shown != ShownColumnCount()) {
-        std::printf(
+        Print(
             "/REPLAY/ RestoreState WARNING KYTDlgMultiList Command Name %s Notification %s "
             "StoredVisibleColumnCount= %i ActualVisibleColumnCount=%i\n",
             GetName().c_str(), notification.IsA(), shown, ShownColumnCount());
@@ -181,7 +205,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
         }
       }
       if (_selectedCount != stored) {
-        std::printf(
+        Print(
             "/REPLAY/ RestoreState WARNING KYTDlgMultiList Command Name %s Notification %s "
             "StoredNumberOfSelectedItems= %i ActualNumberOfSelectedItems=%i\n",
             GetName().c_str(), notification.IsA(), stored, _selectedCount);
@@ -202,6 +226,14 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
       }
     }
   }
+  if (_selectionUpdate != 0) SetUpdateStateFlag(Change::Selection);
+  if (_selectionUpdate == 255) registerDifferUpdate();
+  if (_selectionUpdate == 1) update(0);
+  return KYTRecord::kRestored;
+}
+
+void l_KYTDlgMultiList::TraceSelection(int synchronizeTop) const {
+  const int lines = GetLineCount();
   for (int line = 0; line < lines; ++line) {
     if (IsSelect(line)) TraceRestoreDetail("itemData= %s\n", _columns[0][line]->GetText().CastToCharPtr());
   }
@@ -209,25 +241,16 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
                      _selectedCount, lines, _firstLine, synchronizeTop);
   TraceRestoreDetail("update= %d updateState=%llu\n", static_cast<std::int8_t>(_selectionUpdate),
                      static_cast<unsigned long long>(GetUpdateState()));
-  if (_selectionUpdate != 0) SetUpdateStateFlag(Change::Selection);
-  if (_selectionUpdate == 255) registerDifferUpdate();
-  if (_selectionUpdate == 1) update(0);
-  return KYTRecord::kRestored;
 }
 
 int l_KYTDlgMultiList::MatchLine(const std::vector<KYTUnicodeString>& texts) const {
-  const int wanted = static_cast<int>(texts.size());
+  const size_t wanted = texts.size();
   int best = -1;
-  int bestScore = 0;
+  size_t bestScore = 0;
   for (int line = 0; line < GetLineCount(); ++line) {
-    int score = 0;
-    for (int column = 0; column < GetColumnCount() && score < wanted; ++column) {
-      const Column& cells = _columns[static_cast<size_t>(column)];
-      if (_visibility[static_cast<size_t>(column)] == kHidden || line >= static_cast<int>(cells.size()) ||
-          !cells[line]) {
-        continue;
-      }
-      if (!(cells[line]->GetText() == texts[static_cast<size_t>(score)])) break;
+    size_t score = 0;
+    for (const ListItem* cell : ShownCellsOf(line)) {
+      if (score == wanted || !(cell->GetText() == texts[score])) break;
       ++score;
     }
     if (score > bestScore) {
@@ -242,45 +265,31 @@ int l_KYTDlgMultiList::MatchLine(const std::vector<KYTUnicodeString>& texts) con
 std::vector<std::vector<KYTUnicodeString>> l_KYTDlgMultiList::ShownContents() const {
   std::vector<std::vector<KYTUnicodeString>> contents(static_cast<size_t>(GetLineCount()));
   for (int line = 0; line < GetLineCount(); ++line) {
-    for (int column = 0; column < GetColumnCount(); ++column) {
-      const Column& cells = _columns[static_cast<size_t>(column)];
-      if (_visibility[static_cast<size_t>(column)] == kHidden || line >= static_cast<int>(cells.size()) ||
-          !cells[line]) {
-        continue;
-      }
-      contents[static_cast<size_t>(line)].push_back(cells[line]->GetText());
-    }
+    for (const ListItem* cell : ShownCellsOf(line)) contents[static_cast<size_t>(line)].push_back(cell->GetText());
   }
   return contents;
 }
 
 void l_KYTDlgMultiList::LineNotFoundOnReplay(const std::vector<KYTUnicodeString>& recorded,
                                              const std::vector<std::vector<KYTUnicodeString>>* contents) {
-  std::printf("/REPLAY/ RestoreState ERROR : The line selected in the recording step:");
-  for (const KYTUnicodeString& text : recorded) std::printf("%s|", text.CastToCharPtr());
-  std::printf("\n/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
-  std::printf("/REPLAY/ RestoreState I am a MultiList, my name is %s\n", GetName().c_str());
-  std::printf("/REPLAY/ RestoreState My path : %s", GetName().c_str());
-  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
-    std::printf("->%s", father->GetName().c_str());
-  }
-  std::printf("\n");
+  Print("/REPLAY/ RestoreState ERROR : The line selected in the recording step:");
+  for (const KYTUnicodeString& text : recorded) Print("%s|", text.CastToCharPtr());
+  Print("\n");
+  ReportListMissingLine(*this, "MultiList");
   if (contents) {
     const int lines = static_cast<int>(contents->size());
     if (lines <= kMostReportedLines) {
-      std::printf("Multilist contents\n");
+      Print("Multilist contents\n");
     } else {
-      std::printf("Multilist contents (first %d lines out of %d) \n", kMostReportedLines, lines);
+      Print("Multilist contents (first %d lines out of %d) \n", kMostReportedLines, lines);
     }
     for (int line = 0; line < lines && line < kMostReportedLines; ++line) {
-      std::printf(" Line %d |", line);
-      for (const KYTUnicodeString& text : (*contents)[static_cast<size_t>(line)])
-        std::printf("%s|", text.CastToCharPtr());
-      std::printf("\n");
+      Print(" Line %d |", line);
+      for (const KYTUnicodeString& text : (*contents)[static_cast<size_t>(line)]) Print("%s|", text.CastToCharPtr());
+      Print("\n");
     }
   }
-  std::printf("\n");
-  std::fflush(stdout);
+  Print("\n");
   SortieMultiList(10);
 }
 

@@ -55,7 +55,34 @@ int CompareByUser(l_KYTDlgMultiList::CompareFunction compare, const KYTUnicodeSt
   return compare(first, second) > 0 ? 1 : 0;
 }
 
+/// The list whose sort began last, for the comparisons that a sort routine calls with two pointers alone.
+l_KYTDlgMultiList* sortedList = nullptr;
+
+int AskSortedList(int (l_KYTDlgMultiList::*compare)(int, int), const int* first, const int* second) {
+  return sortedList && first && second ? (sortedList->*compare)(*first, *second) : 0;
+}
+
 }  // namespace
+
+int l_KYTDlgMultiList::sortcolumnABC(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnABC, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnNUM(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnNUM, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnUSR(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnUSR, first, second);
+}
+
+int l_KYTDlgMultiList::sortcolumnICON(const int* first, const int* second) {
+  return AskSortedList(&l_KYTDlgMultiList::sortcolumnICON, first, second);
+}
+
+void l_KYTDlgMultiList::ForgetSortedList() {
+  if (sortedList == this) sortedList = nullptr;
+}
 
 int l_KYTDlgMultiList::GetSortDirection(int column) const {
   return IsColumn(column) ? _directions[static_cast<size_t>(column)] : 0;
@@ -68,10 +95,13 @@ void l_KYTDlgMultiList::SortColumn(int column) {
   int& direction = _directions[static_cast<size_t>(column)];
   direction = direction == 1 ? 2 : 1;
   sort();
+  // The rows show the new order at the update, with the selection on the rows of its lines and the arrow on the title.
+  RequestChange(Change::Selection | Change::Contents | Change::Header);
 }
 
 void l_KYTDlgMultiList::sort() {
   if (!_sortEnabled) return;
+  sortedList = this;
   const Column& cells = COLUMN(_sortColumn < 0 ? 0 : _sortColumn);
   const int count = static_cast<int>(cells.size());
   const auto identity = [&] {
@@ -254,79 +284,79 @@ int l_KYTDlgMultiList::GetSelect(int column, KYTUnicodeString* texts, int max) c
   return _selectedCount;
 }
 
-void l_KYTDlgMultiList::ClearSelect() {
+void l_KYTDlgMultiList::SelectAllLines(bool selected) {
   for (auto& cell : _columns[0]) {
-    if (cell) cell->Select(false);
+    if (cell) cell->Select(selected);
   }
-  _selectedCount = 0;
+  _selectedCount = selected ? GetLineCount() : 0;
+}
+
+// Without KYTDlgLstMultisel one line at most is selected.
+void l_KYTDlgMultiList::SelectOnly(int line) {
+  SelectAllLines(false);
+  if (!IsLine(line) || _readOnly || !_columns[0][line]) return;
+  SelectLine(line, true);
+  _selectedCount = 1;
+}
+
+int l_KYTDlgMultiList::SelectionChanged(bool notify) {
+  RequestChange(Change::Selection);
+  _selectionUpdate = 255;
+  if (notify && !_readOnly) Advise(GetListSelectNotification());
+  return _selectedCount;
+}
+
+void l_KYTDlgMultiList::ClearSelect() {
+  SelectAllLines(false);
   RequestChange(Change::Selection);
 }
 
 int l_KYTDlgMultiList::SetSelect(const int* lines, int count, bool notify) {
   if (!lines || count < 1) return 0;
-  if (IsMultiple()) {
-    bool grew = false;
-    for (int k = 0; k < count; ++k) {
-      if (!IsLine(lines[k]) || IsSelect(lines[k]) || _readOnly) continue;
-      SelectLine(lines[k], true);
-      grew = true;
-    }
-    if (!grew) {
-      if (notify && !_readOnly) Advise(GetListSelectNotification());
-      return _selectedCount;
-    }
-    updateNumberOfSelectedItems();
-  } else {
-    for (auto& cell : _columns[0]) {
-      if (cell) cell->Select(false);
-    }
-    const bool taken = IsLine(lines[0]) && !_readOnly && _columns[0][lines[0]];
-    if (taken) SelectLine(lines[0], true);
-    _selectedCount = taken ? 1 : 0;
+  if (!IsMultiple()) {
+    SelectOnly(lines[0]);
+    return SelectionChanged(notify);
   }
-  RequestChange(Change::Selection);
-  _selectionUpdate = 255;
-  if (notify && !_readOnly) Advise(GetListSelectNotification());
-  return _selectedCount;
+  bool grew = false;
+  for (int k = 0; k < count; ++k) {
+    if (!IsLine(lines[k]) || IsSelect(lines[k]) || _readOnly) continue;
+    SelectLine(lines[k], true);
+    grew = true;
+  }
+  if (!grew) {
+    if (notify && !_readOnly) Advise(GetListSelectNotification());
+    return _selectedCount;
+  }
+  updateNumberOfSelectedItems();
+  return SelectionChanged(notify);
 }
 
 int l_KYTDlgMultiList::SetSelect(int column, const KYTUnicodeString* texts, int count, bool notify) {
   if (!IsColumn(column) || !texts || count < 1) return 0;
   const Column& cells = _columns[static_cast<size_t>(column)];
   const int lines = std::min(static_cast<int>(cells.size()), GetLineCount());
-  const auto holds = [&](int line, const KYTUnicodeString& text) {
-    return cells[line] && _columns[0][line] && cells[line]->GetText() == text;
-  };
-  if (IsMultiple()) {
-    // One pass over the lines, whatever the number of texts.
-    std::unordered_set<std::wstring_view> wanted;
-    wanted.reserve(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) wanted.emplace(texts[k].c_str(), static_cast<size_t>(texts[k].GetLengthInChar()));
-    for (int line = 0; line < lines && !_readOnly; ++line) {
-      const ListItem* cell = cells[line].get();
-      if (!cell || !_columns[0][line]) continue;
-      const KYTUnicodeString& text = cell->GetText();
-      if (wanted.contains(std::wstring_view(text.c_str(), static_cast<size_t>(text.GetLengthInChar())))) {
-        SelectLine(line, true);
-      }
-    }
-    updateNumberOfSelectedItems();
-  } else {
-    for (auto& cell : _columns[0]) {
-      if (cell) cell->Select(false);
-    }
+  if (!IsMultiple()) {
     int found = -1;
     for (int line = 0; line < lines && found < 0; ++line) {
-      if (holds(line, texts[0])) found = line;
+      if (cells[line] && _columns[0][line] && cells[line]->GetText() == texts[0]) found = line;
     }
-    const bool taken = found >= 0 && !_readOnly;
-    if (taken) SelectLine(found, true);
-    _selectedCount = taken ? 1 : 0;
+    SelectOnly(found);
+    return SelectionChanged(notify);
   }
-  RequestChange(Change::Selection);
-  _selectionUpdate = 255;
-  if (notify && !_readOnly) Advise(GetListSelectNotification());
-  return _selectedCount;
+  // One pass over the lines, whatever the number of texts.
+  std::unordered_set<std::wstring_view> wanted;
+  wanted.reserve(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) wanted.emplace(texts[k].c_str(), static_cast<size_t>(texts[k].GetLengthInChar()));
+  for (int line = 0; line < lines && !_readOnly; ++line) {
+    const ListItem* cell = cells[line].get();
+    if (!cell || !_columns[0][line]) continue;
+    const KYTUnicodeString& text = cell->GetText();
+    if (wanted.contains(std::wstring_view(text.c_str(), static_cast<size_t>(text.GetLengthInChar())))) {
+      SelectLine(line, true);
+    }
+  }
+  updateNumberOfSelectedItems();
+  return SelectionChanged(notify);
 }
 
 // Synchronised lists

@@ -3,7 +3,9 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <string_view>
 
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/SelectedObject.h"
@@ -13,6 +15,7 @@
 #include "wexlorn/lists/l_KYTDlgMfcMultiList.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
+#include "wexlorn/windows/l_KYTDlgWindow.h"
 
 using namespace wexlorn;
 
@@ -28,6 +31,9 @@ constexpr int kDefaultVisibleCharacters = 10;
 constexpr int kMostVisibleCharacters = 255;
 /// How many of a column's longest texts are measured at most; beyond, the widest so far stands.
 constexpr int kMostMeasuredTexts = 2000;
+
+/// The dialog boxes of the host applications whose one-line lists grow to show a horizontal scroll bar.
+constexpr std::array<std::string_view, 2> kGrowingHostDialogs = {"PropertyDialog", "FilterDialog"};
 
 /// Set by the first list that follows its first line, and from then on every list passes it to its partners.
 bool topSynchronization = false;
@@ -127,11 +133,12 @@ int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
   TEXTMETRICW metrics{};
   ::GetTextMetricsW(dc.GetSafeHdc(), &metrics);
   const int widestCharacter = std::max<int>(1, metrics.tmMaxCharWidth);
+  const auto iconOf = [&](const ListItem& cell) { return withIcons ? cell.GetIconWidth() : 0; };
   int icons = 0;
   std::vector<std::vector<const ListItem*>> byLength;
   for (const auto& cell : cells) {
     if (!cell) continue;
-    if (withIcons) icons = std::max(icons, cell->GetIconWidth());
+    icons = std::max(icons, iconOf(*cell));
     const size_t length = static_cast<size_t>(cell->GetLengthInChar());
     if (byLength.size() <= length) byLength.resize(length + 1);
     byLength[length].push_back(cell.get());
@@ -143,7 +150,7 @@ int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
       SIZE size{};
       const KYTUnicodeString& text = cell->GetText();
       GetTextExtentPoint32W(dc.GetSafeHdc(), text.c_str(), text.GetLengthInChar(), &size);
-      widest = std::max(widest, static_cast<int>(size.cx) + kCellMargin + icons);
+      widest = std::max(widest, static_cast<int>(size.cx) + kCellMargin + iconOf(*cell));
       if (++measured >= kMostMeasuredTexts) break;
     }
   }
@@ -191,6 +198,7 @@ void l_KYTDlgMultiList::update(std::uint64_t forced) {
   const WatcherUpdateScope scope(*this);
   const ScopedValue updating(_updating, true);
 
+  GrowForScrollBar();
   const int lines = keepEqualColumnSizes();
   if (std::exchange(_recomputeFirstLine, false)) {
     _firstLine = FirstLineFromWindow();
@@ -204,6 +212,26 @@ void l_KYTDlgMultiList::update(std::uint64_t forced) {
   if (TakeChange(Change::FirstLine, forced)) topSynchronization = true;
   l_KYTDlgControl::update(forced);
   if (topSynchronization && List()) ScrollToFirstLine();
+}
+
+bool l_KYTDlgMultiList::GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar, DWORD barState) {
+  const std::string_view name(dialog.c_str());
+  return withoutBar && visibleLines == 1 && barState == STATE_SYSTEM_OFFSCREEN &&
+         std::find(kGrowingHostDialogs.begin(), kGrowingHostDialogs.end(), name) != kGrowingHostDialogs.end();
+}
+
+void l_KYTDlgMultiList::GrowForScrollBar() {
+  if (!_noHorizontalScrollBar) return;
+  const l_KYTDlgWindow* window = GetWindowFather();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!window || !GetScrollBarInfo(List()->GetSafeHwnd(), OBJID_HSCROLL, &bar) ||
+      !GrowsForScrollBar(window->GetName(), _visibleLineCount, _noHorizontalScrollBar, bar.rgstate[0])) {
+    return;
+  }
+  SetRectHeight(GetRectHeight() + GetSystemMetrics(SM_CYHSCROLL));
+  _noHorizontalScrollBar = false;
+  SetUpdateStateFlag(Change::Size);
 }
 
 void l_KYTDlgMultiList::ShowHeader() {
@@ -233,11 +261,12 @@ void l_KYTDlgMultiList::ShowHeader() {
   }
 }
 
-// The native list is virtual: it holds only the row count, and draws and edits from the model.
+// The native list is virtual: it holds only the row count, and shows the rows that the update copies here.
 void l_KYTDlgMultiList::ShowContents(int lines) {
   l_KYTDlgMfcMultiList& list = *List();
   list.SetItemCountEx(lines);
   sort();
+  TakeShownRows(lines);
   ApplyAutomaticWidths();
   list.Invalidate(FALSE);
   list.StartRepaintTimer();
@@ -263,24 +292,25 @@ void l_KYTDlgMultiList::ShowWidths() {
   }
 }
 
-// Only the rows that were selected natively, and those that are to be, are touched.
+// Only the rows that were selected natively, and those that are to be, are touched. The focus ends on the row of the
+// last selected line, as when each selected row takes it in turn.
 void l_KYTDlgMultiList::ShowSelection(int lines) {
   l_KYTDlgMfcMultiList& list = *List();
   constexpr UINT kStates = LVIS_SELECTED | LVIS_FOCUSED;
-  const int selected = std::min(_selectedCount, lines);
-  if (selected == lines && lines > 0) {
-    list.SetItemState(-1, LVIS_SELECTED, kStates);
-    return;
-  }
-  if (list.GetSelectedCount() > 0) list.SetItemState(-1, 0, kStates);
+  const auto rowOf = [&](int line) { return _sortColumn != -1 ? RowOfLine(line) : line; };
   int last = -1;
-  for (int line = 0; line < lines; ++line) {
-    const ListItem* cell = _columns[0][line].get();
-    if (!cell || !cell->IsSelected()) continue;
-    const int row = _sortColumn != -1 ? RowOfLine(line) : line;
-    if (row < 0) continue;
-    list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-    last = row;
+  if (std::min(_selectedCount, lines) == lines && lines > 0) {
+    list.SetItemState(-1, LVIS_SELECTED, kStates);
+    last = rowOf(lines - 1);
+  } else {
+    if (list.GetSelectedCount() > 0) list.SetItemState(-1, 0, kStates);
+    for (int line = 0; line < lines; ++line) {
+      const ListItem* cell = _columns[0][line].get();
+      const int row = cell && cell->IsSelected() ? rowOf(line) : -1;
+      if (row < 0) continue;
+      list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+      last = row;
+    }
   }
   if (last >= 0) list.SetItemState(last, LVIS_FOCUSED, LVIS_FOCUSED);
 }
@@ -317,7 +347,9 @@ int l_KYTDlgMultiList::findFirstIndexWithPositiveRectTop_BinarySearch() {
   }
 }
 
-// A row that the header covers does not count as shown.
+// A row that the header covers does not count as shown. Covered means starting above the header's bottom: a row
+// starting within its own height of the top may lie wholly below a header lower than a row, and passing over it would
+// scroll the list by a row at the next update.
 int l_KYTDlgMultiList::FirstLineFromWindow() {
   const int lines = keepEqualColumnSizes();
   const int found = findFirstIndexWithPositiveRectTop_BinarySearch();

@@ -1,7 +1,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/Trace.h"
+#include "lists/ChoiceLists.h"
+#include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
 #include "wexlorn/replay/Payload.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
@@ -14,7 +15,6 @@ using namespace wexlorn;
 namespace {
 
 constexpr const char* kClassName = "KYTDlgSelectorList";
-constexpr int kTraceLabelWidth = 21;
 constexpr unsigned short kContextualLineVersion = 1;
 /// What a replay reports when a recorded line is gone.
 constexpr int kLineMissing = 10;
@@ -72,7 +72,7 @@ int l_KYTDlgSelectorList::RestoreState(KYTNotification* notification, KYTMarshal
   if (IsOneOf<KYTDlgListActivateNotification>(notification)) {
     int unused = 0;
     RestorePayload(*this, stream, unused);
-    TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+    TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
     return AdviseRestored(*this, notification);
   }
   if (IsOneOf<KYTDlgListContextualLineNotification>(notification)) {
@@ -90,7 +90,7 @@ int l_KYTDlgSelectorList::RestoreSelection(KYTMarshal& stream, KYTNotification* 
   int count = 0;
   RestorePayload(*this, stream, count);
   ClearFlags();
-  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d\n", count, GetLineCount());
   // A whole selection of a long list is looked up in one pass over its lines.
   const auto firstLines = FirstLineOfEachText();
@@ -126,7 +126,7 @@ int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notif
   drag->allowedEffects = static_cast<unsigned long>(effects);
   drag->dropEffect = static_cast<unsigned long>(effect);
   drag->keyState = static_cast<unsigned long>(keys);
-  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
   TraceRestoreDetail("SourceDialog = %p %s\n", static_cast<void*>(drag->source), source.c_str());
   TraceRestoreDetail("TatgetDialog = %p %s\n", static_cast<void*>(drag->target), target.c_str());
   TraceRestoreDetail("x = %d y = %d   PossibleEffects = %d\n", drag->x, drag->y, effects);
@@ -143,7 +143,7 @@ int l_KYTDlgSelectorList::RestoreDrag(KYTMarshal& stream, KYTNotification* notif
 }
 
 int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notification) {
-  TraceRestore(kClassName, *this, *notification, kTraceLabelWidth);
+  TraceRestore(kClassName, *this, *notification, kListRestoreLabelWidth);
   RestorePayload(*this, stream);
   const auto recorded = Restored<KYTUnicodeString>(stream);
   const KYTUnicodeString text = ReplayText(recorded, true);
@@ -157,12 +157,7 @@ int l_KYTDlgSelectorList::RestoreDrop(KYTMarshal& stream, KYTNotification* notif
 
 void l_KYTDlgSelectorList::ReportMissingLine(const char* what, const KYTUnicodeString& text) const {
   Print("/REPLAY/ RestoreState ERROR : %s:%s:\n", what, text.ConvertToChar());
-  Print("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
-  Print("/REPLAY/ RestoreState I am a SelectorList, my name is %s\n", GetName().c_str());
-  Print("/REPLAY/ RestoreState My path : %s", GetName().c_str());
-  for (const l_KYTDialog* father = GetParent(); father; father = father->GetParent()) {
-    Print("->%s", father->GetName().c_str());
-  }
-  Print("\n");
-  ReplayExit(kLineMissing);
+  ReportListMissingLine(*this, "SelectorList");
+  // The report has named the list: the failure goes to the record engine without naming it again.
+  l_KYTDlgMultiList::SortieMultiList(kLineMissing);
 }

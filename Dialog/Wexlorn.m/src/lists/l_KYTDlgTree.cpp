@@ -75,9 +75,13 @@ void l_KYTDlgTree::Build() {
   update(0);
 }
 
+// The window goes where its container shows it through the steps that every widget takes, and repaints itself whole
+// after a change of size, since it draws its entries over the system's painting.
 void l_KYTDlgTree::update(std::uint64_t forced) {
   if (!IsBuilt() || !GetParent()) return;
   const wexlorn::WatcherUpdateScope scope(*this);
   ClearUpdateStateFlag(Change::Title);
+  const bool resized = ((GetUpdateState() | forced) & Change::Size) != 0;
   l_KYTDlgControl::update(forced);
+  if (resized && Tree()) Tree()->Invalidate(FALSE);
 }

@@ -1,24 +1,15 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 
-#include <cmath>
-
+#include "core/Scaling.h"
 #include "wexlorn/application/KYTInteractiveApplication.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/l_KYTDlgStatusBar.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/DocumentLetter.h"
 
 using namespace wexlorn;
-
-namespace {
-
-l_KYTDlgDocument* DocumentLetterOf(const KYTDlgDocument* document) {
-  l_KYTDialog* letter = LetterOf(document);
-  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
-}
-
-}  // namespace
 
 WEXLORN_DEFINE_WIDGET(KYTDlgDocument, KYTDlgWindow)
 
@@ -198,26 +189,23 @@ KYTDlgDocToolbarConfigChangedNotification* KYTDlgDocumentProtected::GetDocToolba
 
 namespace {
 
-/// A length given at 100 %, in pixels of the display.
+/// A length in pixels of the display, from one that is `scaled` already or else given at 100 %.
 int Scaled(int value, bool scaled) {
-  return scaled ? value : static_cast<int>(std::ceil(value * l_KYTInteractiveApplication::GetDPIScaleRatio()));
+  return scaled ? value : ToPixels(value);
 }
-
-/// The public setters take their values as already scaled while the application scales nothing by itself.
-constexpr bool kGivenScaled = true;
 
 }  // namespace
 
 void KYTDlgDocumentProtected::SetActionBarHeight(KYTDlgDocument* document, int height) {
-  SetActionBarHeightEx(document, height, kGivenScaled);
+  SetActionBarHeightEx(document, height, IsPublicGeometryInPixels());
 }
 
 void KYTDlgDocumentProtected::SetVindrelBarHeight(KYTDlgDocument* document, int height) {
-  SetVindrelBarHeightEx(document, height, kGivenScaled);
+  SetVindrelBarHeightEx(document, height, IsPublicGeometryInPixels());
 }
 
 void KYTDlgDocumentProtected::SetVindrelBarWidth(KYTDlgDocument* document, int width) {
-  SetVindrelBarWidthEx(document, width, kGivenScaled);
+  SetVindrelBarWidthEx(document, width, IsPublicGeometryInPixels());
 }
 
 void KYTDlgDocumentProtected::SetActionBarHeightEx(KYTDlgDocument* document, int height, bool scaled) {

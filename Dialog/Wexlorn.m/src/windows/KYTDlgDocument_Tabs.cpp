@@ -6,15 +6,11 @@
 #include "wexlorn/windows/KYTDlgDocument.h"
 #include "wexlorn/windows/KYTDlgMDICommands.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
+#include "windows/DocumentLetter.h"
 
 using namespace wexlorn;
 
 namespace {
-
-l_KYTDlgDocument* TabsLetterOf(KYTDlgDocument* document) {
-  l_KYTDialog* letter = LetterOf(document);
-  return letter && letter->IsAKindOf(Kind::Document) ? static_cast<l_KYTDlgDocument*>(letter) : nullptr;
-}
 
 /// The application's main window, when it is a document.
 KYTDlgDocument* MainDocument() {
@@ -26,34 +22,34 @@ KYTDlgDocument* MainDocument() {
 }  // namespace
 
 void KYTDlgDocumentProtected::ExtendedTile(KYTDlgDocument* document, KYTDlgDialog** dialogs, int count, int mode) {
-  if (l_KYTDlgDocument* letter = TabsLetterOf(document)) letter->ExtendedTile(dialogs, count, mode);
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->ExtendedTile(dialogs, count, mode);
 }
 
 void KYTDlgDocumentProtected::GlobalTile(KYTDlgDocument* document) {
-  if (l_KYTDlgDocument* letter = TabsLetterOf(document)) letter->GlobalTile();
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->GlobalTile();
 }
 
 void KYTDlgDocumentProtected::MDITabNewGroup(KYTDlgDocument* document, bool vertical) {
-  if (l_KYTDlgDocument* letter = TabsLetterOf(document)) letter->MDITabNewGroup(vertical);
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->MDITabNewGroup(vertical);
 }
 
 bool KYTDlgDocumentProtected::IsNewTabGroupAuthorized(KYTDlgDocument* document, bool vertical) {
-  const l_KYTDlgDocument* letter = TabsLetterOf(document);
+  const l_KYTDlgDocument* letter = DocumentLetterOf(document);
   return letter && letter->IsNewTabGroupAuthorized(vertical);
 }
 
 void KYTDlgDocumentProtected::MoveChildrenInOneGroup(KYTDlgDocument* document, bool onlyWhenHorizontal) {
-  if (l_KYTDlgDocument* letter = TabsLetterOf(document)) letter->MoveChildrenInOneGroup(onlyWhenHorizontal);
+  if (l_KYTDlgDocument* letter = DocumentLetterOf(document)) letter->MoveChildrenInOneGroup(onlyWhenHorizontal);
 }
 
 KYTDlgDialog* KYTDlgDocumentProtected::UseHiddenMDITab(KYTDlgDocument* document, bool use) {
-  l_KYTDlgDocument* letter = TabsLetterOf(document);
+  l_KYTDlgDocument* letter = DocumentLetterOf(document);
   return letter ? letter->UseHiddenMDITab(use) : nullptr;
 }
 
 KYTDlgCursorDefinitionChangedNotification* KYTDlgDocumentProtected::GetCreateNewTabGroupCapabilityChangedNotification(
     KYTDlgDocument* document) {
-  return TabsLetterOf(document) ? l_KYTDlgDocument::GetCreateNewTabGroupCapabilityChangedNotification() : nullptr;
+  return DocumentLetterOf(document) ? l_KYTDlgDocument::GetCreateNewTabGroupCapabilityChangedNotification() : nullptr;
 }
 
 // The commands

@@ -68,7 +68,7 @@ bool LiesInHtmlView(HWND window, HWND top) {
   return false;
 }
 
-void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter) {
+void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter, LeftButtonMenuPlace place) {
   const bool leftButton = message.message == WM_LBUTTONDOWN;
   if (!leftButton && message.message != wexlorn::AtLoad().contextualMenuMessage) return;
   const auto* button = CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(message.hwnd);
@@ -86,9 +86,10 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter)
   if (held(VK_SHIFT)) keys |= MK_SHIFT;
   if (held(VK_CONTROL)) keys |= MK_CONTROL;
   if (held(VK_MBUTTON)) keys |= MK_MBUTTON;
+  // A request with the left button down opens no menu, and the press that opens this one holds that button down.
   if (!leftButton && held(VK_LBUTTON)) keys |= MK_LBUTTON;
   POINT point{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
-  if (leftButton) {
+  if (leftButton && place == LeftButtonMenuPlace::ButtonTop) {
     RECT client{};
     GetClientRect(message.hwnd, &client);
     point = {client.right / 2, 0};

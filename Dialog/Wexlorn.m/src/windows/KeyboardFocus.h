@@ -21,6 +21,9 @@ void SortWindowsByPosition(std::vector<HWND>& windows);
 class CWnd;
 class l_KYTDialog;
 
+/// Where the menu of a push button that opens it under the left button comes.
+enum class LeftButtonMenuPlace { Click, ButtonTop };
+
 /// For a click in `owner` or below it: the letter of `owner` asks for the contextual menus under the point when the
 /// click is the one that opens them (the right button, or the left one on a push button that asks for that).
-void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter);
+void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter, LeftButtonMenuPlace place);

@@ -16,7 +16,7 @@ void ReportReplayFailure(const char* message, const char* detail, int code, bool
   if (withAdvice && KYTDevelopmentStage()) {
     KYTString advice;
     KYTRscCatalog::BuildResource("Dialog2", "RecordFailureDetected", advice);
-    text += "\r\n" + advice;
+    text += "\r\n" + advice + "\r\n";
   }
   if (!exit) return KYTSysRecordFailureDetected(text.c_str());
   Print("%s \n", text.c_str());

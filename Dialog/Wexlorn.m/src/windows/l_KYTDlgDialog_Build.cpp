@@ -55,7 +55,13 @@ void l_KYTDlgDialog::BuildWindow() {
   EnsureResources();
 
   // The MDI form is marked built before its window exists, and goes through its own steps.
-  if (IsMDIChild()) return BuildMDIChild();
+  IsMDIChild() ? BuildMDIChild() : BuildPopupOrEmbedded();
+  if (!GetHwnd() || GetKeepQuiet()) return;
+  CreateClearConsoleSysMenuItem();
+  CreateVirtualDPISysMenuItems();
+}
+
+void l_KYTDlgDialog::BuildPopupOrEmbedded() {
   if (IsPopup()) BuildPopup();
   if (IsEmbedded()) BuildEmbedded();
   if (!GetHwnd()) return;
@@ -65,8 +71,6 @@ void l_KYTDlgDialog::BuildWindow() {
   SetBuilt(true);
   update(0);
   if (IsPopup() && !HasStyle(kNoActivationStyle)) setFocusOnFirstEditable();
-  CreateClearConsoleSysMenuItem();
-  CreateVirtualDPISysMenuItems();
 }
 
 void l_KYTDlgDialog::BuildPopup() {

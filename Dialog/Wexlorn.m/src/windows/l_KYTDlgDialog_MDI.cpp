@@ -4,6 +4,7 @@
 #include "platform/wnd/CFrameWnd.h"
 #include "platform/wnd/CWinThread.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/bars/l_KYTDlgMenu.h"
 #include "wexlorn/core/Pairing.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
 #include "wexlorn/windows/l_KYTDlgDocument.h"
@@ -49,6 +50,8 @@ void l_KYTDlgDialog::BuildMDIChild() {
   l_KYTDlgDocument* document = GetDocumentWindow();
   const HWND client = document ? document->GetMDIClientHwnd() : nullptr;
   if (!client) return;
+  // The child is activated as it is made, and is to find the main window's menus as the host left them.
+  if (l_KYTDlgBarMenu* bar = document->GetMenuBar()) bar->globalUpdate(0);
   SetBuilt(true);
   idServer(this);
   if (!CreateMDIChild(client)) return;

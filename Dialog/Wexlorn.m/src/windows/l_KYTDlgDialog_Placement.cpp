@@ -201,15 +201,18 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
 void l_KYTDlgDialog::ShowModeless(bool activate) {
   const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER);
   GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
-  // The child's controls moved while it was hidden; it is painted once, whole.
+  // The child's controls moved while it was hidden; it is painted once, whole. Switching its redrawing off around the
+  // show would not hold: the show of a hidden window turns it back on.
   if (IsMDIChild() && GetHwnd())
     RedrawWindow(GetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void l_KYTDlgDialog::Place() {
-  if (IsPopup() && !IsMinimized() && !IsMaximized() && !GetFullScreen()) {
-    // The size comes first, since it decides whether the window fits at its place.
-    if (_placementPending) readForKYTDlgWndSavePreferences();
+  const bool restored = !IsMinimized() && !IsMaximized() && !GetFullScreen();
+  // Every form gets its saved size back, and only a popup is placed. The size comes first, since it decides whether
+  // the window fits at its place.
+  if (_placementPending && restored && GetHwnd()) readForKYTDlgWndSavePreferences();
+  if (IsPopup() && restored) {
     if (HasStyle(KYTDlgWndTopRight)) {
       PlaceTopRight();
     } else if (const std::optional<Corner> corner = ChooseCorner()) {

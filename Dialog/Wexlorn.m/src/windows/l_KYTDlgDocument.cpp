@@ -40,8 +40,7 @@ constexpr int kTabHeightAboveText = 5;
 /// The height of a line of the dialog font, its leading included.
 int TextHeight() {
   const HDC screen = GetDC(nullptr);
-  const HFONT font = l_KYTDialog::hFont ? l_KYTDialog::hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  const HGDIOBJ former = SelectObject(screen, font);
+  const HGDIOBJ former = SelectObject(screen, l_KYTDlgDocument::RegularFont());
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen, &metrics);
   SelectObject(screen, former);
@@ -50,6 +49,10 @@ int TextHeight() {
 }
 
 }  // namespace
+
+HFONT l_KYTDlgDocument::RegularFont() {
+  return l_KYTDialog::hFont ? l_KYTDialog::hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 int l_KYTDlgDocument::sMdiTabHeight = 0;
 bool l_KYTDlgDocument::sDelAccelActive = false;
@@ -182,6 +185,7 @@ void l_KYTDlgDocument::ShowFloatingFrames(bool show) {
     auto* frame = bar->IsFloating() ? dynamic_cast<l_KYTDlgFloatingFrame*>(bar->GetFloatingFrame()) : nullptr;
     if (!frame || !frame->GetSafeHwnd()) continue;
     l_KYTDlgToolBar* toolBar = frame->GetToolBar();
+    // Another main window's tool bars are its own to hide: nothing here would show them again.
     if (toolBar && toolBar->GetMainWindowLetter() != this) continue;
     // A frame shows while it holds a shown tool bar of its own; an icon box shows its palette itself.
     const bool holdsShown = toolBar && toolBar->IsShown() && toolBar->GetDockState() != l_KYTDlgToolBar::kInIconBox;

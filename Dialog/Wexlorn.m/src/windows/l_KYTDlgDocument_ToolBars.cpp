@@ -112,16 +112,8 @@ void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, i
   }
   CWnd* father = GetPopupFatherCWnd();
   if (!father) return;
-  auto* frame = new l_KYTDlgFloatingFrame;
-  if (!frame->Create(father, toolBar->HasStyle(Bar::kNotDockableStyle))) {
-    // A window once made deletes its frame as it goes.
-    if (frame->GetSafeHwnd()) {
-      frame->DestroyWindow();
-    } else {
-      delete frame;
-    }
-    return;
-  }
+  l_KYTDlgFloatingFrame* frame = l_KYTDlgFloatingFrame::Make(father, toolBar->HasStyle(Bar::kNotDockableStyle));
+  if (!frame) return;
   frame->SetWindowText(toolBar->GetTitle().c_str());
   frame->GetDockBar().SetAlignments(orientation);
   frame->GetDockBar().DockControlBar(toolBar, nullptr);
@@ -352,12 +344,12 @@ void l_KYTDlgDocument::SetVindrelBarHeight(int height) {
 
 namespace {
 
-/// The width of "l" in the regular interface font, by which the filler tab's title is as wide as the Vindrel bar.
+/// The width of "l" in the tab titles' font, by which the filler tab's title is as wide as the Vindrel bar.
 int FillerCharacterWidth() {
   int width = 1;
   if (const HDC dc = GetDC(nullptr)) {
     {
-      const SelectedObject font(dc, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+      const SelectedObject font(dc, l_KYTDlgDocument::RegularFont());
       SIZE size{};
       if (GetTextExtentPoint32W(dc, L"l", 1, &size) && size.cx > 0) width = size.cx;
     }

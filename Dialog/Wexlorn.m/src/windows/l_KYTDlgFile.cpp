@@ -27,12 +27,11 @@ namespace {
 constexpr int kNoResponseCode = 1;
 constexpr KYTULONG64 kKeptInSaveMode = 0x11803200;
 constexpr KYTULONG64 kKeptInOpenMode = 0x12003200;
-constexpr KYTULONG64 kInvalidFilesStyle = KYTDlgNfyInformation | KYTDlgNfyOK;
+// A warning, as its title says; records keep this style word and check it at replay.
+constexpr KYTULONG64 kInvalidFilesStyle = KYTDlgNfyWarning | KYTDlgNfyOK;
 
 /// Only the first file box of the process starts in the default folder.
 bool defaultFolderTaken = false;
-/// Set when a file box is destroyed during its blocking display; lowered when such a display starts.
-bool destroyedDuringDisplay = false;
 
 KYTUnicodeString DocumentsFolder() {
   PWSTR path = nullptr;
@@ -82,9 +81,7 @@ l_KYTDlgFile::l_KYTDlgFile(l_KYTInteractiveApplication* application, const KYTSt
   commonInit(style);
 }
 
-l_KYTDlgFile::~l_KYTDlgFile() {
-  if (IsDisplayBlocked()) destroyedDuringDisplay = true;
-}
+l_KYTDlgFile::~l_KYTDlgFile() = default;
 
 void l_KYTDlgFile::commonInit(KYTULONG64 style) {
   const KYTULONG64 kept = style & ((style & KYTDlgFileSaveMode) ? kKeptInSaveMode : kKeptInOpenMode);
@@ -293,7 +290,6 @@ void l_KYTDlgFile::SpecialAdvise(KYTNotification* notification) {
 int l_KYTDlgFile::DisplayBlocked() {
   // A callback may delete the box while it is up: the guard keeps the letter until this returns.
   const BlockingDisplay guard(*this);
-  destroyedDuringDisplay = false;
   SetDisplayBlocked(true);
   if (GetApplication())
     GetApplication()->PublishEvent(KYTInteractiveApplicationProtected::DLGNOTIFYDISPLAYBLOCKEDENTER());
@@ -327,8 +323,7 @@ void l_KYTDlgFile::WaitForReplayedAnswer() {
   SetDisplayBlockedMessage(text);
   TraceRecord(1, "/REPLAY/ KYTDlgFile:DisplayBlocked         Before loop Windows\n%s\n", text.ConvertToChar());
 
-  const int passes =
-      PumpForReplayedAnswer([this] { return !destroyedDuringDisplay && !GetKeepQuiet() && _response == Waiting; });
+  const int passes = PumpForReplayedAnswer([this] { return !GetKeepQuiet() && _response == Waiting; });
   if (passes > 1) {
     Print(
         "/REPLAY/ RestoreState WARNING : KYTDlgFile::DisplayBlocked. More than one notification read from record "
@@ -336,7 +331,8 @@ void l_KYTDlgFile::WaitForReplayedAnswer() {
         text.ConvertToChar());
   }
   TraceRecord(1, "/REPLAY/ KYTDlgFile::DisplayBlocked         After loop Windows\n");
-  if (destroyedDuringDisplay || GetKeepQuiet()) {
+  // A box that is asked to go away lives on until its display returns, and the request is what ends the wait.
+  if (GetKeepQuiet()) {
     SortieFile("KYTDlgFile::DisplayBlocked No appropriate response retrieved", "", kNoResponseCode, false, true);
   }
   if (IsReplay()) ReplayRestart();

@@ -62,7 +62,16 @@ BOOL l_KYTDlgFloatingFrame::PreCreateWindow(CREATESTRUCTW& creation) {
   return CFrameWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgFloatingFrame", nullptr);
 }
 
-BOOL l_KYTDlgFloatingFrame::Create(CWnd* parent, bool noSystemMenu) {
+l_KYTDlgFloatingFrame* l_KYTDlgFloatingFrame::Make(CWnd* parent, bool noSystemMenu) {
+  auto* frame = new l_KYTDlgFloatingFrame;
+  // A frame whose window the system refused has deleted itself already; one whose bar it refused goes with its window.
+  if (!frame->CreateFrame(parent, noSystemMenu)) return nullptr;
+  if (frame->CreateDockBar()) return frame;
+  frame->DestroyWindow();
+  return nullptr;
+}
+
+BOOL l_KYTDlgFloatingFrame::CreateFrame(CWnd* parent, bool noSystemMenu) {
   const DWORD style = noSystemMenu ? kStyleWithoutSystemMenu : kStyle;
   if (!CFrameWnd::Create(nullptr, L"", style, rectDefault, CWnd::HandleOf(parent), nullptr, kExtendedStyle))
     return FALSE;
@@ -70,6 +79,10 @@ BOOL l_KYTDlgFloatingFrame::Create(CWnd* parent, bool noSystemMenu) {
     for (const UINT item : {SC_SIZE, SC_MOVE, SC_RESTORE, SC_MAXIMIZE, SC_MINIMIZE})
       DeleteMenu(menu, item, MF_BYCOMMAND);
   }
+  return TRUE;
+}
+
+BOOL l_KYTDlgFloatingFrame::CreateDockBar() {
   if (!_dockBar.Create(this, l_KYTDlgDockBar::kAlignTop, l_KYTDlgDockBar::Float)) return FALSE;
   _dockBar.SetFloatingFrame(this);
   _dockBar.ShowWindow(SW_SHOWNA);

@@ -24,10 +24,10 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
   /// The small caption of a tool window.
   static constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 
-  l_KYTDlgFloatingFrame();
   ~l_KYTDlgFloatingFrame() override;
 
-  BOOL Create(CWnd* parent, bool noSystemMenu);
+  /// A new frame under `parent`, which owns itself from then on; null when the system refuses its windows.
+  static l_KYTDlgFloatingFrame* Make(CWnd* parent, bool noSystemMenu);
   /// A client rectangle grown to the frame's outer rectangle.
   static void CalcBorders(CRect& rect);
   /// Sizes the frame around its tool bar.
@@ -43,6 +43,10 @@ class WEXLORN_API l_KYTDlgFloatingFrame : public CFrameWnd {
   BOOL DestroyWindow() override;
 
  protected:
+  l_KYTDlgFloatingFrame();
+  /// Deletes the frame when it fails, as every window that owns itself does.
+  BOOL CreateFrame(CWnd* parent, bool noSystemMenu);
+  BOOL CreateDockBar();
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void PostNcDestroy() override { delete this; }

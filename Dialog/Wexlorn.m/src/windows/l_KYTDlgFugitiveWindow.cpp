@@ -47,6 +47,22 @@ std::vector<Watched>& Registry() {
   return registry;
 }
 
+/// The letters that watch their fathers, in the order in which they began.
+std::vector<l_KYTDlgFugitiveWindow*>& Registered() {
+  static auto& registered = *new std::vector<l_KYTDlgFugitiveWindow*>;
+  return registered;
+}
+
+/// Of the letters that watch the window, as father or as sensitive object, the one that began first.
+l_KYTDlgFugitiveWindow* FirstWatcher(const Watched& watched) {
+  for (l_KYTDlgFugitiveWindow* letter : Registered()) {
+    if (std::ranges::find(watched.asFather, letter) != watched.asFather.end() ||
+        std::ranges::find(watched.asSensitive, letter) != watched.asSensitive.end())
+      return letter;
+  }
+  return watched.asFather.empty() ? watched.asSensitive.front() : watched.asFather.front();
+}
+
 Watched* Find(HWND window) {
   auto& registry = Registry();
   const auto found = std::ranges::find(registry, window, &Watched::window);
@@ -64,6 +80,7 @@ void Watch(HWND window, l_KYTDlgFugitiveWindow* letter, bool asFather) {
   }
   auto& users = asFather ? watched->asFather : watched->asSensitive;
   if (std::ranges::find(users, letter) == users.end()) users.push_back(letter);
+  if (asFather && std::ranges::find(Registered(), letter) == Registered().end()) Registered().push_back(letter);
 }
 
 /// Gives a window its own procedure back, unless another subclass came after ours, which then still needs ours.
@@ -79,6 +96,7 @@ void ReleaseUnused() {
 }
 
 void Unwatch(l_KYTDlgFugitiveWindow* letter) {
+  std::erase(Registered(), letter);
   for (Watched& watched : Registry()) {
     std::erase(watched.asFather, letter);
     std::erase(watched.asSensitive, letter);
@@ -251,8 +269,7 @@ LRESULT CALLBACK l_KYTDlgFugitiveWindow::FatherSubclassProc(HWND window, UINT me
   if ((message == WM_WINDOWPOSCHANGING || message == WM_MOVE) && !watched->asFather.empty()) {
     watched->asFather.front()->FatherMoved();
   } else if (isMouse && !(watched->asFather.empty() && watched->asSensitive.empty())) {
-    l_KYTDlgFugitiveWindow* letter =
-        watched->asFather.empty() ? watched->asSensitive.front() : watched->asFather.front();
+    l_KYTDlgFugitiveWindow* letter = FirstWatcher(*watched);
     const Hold hold(letter);
     letter->OnMouseOverWatchedWindow();
   }

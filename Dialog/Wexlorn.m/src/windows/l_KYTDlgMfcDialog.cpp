@@ -86,17 +86,18 @@ void l_KYTDlgMfcDialog::OnActivate(UINT state, HWND other, BOOL minimized) {
   l_KYTDlgDialog* dialog = GetDialog();
   const bool active = state != WA_INACTIVE;
   if (dialog) dialog->SetLastCalledEvent(l_KYTDlgWindow::ActivationEvent);
-  if (dialog && active) {
-    dialog->StartMonitor();
-  } else if (dialog && other && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId() &&
-             !IsOwnAncestor(other)) {
-    dialog->StopMonitor();
-  }
+  // Only a dialog box of a main window is watched: the monitor keeps it in front of that window.
   if (l_KYTDlgDocument* document = dialog ? dialog->GetDocumentWindow() : nullptr) {
     if (active) {
       document->SetHybridActiveWindow(dialog);
-    } else if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
-      document->SetHybridActiveWindow(nullptr);
+      dialog->StartMonitor();
+    } else {
+      if ((!other || !IsLibraryTopLevel(other)) && document->GetHybridActiveWindow() == dialog) {
+        document->SetHybridActiveWindow(nullptr);
+      }
+      if (other && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId() && !IsOwnAncestor(other)) {
+        dialog->StopMonitor();
+      }
     }
     document->SetActiveWindow(dialog, active);
   }

@@ -12,6 +12,7 @@
 #include "wexlorn/controls/l_KYTDlgEditor.h"
 #include "wexlorn/controls/l_KYTDlgMfcPushButton.h"
 #include "wexlorn/core/KYTDialog.h"
+#include "wexlorn/lists/l_KYTDlgMfcMultiList.h"
 #include "wexlorn/lists/l_KYTDlgMfcSelectorList.h"
 #include "wexlorn/lists/l_KYTDlgMultiList.h"
 #include "wexlorn/lists/l_KYTDlgSelectorList.h"
@@ -122,10 +123,13 @@ std::optional<BOOL> CallEditorKeyCallbacks(const MSG& message) {
   return std::nullopt;
 }
 
-/// Ctrl+A in a multi-column list that takes several lines selects them all, and tells the host.
+/// Ctrl+A in a multi-column list that takes several lines selects them all, and tells the host. A list window whose
+/// letter is gone takes the key too.
 bool SelectAllRows(HWND window) {
+  if (!CWnd::FromHandleAs<l_KYTDlgMfcMultiList>(window)) return false;
   l_KYTDialog* letter = LetterLink::LetterOf(window);
-  if (!letter || !letter->IsAKindOf(l_KYTDialog::Kind::MultiList) || !letter->HasStyle(KYTDlgLstMultisel)) return false;
+  if (!letter) return true;
+  if (!letter->IsAKindOf(l_KYTDialog::Kind::MultiList) || !letter->HasStyle(KYTDlgLstMultisel)) return false;
   auto& list = static_cast<l_KYTDlgMultiList&>(*letter);
   std::vector<int> lines(static_cast<size_t>(list.GetLineCount()));
   std::iota(lines.begin(), lines.end(), 0);
@@ -150,7 +154,7 @@ BOOL l_KYTDlgMfcDialog::PreTranslateMessage(MSG* message) {
     if (const std::optional<BOOL> answer = CallEditorKeyCallbacks(*message)) return *answer;
   }
   if (message->message == WM_SYSKEYDOWN && message->wParam == VK_F6 && IsHeld(VK_MENU) && FocusNextPanel()) return TRUE;
-  RequestContextualMenu(*message, *this, *dialog);
+  RequestContextualMenu(*message, *this, *dialog, LeftButtonMenuPlace::Click);
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message->message, message->hwnd);
   if (isKeyDown && message->wParam == 'J' && IsHeld(VK_CONTROL)) StartDeveloperTool(message->hwnd);
 
@@ -250,7 +254,7 @@ std::optional<BOOL> l_KYTDlgMfcDialog::TranslateTab() {
 
 std::optional<BOOL> l_KYTDlgMfcDialog::TranslateEnter(HWND target) {
   if (IsDroppedCombo(target)) return FALSE;
-  const CWnd* button = GetDialog()->GetDefaultPushButton();
+  const CWnd* button = GetDialog()->GetEnterPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
   button->SendMessage(BM_CLICK);
   return TRUE;

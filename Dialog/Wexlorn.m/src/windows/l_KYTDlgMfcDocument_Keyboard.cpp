@@ -260,7 +260,8 @@ std::optional<BOOL> Translation::Run() {
   l_KYTDlgMfcLongHelp::HideOnButtonPress(message, target);
   // A tab menu belongs to the strip under the click, which tells the document which tab it is for.
   CWnd* strip = CWnd::FromHandleAs<CMFCTabCtrl>(target);
-  RequestContextualMenu(_message, strip ? *strip : static_cast<CWnd&>(_frame), _document);
+  RequestContextualMenu(_message, strip ? *strip : static_cast<CWnd&>(_frame), _document,
+                        LeftButtonMenuPlace::ButtonTop);
   const l_KYTInteractiveApplication* application = l_KYTDialog::GetApplication();
   if (message == WM_RBUTTONDOWN && application && application->IsInitInASecondaryThread()) {
     _document.OpenContextualMenu(CWnd::FromHandle(target), 0, CPoint(_message.lParam));
@@ -403,8 +404,7 @@ bool Translation::StealForField(HWND target) {
 
 std::optional<BOOL> Translation::TranslateEnter() {
   if (GetActiveWindow() != _frame.GetSafeHwnd()) return std::nullopt;
-  // The temporary default button stands in for the window's own.
-  const CWnd* button = _document.GetDefaultPushButton();
+  const CWnd* button = _document.GetEnterPushButton();
   if (!button || !button->IsWindowEnabled()) return std::nullopt;
   button->SendMessage(BM_CLICK);
   return TRUE;

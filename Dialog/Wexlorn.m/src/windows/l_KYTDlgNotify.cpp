@@ -26,8 +26,6 @@ constexpr int kDefaultReplayTimer = 500;
 constexpr int kNestedDisplayCode = 2;
 constexpr int kNoResponseCode = 1;
 
-/// Set when a message box is destroyed while its replayed display waits; lowered when a display starts.
-bool destroyedDuringReplayLoop = false;
 /// True while a replayed blocking display waits for its answer.
 bool inReplayLoop = false;
 
@@ -185,9 +183,7 @@ l_KYTDlgNotify::l_KYTDlgNotify(l_KYTInteractiveApplication* application, const K
   if (style & KYTDlgNfyEasyWarning) application->RemoveWindow(this);
 }
 
-l_KYTDlgNotify::~l_KYTDlgNotify() {
-  if (inReplayLoop && _inBlockingDisplay) destroyedDuringReplayLoop = true;
-}
+l_KYTDlgNotify::~l_KYTDlgNotify() = default;
 
 void l_KYTDlgNotify::commonInit(KYTULONG64 style) {
   if (style & KYTDlgNfyEasyWarning) {
@@ -310,7 +306,6 @@ int l_KYTDlgNotify::ShowEasyWarning(const KYTUnicodeString& text, const KYTUnico
 int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicodeString& title, bool light) {
   // A callback may delete the box while it is up: the guard keeps the letter until this returns.
   const BlockingDisplay display(*this);
-  destroyedDuringReplayLoop = false;
   // The catalog's texts come first, so that the ones given here are not replaced afterwards.
   EnsureResources();
   if (HasStyle(KYTDlgNfyOK) && KYTApplicationStartMode() != 0) {
@@ -349,11 +344,7 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   } else if (!GetAPIObject() || !IsReplay()) {
     answer = ShowMessageBox(light);
   } else {
-    if (wasInDisplayBlocked) {
-      ReportReplayFailure("KYTDlgNotify::DisplayBlocked called under DisplayBlocked.",
-                          "Abnormal situation. Please check nesting DisplayBlocked.", kNestedDisplayCode);
-    }
-    answer = ReplayBlocked(title);
+    answer = ReplayBlocked(light, wasInDisplayBlocked);
   }
 
   l_KYTInteractiveApplication::SetInDisplayBlocked(wasInDisplayBlocked);
@@ -363,18 +354,20 @@ int l_KYTDlgNotify::DisplayBlocked(const KYTUnicodeString& text, const KYTUnicod
   return answer;
 }
 
-int l_KYTDlgNotify::ReplayBlocked(const KYTUnicodeString& title) {
+int l_KYTDlgNotify::ReplayBlocked(bool light, bool nested) {
   _answerIndex = 0;
-  ShowMessageBox(false);
+  ShowMessageBox(light);
   const bool wasInLoop = std::exchange(inReplayLoop, true);
   SetDisplayBlockedMessage(Description("  DisplayBlocked was called for the following object."));
   TraceRecord(1, "/REPLAY/ KYTDlgNotify::DisplayBlocked         Before loop Windows\n%s\n",
               GetDisplayBlockedMessage().ConvertToChar());
-  static_cast<void>(title);
+  if (nested) {
+    ReportReplayFailure("KYTDlgNotify::DisplayBlocked called under DisplayBlocked.",
+                        "Abnormal situation. Please check nesting DisplayBlocked.", kNestedDisplayCode);
+  }
 
   if (l_KYTInteractiveApplication::IsBeginApplicationFinished) {
-    const int passes =
-        PumpForReplayedAnswer([this] { return _answerIndex == 0 && !destroyedDuringReplayLoop && !GetKeepQuiet(); });
+    const int passes = PumpForReplayedAnswer([this] { return _answerIndex == 0 && !GetKeepQuiet(); });
     if (passes > 1) {
       Print(
           "/REPLAY/ RestoreState WARNING : KYTDlgNotify::DisplayBlocked. More than one notification read from record "
@@ -382,7 +375,8 @@ int l_KYTDlgNotify::ReplayBlocked(const KYTUnicodeString& title) {
           passes);
     }
     TraceRecord(1, "/REPLAY/ KYTDlgNotify::DisplayBlocked         After loop Windows\n");
-    if (destroyedDuringReplayLoop || GetKeepQuiet()) {
+    // A box that is asked to go away lives on until its display returns, and the request is what ends the wait.
+    if (GetKeepQuiet()) {
       ReportReplayFailure("KYTDlgNotify::DisplayBlocked No appropriate response retrieved", "", kNoResponseCode);
     }
   } else {
@@ -431,7 +425,8 @@ int l_KYTDlgNotify::ShowMessageBox(bool light) {
       TimedBox::Show(owner, _text, _title, type, language);
     } else if (const int watched = KYTDlgR5MWatcherObject::DisplayBlocked(this);
                watched != KYTDlgR5MWatcherObject::kNotHandled) {
-      answer = AnswerOfSystem(watched);
+      // The watcher chooses among the box's own answers, not among the system's.
+      answer = watched;
     } else {
       const InactivityTimeout timeout;
       answer = AnswerOfSystem(MessageBoxExW(owner, _text.c_str(), _title.c_str(), type, language));
@@ -472,8 +467,7 @@ void l_KYTDlgNotify::ShowNonBlocking() {
       Advise(notification);
     }
   } else if (IsRecordTraced(1)) {
-    TimedBox::Show(ChooseBoxOwner(), _text, _title, IconOf(GetStyle()).type | ButtonSetOf(GetStyle()).type,
-                   GetUILanguageId());
+    ShowMessageBox(false);
     Print("/REPLAY KYTDlgNotify::update\n%s",
           Description("  The following object is displayed by the application but is not physically visible.")
               .ConvertToChar());

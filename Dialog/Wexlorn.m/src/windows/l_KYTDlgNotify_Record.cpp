@@ -11,6 +11,8 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kTraceLabelWidth = 21;
+/// A box's text is longer to read than a button's title.
+constexpr int kBubbleDelay = 2500;
 
 struct Answered {
   bool (*matches)(const KYTNotification*);
@@ -52,7 +54,7 @@ int l_KYTDlgNotify::RestoreState(KYTNotification* notification, KYTMarshal& stre
   if (!answered && !closes) return KYTRecord::kNotRestored;
 
   const Hold hold(this);
-  ShowReplayBubble(*this, _text + " -> " + (answered ? answered->bubble : "Close"));
+  ShowReplayBubble(*this, _text + " -> " + (answered ? answered->bubble : "Close"), kBubbleDelay);
   // The answer is what the display waits for, so the check must not take it for a stray notification.
   l_KYTInteractiveApplication::SetInDisplayBlocked(false);
   RestorePayload(*this, stream);

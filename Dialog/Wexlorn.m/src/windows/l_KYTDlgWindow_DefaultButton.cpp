@@ -9,7 +9,7 @@ l_KYTDlgMfcPushButton* ButtonOf(HWND handle) {
   return CWnd::FromHandleAs<l_KYTDlgMfcPushButton>(handle);
 }
 
-/// On the older image path, a change of the button's style repaints it.
+/// On the newer image path, a change of the button's style repaints it.
 void Repaint(HWND button) {
   if (ButtonOf(button) && l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) InvalidateRect(button, nullptr, TRUE);
 }
@@ -22,6 +22,10 @@ l_KYTDlgMfcPushButton* l_KYTDlgWindow::GetDefaultPushButton() const {
 
 l_KYTDlgMfcPushButton* l_KYTDlgWindow::GetTemporaryDefaultPushButton() const {
   return ButtonOf(_temporaryDefaultButton);
+}
+
+l_KYTDlgMfcPushButton* l_KYTDlgWindow::GetEnterPushButton() const {
+  return l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated() ? GetDefaultPushButton() : ButtonOf(_defaultButton);
 }
 
 void l_KYTDlgWindow::SetDefaultPushButton(l_KYTDlgMfcPushButton* button) {

@@ -68,10 +68,12 @@ void l_KYTDlgWindow::ModalManagement(bool on) {
   sModalWindows -= this;
   sModalWindows.insertTail(this);
   _managesModality = true;
-  // Disabling a window can reach the host, which may open another modal window.
+  // Disabling a window can reach the host, which may open another modal window. Windows that the host or a plug-in
+  // made without this library are theirs to manage.
   for (const HWND window : std::vector(threadWindows)) {
+    const bool ours = CWnd::FromHandlePermanent(window) != nullptr;
     const bool isDropDownList = ClassNameOf(window) == L"ComboLBox";
-    if (window != GetHwnd() && IsWindowVisible(window) && !isDropDownList) EnableWindow(window, FALSE);
+    if (window != GetHwnd() && ours && IsWindowVisible(window) && !isDropDownList) EnableWindow(window, FALSE);
   }
   if (!GetHwnd()) return;
   GetCWnd()->EnableWindow();

@@ -17,7 +17,8 @@ constexpr UINT kClearConsoleCommand = 256;
 constexpr std::array kVirtualPercentages = {75, 100, 125, 150, 200, 400};
 
 HMENU SystemMenuOf(HWND window) {
-  return window ? GetSystemMenu(GetAncestor(window, GA_ROOT), FALSE) : nullptr;
+  // An MDI child has one of its own; an embedded dialog box has none, and leaves the main window's alone.
+  return window && (GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU) ? GetSystemMenu(window, FALSE) : nullptr;
 }
 
 int PercentageOf(UINT mode, HWND window) {

@@ -27,6 +27,7 @@ class WEXLORN_API l_KYTDlgMenuItem : public l_KYTDialog {
   /// The `Build` of push, check and radio items. False when the item stays without entry.
   bool BuildEntry();
   l_KYTDlgMenu* FatherMenu() const;
+  void TakeFathersLook();
   /// The native menu of the father, or null.
   HMENU FatherHmenu() const;
   /// The codes of a choice, in the menu and by the accelerator.

@@ -11,7 +11,8 @@ namespace wexlorn {
 /// The texts that the user committed in the single-line editors of one name, oldest first, which Up and Down offer
 /// again. They live in the preference repository "DialogEditStack" while the application holds it, under the keys
 /// name + ".StackSize" and name + ".Stack"; without it, for the rest of the run. Each editor reads the list when it is
-/// made and writes it after each commit and when it goes, so that of two editors of one name the last one wins.
+/// made and writes it after each accepted change and commit and when it goes, so that of two editors of one name the
+/// last one wins.
 ///
 /// Each single-line editor owns one; rich multi-line editors keep their zoom here too.
 class WEXLORN_API EntryHistory {
@@ -24,8 +25,8 @@ class WEXLORN_API EntryHistory {
   EntryHistory(const EntryHistory&) = delete;
   EntryHistory& operator=(const EntryHistory&) = delete;
 
-  /// After a commit. A text that is not empty becomes the newest entry, once; the oldest of more than twenty goes. The
-  /// list is written in any case.
+  /// After an accepted change or a commit. A text that is not empty becomes the newest entry unless it is one already,
+  /// and the entry shown; the oldest of more than twenty goes. The list is written in any case.
   void Record(const KYTUnicodeString& committed);
   /// The entry before or after the one shown, or an empty text beyond either end. Nothing for an editor that does not
   /// keep its history.

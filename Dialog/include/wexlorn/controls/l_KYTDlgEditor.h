@@ -248,9 +248,23 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
   void ComputeTextSize(bool afterResize);
   /// Computes the needs, and asks for the bars to follow when they changed.
   void RefreshScrollBarNeeds(bool afterResize);
-  CSize SizeForText() const;
-  /// The host of a dialog box laid out to the pixel gave the editor its size.
-  bool IsPlacedByHost() const;
+  /// What the older layout adds to the cells of the text, at the build and in later updates.
+  struct Margins {
+    int width;
+    int height;
+    /// The height's for an editor named "pEditor".
+    int namedHeight;
+  };
+  static constexpr Margins kBuildMargins = {.width = 4, .height = 5, .namedHeight = 5};
+  static constexpr Margins kUpdateMargins = {.width = 16, .height = 5, .namedHeight = 10};
+  CSize SizeForText(const Margins& margins) const;
+  /// The editor's own size, which the layout may change.
+  void AskSize(CSize size);
+  /// The visible characters and lines of a size that the layout gave.
+  void CountVisibleText();
+  void SendCharacterLimit();
+  /// The host of a dialog box of that style, laid out to the pixel, gave the editor its size.
+  bool IsPlacedByHost(KYTULONG64 dialogStyle) const;
   /// The height of a line of the window's font; 0 without window.
   int WindowLineHeight() const;
   void LeaveFocusThieves();
@@ -259,6 +273,7 @@ class WEXLORN_API l_KYTDlgEditor : public l_KYTDlgControl {
 
   int _visibleWidth = 10;
   int _visibleHeight = 1;
+  CSize _askedSize;
   int _firstLine = 0;
   int _firstColumn = 0;
   int _maxCharacters = 0x7FFFFFFF;

@@ -71,6 +71,10 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   /// Whether Enter presses this button now.
   bool IsCurrentDefault() const;
 
+  /// While the system's handling of the arriving focus runs, for a native button that is no check box: a radio
+  /// button that the system clicks then is clicked by the focus, not by the user.
+  bool IsTakingFocus() const { return _takingFocus; }
+
  protected:
   /// What decides how the button looks.
   struct Appearance {
@@ -152,6 +156,7 @@ class WEXLORN_API l_KYTDlgMfcPushButton : public l_KYTDlgMfcCommonClass<CWnd> {
   bool _hovered = false;
   bool _disabledLook = false;
   bool _restylingQuietly = false;
+  bool _takingFocus = false;
 };
 
 /// A standard button of a dialog box. Its letter is the dialog box's.

@@ -57,6 +57,7 @@ class WEXLORN_API l_KYTDlgMfcSlider : public l_KYTDlgMfcCommonClass<CWnd> {
   CRect HandDrawnThumb(const CRect& client) const;
   void PaintNewer(l_KYTDlgGdiplusGraphics& graphics, HDC dc);
   void PaintOlder(HDC dc);
+  void PaintOlderByHand(HDC dc, const CRect& client);
   void DrawNewerLabel(l_KYTDlgGdiplusGraphics& graphics, HDC dc, bool handDrawn) const;
 
   KYTUnicodeString _name;

@@ -87,9 +87,8 @@ class WEXLORN_API l_KYTDlgMfcSpinner : public l_KYTDlgMfcCommonClass<CWnd> {
   void PutTextInField();
   void SetFieldEnabled(bool enabled);
   bool IsShownPressed(bool up) const;
-  /// With relief on the older image path, flat on the newer one.
+  /// The square of the arrows in relief, on both image paths.
   void Draw(HDC dc) const;
-  void DrawFlat(HDC dc) const;
   void DrawHalf(HDC dc, const CRect& half, bool sunken) const;
   void DrawArrow(HDC dc, bool up, COLORREF fill, COLORREF outline, int shift) const;
 

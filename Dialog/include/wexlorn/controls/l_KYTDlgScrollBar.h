@@ -36,6 +36,9 @@ class WEXLORN_API l_KYTDlgScrollBar : public l_KYTDlgControl {
   bool IsVertical() const { return !HasStyle(KYTDlgCtrHorizontal); }
 
   void Build() override;
+  /// Writes nothing when any output is missing, as a slider does.
+  void GetRectDimensions(int* x, int* y, int* height, int* width) const override;
+  using l_KYTDlgControl::GetRectDimensions;
   int SaveState(KYTNotification* notification, KYTMarshal& stream) override;
   int RestoreState(KYTNotification* notification, KYTMarshal& stream) override;
   /// Puts the help text in the status bar while a menu item is highlighted. The scroll codes come by OnScroll.

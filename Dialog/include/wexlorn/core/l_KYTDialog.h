@@ -545,6 +545,12 @@ class WEXLORN_API l_KYTDialog {
   virtual void Build() = 0;
   virtual void UnBuild();
   virtual CWnd* GetCWnd() const { return _window.get(); }
+  /// The system refused `window`, which a build of this letter asked for: says so, sets the window object aside and
+  /// goes back to unbuilt, without its control id, so that the father's next update, or showing it again, builds it
+  /// anew. Called by the window itself, while the build still holds it.
+  void WindowRefused(const CWnd& window);
+  /// Builds again, at the next update, what the system refused within this widget.
+  void RetryRefusedWindows();
   /// The handle of `GetCWnd`, or null.
   HWND GetHwnd() const { return CWnd::HandleOf(GetCWnd()); }
   virtual CWnd* GetTabstopCWnd() const { return GetCWnd(); }
@@ -729,13 +735,16 @@ class WEXLORN_API l_KYTDialog {
   /// For the `GetFirstEditable` of what holds other widgets: the first answer of a child, while shown and enabled.
   l_KYTDialog* FindFirstEditableChild() const;
 
-  /// Opens the `Build` of a child widget: loads its resources, marks it built and takes a control id. False, and
-  /// nothing is done, when it is built already, has no father or is being destroyed.
-  bool BeginBuild();
+  /// Whether a widget's native window answers to a control id of its own.
+  enum class ControlId { Own, None };
+  /// Opens the `Build` of a child widget: loads its resources, marks it built and takes a control id unless told
+  /// otherwise. False, and nothing is done, when it is built already, has no father or is being destroyed.
+  bool BeginBuild(ControlId id = ControlId::Own);
   void SetBuilt(bool built) { _built = built; }
   /// Makes the object of the native window, which the letter owns until `DeleteCWnd`.
   template <class Window, class... Arguments>
   Window& MakeWindow(Arguments&&... arguments) {
+    _refusedWindow.reset();
     auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
     Window& made = *window;
     _window = std::move(window);
@@ -881,6 +890,10 @@ class WEXLORN_API l_KYTDialog {
   static int sObjectsWithHiddenCursorNumber;
 
   std::unique_ptr<CWnd> _window;
+  /// The object of a window that the system refused, which the build that made it may still be using.
+  std::unique_ptr<CWnd> _refusedWindow;
+  /// A window that the system refused lies within, to be tried again when this is shown.
+  bool _refusedWithin = false;
   std::unique_ptr<l_KYTDlgDropTarget> _dropTarget;
   unsigned _id = 0;
   int _nativeChanges = 0;

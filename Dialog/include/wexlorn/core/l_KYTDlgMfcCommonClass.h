@@ -91,6 +91,10 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   }
 
  protected:
+  void OnCreateRefused() override {
+    if (GetLetter()) GetLetter()->WindowRefused(*this);
+  }
+
   /// Paints on the older image path. The base only validates the window.
   virtual void DefaultPaint() { const CPaintDC dc(this); }
   /// Draws the content over the background, on the newer image path. False leaves it to the window's own class.

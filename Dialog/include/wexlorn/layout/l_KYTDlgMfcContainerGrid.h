@@ -33,8 +33,8 @@ class WEXLORN_API l_KYTDlgMfcContainerGrid {
   /// The top of line `index`, or the bottom of the last for the line count; -1 outside.
   int GetRowPosition(int index) const;
   void GetRowColumn(int x, int y, int& row, int& column) const;
-  int GetColumnCount() const { return static_cast<int>(_columns.size()); }
-  int GetRowCount() const { return static_cast<int>(_rows.size()); }
+  int GetColumnCount() const { return _columnCount; }
+  int GetRowCount() const { return _rowCount; }
 
   void AddChild(l_KYTDlgMfcContainerGrid* child);
   l_KYTDlgMfcContainerGrid* GetGridFromDialog(KYTDialog* dialog);
@@ -63,8 +63,11 @@ class WEXLORN_API l_KYTDlgMfcContainerGrid {
 
   KYTDialog* _dialog;
   std::vector<std::unique_ptr<l_KYTDlgMfcContainerGrid>> _children;
+  /// A tab layout keeps one entry more than it has tabs.
   std::vector<Line> _columns;
   std::vector<Line> _rows;
+  int _columnCount = 0;
+  int _rowCount = 0;
   int _totalWidth = 0;
   int _totalHeight = 0;
   int _showMode;

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 class l_KYTDialog;
 class l_KYTDlgSplitter;
 
 /// The native window of a splitter: up to two rows and two columns of panes, and the bar between them, which the user
-/// drags. The panes are letters, which the window places.
-class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
+/// drags. The panes are letters, which the window places while it has its own letter.
+class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcSplitter, CWnd)
 
@@ -29,10 +29,11 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
 
   BOOL CreateStatic(CWnd* parent, DWORD style, UINT id);
   BOOL PreTranslateMessage(MSG* message) override;
-  void ForgetLetter() { _letter = nullptr; }
 
   void CreateView(int row, int column, l_KYTDialog* pane, SIZE ideal);
   void DeleteView(int row, int column);
+  /// Empties the place of a letter that is no longer a pane.
+  void ForgetPane(const l_KYTDialog* pane);
   l_KYTDialog* GetPane(int row, int column) const { return _panes[row + 2 * column]; }
   void SetColumnInfo(int column, int ideal, int minimum);
   void SetRowInfo(int row, int ideal, int minimum);
@@ -48,7 +49,6 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnSetCursor(HWND window, UINT hitTest, UINT message) override;
   void OnMouseMove(UINT keys, CPoint point) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
@@ -61,6 +61,7 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
   void OnCancelMode() override;
 
  private:
+  l_KYTDlgSplitter* Letter() const;
   void Recount();
   CRect GetHitRect(Element element);
   void StartTracking(Element element);
@@ -69,7 +70,6 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public CWnd {
   void SetSplitCursor(Element element);
   void DrawAllSplitBars(HDC dc);
 
-  l_KYTDlgSplitter* _letter;
   int _rowCount = 0;
   int _columnCount = 0;
   std::array<Track, 2> _columns{};

@@ -71,7 +71,7 @@ class WEXLORN_API l_KYTDlgMfcTabContainer : public l_KYTDlgMfcCommonClass<CWnd> 
   int IndexOf(const l_KYTDlgMfcTabPage* page) const;
   CRect PageRect(int index) const;
   void PlaceBelowStrip(l_KYTDlgMfcTabPage& page);
-  void CreateStrip();
+  bool CreateStrip();
 
   int _marginX = 2;
   int _marginY = 2;

@@ -22,6 +22,8 @@ class WEXLORN_API l_KYTDlgSplitter : public l_KYTDlgBox {
   ~l_KYTDlgSplitter() override;
 
   void Build() override;
+  /// The window lets go of a child that leaves at once, before it can be freed.
+  void removeChild(l_KYTDialog* child) override;
   void computeMinSize(int& width, int& height) override;
 
   /// One above the other.

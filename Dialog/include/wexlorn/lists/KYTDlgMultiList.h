@@ -69,7 +69,8 @@ class WEXLORN_API KYTDlgMultiList : public KYTDlgControl {
   void ReorderColumns(int* order, int count, int start = 0);
   /// Sets how a column sorts; nothing is sorted now. `compare` serves KYTDlgLstUserSort.
   void SetColumnSortMethod(int column, KYTDlgLstSortOrder method, CompareFunction compare = nullptr);
-  /// Sorts by the column, ascending at first and reversed at each further call.
+  /// Sorts by the column, ascending at first and reversed at each further call. The lines answer in the new order at
+  /// once; the screen shows it at the next update, each selected line still selected on its new row.
   void SortColumn(int column);
 
   // Selection. The line forms and the text forms answer differently, as their comments say.

@@ -49,7 +49,7 @@ class WEXLORN_API l_KYTDlgMfcCombo : public l_KYTDlgMfcCommonClass<CComboBox> {
  private:
   l_KYTDlgCombo* Combo() const;
   void DrawLine(HDC dc, const CRect& rect, const ComboItem* line, bool highlighted) const;
-  void DrawSampleArea(HDC dc, const CRect& area, const ComboItem& line, bool highlighted) const;
+  void DrawSampleArea(HDC dc, const CRect& area, int contentHeight, const ComboItem& line, bool highlighted) const;
   void PaintBelowList();
   // The older layout, in l_KYTDlgMfcCombo_DrawOlder.cpp.
   void DrawOlderLine(HDC dc, const CRect& rect, const ComboItem& line, bool highlighted) const;

@@ -53,12 +53,15 @@ class WEXLORN_API ListItem {
 /// The letter of a multi-column list: the columns of cells, their attributes, the selection and the display order.
 ///
 /// The model is column-major, and column 0 holds the line count and the selection. Entry k of the display order is the
-/// line shown on row k. The native list is virtual: it asks for nothing but the row count, and draws each row from the
-/// model, so that filling and sorting cost the model's work alone.
+/// line shown on row k. The native list is virtual: it holds nothing but the row count, so that filling and sorting
+/// cost the model's work alone. What its rows show is the list's own copy of the rows as the last update left them,
+/// which shares the cells with the model, so that a change reaches the screen at the update and not before.
 class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
  public:
   using CompareFunction = KYTDlgMultiList::CompareFunction;
-  using Column = std::vector<std::unique_ptr<ListItem>>;
+  /// Shared with the rows that the window shows, until the model changes the cell (`WritableCell`).
+  using Cell = std::shared_ptr<ListItem>;
+  using Column = std::vector<Cell>;
 
   struct Change : l_KYTDlgControl::Change {
     static constexpr std::uint64_t Header = 0x10;
@@ -110,8 +113,10 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual void SetColumnPixelWidth(int column, int pixels);
   virtual int GetVisibleColumnCount() const { return _visibleColumnCount; }
   virtual void SetVisibleColumnCount(int count) { _visibleColumnCount = count; }
-  /// The cell shown on a displayed row, or null.
+  /// The cell of the line that the display order puts on a row, or null.
   virtual ListItem* GetListItem(int row, int column) const;
+  /// The cell that the window shows on a row since the last update, or null.
+  const ListItem* GetShownItem(int row, int column) const;
   virtual bool IsRowEditable(int line) const;
   virtual bool IsColumnEditable(int column) const;
   bool IsCellEditable(int line, int column) const { return IsRowEditable(line) || IsColumnEditable(column); }
@@ -138,6 +143,12 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int sortcolumnNUM(int first, int second);
   virtual int sortcolumnUSR(int first, int second);
   virtual int sortcolumnICON(int first, int second);
+  /// The same for a sort routine that hands over pointers to two line indices: they ask the list being sorted, the
+  /// last one whose sort began and that still exists, and answer 0 without one.
+  static int sortcolumnABC(const int* first, const int* second);
+  static int sortcolumnNUM(const int* first, const int* second);
+  static int sortcolumnUSR(const int* first, const int* second);
+  static int sortcolumnICON(const int* first, const int* second);
   int GetSortDirection(int column) const;
 
   // Selection
@@ -184,6 +195,10 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int GetFirstLine() const { return _firstLine; }
   virtual int SetFirstLine(int row);
   int findFirstIndexWithPositiveRectTop_BinarySearch();
+  /// Whether a list grows by a horizontal scroll bar's height: in two dialog boxes of the host applications,
+  /// "PropertyDialog" and "FilterDialog", a one-line list built without room for the bar grows once its columns
+  /// overflow and the system keeps the bar off screen (`barState`, the bar's first state entry).
+  static bool GrowsForScrollBar(const KYTString& dialog, int visibleLines, bool withoutBar, DWORD barState);
   /// The width in pixels that the rule of automatic widths gives a column, with or without its icons.
   int ComputeColumnWidth(int column, bool withIcons) const;
 
@@ -222,6 +237,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
 
   l_KYTDlgMfcMultiList* List() const;
   void LeavePartners();
+  void ForgetSortedList();
   bool IsColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
   bool IsLine(int line) const { return line >= 0 && line < GetLineCount(); }
   bool IsMultiple() const { return HasStyle(KYTDlgLstMultisel); }
@@ -232,11 +248,23 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   /// The line shown on a row; a row that the order does not reach shows its own line.
   int LineOfRow(int row) const { return row >= 0 && row < static_cast<int>(_order.size()) ? _order[row] : row; }
   void OrderChanged() { _rowsStale = true; }
+  /// The cell of a line, alone in the model, so that changing it leaves the shown rows as they are.
+  ListItem* WritableCell(int column, int line);
+  /// Copies the rows of the display order as the window is to show them.
+  void TakeShownRows(int lines);
+  /// Where the window's copy keeps the cell of a row; the copy's size when it has none.
+  size_t ShownIndex(int row, int column) const;
   void SelectLine(int line, bool selected);
+  /// Sets or clears every line's flag, and the selected count with them.
+  void SelectAllLines(bool selected);
+  void SelectOnly(int line);
+  /// What every change of the selection by the host ends with; answers the selected count.
+  int SelectionChanged(bool notify);
   void ResetSort();
   void SortAgainAfterDeletion();
 
   void InsertNativeColumns(int from, int to);
+  void GrowForScrollBar();
   void ShowHeader();
   void ShowContents(int lines);
   void ShowWidths();
@@ -255,10 +283,17 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   void OnEndLabelEdit(const wchar_t* text);
   bool FitIconColumn(int column);
   void PlaceEditor(int row);
+  void ShowEditedCell(int row);
   void AnswerDisplayInfo(NMLVDISPINFOW& info) const;
 
   void SaveSelection(KYTMarshal& stream);
-  int RestoreSelection(KYTMarshal& stream, KYTNotification& notification);
+  /// Reads a selection; `synchronizeTop` is the recorded value that only the trace shows.
+  int RestoreSelection(KYTMarshal& stream, KYTNotification& notification, int& synchronizeTop);
+  void TraceSelection(int synchronizeTop) const;
+  /// Reads an edited cell, and answers whether the list has that cell.
+  bool RestoreCellEdit(KYTMarshal& stream);
+  /// The cells of a line in the shown columns, in column order, missing cells left out.
+  std::vector<const ListItem*> ShownCellsOf(int line) const;
   /// The first line whose shown cells match most of `texts`, in order from the first; -1 when none matches.
   int MatchLine(const std::vector<KYTUnicodeString>& texts) const;
   std::vector<std::vector<KYTUnicodeString>> ShownContents() const;
@@ -277,6 +312,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   std::vector<int> _appliedWidths;  ///< One per native column; -1 asks the update to compute it.
 
   std::vector<int> _order;
+  std::vector<std::shared_ptr<const ListItem>> _shownCells;  ///< Row-major, `_shownColumns` a row.
+  int _shownColumns = 0;
   mutable std::vector<int> _rowOfLine;
   mutable bool _rowsStale = true;
   int _sortColumn = -1;

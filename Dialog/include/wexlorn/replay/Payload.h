@@ -68,9 +68,13 @@ WEXLORN_API void TraceRestore(const char* label, const l_KYTDialog& letter, cons
 /// Any other trace of `level`, printed as it stands.
 [[gnu::format(printf, 2, 3)]] WEXLORN_API void TraceRecord(int level, const char* format, ...);
 
-/// Tells whoever watches the replay what is about to happen to the letter's window, when they asked for that.
-inline void ShowReplayBubble(const l_KYTDialog& letter, const KYTUnicodeString& text) {
-  if (KYTBubbleDebug::IsVisualDebug()) KYTBubbleDebug::GetInstance()->DrawBubbleDebug(letter.GetHwnd(), text);
+/// Tells whoever watches the replay what is about to happen to the letter's window, when they asked for that, for
+/// `delay` milliseconds.
+inline void ShowReplayBubble(const l_KYTDialog& letter, const KYTUnicodeString& text,
+                             int delay = KYTBubbleDebug::kUsualDelay) {
+  if (KYTBubbleDebug::IsVisualDebug()) {
+    KYTBubbleDebug::GetInstance()->DrawBubbleDebug(letter.GetHwnd(), text, false, delay);
+  }
 }
 
 }  // namespace wexlorn

@@ -259,6 +259,8 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   /// Null in the other forms, and while there is no native window.
   l_KYTDlgMfcDialog* GetPopup() const;
 
+  /// Makes the window of the popup or embedded form, then applies the letter's state to it.
+  void BuildPopupOrEmbedded();
   void BuildPopup();
   void BuildEmbedded();
   void BuildMDIChild();

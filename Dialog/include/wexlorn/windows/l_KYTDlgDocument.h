@@ -136,6 +136,8 @@ class WEXLORN_API l_KYTDlgDocument : public l_KYTDlgWindow {
   int GetActionBarHeight() const { return _actionBarHeight; }
   int GetVindrelBarHeight() const { return _vindrelBarHeight; }
   int GetVindrelBarWidth() const { return _vindrelBarWidth; }
+  /// The font of the tab titles, by which the tab strip and the filler tab are measured.
+  static HFONT RegularFont();
 
   // Life cycle
 

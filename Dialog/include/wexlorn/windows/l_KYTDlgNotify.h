@@ -71,7 +71,8 @@ class WEXLORN_API l_KYTDlgNotify : public l_KYTDlgWindow {
   int IndexOf(int answer) const;
   int AnswerOf(int index) const;
   int ShowEasyWarning(const KYTUnicodeString& text, const KYTUnicodeString& title);
-  int ReplayBlocked(const KYTUnicodeString& title);
+  /// `nested` when another blocking display was under way.
+  int ReplayBlocked(bool light, bool nested);
   KYTUnicodeString Description(const char* firstLine) const;
   HWND ChooseBoxOwner() const;
   void ShowNonBlocking();

@@ -103,6 +103,9 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   /// The temporary one, or else the window's own; null when that is gone.
   l_KYTDlgMfcPushButton* GetDefaultPushButton() const;
   l_KYTDlgMfcPushButton* GetTemporaryDefaultPushButton() const;
+  /// The button that Enter clicks. On the older image path a focused button only looks like the default, and Enter
+  /// keeps to the window's own.
+  l_KYTDlgMfcPushButton* GetEnterPushButton() const;
   void SetDefaultPushButton(l_KYTDlgMfcPushButton* button);
   void SetTemporaryDefaultPushButton(l_KYTDlgMfcPushButton* button);
   /// For a button that is being destroyed.
