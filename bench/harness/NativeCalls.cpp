@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Win32.h"
+#include "tests/support/ImportTable.h"
 
 namespace wexlorn::bench::native_calls {
 namespace {
@@ -56,46 +57,16 @@ bool IsSystemModule(const char* name) {
                              [name](std::string_view system) { return _stricmp(name, system.data()) == 0; });
 }
 
-ULONGLONG ReadEntry(const std::byte* entry) {
-  ULONGLONG value = 0;
-  std::memcpy(&value, entry, sizeof value);
-  return value;
-}
-
-void WriteEntry(std::byte* entry, const void* value) {
-  DWORD protection = 0;
-  VirtualProtect(entry, sizeof(ULONGLONG), PAGE_READWRITE, &protection);
-  std::memcpy(entry, &value, sizeof value);
-  VirtualProtect(entry, sizeof(ULONGLONG), protection, &protection);
-}
-
 /// Sends each of the module's imports from a system module through a counting stub.
 void Redirect(HMODULE module) {
-  auto* base = reinterpret_cast<std::byte*>(module);
-  IMAGE_DOS_HEADER dos;
-  std::memcpy(&dos, base, sizeof dos);
-  IMAGE_NT_HEADERS64 headers;
-  std::memcpy(&headers, base + dos.e_lfanew, sizeof headers);
-  const DWORD tables = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-  for (std::byte* entry = base + tables;; entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-    IMAGE_IMPORT_DESCRIPTOR library;
-    std::memcpy(&library, entry, sizeof library);
-    if (!library.Name || !library.OriginalFirstThunk) break;
-    const char* libraryName = reinterpret_cast<const char*>(base + library.Name);
-    if (!IsSystemModule(libraryName)) continue;
-    std::byte* names = base + library.OriginalFirstThunk;
-    std::byte* slots = base + library.FirstThunk;
-    for (; ReadEntry(names) != 0 && stubCount < kMostStubs; names += sizeof(ULONGLONG), slots += sizeof(ULONGLONG)) {
-      const ULONGLONG name = ReadEntry(names);
-      if (IMAGE_SNAP_BY_ORDINAL64(name)) continue;
-      const char* function = reinterpret_cast<const char*>(base + name + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-      Counted& counter = counted.emplace_back();
-      counter.name = std::string(libraryName) + '!' + function;
-      Stub& stub = stubs[stubCount++];
-      stub.code = StubCode(&counter.calls, reinterpret_cast<const void*>(ReadEntry(slots)));
-      WriteEntry(slots, &stub);
-    }
-  }
+  imports::ForEachImport(module, [](const char* library, const char* function, std::byte* slot) {
+    if (!IsSystemModule(library) || stubCount == kMostStubs) return;
+    Counted& counter = counted.emplace_back();
+    counter.name = std::string(library) + '!' + function;
+    Stub& stub = stubs[stubCount++];
+    stub.code = StubCode(&counter.calls, imports::ReadSlot(slot));
+    imports::WriteSlot(slot, &stub);
+  });
 }
 
 void InstallOnce() {
