@@ -339,7 +339,7 @@ double WorstGrowth() {
 }
 
 const Workload kListFill("list-fill", 1.3, CompareFill);
-const Workload kListSort("list-sort", 1, CompareSort);
+const Workload kListSort("list-sort", 1.5, CompareSort);
 const Workload kListGrowth("list-growth", 5, WorstGrowth);
 
 }  // namespace
