@@ -3,10 +3,12 @@
 #include <malloc.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/harness/Application.h"
 #include "bench/harness/Bench.h"
+#include "bench/harness/NativeCalls.h"
 #include "platform/wnd/COleDropTarget.h"
 #include "platform/wnd/CWinApp.h"
 #include "platform/wnd/CWnd.h"
@@ -108,21 +110,40 @@ class BareGrid {
   std::vector<std::unique_ptr<COleDropTarget>> _targets;
 };
 
-void TimePhase(auto grid, Phase timed, Stopwatch& watch) {
+/// Runs the three phases and times one; `calls`, when given, receives the native calls of that one.
+void TimePhase(auto grid, Phase timed, Stopwatch& watch, native_calls::Counts* calls = nullptr) {
   const auto run = [&](Phase phase, auto step) {
+    native_calls::Counts before;
+    if (phase == timed && calls) before = native_calls::Now();
     if (phase == timed) watch.Restart();
     step();
     if (phase == timed) watch.Stop();
+    if (phase == timed && calls) *calls = native_calls::Between(before, native_calls::Now());
   };
   run(Phase::Open, [&] { grid.Open(); });
   run(Phase::Resize, [&] { grid.Resize(); });
   run(Phase::Close, [&] { grid.Close(); });
 }
 
-double ComparePhase(Phase phase) {
+/// With WEXLORN_NATIVE_CALLS, what each side called in one more round of the phase.
+void PrintNativeCalls(Application& application, Phase phase, const char* name) {
+  if (!native_calls::Asked()) return;
+  const auto count = [phase](auto grid) {
+    native_calls::Counts calls;
+    Stopwatch watch;
+    TimePhase(std::move(grid), phase, watch, &calls);
+    return calls;
+  };
+  const native_calls::Counts ours = count(OurGrid(application));
+  native_calls::PrintComparison(name, ours, count(BareGrid()));
+}
+
+double ComparePhase(Phase phase, const char* name) {
   Application application;
-  return Ratio([&](Stopwatch& watch) { TimePhase(OurGrid(application), phase, watch); },
-               [&](Stopwatch& watch) { TimePhase(BareGrid(), phase, watch); });
+  const double ratio = Ratio([&](Stopwatch& watch) { TimePhase(OurGrid(application), phase, watch); },
+                             [&](Stopwatch& watch) { TimePhase(BareGrid(), phase, watch); });
+  PrintNativeCalls(application, phase, name);
+  return ratio;
 }
 
 std::size_t BytesOnHeap() {
@@ -149,9 +170,9 @@ Work Start(const wchar_t* program) {
   return [program](Stopwatch&) { RunProgram(program); };
 }
 
-const Workload kOpen("dialog-open", 1.25, [] { return ComparePhase(Phase::Open); });
-const Workload kResize("dialog-resize", 1.25, [] { return ComparePhase(Phase::Resize); });
-const Workload kClose("dialog-close", 1.25, [] { return ComparePhase(Phase::Close); });
+const Workload kOpen("dialog-open", 1.25, [] { return ComparePhase(Phase::Open, "dialog-open"); });
+const Workload kResize("dialog-resize", 1.25, [] { return ComparePhase(Phase::Resize, "dialog-resize"); });
+const Workload kClose("dialog-close", 1.25, [] { return ComparePhase(Phase::Close, "dialog-close"); });
 const Workload kStartUp("startup", 2, [] { return Ratio(Start(L"FirstDialog.exe"), Start(L"BareWindow.exe")); });
 const Workload kBytes("widget-bytes", 2048, BytesForEachButton);
 

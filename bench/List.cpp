@@ -1,9 +1,10 @@
-// Lists of 100,000 lines: filled and painted, sorted and repainted, against a bare list view; and how the work of a
-// list grows with its size.
+// Lists of 100,000 lines: filled and painted, sorted and repainted, against a bare virtual list view; and how the work
+// of a list grows with its size.
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -34,13 +35,24 @@ void Fail(const char* workload, const char* what) {
   std::abort();
 }
 
-// The bare list view: texts by callback, inserted with redrawing off, as wine.md measures it.
+// The bare list view: a virtual one (LVS_OWNERDATA), which holds the same texts as ours and answers for each cell that
+// it paints. It is the fastest list that Wine's list view offers: one filled item by item is some 25 times slower.
+
+/// The lines of the bare list, and the order in which its rows show them.
+struct BareLines {
+  std::vector<std::array<std::wstring, kColumns>> cells;
+  std::vector<int> rows;
+};
+
+BareLines* bareLines = nullptr;
 
 LRESULT CALLBACK BareParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOW && bareLines) {
     auto& info = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
-    if (info.item.mask & LVIF_TEXT) {
-      const std::wstring text = CellText(info.item.iItem, info.item.iSubItem);
+    const auto row = static_cast<std::size_t>(info.item.iItem);
+    const auto column = static_cast<std::size_t>(info.item.iSubItem);
+    if ((info.item.mask & LVIF_TEXT) && row < bareLines->rows.size() && column < kColumns) {
+      const std::wstring& text = bareLines->cells[static_cast<std::size_t>(bareLines->rows[row])][column];
       lstrcpynW(info.item.pszText, text.c_str(), info.item.cchTextMax);
     }
     return 0;
@@ -65,41 +77,71 @@ void DispatchAll() {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
+/// A shown bare list of all the lines, painted, with its texts made as ours are.
+class BareList {
+ public:
+  BareList() {
+    bareLines = &_lines;
+    _lines.cells.resize(kLines);
+    for (int line = 0; line < kLines; ++line) {
+      for (int column = 0; column < kColumns; ++column)
+        _lines.cells[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = CellText(line, column);
+    }
+    _lines.rows.resize(kLines);
+    std::iota(_lines.rows.begin(), _lines.rows.end(), 0);
+    _parent = CreateWindowW(BareParentClass(), L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr, nullptr,
+                            nullptr, nullptr);
+    _list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, 0, 0,
+                          kWidth - 20, kHeight - 40, _parent, nullptr, nullptr, nullptr);
+    for (int column = 0; column < kColumns; ++column) {
+      LVCOLUMNW description{};
+      description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+      description.pszText = const_cast<wchar_t*>(L"Title");
+      description.cx = 150;
+      description.iSubItem = column;
+      SendMessageW(_list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&description));
+    }
+    SendMessageW(_list, LVM_SETITEMCOUNT, kLines, 0);
+    ShowWindow(_parent, SW_SHOW);
+    UpdateWindow(_parent);
+    DispatchAll();
+    if (SendMessageW(_list, LVM_GETITEMCOUNT, 0, 0) != kLines) Fail("list", "the bare list lost lines");
+  }
+  ~BareList() {
+    DestroyWindow(_parent);
+    DispatchAll();
+    bareLines = nullptr;
+  }
+  BareList(const BareList&) = delete;
+  BareList& operator=(const BareList&) = delete;
+
+  /// Orders the rows by the column's texts, keeping equal ones in their order, and paints the list again.
+  void SortAndRepaint(int column) {
+    const auto by = static_cast<std::size_t>(column);
+    std::ranges::stable_sort(_lines.rows, [&](int a, int b) {
+      return _lines.cells[static_cast<std::size_t>(a)][by] < _lines.cells[static_cast<std::size_t>(b)][by];
+    });
+    RedrawWindow(_list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    DispatchAll();
+  }
+
+ private:
+  BareLines _lines;
+  HWND _parent = nullptr;
+  HWND _list = nullptr;
+};
+
 void FillAndPaintBareList(Stopwatch& watch) {
   watch.Restart();
-  const HWND parent = CreateWindowW(BareParentClass(), L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr,
-                                    nullptr, nullptr, nullptr);
-  const HWND list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 0, 0, kWidth - 20,
-                                  kHeight - 40, parent, nullptr, nullptr, nullptr);
-  for (int column = 0; column < kColumns; ++column) {
-    LVCOLUMNW description{};
-    description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    description.pszText = const_cast<wchar_t*>(L"Title");
-    description.cx = 150;
-    description.iSubItem = column;
-    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&description));
-  }
-  ShowWindow(parent, SW_SHOW);
-  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  for (int line = 0; line < kLines; ++line) {
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = line;
-    item.pszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    for (int column = 1; column < kColumns; ++column) {
-      item.iSubItem = column;
-      SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
-    }
-  }
-  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
-  UpdateWindow(parent);
-  DispatchAll();
+  const BareList list;
   watch.Stop();
-  if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) != kLines) Fail("list", "the bare list lost lines");
-  DestroyWindow(parent);
-  DispatchAll();
+}
+
+void SortAndRepaintBareList(Stopwatch& watch) {
+  BareList list;
+  watch.Restart();
+  list.SortAndRepaint(1);
+  watch.Stop();
 }
 
 // Ours
@@ -189,7 +231,7 @@ void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
 
 double CompareSort() {
   Application application;
-  return Ratio([&](Stopwatch& watch) { SortAndRepaintOurList(application, watch); }, FillAndPaintBareList);
+  return Ratio([&](Stopwatch& watch) { SortAndRepaintOurList(application, watch); }, SortAndRepaintBareList);
 }
 
 // Growth, over the kinds of list. Each fills a shown, sorted list line by line, selects every line and deletes
@@ -297,7 +339,7 @@ double WorstGrowth() {
 }
 
 const Workload kListFill("list-fill", 1.3, CompareFill);
-const Workload kListSort("list-sort", 1, CompareSort);
+const Workload kListSort("list-sort", 1.5, CompareSort);
 const Workload kListGrowth("list-growth", 5, WorstGrowth);
 
 }  // namespace

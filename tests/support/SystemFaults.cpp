@@ -6,6 +6,8 @@
 #include <gdiplus.h>
 // clang-format on
 
+#include "tests/support/ImportTable.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -142,25 +144,6 @@ const Redirection kRedirections[] = {
     Hook<"GdipCloneBitmapAreaI", decltype(&gdiplus::GdipCloneBitmapAreaI), kGdiplusOutOfMemory>::In("gdiplus.dll"),
 };
 
-template <class T>
-T* At(std::byte* base, DWORD offset) {
-  return reinterpret_cast<T*>(base + offset);
-}
-
-// The linker packs the tables of imports on four bytes, so their eight-byte entries are read and written bytewise.
-ULONGLONG ReadEntry(const std::byte* entry) {
-  ULONGLONG value = 0;
-  std::memcpy(&value, entry, sizeof value);
-  return value;
-}
-
-void WriteEntry(std::byte* entry, void* value) {
-  DWORD protection = 0;
-  VirtualProtect(entry, sizeof(ULONGLONG), PAGE_READWRITE, &protection);
-  std::memcpy(entry, &value, sizeof value);
-  VirtualProtect(entry, sizeof(ULONGLONG), protection, &protection);
-}
-
 const Redirection* RedirectionOf(const char* library, const char* function) {
   for (const Redirection& redirection : kRedirections) {
     if (_stricmp(library, redirection.module) == 0 && std::strcmp(function, redirection.function) == 0) {
@@ -172,27 +155,12 @@ const Redirection* RedirectionOf(const char* library, const char* function) {
 
 /// Points each of the module's imports that has a hook at that hook.
 void Redirect(HMODULE module) {
-  auto* base = reinterpret_cast<std::byte*>(module);
-  IMAGE_NT_HEADERS64 headers;
-  std::memcpy(&headers, base + At<IMAGE_DOS_HEADER>(base, 0)->e_lfanew, sizeof headers);
-  const DWORD tables = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-  for (std::byte* entry = base + tables;; entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-    IMAGE_IMPORT_DESCRIPTOR library;
-    std::memcpy(&library, entry, sizeof library);
-    if (!library.Name || !library.OriginalFirstThunk) break;
-    const char* libraryName = At<char>(base, library.Name);
-    std::byte* names = base + library.OriginalFirstThunk;
-    std::byte* slots = base + library.FirstThunk;
-    for (; ReadEntry(names) != 0; names += sizeof(ULONGLONG), slots += sizeof(ULONGLONG)) {
-      const ULONGLONG name = ReadEntry(names);
-      if (IMAGE_SNAP_BY_ORDINAL64(name)) continue;
-      const char* function = reinterpret_cast<const char*>(base + name + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-      const Redirection* redirection = RedirectionOf(libraryName, function);
-      if (!redirection) continue;
-      if (!*redirection->original) *redirection->original = reinterpret_cast<void*>(ReadEntry(slots));
-      WriteEntry(slots, redirection->hook);
-    }
-  }
+  imports::ForEachImport(module, [](const char* library, const char* function, std::byte* slot) {
+    const Redirection* redirection = RedirectionOf(library, function);
+    if (!redirection) return;
+    if (!*redirection->original) *redirection->original = imports::ReadSlot(slot);
+    imports::WriteSlot(slot, redirection->hook);
+  });
 }
 
 void InstallOnce() {

@@ -147,7 +147,7 @@ int l_KYTDlgMultiList::keepEqualColumnSizes() {
   size_t longest = 0;
   for (const Column& column : _columns) longest = std::max(longest, column.size());
   for (Column& column : _columns) {
-    while (column.size() < longest) column.push_back(std::make_shared<ListItem>());
+    if (column.size() < longest) column.Edit().resize(longest);
   }
   if (_order.size() < longest) {
     const size_t from = _order.size();
@@ -172,30 +172,31 @@ int l_KYTDlgMultiList::SetColumnItems(int column, const KYTUnicodeString* texts,
 
   const KYTString noIcon;
   const auto iconOf = [&](int index) -> const KYTString& { return icons ? icons[index] : noIcon; };
-  Column& cells = _columns[static_cast<size_t>(column)];
+  ListColumn::Cells& cells = _columns[static_cast<size_t>(column)].Edit();
   const int size = static_cast<int>(cells.size());
   if (line >= 0 && line < size && (mode & KYTDlgDataModify)) {
     const Column& reference = _columns[0];
-    for (int i = line; i < line + count && i < size; ++i) {
-      if (!cells[i] || i >= static_cast<int>(reference.size()) || !reference[i]) continue;
-      ListItem& cell = *WritableCell(column, i);
+    for (int i = line; i < line + count && i < size && i < static_cast<int>(reference.size()); ++i) {
+      ListItem& cell = cells[static_cast<size_t>(i)];
       cell.SetTextAndIcon(texts[i - line], iconOf(i - line));
-      cell.Select(reference[i]->IsSelected());
+      cell.Select(reference[i].IsSelected());
     }
-    for (int i = size; i < line + count; ++i)
-      cells.push_back(std::make_shared<ListItem>(texts[i - line], iconOf(i - line)));
+    for (int i = size; i < line + count; ++i) cells.emplace_back(texts[i - line], iconOf(i - line));
   } else if (line >= 0 && line < size) {
-    Column inserted;
+    ListColumn::Cells inserted;
     inserted.reserve(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) inserted.push_back(std::make_shared<ListItem>(texts[k], iconOf(k)));
+    for (int k = 0; k < count; ++k) inserted.emplace_back(texts[k], iconOf(k));
     cells.insert(cells.begin() + line, std::make_move_iterator(inserted.begin()),
                  std::make_move_iterator(inserted.end()));
     // Rows past the insertion show other lines now; the update extends the order for the new ones.
     if (column == 0) OrderChanged();
   } else {
     const int gap = HasStyle(kPaddedLines) && line > size ? line - size : 0;
-    for (int k = 0; k < gap; ++k) cells.push_back(std::make_shared<ListItem>());
-    for (int k = 0; k < count; ++k) cells.push_back(std::make_shared<ListItem>(texts[k], iconOf(k)));
+    // Room for many lines at once, and still twice the room when they come one by one.
+    const size_t needed = cells.size() + static_cast<size_t>(gap + count);
+    if (needed > cells.capacity()) cells.reserve(std::max(needed, 2 * cells.capacity()));
+    cells.resize(cells.size() + static_cast<size_t>(gap));
+    for (int k = 0; k < count; ++k) cells.emplace_back(texts[k], iconOf(k));
   }
   RequestChange(Change::Selection | Change::Contents);
   return _selectedCount;
@@ -208,46 +209,33 @@ void l_KYTDlgMultiList::GetColumnItem(int column, KYTUnicodeString& text, int li
     if (HasStyle(kPaddedLines) || cells.empty()) return;
     line = static_cast<int>(cells.size()) - 1;
   }
-  if (cells[line]) text = cells[line]->GetText();
+  text = cells[line].GetText();
 }
 
-ListItem* l_KYTDlgMultiList::GetListItem(int row, int column) const {
+const ListItem* l_KYTDlgMultiList::GetListItem(int row, int column) const {
   if (!IsColumn(column) || row < 0) return nullptr;
   const Column& cells = _columns[static_cast<size_t>(column)];
   if (row >= static_cast<int>(cells.size())) return nullptr;
   // A row that the order does not reach yet shows its own line.
   const int line = row < static_cast<int>(_order.size()) ? _order[row] : row;
-  return line >= 0 && line < static_cast<int>(cells.size()) ? cells[line].get() : nullptr;
-}
-
-size_t l_KYTDlgMultiList::ShownIndex(int row, int column) const {
-  if (row < 0 || column < 0 || column >= _shownColumns) return _shownCells.size();
-  const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_shownColumns) + static_cast<size_t>(column);
-  return std::min(index, _shownCells.size());
+  return line >= 0 && line < static_cast<int>(cells.size()) ? &cells[line] : nullptr;
 }
 
 const ListItem* l_KYTDlgMultiList::GetShownItem(int row, int column) const {
-  const size_t index = ShownIndex(row, column);
-  return index < _shownCells.size() ? _shownCells[index].get() : nullptr;
-}
-
-ListItem* l_KYTDlgMultiList::WritableCell(int column, int line) {
-  Cell& cell = _columns[static_cast<size_t>(column)][static_cast<size_t>(line)];
-  if (cell && cell.use_count() > 1) cell = std::make_shared<ListItem>(*cell);
-  return cell.get();
-}
-
-void l_KYTDlgMultiList::TakeShownRows(int lines) {
-  _shownColumns = GetColumnCount();
-  _shownCells.assign(static_cast<size_t>(lines) * static_cast<size_t>(_shownColumns), nullptr);
-  auto shown = _shownCells.begin();
-  for (int row = 0; row < lines; ++row) {
-    const int line = LineOfRow(row);
-    for (const Column& cells : _columns) {
-      if (line >= 0 && line < static_cast<int>(cells.size())) *shown = cells[static_cast<size_t>(line)];
-      ++shown;
-    }
+  if (row < 0 || row >= static_cast<int>(_shownLines.size()) || column < 0 ||
+      column >= static_cast<int>(_shownColumns.size())) {
+    return nullptr;
   }
+  const Column& cells = _shownColumns[static_cast<size_t>(column)];
+  const int line = _shownLines[static_cast<size_t>(row)];
+  return line >= 0 && line < static_cast<int>(cells.size()) ? &cells[line] : nullptr;
+}
+
+// The columns are shared, not copied: the model copies a column only when it changes one after the update.
+void l_KYTDlgMultiList::TakeShownRows(int lines) {
+  _shownColumns = _columns;
+  _shownLines.resize(static_cast<size_t>(lines));
+  for (int row = 0; row < lines; ++row) _shownLines[static_cast<size_t>(row)] = LineOfRow(row);
 }
 
 // The indices name lines as they were before the call, so the deletion is one pass over each column.
@@ -260,11 +248,13 @@ void l_KYTDlgMultiList::DelLine(const int* lines, int count) {
     if (lines[k] >= 0 && lines[k] < size) any = deleted[lines[k]] = 1;
   }
   if (any) {
-    for (Column& cells : _columns) {
+    for (Column& column : _columns) {
+      ListColumn::Cells& cells = column.Edit();
       size_t kept = 0;
       for (size_t i = 0; i < cells.size(); ++i) {
         if (i < deleted.size() && deleted[i]) continue;
-        cells[kept++] = std::move(cells[i]);
+        if (kept != i) cells[kept] = std::move(cells[i]);
+        ++kept;
       }
       cells.resize(kept);
     }
@@ -291,7 +281,7 @@ void l_KYTDlgMultiList::ResetSort() {
 }
 
 void l_KYTDlgMultiList::Clear() {
-  for (Column& cells : _columns) cells.clear();
+  for (Column& cells : _columns) cells.Clear();
   _selectedCount = 0;
   ResetSort();
   _order.clear();
@@ -300,7 +290,9 @@ void l_KYTDlgMultiList::Clear() {
 }
 
 void l_KYTDlgMultiList::SetItemTooltip(int row, int column, const KYTUnicodeString& text) {
-  if (ListItem* cell = GetListItem(row, column)) cell->SetTooltip(text);
+  if (!GetListItem(row, column)) return;
+  WritableCell(column, LineOfRow(row)).SetTooltip(text);
+  RequestChange(Change::Contents);
 }
 
 // Columns
@@ -352,8 +344,7 @@ void l_KYTDlgMultiList::ReorderColumns(const int* order, int count, int start) {
   }
 
   std::vector<char> selected(static_cast<size_t>(GetLineCount()));
-  for (size_t line = 0; line < selected.size(); ++line)
-    selected[line] = _columns[0][line] && _columns[0][line]->IsSelected();
+  for (size_t line = 0; line < selected.size(); ++line) selected[line] = _columns[0][line].IsSelected();
   Rearrange(_columns, order, moved, start);
   Rearrange(_titles, order, moved, start);
   Rearrange(_visibility, order, moved, start);
@@ -363,10 +354,9 @@ void l_KYTDlgMultiList::ReorderColumns(const int* order, int count, int start) {
   Rearrange(_compares, order, moved, start);
   Rearrange(_methods, order, moved, start);
   Rearrange(_appliedWidths, order, moved, start);
-  Column& reference = _columns[0];
-  for (size_t line = 0; line < selected.size() && line < reference.size(); ++line) {
-    if (reference[line]) reference[line]->Select(selected[line] != 0);
-  }
+  ListColumn::Cells& reference = _columns[0].Edit();
+  for (size_t line = 0; line < selected.size() && line < reference.size(); ++line)
+    reference[line].Select(selected[line] != 0);
   updateNumberOfSelectedItems();
   RequestChange(Change::Widths | Change::Contents | Change::Header);
 }

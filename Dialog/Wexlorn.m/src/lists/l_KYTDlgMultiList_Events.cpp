@@ -128,11 +128,11 @@ void l_KYTDlgMultiList::OnRangeChanged(int from, int to) {
   to = std::min(to, GetLineCount() - 1);
   for (int row = from; row <= to; ++row) {
     const int line = LineOfRow(row);
-    if (!IsLine(line) || !_columns[0][line]) continue;
+    if (!IsLine(line)) continue;
     const bool selected = (List()->GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
-    ListItem& cell = *_columns[0][line];
-    if (selected != cell.IsSelected()) _selectedCount += selected ? 1 : -1;
-    cell.Select(selected);
+    if (selected == _columns[0][line].IsSelected()) continue;
+    _selectedCount += selected ? 1 : -1;
+    SelectLine(line, selected);
   }
 }
 
@@ -142,10 +142,9 @@ bool l_KYTDlgMultiList::FitIconColumn(int column) {
   int widest = 0;
   bool icons = false;
   for (size_t line = 0; line < _columns[0].size() && line < cells.size(); ++line) {
-    const ListItem* cell = cells[line].get();
-    if (!cell) continue;
-    icons = icons || cell->IsIconic();
-    widest = std::max(widest, StringWidth(cell->GetText()) + cell->GetIconWidth());
+    const ListItem& cell = cells[line];
+    icons = icons || cell.IsIconic();
+    widest = std::max(widest, StringWidth(cell.GetText()) + cell.GetIconWidth());
   }
   if (!icons) return false;
   constexpr int kMargin = 12;
@@ -251,8 +250,7 @@ void l_KYTDlgMultiList::OnEndLabelEdit(const wchar_t* text) {
     return;
   }
   if (!committed || !_editMode) return;
-  if (!_columns[static_cast<size_t>(_editedColumn)][_editedRow]) return;
-  WritableCell(_editedColumn, _editedRow)->SetText(typed);
+  WritableCell(_editedColumn, _editedRow).SetText(typed);
   _editMode = false;
   const int row = RowOfLine(_editedRow);
   if (row >= 0) ShowEditedCell(row);
@@ -261,8 +259,11 @@ void l_KYTDlgMultiList::OnEndLabelEdit(const wchar_t* text) {
 
 // The edited cell shows its text at once, and its line becomes the selected one, which the model hears of as well.
 void l_KYTDlgMultiList::ShowEditedCell(int row) {
-  if (const size_t index = ShownIndex(row, _editedColumn); index < _shownCells.size()) {
-    _shownCells[index] = _columns[static_cast<size_t>(_editedColumn)][static_cast<size_t>(_editedRow)];
+  const auto column = static_cast<size_t>(_editedColumn);
+  if (static_cast<size_t>(row) < _shownLines.size() && column < _shownColumns.size()) {
+    const auto line = static_cast<size_t>(_shownLines[static_cast<size_t>(row)]);
+    ListColumn::Cells& shown = _shownColumns[column].Edit();
+    if (line < shown.size()) shown[line] = _columns[column][static_cast<size_t>(_editedRow)];
   }
   List()->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   List()->RedrawItems(row, row);

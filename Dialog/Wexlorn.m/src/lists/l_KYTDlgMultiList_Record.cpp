@@ -55,9 +55,8 @@ int l_KYTDlgMultiList::SaveState(KYTNotification* notification, KYTMarshal& stre
   } else if (IsOneOf<KYTDlgListCellModifyNotification>(notification)) {
     KYTUnicodeString text;
     if (IsColumn(_editedColumn) && _editedRow >= 0 &&
-        _editedRow < static_cast<int>(_columns[static_cast<size_t>(_editedColumn)].size()) &&
-        _columns[static_cast<size_t>(_editedColumn)][_editedRow]) {
-      text = _columns[static_cast<size_t>(_editedColumn)][_editedRow]->GetText();
+        _editedRow < static_cast<int>(_columns[static_cast<size_t>(_editedColumn)].size())) {
+      text = _columns[static_cast<size_t>(_editedColumn)][_editedRow].GetText();
     }
     SaveValues(stream, _editedColumn, _editedRow);
     WriteText(stream, text);
@@ -86,10 +85,8 @@ std::vector<const ListItem*> l_KYTDlgMultiList::ShownCellsOf(int line) const {
   std::vector<const ListItem*> shown;
   for (int column = 0; column < GetColumnCount(); ++column) {
     const Column& cells = _columns[static_cast<size_t>(column)];
-    if (_visibility[static_cast<size_t>(column)] == kShown && line >= 0 && line < static_cast<int>(cells.size()) &&
-        cells[static_cast<size_t>(line)]) {
-      shown.push_back(cells[static_cast<size_t>(line)].get());
-    }
+    if (_visibility[static_cast<size_t>(column)] == kShown && line >= 0 && line < static_cast<int>(cells.size()))
+      shown.push_back(&cells[static_cast<size_t>(line)]);
   }
   return shown;
 }
@@ -126,7 +123,7 @@ int l_KYTDlgMultiList::RestoreState(KYTNotification* notification, KYTMarshal& s
   std::string bubble = "Select ";
   if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
     for (int line = 0; line < GetLineCount(); ++line) {
-      if (IsSelect(line) && _columns[0][line]) bubble += std::string(_columns[0][line]->GetText().Utf8()) + " ";
+      if (IsSelect(line)) bubble += std::string(_columns[0][line].GetText().Utf8()) + " ";
     }
   }
   ShowReplayBubble(*this, KYTUnicodeString(bubble));
@@ -151,8 +148,8 @@ bool l_KYTDlgMultiList::RestoreCellEdit(KYTMarshal& stream) {
   bool edited = false;
   if (IsColumn(_editedColumn) && _editedRow >= 0) {
     const Column& cells = _columns[static_cast<size_t>(_editedColumn)];
-    if (_editedRow < static_cast<int>(cells.size()) && cells[_editedRow]) {
-      WritableCell(_editedColumn, _editedRow)->SetText(text);
+    if (_editedRow < static_cast<int>(cells.size())) {
+      WritableCell(_editedColumn, _editedRow).SetText(text);
       edited = true;
     }
   }
@@ -216,7 +213,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
         const KYTUnicodeString text = ReadText(stream);
         int found = -1;
         for (int line = 0; line < lines && found < 0; ++line) {
-          if (_columns[0][line] && _columns[0][line]->GetText() == text) found = line;
+          if (_columns[0][line].GetText() == text) found = line;
         }
         if (found < 0) {
           LineNotFoundOnReplay({text}, nullptr);
@@ -235,7 +232,7 @@ int l_KYTDlgMultiList::RestoreSelection(KYTMarshal& stream, KYTNotification& not
 void l_KYTDlgMultiList::TraceSelection(int synchronizeTop) const {
   const int lines = GetLineCount();
   for (int line = 0; line < lines; ++line) {
-    if (IsSelect(line)) TraceRestoreDetail("itemData= %s\n", _columns[0][line]->GetText().CastToCharPtr());
+    if (IsSelect(line)) TraceRestoreDetail("itemData= %s\n", _columns[0][line].GetText().CastToCharPtr());
   }
   TraceRestoreDetail("_numberOfSelectedItems= %d nbrElt= %d _topItemPosition= %d _needToSynchronizeTopItems= %d\n",
                      _selectedCount, lines, _firstLine, synchronizeTop);

@@ -116,10 +116,9 @@ void l_KYTDlgMultiList::sort() {
 
   std::vector<int> lines(static_cast<size_t>(count));
   std::iota(lines.begin(), lines.end(), 0);
-  const ListItem* first = cells[0].get();
-  const bool textsDiffer = first && std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
-                             return cell && !(cell->GetText() == first->GetText());
-                           });
+  const KYTUnicodeString& first = cells[0].GetText();
+  const bool textsDiffer =
+      std::any_of(cells.begin(), cells.end(), [&](const ListItem& cell) { return !(cell.GetText() == first); });
   const size_t column = static_cast<size_t>(_sortColumn);
   if (textsDiffer) {
     const KYTDlgLstSortOrder method = _methods[column];
@@ -128,23 +127,22 @@ void l_KYTDlgMultiList::sort() {
     const int sign = _directions[column] == 1 ? 1 : -1;
     if (method == KYTDlgLstNumericSort) {
       std::vector<double> numbers(static_cast<size_t>(count));
-      for (int line = 0; line < count; ++line) numbers[line] = cells[line] ? NumberOf(cells[line]->GetText()) : 0;
+      for (int line = 0; line < count; ++line) numbers[line] = NumberOf(cells[line].GetText());
       MergeSort(lines, [&](int a, int b) {
-        if (!cells[a] || !cells[b]) return 0;
         return sign * (numbers[b] > numbers[a] ? -1 : (numbers[a] > numbers[b] ? 1 : 0));
       });
     } else if (method == KYTDlgLstUserSort && _compares[column]) {
       MergeSort(lines, [this](int a, int b) { return sortcolumnUSR(a, b); });
     } else if (method == KYTDlgLstTextSort || method == KYTDlgLstUserSort) {
       std::vector<std::wstring_view> texts(static_cast<size_t>(count));
-      for (int line = 0; line < count; ++line) {
-        if (cells[line])
-          texts[line] = {cells[line]->GetText().c_str(), static_cast<size_t>(cells[line]->GetLengthInChar())};
+      for (int line = 0; line < count; ++line) texts[line] = cells[line].GetText().View();
+      // Texts are strictly ordered, so the standard stable sort, which takes a third of the merge sort's time, may
+      // order them; a comparison of the host's keeps to the merge sort.
+      if (sign > 0) {
+        std::ranges::stable_sort(lines, [&](int a, int b) { return texts[a] < texts[b]; });
+      } else {
+        std::ranges::stable_sort(lines, [&](int a, int b) { return texts[b] < texts[a]; });
       }
-      MergeSort(lines, [&](int a, int b) {
-        if (!cells[a] || !cells[b]) return 0;
-        return sign * Sign(texts[a] <=> texts[b]);
-      });
     }
   } else if (_hasIcons[column]) {
     MergeSort(lines, [this](int a, int b) { return sortcolumnICON(a, b); });
@@ -162,7 +160,7 @@ namespace {
 /// The cells of two lines in a column, or nulls.
 std::pair<const ListItem*, const ListItem*> CellsOf(const l_KYTDlgMultiList::Column& cells, int a, int b) {
   const auto cellAt = [&](int line) {
-    return line >= 0 && line < static_cast<int>(cells.size()) ? cells[line].get() : nullptr;
+    return line >= 0 && line < static_cast<int>(cells.size()) ? &cells[line] : nullptr;
   };
   return {cellAt(a), cellAt(b)};
 }
@@ -239,17 +237,17 @@ int l_KYTDlgMultiList::getSortIndice(int column, int line) const {
 // Selection
 
 void l_KYTDlgMultiList::SelectLine(int line, bool selected) {
-  if (ListItem* cell = _columns[0][line].get()) cell->Select(selected);
+  WritableCell(0, line).Select(selected);
 }
 
 int l_KYTDlgMultiList::updateNumberOfSelectedItems() {
-  _selectedCount = static_cast<int>(std::count_if(_columns[0].begin(), _columns[0].end(),
-                                                  [](const auto& cell) { return cell && cell->IsSelected(); }));
+  _selectedCount = static_cast<int>(
+      std::count_if(_columns[0].begin(), _columns[0].end(), [](const ListItem& cell) { return cell.IsSelected(); }));
   return _selectedCount;
 }
 
 short l_KYTDlgMultiList::IsSelect(int line) const {
-  return IsLine(line) && _columns[0][line] && _columns[0][line]->IsSelected() ? 1 : 0;
+  return IsLine(line) && _columns[0][line].IsSelected() ? 1 : 0;
 }
 
 short l_KYTDlgMultiList::IsSelect(int column, const KYTUnicodeString& text) const {
@@ -257,7 +255,7 @@ short l_KYTDlgMultiList::IsSelect(int column, const KYTUnicodeString& text) cons
   const Column& cells = _columns[static_cast<size_t>(column)];
   if (cells.size() != _columns[0].size() || cells.empty()) return 0;
   for (size_t line = 0; line < cells.size(); ++line) {
-    if (cells[line] && _columns[0][line] && cells[line]->GetText() == text) return _columns[0][line]->IsSelected();
+    if (cells[line].GetText() == text) return _columns[0][line].IsSelected();
   }
   return 0;
 }
@@ -278,23 +276,20 @@ int l_KYTDlgMultiList::GetSelect(int column, KYTUnicodeString* texts, int max) c
   int written = 0;
   for (int line = 0; line < GetLineCount() && written < max; ++line) {
     if (!IsSelect(line)) continue;
-    texts[written++] =
-        line < static_cast<int>(cells.size()) && cells[line] ? cells[line]->GetText() : KYTUnicodeString();
+    texts[written++] = line < static_cast<int>(cells.size()) ? cells[line].GetText() : KYTUnicodeString();
   }
   return _selectedCount;
 }
 
 void l_KYTDlgMultiList::SelectAllLines(bool selected) {
-  for (auto& cell : _columns[0]) {
-    if (cell) cell->Select(selected);
-  }
+  for (ListItem& cell : _columns[0].Edit()) cell.Select(selected);
   _selectedCount = selected ? GetLineCount() : 0;
 }
 
 // Without KYTDlgLstMultisel one line at most is selected.
 void l_KYTDlgMultiList::SelectOnly(int line) {
   SelectAllLines(false);
-  if (!IsLine(line) || _readOnly || !_columns[0][line]) return;
+  if (!IsLine(line) || _readOnly) return;
   SelectLine(line, true);
   _selectedCount = 1;
 }
@@ -338,7 +333,7 @@ int l_KYTDlgMultiList::SetSelect(int column, const KYTUnicodeString* texts, int 
   if (!IsMultiple()) {
     int found = -1;
     for (int line = 0; line < lines && found < 0; ++line) {
-      if (cells[line] && _columns[0][line] && cells[line]->GetText() == texts[0]) found = line;
+      if (cells[line].GetText() == texts[0]) found = line;
     }
     SelectOnly(found);
     return SelectionChanged(notify);
@@ -348,12 +343,7 @@ int l_KYTDlgMultiList::SetSelect(int column, const KYTUnicodeString* texts, int 
   wanted.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) wanted.emplace(texts[k].c_str(), static_cast<size_t>(texts[k].GetLengthInChar()));
   for (int line = 0; line < lines && !_readOnly; ++line) {
-    const ListItem* cell = cells[line].get();
-    if (!cell || !_columns[0][line]) continue;
-    const KYTUnicodeString& text = cell->GetText();
-    if (wanted.contains(std::wstring_view(text.c_str(), static_cast<size_t>(text.GetLengthInChar())))) {
-      SelectLine(line, true);
-    }
+    if (wanted.contains(cells[line].GetText().View())) SelectLine(line, true);
   }
   updateNumberOfSelectedItems();
   return SelectionChanged(notify);

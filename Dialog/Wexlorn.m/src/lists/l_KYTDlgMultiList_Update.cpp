@@ -138,12 +138,11 @@ int l_KYTDlgMultiList::ComputeColumnWidth(int column, bool withIcons) const {
   const auto iconOf = [&](const ListItem& cell) { return withIcons ? cell.GetIconWidth() : 0; };
   int icons = 0;
   std::vector<std::vector<const ListItem*>> byLength;
-  for (const auto& cell : cells) {
-    if (!cell) continue;
-    icons = std::max(icons, iconOf(*cell));
-    const size_t length = static_cast<size_t>(cell->GetLengthInChar());
+  for (const ListItem& cell : cells) {
+    icons = std::max(icons, iconOf(cell));
+    const size_t length = static_cast<size_t>(cell.GetLengthInChar());
     if (byLength.size() <= length) byLength.resize(length + 1);
-    byLength[length].push_back(cell.get());
+    byLength[length].push_back(&cell);
   }
   for (size_t length = byLength.size(); length-- > 0;) {
     if (static_cast<int>(length) * widestCharacter + kCellMargin <= widest - icons) break;
@@ -264,7 +263,8 @@ void l_KYTDlgMultiList::ShowHeader() {
 // The native list is virtual: it holds only the row count, and shows the rows that the update copies here.
 void l_KYTDlgMultiList::ShowContents(int lines) {
   l_KYTDlgMfcMultiList& list = *List();
-  list.SetItemCountEx(lines);
+  // A count set again costs the list view as much as a new one, and changes nothing.
+  if (list.GetItemCount() != lines) list.SetItemCountEx(lines);
   sort();
   TakeShownRows(lines);
   ApplyAutomaticWidths();
@@ -305,8 +305,7 @@ void l_KYTDlgMultiList::ShowSelection(int lines) {
   } else {
     if (list.GetSelectedCount() > 0) list.SetItemState(-1, 0, kStates);
     for (int line = 0; line < lines; ++line) {
-      const ListItem* cell = _columns[0][line].get();
-      const int row = cell && cell->IsSelected() ? rowOf(line) : -1;
+      const int row = _columns[0][line].IsSelected() ? rowOf(line) : -1;
       if (row < 0) continue;
       list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
       last = row;

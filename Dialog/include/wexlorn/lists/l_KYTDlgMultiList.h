@@ -50,18 +50,39 @@ class WEXLORN_API ListItem {
   KBITMAP* _icon = nullptr;
 };
 
+/// The cells of one column, in line order. Copies share the cells until one of them changes them (`Edit`), so that the
+/// window's copy of the rows costs a reference for each column.
+class ListColumn {
+ public:
+  using Cells = std::vector<ListItem>;
+
+  size_t size() const { return _cells->size(); }
+  bool empty() const { return _cells->empty(); }
+  const ListItem& operator[](size_t line) const { return (*_cells)[line]; }
+  Cells::const_iterator begin() const { return _cells->cbegin(); }
+  Cells::const_iterator end() const { return _cells->cend(); }
+  /// The cells, for changing them: those shared with a copy are copied first.
+  Cells& Edit() {
+    if (_cells.use_count() > 1) _cells = std::make_shared<Cells>(*_cells);
+    return *_cells;
+  }
+  /// Empties this column, and leaves the copies as they are.
+  void Clear() { _cells = std::make_shared<Cells>(); }
+
+ private:
+  std::shared_ptr<Cells> _cells = std::make_shared<Cells>();
+};
+
 /// The letter of a multi-column list: the columns of cells, their attributes, the selection and the display order.
 ///
 /// The model is column-major, and column 0 holds the line count and the selection. Entry k of the display order is the
 /// line shown on row k. The native list is virtual: it holds nothing but the row count, so that filling and sorting
 /// cost the model's work alone. What its rows show is the list's own copy of the rows as the last update left them,
-/// which shares the cells with the model, so that a change reaches the screen at the update and not before.
+/// whose columns share their cells with the model's, so that a change reaches the screen at the update and not before.
 class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
  public:
   using CompareFunction = KYTDlgMultiList::CompareFunction;
-  /// Shared with the rows that the window shows, until the model changes the cell (`WritableCell`).
-  using Cell = std::shared_ptr<ListItem>;
-  using Column = std::vector<Cell>;
+  using Column = ListColumn;
 
   struct Change : l_KYTDlgControl::Change {
     static constexpr std::uint64_t Header = 0x10;
@@ -116,7 +137,7 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   virtual int GetVisibleColumnCount() const { return _visibleColumnCount; }
   virtual void SetVisibleColumnCount(int count) { _visibleColumnCount = count; }
   /// The cell of the line that the display order puts on a row, or null.
-  virtual ListItem* GetListItem(int row, int column) const;
+  virtual const ListItem* GetListItem(int row, int column) const;
   /// The cell that the window shows on a row since the last update, or null.
   const ListItem* GetShownItem(int row, int column) const;
   virtual bool IsRowEditable(int line) const;
@@ -254,11 +275,9 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   int LineOfRow(int row) const { return row >= 0 && row < static_cast<int>(_order.size()) ? _order[row] : row; }
   void OrderChanged() { _rowsStale = true; }
   /// The cell of a line, alone in the model, so that changing it leaves the shown rows as they are.
-  ListItem* WritableCell(int column, int line);
+  ListItem& WritableCell(int column, int line) { return _columns[static_cast<size_t>(column)].Edit()[line]; }
   /// Copies the rows of the display order as the window is to show them.
   void TakeShownRows(int lines);
-  /// Where the window's copy keeps the cell of a row; the copy's size when it has none.
-  size_t ShownIndex(int row, int column) const;
   void SelectLine(int line, bool selected);
   /// Sets or clears every line's flag, and the selected count with them.
   void SelectAllLines(bool selected);
@@ -317,8 +336,8 @@ class WEXLORN_API l_KYTDlgMultiList : public l_KYTDlgControl {
   std::vector<int> _appliedWidths;  ///< One per native column; -1 asks the update to compute it.
 
   std::vector<int> _order;
-  std::vector<std::shared_ptr<const ListItem>> _shownCells;  ///< Row-major, `_shownColumns` a row.
-  int _shownColumns = 0;
+  std::vector<Column> _shownColumns;  ///< The columns as the last update left them.
+  std::vector<int> _shownLines;       ///< The line that each row shows, from the same update.
   mutable std::vector<int> _rowOfLine;
   mutable bool _rowsStale = true;
   int _sortColumn = -1;
