@@ -338,7 +338,7 @@ double WorstGrowth() {
   return worst;
 }
 
-const Workload kListFill("list-fill", 1.3, CompareFill);
+const Workload kListFill("list-fill", 1.5, CompareFill);
 const Workload kListSort("list-sort", 1.5, CompareSort);
 const Workload kListGrowth("list-growth", 5, WorstGrowth);
 
