@@ -60,8 +60,6 @@ int l_KYTInteractiveApplication::m_bHelpOnContext = 0;
 KYTInteractiveApplicationProtected::Win32AcceleratorFilter l_KYTInteractiveApplication::sWin32AcceleratorFilter =
     nullptr;
 KYTInteractiveApplicationProtected::AcceleratorFilter l_KYTInteractiveApplication::sAcceleratorFilter = nullptr;
-KYTInteractiveApplicationProtected::Win32AcceleratorFilter l_KYTInteractiveApplication::sWin32AcceleratorFilter =
-    nullptr;
 
 l_KYTInteractiveApplication::l_KYTInteractiveApplication(KYTCommand*, const KYTString& name,
                                                          KYTInteractiveApplication* application)

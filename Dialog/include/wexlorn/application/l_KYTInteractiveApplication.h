@@ -287,8 +287,6 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   /// The main window asks the Win32 filter about every key press; the other is only kept for the host.
   static KYTInteractiveApplicationProtected::Win32AcceleratorFilter sWin32AcceleratorFilter;
   static KYTInteractiveApplicationProtected::AcceleratorFilter sAcceleratorFilter;
-  /// Asked about each key press before the main window handles it.
-  static KYTInteractiveApplicationProtected::Win32AcceleratorFilter sWin32AcceleratorFilter;
 
   // Sibling modules call these, which do nothing.
   void Build() {}
