@@ -601,6 +601,24 @@ TEST_F(ToolBarTest, ItsStyleChoosesItsSideAndRow) {
   EXPECT_EQ(LetterOf(*onTop).GetRowColNumber(), 0);
 }
 
+TEST_F(ToolBarTest, TheFirstRowIsAsThickAsTheLastBarAtItsPlaceAlsoOneAskingForALaterRow) {
+  auto* thin = new KYTDlgToolBar(document, "Thin");
+  new Block(thin, "Block", 24, 24);
+  auto* thick = new KYTDlgToolBar(document, "Thick");
+  new Block(thick, "Block", 24, 48);
+  Show(*document);
+  // Both bars at the top of the bar, as bars without a saved place are; the later, thicker one asks for a row of its
+  // own.
+  for (KYTDlgToolBar* bar : {thin, thick}) LetterOf(*bar).GetDockContext()->SetDockedPosition(CPoint(0, 0));
+  LetterOf(*thick).SetRowColNumber(1);
+  Letter().GetDockBar(l_KYTDlgDocument::TopBar)->CalcFixedLayout(false, true);
+  const HWND top = GetParent(HandleOf(*thin));
+  const CRect first = RectIn(HandleOf(*thin), top);
+  const CRect second = RectIn(HandleOf(*thick), top);
+  ASSERT_GT(second.Height(), first.Height());
+  EXPECT_EQ(second.top - first.top, second.Height());
+}
+
 // In bottom mode a bar made to float starts floating with the bottom in its style; as the user floated nothing, the
 // main window then docks it at the bottom with the others.
 TEST_F(ToolBarTest, InBottomModeABarMadeToFloatStartsFloatingAndDocksAtTheBottom) {

@@ -33,6 +33,7 @@ TEST_F(BubbleTest, PointsAtTheWidgetOrWhereTheLastOneDidAndOutlivesItsPopup) {
   Show(*dialog);
   const CPoint tip = Place(*button, POINT{11, 11}).OnScreen();
   KYTBubbleDebug& bubble = *KYTBubbleDebug::GetInstance();
+  EXPECT_EQ(GetWindowLongPtrW(Popup(), GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&bubble));
 
   // A text this long has no room above and to the left.
   const KYTUnicodeString text(L'W', 200);

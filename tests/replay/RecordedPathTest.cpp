@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/Child.h"
+#include "tests/support/Files.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/windows/l_KYTDlgFile.h"
 
@@ -57,6 +62,26 @@ TEST(RecordedPathTest, AFileThatNoRootMapsKeepsItsPlaceAndTheTraceShowsEveryStep
   EXPECT_THAT(printed, testing::HasSubstr("find subpath = \n"));
   EXPECT_EQ(directory, L"c:\\data\\run");
   EXPECT_EQ(file, L"c:\\data\\run\\a.txt");
+}
+
+void MapRunUnderTheCaptureRoot() {
+  KYTUnicodeString directory;
+  KYTUnicodeString file;
+  l_KYTDlgFile::ChangeReplayPath("c:\\data\\run", "c:\\data\\run\\a.txt", directory, file, false, "Target");
+  EXPECT_EQ(directory, L"d:\\work\\run\\");
+  EXPECT_EQ(file, L"d:\\work\\run\\a.txt");
+}
+
+TEST(RecordedPathTest, TheTraceShowsTheSubPathAsFoundAndOnlyTheOutputFolderEndsWithASeparator) {
+  const std::filesystem::path record = TempFolder() / "record";
+  WriteTempFile(record / "capture.env", "CAP_PATH1 c:\\data\n");
+  const std::string output =
+      RunInChild(
+          {.variables = {{"KYTRECORDREPLAY", record.string()}, {"RECORD_TRACE", "4"}, {"REP_PATH1", "d:\\work"}}},
+          MapRunUnderTheCaptureRoot)
+          .output;
+  EXPECT_THAT(output, testing::HasSubstr("find subpath = run\n"));
+  EXPECT_THAT(output, testing::HasSubstr("Output path = d:\\work\\run\\\n"));
 }
 
 }  // namespace

@@ -207,9 +207,10 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
       if (candidate(entry) && (!least || entry.across < *least)) least = entry.across;
     }
     const int m = least.value_or(0);
+    // Any tool bar at the row's start sets its first thickness, also one that waits for a later row.
     int t = 0;
     for (const Kept& entry : kept) {
-      if (candidate(entry) && entry.across == m) t = entry.thickness;
+      if (least && entry.across == m) t = entry.thickness;
     }
     bool laterNeeded = false;
     for (bool widened = true; widened;) {

@@ -39,8 +39,7 @@ bool AreBubblesOn() {
 const wchar_t* RegisterBubbleClass() {
   WNDCLASSW windowClass{};
   windowClass.style = CS_SAVEBITS;
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.hInstance = AfxGetInstanceHandle();
+  windowClass.lpfnWndProc = KYTBubbleDebug::WndProc;
   windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = L"std";
@@ -60,7 +59,22 @@ bool KYTBubbleDebug::EnsurePopup() {
   if (GetSafeHwnd()) return true;
   if (!CreateEx(WS_EX_LAYERED, RegisterBubbleClass(), L"myWindow", WS_POPUP, CRect(), AfxGetMainWnd())) return false;
   SetLayeredWindowAttributes(GetSafeHwnd(), kSeeThrough, 0, LWA_COLORKEY);
+  SetWindowLongPtrW(GetSafeHwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   return true;
+}
+
+// The object's own message handling takes WM_PAINT to OnPaint before the class sees it, and hands here only what it
+// leaves to the class, so the popup is painted once. A popup whose object is gone gets the system's answers.
+LRESULT CALLBACK KYTBubbleDebug::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* bubble = reinterpret_cast<KYTBubbleDebug*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (bubble && bubble->GetSafeHwnd() == window) return bubble->myWndProc(message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT KYTBubbleDebug::myWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return ::DefWindowProcW(GetSafeHwnd(), message, wParam, lParam);
+  OnPaint();
+  return 0;
 }
 
 KYTBubbleDebug* KYTBubbleDebug::GetInstance() {

@@ -238,8 +238,8 @@ void l_KYTDlgFile::ChangeReplayPath(const KYTUnicodeString& directory, const KYT
 
     subPath = root->end < directory.View().size() ? directory.View().substr(root->end + 1) : std::wstring_view();
     std::ranges::replace(subPath, L'/', L'\\');
-    if (!subPath.empty() && subPath.back() != L'\\') subPath += L'\\';
-    outDirectory = replayRoot + "\\" + KYTUnicodeString(subPath);
+    const bool closed = subPath.empty() || subPath.back() == L'\\';
+    outDirectory = replayRoot + "\\" + KYTUnicodeString(subPath) + (closed ? "" : "\\");
     outFile = outDirectory + name;
     break;
   }

@@ -22,6 +22,8 @@ class WEXLORN_API l_KYTDlgMfcToolBar : public l_KYTDlgMfcCommonClass<CWnd> {
   BOOL OnEraseBkgnd(CDC* dc) override;
   void DefaultPaint() override;
   bool PrintHook(HDC dc) override;
+  /// What lies under its border and separators is the background of the bar that holds it, painted first.
+  bool FillsOwnBackground() const override { return false; }
   /// Without its letter, the window draws nothing on the newer path, and prints as the system does.
   void OnPaint() override;
   LRESULT OnPrint(CDC* dc, UINT flags) override;

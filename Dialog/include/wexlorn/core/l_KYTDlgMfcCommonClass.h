@@ -100,6 +100,8 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   virtual void DefaultPaint() { const CPaintDC dc(this); }
   /// Draws the content over the background, on the newer image path. False leaves it to the window's own class.
   virtual bool PrintHook(HDC) { return true; }
+  /// Whether the window fills its own background over the parent's before the content, on the newer image path.
+  virtual bool FillsOwnBackground() const { return true; }
 
   /// Whether the short help of the letter may show its bubble over this window.
   virtual bool ShowsHelpBubble() const { return true; }
@@ -170,7 +172,7 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
 
  private:
   bool Print(CDC* dc) {
-    PaintOwnBackground(*this, dc);
+    if (FillsOwnBackground()) PaintOwnBackground(*this, dc);
     return dc && PrintHook(*dc);
   }
 };

@@ -25,6 +25,11 @@ class WEXLORN_API KYTBubbleDebug : CWnd {
   /// Shows the arrow alone, for a moment.
   void DrawMouseDebug(HWND window, int x, int y);
 
+  /// The procedure of the popup's class: it hands the message to the bubble whose address the window holds.
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  /// Paints the popup for WM_PAINT, and leaves every other message to the system.
+  LRESULT myWndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
  private:
   KYTBubbleDebug();
 
