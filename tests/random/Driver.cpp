@@ -362,12 +362,15 @@ void Driver::Recover() {
       shown.push_back(tracked.widget);
     }
   }
+  // A message box shown again blocks as it did the first time, until the Escape of a stalled operation ends it.
+  operationStartedAt = GetTickCount64();
   for (const auto visibility : {KYTDlgHide, KYTDlgShow}) {
     for (const WeakRef<KYTDialog>& window : shown) {
       if (window) window->SetVisibility(visibility);
     }
     Settle();
   }
+  operationStartedAt = 0;
   if (!CheckTree(true) || testing::Test::HasFailure()) {
     _failed = true;
     ADD_FAILURE() << LogText();
