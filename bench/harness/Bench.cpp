@@ -18,6 +18,8 @@ std::map<std::string, const Workload*>& Registry() {
   return workloads;
 }
 
+std::optional<double> lastFloor;
+
 double Time(const Work& work) {
   Stopwatch stopwatch;
   work(stopwatch);
@@ -61,7 +63,12 @@ double Ratio(const Work& work, const Work& baseline, int rounds) {
     workTimes.push_back(Time(work));
     baselineTimes.push_back(Time(baseline));
   }
-  return Median(workTimes) / Median(baselineTimes);
+  lastFloor = Median(baselineTimes);
+  return Median(workTimes) / *lastFloor;
+}
+
+std::optional<double> TakeFloor() {
+  return std::exchange(lastFloor, std::nullopt);
 }
 
 double Growth(const SizedWork& work, int size, int rounds) {

@@ -54,6 +54,9 @@ constexpr int kDefaultRounds = 5;
 /// The median time of `work` over that of `baseline`. After a warm-up they take turns, so that both meet the same load.
 double Ratio(const Work& work, const Work& baseline, int rounds = kDefaultRounds);
 
+/// The median time, in seconds, of the baseline of the last Ratio or Growth since the last call; none if none ran.
+std::optional<double> TakeFloor();
+
 /// The Ratio of `work` at `size` to the same at a quarter of it: 4 if it is linear, 16 if it is quadratic.
 double Growth(const SizedWork& work, int size, int rounds = kDefaultRounds);
 

@@ -5,6 +5,7 @@
 #include "bench/harness/Bench.h"
 
 // Prints "name value goal" for each workload whose name starts with the argument, and fails if one misses its goal.
+// A ratio adds the median time of what it was measured against, its floor, in milliseconds.
 int main(int argc, char** argv) {
   const std::string prefix = argc > 1 ? argv[1] : "";
   bool found = false;
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
     if (!name.starts_with(prefix)) continue;
     found = true;
     const double value = workload->Measure();
-    std::printf("%s %.2f %g\n", name.c_str(), value, workload->Goal());
+    if (const auto floor = wexlorn::bench::TakeFloor())
+      std::printf("%s %.2f %g floor %.1f ms\n", name.c_str(), value, workload->Goal(), *floor * 1000);
+    else
+      std::printf("%s %.2f %g\n", name.c_str(), value, workload->Goal());
     std::fflush(stdout);
     if (value <= workload->Goal()) continue;
     missed = true;
