@@ -1,5 +1,6 @@
 #include "tests/layout/LayoutTest.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabContainer.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabControl.h"
@@ -161,6 +162,27 @@ TEST_F(TabContainerTest, APageThatMovesTakesItsTabAlong) {
   EXPECT_EQ(Strip().GetItemCount(), 2);
   Idle();
   EXPECT_EQ(other->GetSelectedPagePtr(), pages[1]);
+}
+
+// A page whose window the system refused has no tab until its window is made, and then one.
+TEST_F(TabContainerTest, APageWhoseWindowWasRefusedGetsOneTabWhenShownAgain) {
+  Show(*dialog);
+  KYTDlgTabPage* page = nullptr;
+  {
+    const CapturedOutput errors(stderr);
+    const faults::Refusing everyCall(1);
+    page = new KYTDlgTabPage(tabs, "Fourth");
+    Idle();
+  }
+  EXPECT_EQ(Strip().GetItemCount(), 3);
+
+  page->SetVisibility(KYTDlgHide);
+  page->SetVisibility(KYTDlgShow);
+  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*page) != nullptr; }));
+  EXPECT_EQ(Strip().GetItemCount(), 4);
+  delete page;
+  Idle();
+  EXPECT_EQ(Strip().GetItemCount(), 3);
 }
 
 TEST_F(TabContainerTest, RemovingAllPagesLeavesNothingSelected) {
