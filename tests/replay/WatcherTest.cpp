@@ -6,6 +6,9 @@
 #include "wexlorn/bars/KYTDlgMenuItem.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
+#include "wexlorn/layout/KYTDlgBlackBox.h"
+#include "wexlorn/layout/KYTDlgSplitter.h"
+#include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/replay/KYTDlgR5MFileAPI.h"
 #include "wexlorn/replay/KYTDlgR5MStdFileObject.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -49,6 +52,34 @@ TEST(WatcherTest, TheModuleAnswersAMessageBoxInPlaceOfTheUser) {
   EXPECT_EQ(box->DisplayBlocked("Save the part?", "Parts"), 3);
   EXPECT_THAT(output.Take(), testing::HasSubstr("asked Question\n"));
   delete box;
+}
+
+using WatcherUpdateTest = ApplicationTest;
+
+// Containers, windows and controls tell of their updates; panes, pages, trees, black boxes and the status bar do not.
+TEST_F(WatcherUpdateTest, TheModuleHearsTheEndOfTheUpdatesOfTheWidgetsThatReportThem) {
+  SetWatcherMode(true);
+  auto* document = new KYTDlgDocument(application.get(), "Main");
+  new KYTDlgStatusBar(document, "Status");
+  auto* dialog = new KYTDlgDialog(document, "Dialog", KYTDlgWndNoButton);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  new KYTDlgLabel(new KYTDlgTabPage(tabs, "Page"), "Paged");
+  auto* splitter = new KYTDlgSplitter(dialog, "Split", KYTDlgCtrHorizontal);
+  new KYTDlgLabel(splitter, "Left");
+  new KYTDlgLabel(splitter, "Right");
+  new KYTDlgTree(dialog, "Tree");
+  new KYTDlgBlackBox(dialog, "Host");
+  CapturedOutput output;
+  Show(*document);
+  Show(*dialog);
+
+  const std::string told = output.Take();
+  for (const char* reporting : {"Main", "Dialog", "Tabs", "Paged", "Left"}) {
+    EXPECT_THAT(told, testing::HasSubstr("updated " + std::string(reporting) + "\n"));
+  }
+  for (const char* silent : {"Status", "Page", "Split", "Tree", "Host"}) {
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("updated " + std::string(silent) + "\n")));
+  }
 }
 
 using WatcherMenuTest = ApplicationTest;

@@ -14,7 +14,6 @@
 #include "wexlorn/graphics/l_KYTDlgBitmapCollection.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
 #include "wexlorn/graphics/l_KYTDlgRsc.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/KYTDlgWindow.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -283,7 +282,6 @@ bool l_KYTDlgStatusBar::IsBarWidget(const l_KYTDialog& child) const {
 void l_KYTDlgStatusBar::update(std::uint64_t forced) {
   if (!IsBuilt() || !Bar() || !Bar()->GetSafeHwnd()) return;
   const Hold hold(this);
-  const WatcherUpdateScope scope(*this);
   // The text shows through UpdateText, and never as the window's title.
   ClearUpdateStateFlag(Change::Title);
   if (TakeChange(Change::Children, forced)) BuildChildren();

@@ -1,7 +1,6 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
@@ -47,7 +46,6 @@ KYTSysWidgetEx l_KYTDlgBlackBox::GetNativeWidgetEx() const {
 void l_KYTDlgBlackBox::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
   const Hold hold(this);
-  const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::Visibility) && GetCWnd()) GetCWnd()->ShowWindow(IsShown() ? SW_SHOW : SW_HIDE);
   l_KYTDialog::update(forced);
 }

@@ -6,7 +6,6 @@
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/layout/l_KYTDlgMfcSplitter.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 #include "wexlorn/windows/l_KYTDlgWindow.h"
 
@@ -130,7 +129,6 @@ void l_KYTDlgSplitter::computeMinSize(int& width, int& height) {
 void l_KYTDlgSplitter::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
   const Hold hold(this);
-  const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::SwitchChildren)) {
     const auto children = GetChildren();
     if (children.size() >= 2) {

@@ -9,7 +9,6 @@
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabContainer.h"
 #include "wexlorn/layout/l_KYTDlgTabContainer.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
 using namespace wexlorn;
 
@@ -88,7 +87,6 @@ void l_KYTDlgTabPage::DeleteCWnd() {
 void l_KYTDlgTabPage::update(std::uint64_t forced) {
   if (!IsBuilt()) return;
   const Hold hold(this);
-  const WatcherUpdateScope scope(*this);
   if (TakeChange(Change::Children, forced)) {
     ForEachChild(&l_KYTDialog::Build);
     SetUpdateStateFlag(Change::Size);

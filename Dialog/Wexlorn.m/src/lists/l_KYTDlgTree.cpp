@@ -1,7 +1,6 @@
 #include "wexlorn/lists/l_KYTDlgTree.h"
 
 #include "wexlorn/lists/l_KYTDlgMfcTree.h"
-#include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 
 namespace {
 
@@ -90,7 +89,6 @@ void l_KYTDlgTree::Build() {
 // after a change of size, since it draws its entries over the system's painting.
 void l_KYTDlgTree::update(std::uint64_t forced) {
   if (!IsBuilt() || !GetParent()) return;
-  const wexlorn::WatcherUpdateScope scope(*this);
   ClearUpdateStateFlag(Change::Title);
   const bool resized = ((GetUpdateState() | forced) & Change::Size) != 0;
   l_KYTDlgControl::update(forced);

@@ -45,7 +45,8 @@ class WEXLORN_API KYTDlgR5MWatcherObject {
 
 namespace wexlorn {
 
-/// Opens the `update` of a built widget: `const WatcherUpdateScope scope(*this);`.
+/// Opens the `update` of a built widget whose updates the module follows (docs/watcher.md):
+/// `const WatcherUpdateScope scope(*this);`.
 using WatcherUpdateScope = KYTDlgR5MWatcherObject;
 
 }  // namespace wexlorn
