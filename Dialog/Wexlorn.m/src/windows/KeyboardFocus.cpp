@@ -94,6 +94,8 @@ void RequestContextualMenu(const MSG& message, CWnd& owner, l_KYTDialog& letter,
   // A tab strip holds the mouse while a tab is pressed or its groups resized, and still opens its tab menu.
   if (!leftButton && GetCapture() && !CWnd::FromHandleAs<CMFCTabCtrl>(message.hwnd)) return;
   const HWND top = owner.GetSafeHwnd();
+  // A press on the window itself, beside its controls, asks for the window's own menu, as one on a control asks for
+  // the control's: otherwise a dialog box's own menu would open only from over one of its controls.
   if (message.hwnd != top && !IsChild(top, message.hwnd)) return;
 
   // The left button that opens a push button's menu is no button held with the request.

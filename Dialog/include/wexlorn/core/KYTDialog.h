@@ -41,6 +41,8 @@ class l_KYTDialog;
 ///
 /// A widget that was made without father or in stub mode has no letter: its setters do nothing, and its getters answer
 /// zero, null or an empty text.
+///
+/// A widget is not copied: two public objects over one letter would each end it.
 class WEXLORN_API KYTDialog : public KYTCommand {
   WEXLORN_DECLARE_CLASS;
   using Style = KYTDialogStyle;
