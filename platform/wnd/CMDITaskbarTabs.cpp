@@ -155,8 +155,11 @@ void CMDITaskbarTabs::Order(const std::vector<HWND>& children) {
 
 void CMDITaskbarTabs::Activate(HWND child) {
   const TabWindow* tab = Find(child);
-  if (ITaskbarList3* list = tab ? SystemTaskbarList() : nullptr)
-    list->SetTabActive(tab->GetSafeHwnd(), tab->Frame(), 0);
+  ITaskbarList3* list = tab ? SystemTaskbarList() : nullptr;
+  if (!list) return;
+  list->SetTabActive(tab->GetSafeHwnd(), tab->Frame(), 0);
+  // The children have changed since the taskbar took their pictures: it asks again when it shows them next.
+  for (const auto& each : _tabs) ::DwmInvalidateIconicBitmaps(each->GetSafeHwnd());
 }
 
 void CMDITaskbarTabs::Rename(HWND child, const std::wstring& text) {

@@ -1,8 +1,10 @@
 #include "tests/support/TaskbarList.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/wnd/ComPtr.h"
+#include "tests/support/ImportTable.h"
 
 namespace wexlorn::test {
 namespace {
@@ -17,7 +19,45 @@ class Factory : public ComObject<IClassFactory> {
   HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 };
 
+const void*& OriginalThumbnailCall() {
+  static const void* original = nullptr;
+  return original;
+}
+
+/// Points the platform's calls of DwmSetIconicThumbnail at `target`.
+void RedirectThumbnails(const void* target) {
+  imports::ForEachImport(
+      GetModuleHandleW(L"WexlornPlatform.dll"), [target](const char* library, const char* function, std::byte* slot) {
+        if (_stricmp(library, "dwmapi.dll") != 0 || std::strcmp(function, "DwmSetIconicThumbnail") != 0) return;
+        if (!OriginalThumbnailCall()) OriginalThumbnailCall() = imports::ReadSlot(slot);
+        imports::WriteSlot(slot, target);
+      });
+}
+
+HRESULT WINAPI LookAtThumbnail(HWND, HBITMAP bitmap, DWORD) {
+  DIBSECTION section{};
+  if (!GetObjectW(bitmap, sizeof section, &section) || !section.dsBm.bmBits) return E_INVALIDARG;
+  std::uint32_t corner = 0;
+  std::memcpy(&corner, section.dsBm.bmBits, sizeof corner);
+  TaskbarThumbnails::Last() = {{section.dsBm.bmWidth, section.dsBm.bmHeight}, corner};
+  return S_OK;
+}
+
 }  // namespace
+
+TaskbarThumbnails::TaskbarThumbnails() {
+  Last() = {};
+  RedirectThumbnails(reinterpret_cast<const void*>(&LookAtThumbnail));
+}
+
+TaskbarThumbnails::~TaskbarThumbnails() {
+  RedirectThumbnails(OriginalThumbnailCall());
+}
+
+TaskbarThumbnails::Picture& TaskbarThumbnails::Last() {
+  static Picture last{};
+  return last;
+}
 
 std::vector<std::string>& TaskBarList::Calls() {
   static std::vector<std::string> calls;

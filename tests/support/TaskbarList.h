@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ class TaskBarList : public ComObject<ITaskbarList3> {
  private:
   static HRESULT Note(std::string call);
   static HRESULT NoteTab(const char* call, HWND tab);
+};
+
+/// While one lives, the pictures that the platform hands the window manager for the taskbar's thumbnails are looked
+/// at here instead, which shows nothing of them under Wine.
+class TaskbarThumbnails {
+ public:
+  TaskbarThumbnails();
+  ~TaskbarThumbnails();
+  TaskbarThumbnails(const TaskbarThumbnails&) = delete;
+  TaskbarThumbnails& operator=(const TaskbarThumbnails&) = delete;
+
+  /// The last picture: its size, and its top-left pixel as 0xAARRGGBB.
+  struct Picture {
+    SIZE size;
+    std::uint32_t corner;
+  };
+  static Picture& Last();
 };
 
 }  // namespace wexlorn::test

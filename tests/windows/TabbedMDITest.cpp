@@ -518,6 +518,18 @@ TEST_F(TabbedDialogsTest, EachChildButTheFillerIsATabOnTheTaskbarWhoseThumbnailA
   SendMessageW(secondTab, WM_ACTIVATE, WA_ACTIVE, 0);
   EXPECT_EQ(document->MDIGetActive(), first) << "the second thumbnail action within a second is dropped";
 
+  // The taskbar's thumbnail is the child's picture, shrunk to fit and opaque.
+  {
+    const TaskbarThumbnails thumbnails;
+    const CRect child = CWnd::FromHandle(HandleOf(*second))->GetWindowRect();
+    ASSERT_GT(child.Width(), 100);
+    SendMessageW(secondTab, WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+    const TaskbarThumbnails::Picture& picture = TaskbarThumbnails::Last();
+    EXPECT_EQ(std::max(picture.size.cx, picture.size.cy), 100);
+    EXPECT_NEAR(picture.size.cx * child.Height(), picture.size.cy * child.Width(), child.Width() + child.Height());
+    EXPECT_EQ(picture.corner >> 24, 0xFFU);
+  }
+
   int closing = 0;
   application->AddCallback(first, first->GetMDICloseNotification(), [&closing] { ++closing; });
   SendMessageW(firstTab, WM_CLOSE, 0, 0);
