@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/wnd/CMDIChildWnd.h"
 #include "platform/wnd/CMDIFrameWndEx.h"
 
 namespace {
@@ -27,6 +28,7 @@ CRect PlaceInParent(HWND window) {
 CMDIClientAreaWnd::~CMDIClientAreaWnd() {
   // The strips tell the client of their end while they go, and the client then has no groups left to look in.
   _tabbed = false;
+  _taskbarTabs.Clear();
   _groups.clear();
   _owned.clear();
 }
@@ -37,6 +39,7 @@ void CMDIClientAreaWnd::EnableMDITabbedGroups(bool enable) {
   if (!GetSafeHwnd() || enable == _tabbed) return;
   _tabbed = enable;
   if (!enable) {
+    _taskbarTabs.Clear();
     for (const Child& child : std::exchange(_children, {})) {
       ::SetWindowLongW(child.window, GWL_STYLE, static_cast<LONG>(child.style));
       ::SetWindowPos(child.window, nullptr, 0, 0, 0, 0,
@@ -116,6 +119,15 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(bool recreate) {
     group->RecalcLayout();
   }
   GiveResizeBars();
+  OrderTaskbarTabs();
+}
+
+void CMDIClientAreaWnd::OrderTaskbarTabs() {
+  std::vector<HWND> order;
+  for (const CMFCTabCtrl* group : _groups) {
+    for (int tab = 0; tab < group->GetTabsNum(); ++tab) order.push_back(group->GetTabWnd(tab));
+  }
+  _taskbarTabs.Order(order);
 }
 
 void CMDIClientAreaWnd::LayoutGroups() {
@@ -206,6 +218,14 @@ bool CMDIClientAreaWnd::SetActiveTab(HWND child) {
   return group->SetActiveTab(index);
 }
 
+void CMDIClientAreaWnd::OnChildActivated(HWND child) {
+  _taskbarTabs.Activate(child);
+}
+
+void CMDIClientAreaWnd::OnTaskbarTabTextChanged(CMDIChildWnd& child) {
+  _taskbarTabs.Rename(child.GetSafeHwnd(), child.GetTaskbarTabText());
+}
+
 void CMDIClientAreaWnd::OnTabActivated(CMFCTabCtrl* group) {
   HWND child = group->GetActiveWnd();
   if (child && child != reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE))) {
@@ -257,6 +277,7 @@ bool CMDIClientAreaWnd::MoveToTabGroup(HWND child, CMFCTabCtrl* target, int inde
   } else {
     AdjustMDIChildren(source);
   }
+  OrderTaskbarTabs();
   SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child));
   ::SendMessageW(Frame(), AFX_WM_ON_MOVETOTABGROUP, emptied ? 0 : reinterpret_cast<WPARAM>(source),
                  reinterpret_cast<LPARAM>(target));
@@ -294,9 +315,15 @@ void CMDIClientAreaWnd::TakeChild(HWND child, CMFCTabCtrl* group, int index) {
   group->SetActiveTab(group->GetTabFromHwnd(child), false);
   if (previous && previous != child) ::ShowWindow(previous, SW_HIDE);
   AdjustMDIChildren(group);
+  if (auto* mdiChild = FromHandleAs<CMDIChildWnd>(child)) {
+    _taskbarTabs.Add(*mdiChild, Frame());
+    OrderTaskbarTabs();
+    if (child == reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE))) _taskbarTabs.Activate(child);
+  }
 }
 
 void CMDIClientAreaWnd::ReleaseChild(HWND child) {
+  _taskbarTabs.Remove(child);
   std::erase_if(_children, [child](const Child& known) { return known.window == child; });
   CMFCTabCtrl* group = FindTabGroup(child);
   if (!group) return;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/Api.h"
+#include "platform/wnd/CMDITaskbarTabs.h"
 #include "platform/wnd/CMFCTabCtrl.h"
 #include "platform/wnd/CWnd.h"
 
+class CMDIChildWnd;
 class CMDIFrameWndEx;
 
 /// The MDI client of a frame with tab groups. Each MDI child is a tab of one group; the groups share the client area,
@@ -14,7 +16,8 @@ class CMDIFrameWndEx;
 /// Only the active tab of each group shows its window, which fills the group below its strip and has no caption.
 ///
 /// Children join the active group when they are made (WM_MDICREATE, or AddChild for those made otherwise) and leave
-/// their group when they are destroyed; a group without tabs goes, and gives its place to its neighbour.
+/// their group when they are destroyed; a group without tabs goes, and gives its place to its neighbour. While they are
+/// tabs, the children are the frame's tabs on the taskbar too, in the order of the groups.
 class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
  public:
   WEXLORN_RUNTIME_CLASS(CMDIClientAreaWnd, CWnd)
@@ -80,6 +83,11 @@ class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
   void OnTabDropped(CMFCTabCtrl* group, int index, CPoint screen);
   /// Called by a strip once the user activated one of its tabs.
   void OnTabActivated(CMFCTabCtrl* group);
+  /// Called by a child that became the active one.
+  void OnChildActivated(HWND child);
+  /// Called by a child whose taskbar text changed.
+  void OnTaskbarTabTextChanged(CMDIChildWnd& child);
+  const CMDITaskbarTabs& GetTaskbarTabs() const { return _taskbarTabs; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -93,6 +101,7 @@ class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
   void TakeChild(HWND child, CMFCTabCtrl* group, int index = -1);
   void ReleaseChild(HWND child);
   void GiveResizeBars();
+  void OrderTaskbarTabs();
   LRESULT DefaultDragBounds(CMFCTabCtrl* group, CRect* bounds) const;
   LRESULT DefaultDragComplete(CMFCTabCtrl* group, const CRect& tracked);
   void ActivateNextTab(bool previous);
@@ -107,6 +116,7 @@ class WEXLORN_PLATFORM_API CMDIClientAreaWnd : public CWnd {
   std::vector<std::unique_ptr<CMFCTabCtrl>> _owned;
   std::vector<CMFCTabCtrl*> _groups;
   std::vector<Child> _children;
+  CMDITaskbarTabs _taskbarTabs;
   GroupAlignment _alignment = GroupAlignment::None;
   int _minExtent = kDefaultGroupMinExtent;
   bool _tabbed = false;

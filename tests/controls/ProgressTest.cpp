@@ -1,9 +1,6 @@
-#include <shobjidl.h>
-
-#include "platform/wnd/ComObject.h"
-#include "platform/wnd/ComPtr.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "tests/support/TaskbarList.h"
 #include "wexlorn/controls/l_KYTDlgMfcProgress.h"
 #include "wexlorn/controls/l_KYTDlgProgress.h"
 
@@ -23,62 +20,6 @@ COLORREF PaintedPixel(HWND window, POINT point) {
   ReleaseDC(root, dc);
   return colour;
 }
-
-/// Stands in for the system's task-bar list, which shows nothing here, and tells what it was asked to show.
-class TaskBarList : public ComObject<ITaskbarList3> {
- public:
-  static std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-  }
-
-  HRESULT STDMETHODCALLTYPE HrInit() override { return Note("init"); }
-  HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND, BOOL) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetProgressValue(HWND, ULONGLONG done, ULONGLONG total) override {
-    return Note(std::to_string(done) + " of " + std::to_string(total));
-  }
-  HRESULT STDMETHODCALLTYPE SetProgressState(HWND, TBPFLAG state) override {
-    return Note(state == TBPF_NOPROGRESS ? "none" : state == TBPF_NORMAL ? "normal" : "other");
-  }
-  HRESULT STDMETHODCALLTYPE RegisterTab(HWND, HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE UnregisterTab(HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetTabOrder(HWND, HWND) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetTabActive(HWND, HWND, DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return S_OK; }
-
- private:
-  static HRESULT Note(std::string call) {
-    Calls().push_back(std::move(call));
-    return S_OK;
-  }
-};
-
-/// Makes the process's task-bar lists out of `TaskBarList`, while it lives.
-class TaskBarListFactory : public ComObject<IClassFactory> {
- public:
-  static DWORD Register() {
-    DWORD cookie = 0;
-    const ComPtr<IClassFactory> factory = ComPtr<IClassFactory>::Adopt(new TaskBarListFactory);
-    CoRegisterClassObject(CLSID_TaskbarList, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
-    return cookie;
-  }
-
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID id, void** object) override {
-    if (outer) return CLASS_E_NOAGGREGATION;
-    const ComPtr<ITaskbarList3> list = ComPtr<ITaskbarList3>::Adopt(new TaskBarList);
-    return list->QueryInterface(id, object);
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
 
 class ProgressTest : public DialogBoxTest {
  protected:
@@ -174,7 +115,7 @@ TEST_F(ProgressTest, AFallingBarLeavesNoColumnOfItsEarlierPosition) {
 }
 
 TEST_F(ProgressTest, OneBarShowsItsProgressOnTheTaskBarUntilItReachesAnEnd) {
-  const DWORD factory = TaskBarListFactory::Register();
+  const DWORD factory = TaskBarList::Register();
   auto* second = new KYTDlgProgress(dialog, "Second");
   Show(*dialog);
   // Both bars are at their minimum, and show nothing.

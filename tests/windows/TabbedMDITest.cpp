@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "tests/support/TaskbarList.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
@@ -351,6 +354,8 @@ class TabbedDialogsTest : public ApplicationTest {
     const KYTDlgDialog* filler = letter->GetFillerTab();
     return filler ? HandleOf(*filler) : nullptr;
   }
+  /// The window that stands for a child on the taskbar, or null.
+  HWND TaskbarTab(HWND child) { return Client().GetTaskbarTabs().TabWindowOf(child); }
 
   KYTDlgDocument* document = nullptr;
   l_KYTDlgDocument* letter = nullptr;
@@ -469,6 +474,90 @@ TEST_F(TabbedDialogsTest, ClosingTheOtherTabsNotifiesEveryChildButTheActiveOneTh
   EXPECT_THAT(closed, ElementsAre("First", "Third"));
   ASSERT_EQ(Groups().front()->GetTabsNum(), 1);
   EXPECT_EQ(Groups().front()->GetTabWnd(0), HandleOf(*children[1]));
+}
+
+TEST_F(TabbedDialogsTest, EachChildButTheFillerIsATabOnTheTaskbarWhoseThumbnailActivatesOrClosesItOnceASecond) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"}, {"KYTAfrQ7Signature", "1"});
+  const DWORD registration = TaskBarList::Register();
+  OpenMain();
+  constexpr KYTULONG64 kVindrelBar = 0x4000000;
+  new KYTDlgToolBar(document, "Vindrel", kVindrelBar);
+  KYTDlgDialog* first = OpenChild("First");
+  KYTDlgDialog* second = OpenChild("Second");
+  ASSERT_TRUE(Filler());
+  EXPECT_EQ(TaskbarTab(Filler()), nullptr);
+  const HWND firstTab = TaskbarTab(HandleOf(*first));
+  const HWND secondTab = TaskbarTab(HandleOf(*second));
+  ASSERT_TRUE(firstTab && secondTab);
+  using Call = TaskBarList::TabCall;
+  std::vector<Call>& calls = TaskBarList::TabCalls();
+  EXPECT_THAT(calls, testing::IsSupersetOf({Call{"register", firstTab}, Call{"register", secondTab}}));
+  const auto lastActive = [&calls] {
+    const auto found = std::ranges::find(calls | std::views::reverse, std::string("active"), &Call::call);
+    return found == calls.rend() ? nullptr : found->tab;
+  };
+  EXPECT_EQ(lastActive(), secondTab);
+  document->MDIActivate(first);
+  EXPECT_EQ(lastActive(), firstTab);
+
+  // The tab shows the whole title, which the child's own tab shortens.
+  const std::wstring title = L"A title much longer than a tab can show";
+  first->SetTitle(KYTUnicodeString(title.c_str()));
+  Idle();
+  EXPECT_EQ(CWnd::FromHandle(firstTab)->GetWindowText(), title);
+  EXPECT_NE(CWnd::FromHandle(HandleOf(*first))->GetWindowText(), title);
+
+  // A dialog box that was hidden while the application was left shows again with the child chosen on the taskbar.
+  auto* palette = new KYTDlgDialog(document, "Palette");
+  Show(*palette);
+  ShowWindow(HandleOf(*palette), SW_HIDE);
+  SendMessageW(secondTab, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(document->MDIGetActive(), second);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*palette)));
+  document->MDIActivate(first);
+  SendMessageW(secondTab, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(document->MDIGetActive(), first) << "the second thumbnail action within a second is dropped";
+
+  // The taskbar's thumbnail is the child's picture, shrunk to fit and opaque.
+  {
+    const TaskbarThumbnails thumbnails;
+    const CRect child = CWnd::FromHandle(HandleOf(*second))->GetWindowRect();
+    ASSERT_GT(child.Width(), 100);
+    SendMessageW(secondTab, WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+    const TaskbarThumbnails::Picture& picture = TaskbarThumbnails::Last();
+    EXPECT_EQ(std::max(picture.size.cx, picture.size.cy), 100);
+    EXPECT_NEAR(picture.size.cx * child.Height(), picture.size.cy * child.Width(), child.Width() + child.Height());
+    EXPECT_EQ(picture.corner >> 24, 0xFFU);
+  }
+
+  int closing = 0;
+  application->AddCallback(first, first->GetMDICloseNotification(), [&closing] { ++closing; });
+  SendMessageW(firstTab, WM_CLOSE, 0, 0);
+  EXPECT_EQ(closing, 1);
+
+  delete first;
+  Idle();
+  EXPECT_THAT(calls, testing::Contains(Call{"unregister", firstTab}));
+  EXPECT_FALSE(IsWindow(firstTab));
+  CoRevokeClassObject(registration);
+}
+
+TEST_F(TabbedDialogsTest, AChildWhoseTaskbarTabIsRefusedLeavesTheFrameItsOwnButton) {
+  RUN_WITH_VARIABLES({"KYTDlgTabbedMDI", "1"});
+  const DWORD registration = TaskBarList::Register();
+  TaskBarList::RegisterAnswer() = E_FAIL;
+  OpenMain();
+  KYTDlgDialog* child = OpenChild("Model");
+  EXPECT_EQ(TaskbarTab(HandleOf(*child)), nullptr);
+  std::vector<TaskBarList::TabCall>& calls = TaskBarList::TabCalls();
+  ASSERT_EQ(calls.size(), 1U);
+  EXPECT_EQ(calls[0].call, "register");
+  EXPECT_FALSE(IsWindow(calls[0].tab)) << "the refused tab's window is gone";
+  document->MDIActivate(child);
+  delete child;
+  Idle();
+  EXPECT_EQ(calls.size(), 1U) << "nothing is asked of a tab that was refused";
+  CoRevokeClassObject(registration);
 }
 
 // A tab names its child already, so over the child only the status text follows the cursor.

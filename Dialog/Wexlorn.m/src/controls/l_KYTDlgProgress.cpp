@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <shobjidl.h>
-
 #include "core/Scaling.h"
-#include "platform/wnd/ComPtr.h"
+#include "platform/wnd/TaskbarList.h"
 #include "wexlorn/controls/l_KYTDlgMfcProgress.h"
 #include "wexlorn/introspection/KYTDlgSYPInterval.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
@@ -19,20 +17,6 @@ namespace {
 constexpr CSize kSize(350, 25);
 /// Where the window is first made; the layout then gives it the letter's size.
 constexpr CRect kInitialRect(0, 0, 350, 20);
-
-/// The process's one task-bar list, made and initialised on first use. It is never released: that would come after
-/// the end of COM.
-ITaskbarList3* TaskBarList() {
-  static auto& list = *new ComPtr<ITaskbarList3>;
-  if (!list) {
-    ComPtr<ITaskbarList3> made;
-    if (SUCCEEDED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_ALL, IID_PPV_ARGS(made.Put()))) &&
-        SUCCEEDED(made->HrInit())) {
-      list = made;
-    }
-  }
-  return list.Get();
-}
 
 /// The top-level window whose task-bar button shows the progress of `letter`, or null.
 HWND TaskBarWindow(const l_KYTDialog& letter) {
@@ -148,7 +132,7 @@ void l_KYTDlgProgress::ShowProgress() {
 
 void l_KYTDlgProgress::SetTaskBarProgress(bool active) {
   const HWND target = TaskBarWindow(*this);
-  ITaskbarList3* list = target ? TaskBarList() : nullptr;
+  ITaskbarList3* list = target ? SystemTaskbarList() : nullptr;
   if (!list) return;
   if (active && _minimum < _position && _position < _maximum) {
     list->SetProgressState(target, TBPF_NORMAL);
@@ -162,7 +146,7 @@ void l_KYTDlgProgress::SetTaskBarProgress(bool active) {
 
 void l_KYTDlgProgress::DeleteCWnd() {
   const HWND target = TaskBarWindow(*this);
-  if (ITaskbarList3* list = target ? TaskBarList() : nullptr) {
+  if (ITaskbarList3* list = target ? SystemTaskbarList() : nullptr) {
     sIsTaskBarProgressActive = _taskBarOwner = false;
     list->SetProgressState(target, TBPF_NOPROGRESS);
   }

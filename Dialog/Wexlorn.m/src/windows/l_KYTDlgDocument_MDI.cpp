@@ -206,15 +206,17 @@ void l_KYTDlgDocument::MDIMaximize(KYTDlgDialog* dialog) {
   if (!child) return;
   const Hold hold(child);
   child->SetMDIState(static_cast<int>(l_KYTDlgDialog::MDIState::Maximized));
-  if (!child->IsBuilt() || !child->GetHwnd()) return;
-  ForgetPendingRestore(*child);
-  PauseMDIClientRedraw();
-  {
-    const l_KYTDlgMfcDialogMDI::LibraryAction acting;
-    SendMessageW(GetMDIClientHwnd(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
+  if (child->IsBuilt() && child->GetHwnd()) {
+    ForgetPendingRestore(*child);
+    PauseMDIClientRedraw();
+    {
+      const l_KYTDlgMfcDialogMDI::LibraryAction acting;
+      SendMessageW(GetMDIClientHwnd(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
+    }
+    child->updateSize();
+    ResumeMDIClientRedraw();
   }
-  child->updateSize();
-  ResumeMDIClientRedraw();
+  // A child that is built later comes maximized in a maximized frame all the same.
   if (_mdiFrame && IsZoomed(_mdiFrame->GetSafeHwnd())) ConditionalShowRegularUI(false);
 }
 

@@ -101,6 +101,8 @@ void l_KYTDlgDocument::FloatControlBar(l_KYTDlgToolBar* toolBar, CPoint point, i
                                        bool show) {
   if (!toolBar || !toolBar->IsBuilt() || !toolBar->GetCWnd()) return;
   if (point == CPoint()) point = DefaultFloatingPoint(*toolBar);
+  // A bar given no side floats as a row. Its frame, a row already, is kept: a frame made anew at each layout would
+  // flash, and the bar would lose its place in the z-order.
   const DWORD orientation = (alignment & l_KYTDlgDockBar::kAlignments) != 0
                                 ? static_cast<DWORD>(alignment) & l_KYTDlgDockBar::kAlignments
                                 : l_KYTDlgDockBar::kAlignTop;

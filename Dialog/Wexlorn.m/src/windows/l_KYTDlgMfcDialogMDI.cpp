@@ -18,6 +18,8 @@ using namespace wexlorn;
 namespace {
 
 constexpr UINT kFirstSystemCommand = 0xF000;
+/// The least time between two thumbnail actions that are taken, in milliseconds.
+constexpr ULONGLONG kTaskbarActionInterval = 1000;
 /// A tabbed child whose window is this much taller than its client area still has a frame to paint.
 constexpr int kLeastFrameHeight = 6;
 
@@ -93,6 +95,34 @@ void l_KYTDlgMfcDialogMDI::RenameFromTab(const std::wstring& text) {
   if (!dialog || dialog->GetTitle() == KYTUnicodeString(text.c_str())) return;
   dialog->SetTitle(KYTUnicodeString(text.c_str()));
   dialog->Advise<KYTDlgTitleChangedNotification>();
+}
+
+bool l_KYTDlgMfcDialogMDI::CanShowOnTaskBarTabs() {
+  return GetDialog() && !GetDialog()->IsMDIFake();
+}
+
+CWnd* l_KYTDlgMfcDialogMDI::GetTaskbarPreviewWnd() {
+  CWnd* preview = CMDIChildWnd::GetTaskbarPreviewWnd();
+  return preview ? preview : this;
+}
+
+bool l_KYTDlgMfcDialogMDI::TakesTaskbarAction() {
+  const ULONGLONG now = ::GetTickCount64();
+  if (now - _lastTaskbarAction < kTaskbarActionInterval) return false;
+  _lastTaskbarAction = now;
+  return true;
+}
+
+void l_KYTDlgMfcDialogMDI::OnTaskbarTabThumbnailClose() {
+  if (TakesTaskbarAction()) CMDIChildWnd::OnTaskbarTabThumbnailClose();
+}
+
+void l_KYTDlgMfcDialogMDI::OnTaskbarTabThumbnailActivate(UINT state, HWND other, BOOL minimized) {
+  if (TakesTaskbarAction()) CMDIChildWnd::OnTaskbarTabThumbnailActivate(state, other, minimized);
+}
+
+int l_KYTDlgMfcDialogMDI::OnTaskbarTabThumbnailMouseActivate(HWND topLevel, UINT hitTest, UINT message) {
+  return TakesTaskbarAction() ? CMDIChildWnd::OnTaskbarTabThumbnailMouseActivate(topLevel, hitTest, message) : 0;
 }
 
 BOOL l_KYTDlgMfcDialogMDI::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -373,6 +373,8 @@ void l_KYTDlgMfcDocumentMDI::RegroupFiller() {
 void l_KYTDlgMfcDocumentMDI::OnAfterTaskbarActivate(HWND child) {
   if (!::IsWindow(child)) return;
   ::SetFocus(child);
+  // A child whose dialog box is gone is not counted: it would keep the next child chosen on the taskbar from showing
+  // the dialog boxes again.
   l_KYTDlgDialog* dialog = MDIChildDialog(child);
   if (!dialog) return;
   if (dialog->GetAPIObject() && _taskbarActivations == 0) {

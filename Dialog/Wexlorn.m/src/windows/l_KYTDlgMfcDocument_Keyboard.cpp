@@ -276,7 +276,8 @@ std::optional<BOOL> Translation::TranslateKeys(HWND target) {
   const l_KYTDlgMfcDialog* dialog = DialogAround(target);
   const l_KYTDlgDialog* dialogLetter = dialog ? dialog->GetDialog() : nullptr;
   const bool dialogInFullScreen = dialogLetter && dialogLetter->GetFullScreen();
-  // A dialog box keeps its keys, but for Escape when it leaves that to the main window.
+  // A dialog box keeps its keys, but for Escape when it leaves that to the main window. Alt+F4 in a dialog box thus
+  // closes the dialog box, as everywhere in Windows, and not the main window behind it.
   const bool passesEscape =
       dialogLetter && (dialogLetter->HasStyle(l_KYTDlgDialog::kOwnedByFatherStyle) || dialogInFullScreen);
   const bool inDialog = dialog && !(key == VK_ESCAPE && passesEscape);

@@ -47,7 +47,7 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   /// `text` as a tab shows it; true when it had to be shortened.
   static bool ShortenTabTitle(const std::wstring& text, std::wstring& shown);
   /// The text of the child's tab on the taskbar.
-  void SetTaskbarText(const std::wstring& text) { _taskbarText = text; }
+  void SetTaskbarText(const std::wstring& text) { SetTaskbarTabText(text); }
   /// A tab was renamed: the dialog box takes the text as its title, and tells of it when that changed it.
   void RenameFromTab(const std::wstring& text);
 
@@ -68,6 +68,14 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   /// A tab names the child already: in tabbed MDI only the status text follows the cursor over it.
   bool ShowsHelpBubble() const override;
 
+  // The filler tab, and a child whose dialog box is gone, have no taskbar tab. A thumbnail action comes at most once a
+  // second: the taskbar repeats them while the frame is slow to come to the front.
+  bool CanShowOnTaskBarTabs() override;
+  CWnd* GetTaskbarPreviewWnd() override;
+  void OnTaskbarTabThumbnailClose() override;
+  void OnTaskbarTabThumbnailActivate(UINT state, HWND other, BOOL minimized) override;
+  int OnTaskbarTabThumbnailMouseActivate(HWND topLevel, UINT hitTest, UINT message) override;
+
  private:
   void OnMDIActivate(bool active, HWND activated, HWND deactivated);
   /// Gives the focus to the viewer of the child; false when it has none that can take it.
@@ -75,8 +83,10 @@ class WEXLORN_API l_KYTDlgMfcDialogMDI : public l_KYTDlgMfcCommonClass<CMDIChild
   /// In tabbed MDI a child that still has a frame around its client area leaves its background to the tab group.
   bool LeavesBackgroundToTabs() const;
   COLORREF BackgroundColour() const;
+  /// True, and the time noted, when the last thumbnail action that was taken is at least a second old.
+  bool TakesTaskbarAction();
 
   bool _closing = false;
   bool _mdiActive = false;
-  std::wstring _taskbarText;
+  ULONGLONG _lastTaskbarAction = 0;
 };
