@@ -63,8 +63,9 @@ TEST_F(ToggleButtonTest, ARealDoubleClickTogglesOnceAndThenReportsTheDoubleClick
 // unsigned 0, as records were once made, still replays.
 TEST_F(ToggleButtonTest, AClickRecordsTheUnsignedStateAndADoubleClickASignedZero) {
   // In a capture at a current level, at which payloads carry and read their style record.
+  constexpr int kCurrentLevel = 38;
   RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()});
-  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", 38);
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kCurrentLevel);
   auto* check = new KYTDlgCheckButton(dialog, "Check");
   const std::vector<std::pair<KYTNotification*, KYTMarshal::DataType>> cases = {
       {check->GetChkBModifyNotification(), KYTMarshal::kUnsignedInt},

@@ -128,7 +128,7 @@ int l_KYTDlgCheckButton::RestoreState(KYTNotification* notification, KYTMarshal&
     RestorePayload(*this, stream, _state);
     RequestChange(Change::State);
   } else {
-    ReplayCheck(RestoreStyle(stream));
+    RestorePayload(*this, stream);
     SkipDoubleClickZero(stream);
   }
   // The replay trace is read by tools that follow a run: each replayed record of a button prints its line, and at the
