@@ -619,6 +619,25 @@ TEST_F(ToolBarTest, TheFirstRowIsAsThickAsTheLastBarAtItsPlaceAlsoOneAskingForAL
   EXPECT_EQ(second.top - first.top, second.Height());
 }
 
+// A bar that asks for a later row takes no place in the rows before it: a first-row bar at the same place, listed after
+// it, is neither pushed along by it nor saved pushed, and the later bar keeps its place along the bar in its own row.
+TEST_F(ToolBarTest, ABarAskingForALaterRowPushesNothingAsideInTheRowsBeforeIt) {
+  KYTDlgToolBar* later = MakeBar("Later", 2);
+  KYTDlgToolBar* first = MakeBar("First", 3);
+  Show(*document);
+  for (KYTDlgToolBar* bar : {later, first}) LetterOf(*bar).GetDockContext()->SetDockedPosition(CPoint(100, 0));
+  LetterOf(*later).SetRowColNumber(1);
+  Letter().GetDockBar(l_KYTDlgDocument::TopBar)->CalcFixedLayout(false, true);
+  const HWND top = GetParent(HandleOf(*first));
+  ASSERT_EQ(GetParent(HandleOf(*later)), top);
+  const CRect placeFirst = RectIn(HandleOf(*first), top);
+  const CRect placeLater = RectIn(HandleOf(*later), top);
+  EXPECT_EQ(placeFirst.left, 100);
+  EXPECT_EQ(LetterOf(*first).GetDockContext()->GetDockedRect().left, 100);
+  EXPECT_EQ(placeLater.left, 100);
+  EXPECT_EQ(placeLater.top, placeFirst.bottom);
+}
+
 // In bottom mode a bar made to float starts floating with the bottom in its style; as the user floated nothing, the
 // main window then docks it at the bottom with the others.
 TEST_F(ToolBarTest, InBottomModeABarMadeToFloatStartsFloatingAndDocksAtTheBottom) {

@@ -16,7 +16,8 @@ using testing::Not;
 
 using EditorRestore = DialogBoxTest;
 
-// Records of older levels hold a focus-out with the text alone, and no style record.
+// Records of older levels hold a focus-out with the text alone, and no style record. The detailed trace tells the text
+// brought back, masked in a password field.
 TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {
   RUN_WITH_VARIABLES({"RECORD_TRACE", "2"});
   auto* editor = new KYTDlgEditor(dialog, "Field");
@@ -31,6 +32,8 @@ TEST_F(EditorRestore, AFocusOutBringsTheTextBackAndTellsNobody) {
     EXPECT_EQ(each->GetText().ConvertToUTF8(), "hunter2");
     const std::string printed = output.Take();
     EXPECT_THAT(printed, HasSubstr("/Notification/ KYTDlgEditFocusOutNotification\n"));
+    EXPECT_THAT(printed, HasSubstr(std::string("/REPLAY/ RestoreState                      _refUniStr= ") +
+                                   (each == secret ? "********" : "hunter2") + "\n"));
     if (each == secret) EXPECT_THAT(printed, Not(HasSubstr("hunter2")));
   }
 }

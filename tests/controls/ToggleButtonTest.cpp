@@ -59,16 +59,33 @@ TEST_F(ToggleButtonTest, ARealDoubleClickTogglesOnceAndThenReportsTheDoubleClick
   EXPECT_EQ(check->GetState(), KYTDlgCheck);
 }
 
-// A record of the format holds an unsigned 0 after the style of a double click, as for the state of a click.
-TEST_F(ToggleButtonTest, ADoubleClickRecordsAnUnsignedZero) {
+// After the style, a click records the state, unsigned, and a double click a signed 0; a double click recorded with an
+// unsigned 0, as records were once made, still replays.
+TEST_F(ToggleButtonTest, AClickRecordsTheUnsignedStateAndADoubleClickASignedZero) {
+  // In a capture at a current level, at which payloads carry and read their style record.
+  constexpr int kCurrentLevel = 38;
+  RUN_WITH_VARIABLES({"KYTRECORDCAPTURE", (TempFolder() / "record").string()});
+  KYTRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", kCurrentLevel);
   auto* check = new KYTDlgCheckButton(dialog, "Check");
-  for (KYTNotification* notification : std::initializer_list<KYTNotification*>{
-           check->GetChkBModifyNotification(), check->GetChkBDoubleClickNotification()}) {
+  const std::vector<std::pair<KYTNotification*, KYTMarshal::DataType>> cases = {
+      {check->GetChkBModifyNotification(), KYTMarshal::kUnsignedInt},
+      {check->GetChkBDoubleClickNotification(), KYTMarshal::kInt}};
+  for (const auto& [notification, type] : cases) {
     KYTMarshal written;
     ASSERT_EQ(check->SaveState(notification, written), KYTRecord::kSaved);
     ASSERT_FALSE(written.GetItems().empty());
-    EXPECT_EQ(KYTMarshal::TypeOf(written.GetItems().back()), KYTMarshal::kUnsignedInt) << notification->IsA();
+    EXPECT_EQ(KYTMarshal::TypeOf(written.GetItems().back()), type) << notification->IsA();
   }
+  KYTMarshal written;
+  check->SaveState(check->GetChkBDoubleClickNotification(), written);
+  std::vector<KYTMarshal::Item> older = written.GetItems();
+  older.back() = 0U;
+  KYTMarshal read(older, "older record");
+  NotificationLog log(*check);
+  EXPECT_EQ(check->RestoreState(check->GetChkBDoubleClickNotification(), read), KYTRecord::kRestored);
+  EXPECT_FALSE(read.HasFailed());
+  EXPECT_EQ(read.GetRemainingCount(), 0U);
+  EXPECT_THAT(log.Take(), ElementsAre(kDoubleClick));
 }
 
 TEST_F(ToggleButtonTest, SetStateNotifiesOnlyAChangeAndOnlyWhenAsked) {

@@ -197,7 +197,9 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
   int lastThickness = 0;
 
   for (int k = 0; k < kMostRows; ++k) {
-    // A tool bar that asks for a later row starts below the row before it.
+    // A tool bar that asks for a later row goes a row past the next one, beyond the bars saved in that row, so that it
+    // gets a row of its own. Only its saved place across keeps the row between: the rows are placed one after the other
+    // by the thickness of those formed, and the next layout snaps the saved rows again.
     for (Kept& entry : kept) {
       if (entry.row >= 1 && entry.row == k - 1 && start) entry.across = *start + previous;
     }
@@ -243,6 +245,9 @@ void l_KYTDlgDockBar::LayOutRows(std::vector<Kept>& kept, CSize& size, CSize ava
     lastStart = *start;
     lastThickness = t;
 
+    // A tool bar joins a row only in a pass after its row number. Were one that waits for a later row a member here,
+    // it would take a gap of this row or push this row's bars along, and their saved places with them, before it left
+    // for its own row: a hole in this row for good.
     std::vector<Kept*> members;
     for (Kept& entry : kept) {
       if (entry.across < lowest) continue;

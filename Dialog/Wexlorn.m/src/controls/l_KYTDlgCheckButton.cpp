@@ -11,11 +11,23 @@ using namespace wexlorn;
 namespace {
 
 constexpr int kTraceLabelWidth = 21;
-/// What a double click records in the place of the state: an unsigned 0, as the state is unsigned.
-constexpr unsigned kNoState = 0;
+/// What a double click records in the place of the state: a signed 0.
+constexpr int kNoState = 0;
 
 bool IsRecorded(const KYTNotification* notification) {
   return IsOneOf<KYTDlgChkBModifyNotification, KYTDlgChkBDoubleClickNotification>(notification);
+}
+
+/// Reads the 0 of a double click. Records made before it was signed hold an unsigned one, and still replay.
+void SkipDoubleClickZero(KYTMarshal& stream) {
+  stream.ReadNextLength();
+  if (stream.MshLastDataType() == KYTMarshal::kUnsignedInt) {
+    unsigned unused = 0;
+    RestoreValues(stream, unused);
+  } else {
+    int unused = kNoState;
+    RestoreValues(stream, unused);
+  }
 }
 
 }  // namespace
@@ -116,8 +128,8 @@ int l_KYTDlgCheckButton::RestoreState(KYTNotification* notification, KYTMarshal&
     RestorePayload(*this, stream, _state);
     RequestChange(Change::State);
   } else {
-    unsigned unused = kNoState;
-    RestorePayload(*this, stream, unused);
+    RestorePayload(*this, stream);
+    SkipDoubleClickZero(stream);
   }
   // The replay trace is read by tools that follow a run: each replayed record of a button prints its line, and at the
   // most detailed level the state that it brought back.

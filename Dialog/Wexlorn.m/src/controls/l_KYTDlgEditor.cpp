@@ -615,6 +615,7 @@ int l_KYTDlgEditor::RestoreState(KYTNotification* notification, KYTMarshal& stre
     const KYTUnicodeString shown = IsPassword() ? KYTUnicodeString(kMaskedText) : _committed;
     ShowReplayBubble(*this, shown);
     TraceRestore("KYTDlgEditor", *this, *notification, kTraceLabelWidth);
+    TraceRestoreDetail("_refUniStr= %s\n", shown.ConvertToChar());
     if (focusOut) return KYTRecord::kRestored;
     return AdviseRestored(*this, notification);
   }

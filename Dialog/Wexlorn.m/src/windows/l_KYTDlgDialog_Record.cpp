@@ -65,10 +65,20 @@ std::string Replaced(std::string text, char from, char to) {
   return text;
 }
 
-bool IsListed(const std::string& key, const std::string& entry, char separator) {
+KYTString ExclusionEntry(const std::string& key) {
   KYTString list;
   KYTRscCatalog::BuildResource("KYTDlgDialogRecordExclusionList", key.c_str(), list);
+  return list;
+}
+
+bool IsListed(const KYTString& list, const std::string& entry, char separator) {
   return list.View().find(separator + entry + separator) != std::string_view::npos;
+}
+
+/// The test runs that the check applies to, read once a run.
+const KYTString& CheckedRuns() {
+  static const KYTString runs = ExclusionEntry("qtrnames");
+  return runs;
 }
 
 void ShowBubbleFor(l_KYTDlgDialog& dialog, const KYTNotification* notification) {
@@ -125,10 +135,10 @@ void l_KYTDlgDialog::TestSensiVisiIssues(Role role) const {
   const bool disabled = !_buttons[PlaceOf(role)].enabled || wizardLacks;
   if ((!missing && !disabled) || AtLoad().noReplayStyleCheck || !GetAPIObject()) return;
   const std::string run = Replaced(AtLoad().replayLogName.ConvertToChar(), '-', '_');
-  if (!IsListed("qtrnames", run, ',')) return;
+  if (!IsListed(CheckedRuns(), run, ',')) return;
 
   const KYTString path = GetAPIObject()->GetPath();
-  const bool onlyWarns = IsListed(run + ".path", Replaced(path.c_str(), '/', '|'), ';');
+  const bool onlyWarns = IsListed(ExclusionEntry(run + ".path"), Replaced(path.c_str(), '/', '|'), ';');
   const char* severity = onlyWarns ? "WARNING" : "ERROR";
   if (missing)
     Print(
