@@ -144,6 +144,26 @@ TEST_F(ToggleButtonTest, AClickChecksARadioButtonAndUnchecksItsGroupUpToTheSepar
   EXPECT_TRUE(isTabStop(*c));
 }
 
+// A radio group is counted from the number that the father's list gives a button, which a host may set apart from
+// its place, until a brother before it leaves.
+TEST_F(ToggleButtonTest, ARadioButtonFindsItsGroupByTheNumberItWasGiven) {
+  KYTDlgRadioButton* a = AddRadio("A", KYTDlgCheck);
+  auto* b = new KYTDlgLabel(dialog, "B");
+  new KYTDlgSeparator(dialog, "Separator");
+  KYTDlgRadioButton* c = AddRadio("C");
+  const int place = dialog->GetChildNumberFromChild(c);
+  c->GetLetterObject()->SetNumChild(b->GetLetterObject()->GetNumChild());
+  Show(*dialog);
+
+  EXPECT_EQ(dialog->GetChildNumberFromChild(c), place);
+  mouse.Click(*c);
+  EXPECT_THAT(story, ElementsAre("A", "C"));
+  EXPECT_EQ(a->GetState(), KYTDlgUncheck);
+
+  delete b;
+  EXPECT_EQ(c->GetLetterObject()->GetNumChild(), dialog->GetChildNumberFromChild(c) + 1);
+}
+
 TEST_F(ToggleButtonTest, ANewRadioButtonHasNoStateUntilOneIsSet) {
   auto* radio = new KYTDlgRadioButton(dialog, "Radio");
   EXPECT_EQ(radio->GetState(), 0U);

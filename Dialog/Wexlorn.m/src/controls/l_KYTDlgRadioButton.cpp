@@ -33,7 +33,9 @@ void l_KYTDlgRadioButton::Build() {
       style = BS_OWNERDRAW;
     // Only the checked button of a group is a tab stop.
     if (IsCheckedRadio()) style |= WS_TABSTOP;
-    if (GetNumChild() == 1) style |= WS_GROUP;
+    // A group starts at the father's first child, whatever number the host gave that child.
+    const auto brothers = GetParent() ? GetParent()->GetChildren() : std::span<l_KYTDialog* const>();
+    if (!brothers.empty() && brothers.front() == this) style |= WS_GROUP;
     MakeToggleWindow(style);
   }
   update(0);

@@ -17,6 +17,16 @@ int ChildList::IndexOf(const l_KYTDialog* child) const {
   return child->_slot - _first;
 }
 
+int ChildList::NumberOf(const l_KYTDialog* child) const {
+  if (!Contains(child)) return 0;
+  const auto given = _givenNumbers.find(child);
+  return given != _givenNumbers.end() ? given->second : IndexOf(child) + 1;
+}
+
+void ChildList::SetNumber(const l_KYTDialog& child, int number) {
+  if (Contains(&child)) _givenNumbers[&child] = number;
+}
+
 std::span<l_KYTDialog* const> ChildList::View() const {
   const bool hasInnerGaps = _first + _count != std::ssize(_slots);
   if (hasInnerGaps) Compact();
@@ -34,6 +44,7 @@ void ChildList::Append(l_KYTDialog& child) {
 
 void ChildList::Remove(const l_KYTDialog& child) {
   if (!Contains(&child)) return;
+  ForgetNumbersFrom(child);
   _slots[child._slot] = nullptr;
   --_count;
 
@@ -49,7 +60,13 @@ void ChildList::Reorder(std::span<l_KYTDialog* const> order) {
                              std::ranges::all_of(order, [this](const l_KYTDialog* child) { return Contains(child); });
   if (!isPermutation) return;
   _slots = std::vector(order.begin(), order.end());
+  _givenNumbers.clear();
   Compact();
+}
+
+// Slots keep their order across gaps, so those after the child's slot are the children that follow it.
+void ChildList::ForgetNumbersFrom(const l_KYTDialog& child) {
+  std::erase_if(_givenNumbers, [&child](const auto& given) { return given.first->_slot >= child._slot; });
 }
 
 void ChildList::Compact() const {

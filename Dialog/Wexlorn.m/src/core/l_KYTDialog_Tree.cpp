@@ -65,16 +65,11 @@ KYTDialog* l_KYTDialog::GetChildFromChildNumber(int index) const {
 }
 
 int l_KYTDialog::GetNumChild() const {
-  return _father ? _father->_children.IndexOf(this) + 1 : 0;
+  return _father ? _father->_children.NumberOf(this) : 0;
 }
 
 void l_KYTDialog::SetNumChild(int number) {
-  if (GetNumChild() == 0 || number < 1 || number > _father->_children.Count()) return;
-  const auto brothers = _father->GetChildren();
-  std::vector order(brothers.begin(), brothers.end());
-  std::erase(order, this);
-  order.insert(order.begin() + (number - 1), this);
-  _father->ReorderChildren(order);
+  if (_father) _father->_children.SetNumber(*this, number);
 }
 
 void l_KYTDialog::addChild(l_KYTDialog* child) {

@@ -230,9 +230,10 @@ class WEXLORN_API l_KYTDialog {
   /// The 0-based position of a child's public object, or -1.
   virtual int GetChildNumberFromChild(KYTDialog* child) const;
   virtual KYTDialog* GetChildFromChildNumber(int index) const;
-  /// The 1-based position among the father's children; 0 while detached.
+  /// The number that the father's list gives the object, which a radio group counts from: its 1-based place, or the
+  /// number last set, until the object or a brother before it leaves; 0 while detached.
   int GetNumChild() const;
-  /// Moves the object to a 1-based position among its father's children.
+  /// Gives the object a number among its father's children, and leaves its place alone.
   void SetNumChild(int number);
 
   virtual void addChild(l_KYTDialog* child);
