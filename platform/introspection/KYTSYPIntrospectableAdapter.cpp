@@ -1,7 +1,5 @@
 #include "platform/introspection/KYTSYPIntrospectableAdapter.h"
 
-#include <string>
-#include <string_view>
 #include <utility>
 
 #include "platform/system/Checks.h"
@@ -21,15 +19,13 @@ void KYTSYPIntrospectableAdapter::DispatchModifyProperty(const KYTString& proper
   if (listener && modified) (*listener)(property);
 }
 
-void wexlorn::AnnounceProperty(KYTBaseUnknown& object, const char* property, std::source_location caller) {
+void wexlorn::AnnounceProperty(KYTBaseUnknown& object, const char* property, const char* file, int line) {
   // No reference is taken: it could not be given back to an object that the listener deleted.
   KYTBaseUnknown* introspectable = object.FindInterface(*KYTISYPIntrospectable::MetaObject());
   if (!introspectable) return;
   if (auto* adapter = KYTSysDynamicCast<KYTSYPIntrospectableAdapter>(introspectable->GetImpl(1))) {
     adapter->DispatchModifyProperty(property, 1);
   } else {
-    const std::string_view path = caller.file_name();
-    const std::string file(path.substr(path.find_last_of("/\\") + 1));
-    CheckFailure__("Bad Introspectable implementation!", file.c_str(), static_cast<int>(caller.line()), nullptr);
+    CheckFailure__("Bad Introspectable implementation!", file, line, nullptr);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 
 #include "platform/Api.h"
 #include "platform/introspection/KYTISYPIntrospectable.h"
@@ -32,8 +31,8 @@ class WEXLORN_PLATFORM_API KYTSYPIntrospectableAdapter : public KYTISYPIntrospec
 namespace wexlorn {
 
 /// Tells the object's adapter that a property was stored. Without an adapter it does nothing and allocates nothing. An
-/// adapter of the wrong class is reported as a programming error of the caller's file and line.
+/// adapter of the wrong class is reported as a programming error of `file` and `line`, the caller's unless given.
 WEXLORN_PLATFORM_API void AnnounceProperty(KYTBaseUnknown& object, const char* property,
-                                           std::source_location caller = std::source_location::current());
+                                           const char* file = __builtin_FILE_NAME(), int line = __builtin_LINE());
 
 }  // namespace wexlorn

@@ -55,8 +55,8 @@ TEST(IntrospectionTest, ADialogBoxIsACollectionOnlyOnceTheLayerMadeItOne) {
   EXPECT_EQ(KYTDialogIntrospection::Items(dialog).Get(), collection);
 }
 
-// The report names the file of the setter that announced the property.
-TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReportedWhereThePropertyWasSet) {
+// A widget's report names the widget base, whichever class set the property.
+TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReported) {
   std::vector<std::string> reports;
   const wexlorn::CheckObserver observer([&](const wexlorn::CheckReport& report) {
     reports.push_back(report.message + " " + report.file + ":" + std::to_string(report.line));
@@ -71,7 +71,7 @@ TEST(IntrospectionTest, AnImplementationThatIsNoAdapterIsReportedWhereThePropert
   frame->AttachExtension(*KYTISYPIntrospectable::MetaObject(), new KYTISYPIntrospectable);
   frame->SetStyle(KYTDlgFrame::Style());
   EXPECT_THAT(reports, ElementsAre("Bad Introspectable implementation! IntrospectionTest.cpp:" + std::to_string(line),
-                                   testing::StartsWith("Bad Introspectable implementation! KYTDlgFrame.cpp:")));
+                                   testing::StartsWith("Bad Introspectable implementation! KYTDialog:")));
 }
 
 TEST(IntrospectionTest, ABoxedIntegerLivesInAFactoryResultAndSurvivesItsBinaryForm) {

@@ -44,8 +44,8 @@ KYTDialog::~KYTDialog() {
   }
 }
 
-void KYTDialog::AnnounceProperty(const char* name, std::source_location caller) {
-  wexlorn::AnnounceProperty(*this, name, caller);
+void KYTDialog::AnnounceProperty(const char* name) {
+  wexlorn::AnnounceProperty(*this, name, "KYTDialog", __LINE__);
 }
 
 const KYTString& KYTDialog::GetName() const {

@@ -30,7 +30,7 @@ l_KYTDialog* ChildLayout::OwnerLetter() const {
 }
 
 void ChildLayout::Announce(const char* property) {
-  if (_announces) AnnounceProperty(_owner, property);
+  if (_announces) _owner.AnnounceProperty(property);
 }
 
 void ChildLayout::Attach(Orientation orientation, unsigned short tab, KYTDlgAttachment attachment,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <source_location>
 
 #include "platform/Types.h"
 #include "platform/commands/KYTCommand.h"
@@ -25,6 +24,9 @@ class KYTDlgWindow;
 class KYTMsgCatalog;
 class KYTRscCatalog;
 class l_KYTDialog;
+namespace wexlorn {
+class ChildLayout;
+}
 
 /// Opens a widget class: gives it its metaclass, and `Letter()`, its letter as an `l_<Class>`. What follows is public.
 /// WEXLORN_DEFINE_WIDGET, in the class's source file, goes with it.
@@ -261,17 +263,18 @@ class WEXLORN_API KYTDialog : public KYTCommand {
   template <class Class>
   Class* Notification() const;
 
-  /// Tells introspection clients that a property changed.
-  void AnnounceProperty(const char* name, std::source_location caller = std::source_location::current());
+  /// Tells introspection clients that a property changed. An adapter of the wrong class is reported as an error of
+  /// this class, whichever widget set the property.
+  void AnnounceProperty(const char* name);
   /// Runs a change that may notify and then announces the property, unless a callback deleted this widget meanwhile.
   template <class Change>
-  void ChangeAndAnnounce(const char* name, Change&& change,
-                         std::source_location caller = std::source_location::current());
+  void ChangeAndAnnounce(const char* name, Change&& change);
 
   l_KYTDialog* _letter = nullptr;
 
  private:
   friend struct KYTDialogIntrospection;
+  friend class wexlorn::ChildLayout;
 
   KYTUnicodeString GetStatusBarText() const { return {}; }
   KYTUnicodeString GetStatusBarTemporaryText() const { return {}; }

@@ -35,10 +35,10 @@ Class* KYTDialog::Notification() const {
 }
 
 template <class Change>
-void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change, std::source_location caller) {
+void KYTDialog::ChangeAndAnnounce(const char* name, Change&& change) {
   const wexlorn::WeakRef<KYTDialog> self(this);
   std::forward<Change>(change)();
-  if (self) AnnounceProperty(name, caller);
+  if (self) AnnounceProperty(name);
 }
 
 namespace wexlorn {
