@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/NotificationLog.h"
@@ -101,6 +103,61 @@ TEST_F(LongHelpTest, AnEasyWarningStandsInTheTopRightCornerOfItsWindow) {
   EXPECT_TRUE(Popup()) << "a warning stays whatever the focus does";
   mouse.Click(Place(nullptr, POINT{popup.left + 8, popup.top + 8}));
   EXPECT_FALSE(Popup());
+}
+
+TEST_F(LongHelpTest, APressElsewhereTakesALongHelpDownAndLeavesAnEasyWarning) {
+  auto* other = new KYTDlgPushButton(dialog, "Other");
+  other->SetTitle("Another button");
+  // With help shown automatically, a requested help keeps no focus, so only the press can take it down.
+  l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = true;
+  Show(*dialog);
+  // Wide enough that the warning in the top-right corner stays clear of the buttons.
+  SetWindowPos(HandleOf(*dialog), nullptr, 300, 200, 600, 400, SWP_NOZORDER);
+  const struct {
+    const char* popup;
+    std::function<void()> show;
+    bool stays;
+  } cases[] = {
+      {"requested long help", [this] { RequestHelp(); }, false},
+      {"easy warning", [this] { The_l_KYTInteractiveApplication->SetEasyWarning(dialog->GetLetterObject(), "Saved"); },
+       true},
+  };
+  for (const auto& [popup, show, stays] : cases) {
+    SCOPED_TRACE(popup);
+    show();
+    ASSERT_TRUE(Popup());
+    mouse.Click(*other);
+    EXPECT_EQ(Popup() != nullptr, stays);
+  }
+}
+
+// A window that is none of the library's, such as one that a host puts in a dialog, hides nothing of the cursor.
+TEST_F(LongHelpTest, AnAutomaticLongHelpGoesWhenTheCursorLeavesItOverAForeignWindow) {
+  l_KYTInteractiveApplication::LongHelpIsDisplayedAutomatically = true;
+  Show(*dialog);
+  SetWindowPos(HandleOf(*dialog), nullptr, 300, 200, 600, 400, SWP_NOZORDER);
+  RECT client{};
+  GetClientRect(HandleOf(*dialog), &client);
+  const HWND foreign = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, client.bottom / 2, client.right,
+                                       client.bottom / 2, HandleOf(*dialog), nullptr, nullptr, nullptr);
+
+  mouse.MoveTo(Place(*button));
+  ASSERT_TRUE(WaitUntil([] { return Popup() != nullptr; }));
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  RECT kept{};
+  GetWindowRect(Popup(), &kept);
+  const RECT atCursor = {cursor.x, cursor.y, cursor.x + 1, cursor.y + 1};
+  UnionRect(&kept, &kept, &atCursor);
+  RECT below{};
+  GetWindowRect(foreign, &below);
+  const POINT corners[] = {{below.left + 4, below.bottom - 4}, {below.right - 4, below.bottom - 4}};
+  const POINT* away = std::ranges::find_if(corners, [&](POINT corner) { return !PtInRect(&kept, corner); });
+  ASSERT_NE(away, std::end(corners));
+
+  mouse.MoveTo(Place(nullptr, *away));
+  EXPECT_TRUE(WaitUntil([] { return Popup() == nullptr; }));
+  DestroyWindow(foreign);
 }
 
 // The long help waits while the user types in the field of the hovered object; the bubble does not.

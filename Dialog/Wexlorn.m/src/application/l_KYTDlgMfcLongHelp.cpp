@@ -115,7 +115,10 @@ void l_KYTDlgMfcLongHelp::HideLongHelpUnlessOwnedBy(CWnd* window) {
   HideLongHelpWindow();
 }
 
+// A press elsewhere tells that the user has moved on from the object that a long help explains. An easy warning tells
+// of something that happened, and is not the object of the user's next click.
 void l_KYTDlgMfcLongHelp::HideOnButtonPress(UINT message, HWND target) {
+  if (popup && popup->_isWarning) return;
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

@@ -19,6 +19,7 @@
 #include "wexlorn/application/l_KYTDlgSession.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
+#include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 #include "wexlorn/graphics/KYTDlgSVGRenderer.h"
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplus.h"
@@ -91,6 +92,7 @@ BOOL l_KYTMfcInteractiveApplication::InitInstance() {
   if (IsSwitchSet<"QZDISABLEWINDOWSGHOSTING">() && IsWindows7()) DisableProcessWindowsGhosting();
   SetProcessUILanguage();
   ActivateProcessDPIAwareness();
+  l_KYTInteractiveApplication::LoadContextHelpCursor();
   _letter = The_l_KYTInteractiveApplication;
   StartGraphics();
   StartScripting();
@@ -183,6 +185,7 @@ bool l_KYTMfcInteractiveApplication::CompletesDoubleClick(const MSG& press) cons
 
 // Windows sometimes delivers a second press where a double click is due.
 BOOL l_KYTMfcInteractiveApplication::PreTranslateMessage(MSG* message) {
+  wexlorn::LetterLink::TrapForeignMove(*message);
   if (KYTVBAApplication::PreTranslateMessage(message)) return TRUE;
   const UINT doubleClick = DoubleClickOf(message->message);
   if (doubleClick == WM_NULL) return FALSE;

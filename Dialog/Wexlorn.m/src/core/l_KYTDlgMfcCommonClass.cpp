@@ -85,6 +85,23 @@ void LetterLink::PaintOwnBackground(const CWnd& window, const CDC* dc) {
   if (dc && !l_KYTInteractiveApplication::LookY2) dc->FillSolidRect(window.GetClientRect(), GetSysColor(COLOR_BTNFACE));
 }
 
+// A foreign window has no object of ours, so the trap hears of it without one: it takes the bubble down, and a long
+// help that the cursor left. Only the nearest library window traps it, so that one of them can keep its foreign
+// windows' moves to itself.
+void LetterLink::TrapForeignMove(const MSG& message) {
+  if (message.message != WM_MOUSEMOVE || !message.hwnd || CWnd::FromHandlePermanent(message.hwnd)) return;
+  for (HWND around = GetAncestor(message.hwnd, GA_PARENT); around; around = GetAncestor(around, GA_PARENT)) {
+    CWnd* library = CWnd::FromHandlePermanent(around);
+    if (!library) continue;
+    const auto* link = dynamic_cast<const LetterLink*>(library);
+    if (!link || link->TrapsForeignMoves()) {
+      l_KYTDlgMfcShortHelp::TrapMessage(message.message, library, nullptr, message.wParam, message.lParam, nullptr,
+                                        true);
+    }
+    return;
+  }
+}
+
 void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam, bool showBubble) const {
   l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, showBubble);
 }

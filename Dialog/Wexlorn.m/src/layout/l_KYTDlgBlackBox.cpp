@@ -1,6 +1,5 @@
 #include "wexlorn/layout/l_KYTDlgBlackBox.h"
 
-#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
 
 using namespace wexlorn;
@@ -71,16 +70,6 @@ void l_KYTDlgMfcBlackBox::OnSetFocus(HWND previous) {
     return;
   }
   l_KYTDlgMfcCommonClass::OnSetFocus(previous);
-}
-
-// The foreign windows are no widget of the library: the cursor over them takes down the bubble and the long help
-// that another widget left, and shows none of the black box's own.
-BOOL l_KYTDlgMfcBlackBox::PreTranslateMessage(MSG* message) {
-  // The foreign window is no object of ours: the trap takes the bubble down and tells nothing of this box.
-  if (!_noChildMouseTrap && message->message == WM_MOUSEMOVE && message->hwnd != GetSafeHwnd()) {
-    l_KYTDlgMfcShortHelp::TrapMessage(message->message, this, nullptr, message->wParam, message->lParam, nullptr, true);
-  }
-  return l_KYTDlgMfcCommonClass::PreTranslateMessage(message);
 }
 
 l_KYTDlgDrawingArea::l_KYTDlgDrawingArea(l_KYTDialog* father, const KYTString& name, KYTDialog* object,

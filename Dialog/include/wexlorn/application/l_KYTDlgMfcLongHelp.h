@@ -28,9 +28,8 @@ class WEXLORN_API l_KYTDlgMfcLongHelp : public CWnd {
   static bool IsLongHelpWindowDisplayed();
   /// Hides the popup, unless `window` is the popup itself or the open window of an icon box.
   static void HideLongHelpUnlessOwnedBy(CWnd* window);
-  /// Any press of a mouse button, in a client or non-client area, hides the popup unless it is on the popup. The
-  /// windows that hand their presses here take an easy warning down with it: a warning outlasts moves and focus
-  /// changes, not the user's next click.
+  /// Any press of a mouse button, in a client or non-client area, hides a long help unless it is on the popup. An easy
+  /// warning stays: the user reads it while working on, until a click on it, Escape, its box or the next popup.
   static void HideOnButtonPress(UINT message, HWND target);
   /// A click of the icon box's open window at a screen point; true when the popup took it.
   static bool ClickLongHelpWindow(POINT point);

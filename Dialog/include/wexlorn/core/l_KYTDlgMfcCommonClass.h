@@ -39,6 +39,9 @@ class WEXLORN_API LetterLink {
 
   /// The letter behind a native window of the library; null for any other window.
   static l_KYTDialog* LetterOf(HWND window);
+  /// Called for each message before its window sees it. A move over a window that is none of the library's reaches
+  /// the short help through the nearest library window around it, as a move away from the widgets.
+  static void TrapForeignMove(const MSG& message);
 
   /// Null once the letter has let go of the window.
   l_KYTDialog* GetLetter() const { return _letter; }
@@ -57,6 +60,8 @@ class WEXLORN_API LetterLink {
   static void PaintOwnBackground(const CWnd& window, const CDC* dc);
   /// Hands the message to the short help with the letter; without `showBubble` only the status text follows the cursor.
   void TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam, bool showBubble = true) const;
+  /// Whether the moves over the foreign windows inside this one take down the help that the widgets left.
+  virtual bool TrapsForeignMoves() const { return true; }
   void ReportMenuSelection(UINT item, UINT flags) const;
   static bool MeasureMenuEntry(MEASUREITEMSTRUCT& item);
   static bool DrawMenuEntry(DRAWITEMSTRUCT& item);
@@ -106,9 +111,8 @@ class l_KYTDlgMfcCommonClass : public Base, public wexlorn::LetterLink {
   /// Whether the short help of the letter may show its bubble over this window.
   virtual bool ShowsHelpBubble() const { return true; }
 
-  // Only the messages of this window go to the trap. A move over a child window reaches no trap here: each ancestor's
-  // trap would take down the bubble of the child widget under the cursor. The black box, whose children are foreign,
-  // traps their moves itself.
+  // Only the messages of this window go to the trap. A move over a child widget reaches no trap of its ancestors, which
+  // would take its bubble down; a move over a foreign child reaches one through `TrapForeignMove`.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     const l_KYTDialog::Hold hold(GetLetter());
     TrapMessage(*this, message, wParam, lParam, ShowsHelpBubble());

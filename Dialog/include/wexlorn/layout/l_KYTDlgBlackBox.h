@@ -30,10 +30,10 @@ class WEXLORN_API l_KYTDlgMfcBlackBox : public l_KYTDlgMfcCommonClass<CWnd> {
   explicit l_KYTDlgMfcBlackBox(l_KYTDlgBlackBox* letter);
 
   BOOL Create(const KYTUnicodeString& name, const CRect& rect, CWnd* parent, UINT id);
-  BOOL PreTranslateMessage(MSG* message) override;
 
  protected:
   void OnSetFocus(HWND previous) override;
+  bool TrapsForeignMoves() const override { return !_noChildMouseTrap; }
 
  private:
   /// The viewer's frame handles the short help over its own windows.
