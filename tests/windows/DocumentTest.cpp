@@ -687,6 +687,10 @@ TEST_F(DocumentTest, TheTitleAnswersWithoutItsSuffixAndAsMuchAsFits) {
 TEST_F(DocumentTest, ContextHelpTakesTheMouseUntilTheNextClick) {
   KYTDlgDocument* document = OpenWithSave();
   document->QueryHelpOnContext();
+  constexpr WORD kContextHelpCursor = 30977;
+  const HCURSOR contextHelp = LoadCursorW(GetModuleHandleW(L"Wexlorn.dll"), MAKEINTRESOURCEW(kContextHelpCursor));
+  ASSERT_NE(contextHelp, nullptr);
+  EXPECT_EQ(GetCursor(), contextHelp);
   EXPECT_EQ(GetCapture(), HandleOf(*document));
   EXPECT_EQ(l_KYTInteractiveApplication::m_bHelpOnContext, 1);
   journey.clear();

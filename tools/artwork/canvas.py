@@ -103,3 +103,22 @@ def bmp(rows):
     info = struct.pack("<IiiHHII16x", 40, len(rows[0]), len(rows), 1, 8 if palette else 24, 0, len(data))
     offset = 14 + len(info) + len(table)
     return struct.pack("<2sI4xI", b"BM", offset + len(data), offset) + info + table + data
+
+
+def cur(images):
+    """A cursor file of (hot spot, rows) images, each a 32-bit bitmap that its alpha makes clear, with the mask that
+    older systems read."""
+    def bitmap(rows):
+        width, height = len(rows[0]), len(rows)
+        colours = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+        stride = (width + 31) // 32 * 4
+        mask = b"".join(sum(1 << (7 - x % 8) for x in range(byte * 8, byte * 8 + 8) if x < width and row[x][3] == 0)
+                        .to_bytes(1, "little") for row in reversed(rows) for byte in range(stride))
+        return struct.pack("<IiiHHI16x", 40, width, 2 * height, 1, 32, 0) + colours + mask
+    blobs = [bitmap(rows) for _, rows in images]
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for ((x, y), rows), blob in zip(images, blobs):
+        entries += struct.pack("<BBBBHHII", len(rows[0]) % 256, len(rows) % 256, 0, 0, x, y, len(blob), offset)
+        offset += len(blob)
+    return struct.pack("<HHH", 0, 2, len(images)) + entries + b"".join(blobs)

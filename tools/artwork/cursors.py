@@ -59,6 +59,17 @@ def no_entry(x, y, radius, width):
                 colour=RED)
 
 
+def question(x, y):
+    """A question mark in a round badge about (x, y)."""
+    hook = arc(x, y - 1.8, 2.4, 2.2, 180, 400) + [(x, y + 1.2), (x, y + 1.9)]
+    return dark(disc(x, y, 6.5), colour=ACCENT) + [(union(line(hook, 1.7), disc(x, y + 4, 1.1)), WHITE)]
+
+
+def context_help():
+    """The cursor of context help, which the library keeps as a resource of its own."""
+    return TIP, pointer() + question(22.5, 21.5)
+
+
 def digit(number):
     strokes = {1: [(-1.5, -2), (0.5, -3.5), (0.5, 3.5)],
                2: arc(0, -1.4, 2.1, 2.1, 190, 395) + [(-2.2, 3.5), (2.3, 3.5)],

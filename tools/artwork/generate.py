@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the look's images and the standard cursors into Dialog/resources/graphic. Commit what it writes."""
+"""Draws the look's images and the standard cursors into Dialog/resources/graphic, and the cursor that the library
+keeps as a resource into its sources. Commit what it writes."""
 
 import sys
 from pathlib import Path
@@ -8,9 +9,11 @@ sys.dont_write_bytecode = True
 
 import cursors
 import look
-from canvas import bmp, png, render
+from canvas import bmp, cur, png, render
 
-FOLDER = Path(__file__).resolve().parents[2] / "Dialog/resources/graphic/normal"
+ROOT = Path(__file__).resolve().parents[2]
+FOLDER = ROOT / "Dialog/resources/graphic/normal"
+CONTEXT_HELP = ROOT / "Dialog/Wexlorn.m/src/application/ContextHelp.cur"
 SCALES = {1: "", 2: "@2x"}
 
 
@@ -35,6 +38,9 @@ def write_cursors():
         for scale, mark in SCALES.items():
             (FOLDER / f"I_Cursor{name}{mark}.png").write_bytes(png(render(cursors.SIZE, cursors.SIZE, layers, scale)))
             (FOLDER / f"I_Cursor{name}{mark}.hotspot").write_bytes(f"{x * scale} {y * scale}\n".encode())
+    (x, y), layers = cursors.context_help()
+    CONTEXT_HELP.write_bytes(cur([((x * scale, y * scale), render(cursors.SIZE, cursors.SIZE, layers, scale))
+                                  for scale in SCALES]))
 
 
 if __name__ == "__main__":

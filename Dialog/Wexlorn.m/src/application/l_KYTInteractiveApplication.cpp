@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "application/Resources.h"
 #include "core/Switches.h"
 #include "core/Trace.h"
 #include "platform/introspection/WatcherMode.h"
@@ -159,11 +160,22 @@ void l_KYTInteractiveApplication::SetDialogBitmapName(int kind, const KYTString&
   if (kind >= kFirstBottomKind && kind <= kLastBottomKind) SetDialogBoxBottom(name);
 }
 
+HCURSOR l_KYTInteractiveApplication::sContextHelpCursor = nullptr;
+
+void l_KYTInteractiveApplication::LoadContextHelpCursor() {
+  static const char kAnchor = 0;
+  HMODULE library = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const wchar_t*>(&kAnchor), &library);
+  sContextHelpCursor = LoadCursorW(library, MAKEINTRESOURCEW(WEXLORN_CONTEXT_HELP_CURSOR));
+}
+
 void l_KYTInteractiveApplication::QueryHelpOnContext(l_KYTDlgWindow*) {
   if (l_KYTDialog::IsCapture()) return PrintError("Help On Context is not available for Record\n");
   if (l_KYTDialog::IsReplay() || _windows.empty() || !_windows.front()->IsAKindOf(Kind::Document)) return;
   static_cast<l_KYTDlgDocument*>(_windows.front())->InitiateSensitiveHelp();
-  SetCursor(LoadCursorW(nullptr, IDC_HELP));
+  // Before the start-up there is no cursor to show, and the user's stays.
+  if (sContextHelpCursor) SetCursor(sContextHelpCursor);
 }
 
 void l_KYTInteractiveApplication::SetEasyWarningButtons(unsigned long sensitivity) {

@@ -202,6 +202,8 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
   static void UnsetAutomaticContextualHelp() { fAutomaticContextualHelp = 0; }
   /// Non-zero while the user is to click on a widget to get its help.
   static int m_bHelpOnContext;
+  /// Takes the cursor of context help from the library's resources, once, at start-up.
+  static void LoadContextHelpCursor();
   void QueryHelpOnContext(l_KYTDlgWindow* window);
   const KYTUnicodeString& GetCurrentLongHelpId() const { return _currentLongHelpId; }
   void SetCurrentLongHelpId(const KYTUnicodeString& id) { _currentLongHelpId = id; }
@@ -303,6 +305,7 @@ class WEXLORN_API l_KYTInteractiveApplication : public KYTEventSubscriber {
 
   static bool sNoBusyCursorOnContextualMenu;
   static bool sNoBusyCursorOnEscape;
+  static HCURSOR sContextHelpCursor;
 
   static void ReadLanguage();
   static void ChooseLook();
