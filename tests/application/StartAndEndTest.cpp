@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "wexlorn/Wexlorn.h"
 #include "wexlorn/application/KYTDlgTimer.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
+#include "wexlorn/graphics/l_KYTDlgCursor.h"
 
 namespace wexlorn::test {
 namespace {
@@ -67,6 +69,24 @@ TEST(StartAndEnd, HostRunsFromItsMainToItsExitCode) {
   EXPECT_EQ(result.exitCode, 5);
   EXPECT_THAT(result.output, HasSubstr("## CURSORDISK ## 0"));
   EXPECT_THAT(result.output, Not(HasSubstr("Gdiplus")));
+}
+
+// Each cursor that tried the temporary folder counts, and a folder that cannot be made is no file to write.
+TEST(StartAndEnd, ACursorFolderThatCannotBeMadeCountsItsCursorsAndLeavesWhatIsThere) {
+  const std::filesystem::path taken = WriteTempFile("taken", "the user's");
+  const ChildResult result = RunInChild({.variables = {{"KYTTemp", taken.string()}}, .mayExit = true}, [] {
+    struct CursorHost : Host {
+      CursorHost() {
+        onBuilding = [] {
+          const unsigned long cursor = KYTDialog::DefineCursor(2, 2, 0, 0, "*..*");
+          EXPECT_NE(l_KYTDlgCursor::GetCursor(cursor)->GetNativeCursor(), nullptr);
+        };
+      }
+    };
+    std::exit(wexlorn::Run<CursorHost>());
+  });
+  EXPECT_THAT(result.output, HasSubstr("## CURSORDISK ## 1"));
+  EXPECT_EQ(ReadTempFile("taken"), "the user's");
 }
 
 // Start-up makes its first COM object before it asks the host for its scripting object, and both need the apartment.

@@ -65,11 +65,17 @@ std::unique_ptr<Gdiplus::Bitmap> ResizeForSystem(Gdiplus::Bitmap& image) {
   return resized;
 }
 
-// Without a folder that can be made, cursors are made in memory: no file is tried, and none is counted as written.
-KYTUnicodeString ChooseCursorFile() {
+/// Where cursors go through a file, chosen once.
+struct CursorFile {
+  bool isAsked = false;   ///< `KYTTemp` names a folder.
+  KYTUnicodeString path;  ///< Empty when that folder cannot be made.
+};
+
+CursorFile ChooseCursorFile() {
   const KYTUnicodeString folder = ReadEnvironment("KYTTemp").value_or(KYTUnicodeString());
-  if (folder.IsEmpty() || KYTCreateDirectoryR(folder) != 0) return {};
-  return KYTMakePath(folder, "cursor_" + std::to_string(GetCurrentProcessId()) + ".cur");
+  if (folder.IsEmpty()) return {};
+  if (KYTCreateDirectoryR(folder) != 0) return {.isAsked = true, .path = {}};
+  return {.isAsked = true, .path = KYTMakePath(folder, "cursor_" + std::to_string(GetCurrentProcessId()) + ".cur")};
 }
 
 /// Empty on failure.
@@ -95,11 +101,14 @@ bool WriteCursorFile(const KYTUnicodeString& path, const CursorFileHeader& heade
 
 HCURSOR LoadThroughFile(Gdiplus::Bitmap& image, POINT hotSpot) {
   if (IsSwitchSet<"KYTDlgNoCursorOnDisk">()) return nullptr;
-  static const KYTUnicodeString& path = *new KYTUnicodeString(ChooseCursorFile());
+  static const CursorFile& file = *new CursorFile(ChooseCursorFile());
   static const std::optional<CLSID> encoder = FindEncoder(L"image/png");
-  if (path.IsEmpty() || !encoder) return nullptr;
+  if (!file.isAsked || !encoder) return nullptr;
 
   ++cursorFileCount;
+  // A folder that cannot be made fails each cursor's file as its opening would, and its path, which may be a file of
+  // the user's, is never written.
+  if (file.path.IsEmpty()) return nullptr;
   const std::string png = Encode(image, *encoder);
   const CursorFileHeader header = {.width = static_cast<std::uint8_t>(image.GetWidth()),
                                    .height = static_cast<std::uint8_t>(image.GetHeight()),
@@ -107,9 +116,9 @@ HCURSOR LoadThroughFile(Gdiplus::Bitmap& image, POINT hotSpot) {
                                    .hotY = static_cast<std::uint16_t>(hotSpot.y),
                                    .imageBytes = static_cast<std::uint32_t>(png.size())};
   HANDLE cursor = nullptr;
-  if (WriteCursorFile(path, header, png))
-    cursor = LoadImageW(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
-  KYTDeleteFile(path);
+  if (WriteCursorFile(file.path, header, png))
+    cursor = LoadImageW(nullptr, file.path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
+  KYTDeleteFile(file.path);
   return static_cast<HCURSOR>(cursor);
 }
 
