@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/system/SearchPath.h"
 #include "platform/text/Encoding.h"
 #include "platform/wnd/ComPtr.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
@@ -106,6 +107,21 @@ void CopyPath(const KYTUnicodeString& path, char* buffer) {
 
 bool PrefersSmallIcons() {
   return l_KYTInteractiveApplication::IconSize == "small";
+}
+
+void GraphicPathWalk::ForEachFolder(const std::function<void(const KYTUnicodeString& folder, bool shipped)>& scan) {
+  const KYTUnicodeString shippedFolder = KYTMakePath(ShippedResourceFolder(), "graphic");
+  for (const KYTUnicodeString& folder : GraphicSearchPath()) {
+    _inShippedFolder = folder == shippedFolder;
+    scan(folder, _inShippedFolder);
+  }
+  _inShippedFolder = false;
+}
+
+bool GraphicPathWalk::Takes(std::wstring_view baseName) {
+  if (_inShippedFolder) return !_hostNames.contains(baseName);
+  _hostNames.emplace(baseName);
+  return true;
 }
 
 std::optional<std::vector<KYTUnicodeString>> ListFolder(const KYTUnicodeString& folder) {

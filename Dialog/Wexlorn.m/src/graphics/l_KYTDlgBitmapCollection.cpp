@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "platform/objects/Ref.h"
 #include "platform/record/KYTRecord.h"
 #include "platform/system/Environment.h"
-#include "platform/system/SearchPath.h"
 #include "platform/text/Encoding.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialogProtected.h"
@@ -33,8 +31,8 @@ constexpr std::wstring_view kY2Mark = L"Y2";
 struct Cache {
   std::unordered_map<KYTUnicodeString, l_KYTDlgBitmapCollection*> collections;
   std::vector<KYTUnicodeString> folders;
-  /// While the shipped folder is scanned: the names that the host's folders have, in any format, which stay theirs.
-  std::optional<std::unordered_set<KYTUnicodeString>> hostNames;
+  /// While the cache is filled.
+  std::optional<GraphicPathWalk> walk;
 };
 
 // Never destroyed at unloading: GDI+ may be gone by then.
@@ -107,19 +105,13 @@ void l_KYTDlgBitmapCollection::InitializeCache() {
 void l_KYTDlgBitmapCollection::UpdateCache() {
   if (!cache) return InitializeCache();
   static const bool smallIsNormal = PrefersSmallIcons();
-  const KYTUnicodeString shipped = KYTMakePath(ShippedResourceFolder(), "graphic");
-  for (const KYTUnicodeString& folder : GraphicSearchPath()) {
-    // The shipped look only fills in what the host has not: a PNG of ours does not beat a BMP of the host's.
-    if (folder == shipped) {
-      cache->hostNames.emplace();
-      for (const auto& [name, collection] : cache->collections) cache->hostNames->insert(name);
-    }
+  cache->walk.emplace().ForEachFolder([](const KYTUnicodeString& folder, bool) {
     AnalyseFolder(KYTMakePath(folder, "small"), !smallIsNormal);
     AnalyseFolder(KYTMakePath(folder, "normal"), false);
     AnalyseFolder(KYTMakePath(folder, "large"), false);
     AnalyseFolder(folder, false);
-  }
-  cache->hostNames.reset();
+  });
+  cache->walk.reset();
 }
 
 void l_KYTDlgBitmapCollection::CleanCache() {
@@ -176,7 +168,7 @@ void l_KYTDlgBitmapCollection::Register(std::wstring_view name, std::size_t base
                                         int designScale) {
   const auto offer = [&](std::size_t length, bool y2) {
     const KYTUnicodeString baseName = name.substr(0, length);
-    if (cache->hostNames && cache->hostNames->contains(baseName)) return;
+    if (cache->walk && !cache->walk->Takes(baseName.View())) return;
     l_KYTDlgBitmapCollection*& collection = cache->collections[baseName];
     if (!collection) collection = new l_KYTDlgBitmapCollection(baseName);
     const int folder = static_cast<int>(cache->folders.size()) - 1;

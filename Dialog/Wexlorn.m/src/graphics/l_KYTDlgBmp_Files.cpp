@@ -1,15 +1,11 @@
 #include <algorithm>
 #include <map>
-#include <optional>
-#include <set>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "graphics/IconTable.h"
 #include "graphics/ImageFiles.h"
-#include "platform/system/SearchPath.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/KYTDialogProtected.h"
 #include "wexlorn/graphics/l_KYTDlgBmp.h"
@@ -24,13 +20,10 @@ constexpr std::size_t kMostEntries = DlgFileEntry::kNone;
 constexpr std::size_t kExtensionLength = 4;
 
 struct IconTable {
-  void Scan(const KYTUnicodeString& folder, bool smallSize);
-  /// From now on, a name that the folders scanned so far have in any format is theirs.
-  void KeepNamesFound();
+  void Scan(const KYTUnicodeString& folder, bool smallSize, GraphicPathWalk& walk);
 
   std::vector<KYTUnicodeString> folders;
   std::map<KYTString, DlgFileEntry> entries;
-  std::optional<std::set<std::string, std::less<>>> keptNames;
 };
 
 bool IsIconFile(std::wstring_view name) {
@@ -38,25 +31,15 @@ bool IsIconFile(std::wstring_view name) {
   return name.size() > kBmp.size() && (name.ends_with(kBmp) || name.ends_with(L".png"));
 }
 
-std::string_view BaseNameOf(const KYTString& fileName) {
-  return fileName.View().substr(0, fileName.View().size() - kExtensionLength);
-}
-
-void IconTable::KeepNamesFound() {
-  if (keptNames) return;
-  keptNames.emplace();
-  for (const auto& [name, entry] : entries) keptNames->emplace(BaseNameOf(entry.name));
-}
-
-void IconTable::Scan(const KYTUnicodeString& folder, bool smallSize) {
+void IconTable::Scan(const KYTUnicodeString& folder, bool smallSize, GraphicPathWalk& walk) {
   if (std::ranges::count(folders, folder) != 0) return;
   folders.push_back(folder);
   const auto names = ListFolder(folder);
   if (!names) return;
   for (const KYTUnicodeString& wideName : *names) {
     if (!IsIconFile(wideName.View())) continue;
+    if (!walk.Takes(wideName.View().substr(0, wideName.View().size() - kExtensionLength))) continue;
     const KYTString name = wideName.ToKYTString();
-    if (keptNames && keptNames->contains(BaseNameOf(name))) continue;
     if (entries.size() == kMostEntries && !entries.contains(name)) return;
     DlgFileEntry& entry = entries.try_emplace(name, DlgFileEntry{name}).first->second;
     std::uint16_t& index = smallSize ? entry.smallFolder : entry.normalFolder;
@@ -66,16 +49,14 @@ void IconTable::Scan(const KYTUnicodeString& folder, bool smallSize) {
 
 IconTable CompileGraphicPath() {
   IconTable table;
-  for (const KYTUnicodeString& folder : GraphicSearchPath()) {
-    const bool shipped = folder.View().starts_with(ShippedResourceFolder().View());
-    if (folder.GetLengthInChar() > kLongestFolder && !shipped) continue;
-    // The shipped look only fills in what the host has not: a PNG of ours does not beat a BMP of the host's.
-    if (shipped) table.KeepNamesFound();
-    table.Scan(KYTMakePath(folder, "small"), !PrefersSmallIcons());
-    table.Scan(KYTMakePath(folder, "normal"), false);
-    if (l_KYTDlgBmp::PngActivated()) table.Scan(KYTMakePath(folder, "large"), false);
-    table.Scan(folder, false);
-  }
+  GraphicPathWalk walk;
+  walk.ForEachFolder([&](const KYTUnicodeString& folder, bool shipped) {
+    if (folder.GetLengthInChar() > kLongestFolder && !shipped) return;
+    table.Scan(KYTMakePath(folder, "small"), !PrefersSmallIcons(), walk);
+    table.Scan(KYTMakePath(folder, "normal"), false, walk);
+    if (l_KYTDlgBmp::PngActivated()) table.Scan(KYTMakePath(folder, "large"), false, walk);
+    table.Scan(folder, false, walk);
+  });
   return table;
 }
 
