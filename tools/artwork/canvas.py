@@ -114,7 +114,7 @@ def cur(images):
         stride = (width + 31) // 32 * 4
         mask = b"".join(sum(1 << (7 - x % 8) for x in range(byte * 8, byte * 8 + 8) if x < width and row[x][3] == 0)
                         .to_bytes(1, "little") for row in reversed(rows) for byte in range(stride))
-        return struct.pack("<IiiHHI16x", 40, width, 2 * height, 1, 32, 0) + colours + mask
+        return struct.pack("<IiiHHI20x", 40, width, 2 * height, 1, 32, 0) + colours + mask
     blobs = [bitmap(rows) for _, rows in images]
     offset = 6 + 16 * len(images)
     entries = b""
