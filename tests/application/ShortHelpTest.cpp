@@ -105,6 +105,24 @@ TEST_F(ShortHelpTest, ADisabledButtonStillHasItsBubble) {
   EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"Closes the model"; }));
 }
 
+TEST_F(ShortHelpTest, ABubbleThatEndsWithTheWindowItShowsOverGivesWayToTheNextOne) {
+  auto* other = new KYTDlgDialog(application.get(), "Other", KYTDlgWndNoButton);
+  auto* open = new KYTDlgPushButton(other, "Open");
+  open->SetShortHelp("Opens a model");
+  Show(*other);
+  SetWindowPos(HandleOf(*other), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Show(*dialog);
+  mouse.MoveTo(Place(*save));
+  ASSERT_TRUE(WaitUntil([] { return Bubble() != nullptr; }));
+  // The window goes while its widget stays, as a main window's frame does when it is made anew.
+  DestroyWindow(HandleOf(*dialog));
+  SetForegroundWindow(HandleOf(*other));
+
+  mouse.MoveTo(Place(*open));
+  EXPECT_TRUE(WaitUntil([] { return BubbleText() == L"Opens a model"; }));
+  delete other;
+}
+
 using ShortHelpInWindowTest = ApplicationTest;
 
 TEST_F(ShortHelpInWindowTest, HoveringShowsTheStatusTextAtOnceAndTheBubbleLaterUntilAKey) {

@@ -407,6 +407,12 @@ bool l_KYTDlgMfcShortHelp::MayShowLongHelp(bool gate) {
   return gate;
 }
 
+// The bubble's window also ends with the window that owns it, and the bubble with it.
+void l_KYTDlgMfcShortHelp::PostNcDestroy() {
+  if (bubble == this) bubble = nullptr;
+  delete this;
+}
+
 BOOL l_KYTDlgMfcShortHelp::PreCreateWindow(CREATESTRUCTW& creation) {
   return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcShortHelp", nullptr);
 }

@@ -42,7 +42,7 @@ class WEXLORN_API l_KYTDlgMfcShortHelp : public CWnd {
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnPaint() override;
-  void PostNcDestroy() override { delete this; }
+  void PostNcDestroy() override;
 
  private:
   struct Hover;
