@@ -33,8 +33,10 @@ void GrowTo(std::vector<T>& list, int size, const T& value) {
 
 // ListItem
 
-ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) {
-  SetTextAndIcon(text, icon);
+// A new cell has no image to release, and a cell without icon loads none: a fill of many lines costs a copy of each
+// text.
+ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) : _text(text) {
+  TakeIcon(icon);
 }
 
 namespace {
@@ -67,6 +69,10 @@ void ListItem::SetTextAndIcon(const KYTUnicodeString& text, const KYTString& ico
   _image.Reset();
   _icon = nullptr;
   _text = text;
+  TakeIcon(icon);
+}
+
+void ListItem::TakeIcon(const KYTString& icon) {
   _iconName = icon;
   if (icon.IsEmpty()) return;
   if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {

@@ -42,6 +42,9 @@ class WEXLORN_API ListItem {
   int GetIconWidth() const;
 
  private:
+  /// Keeps the icon's name and loads its image; the image of the former icon is already released.
+  void TakeIcon(const KYTString& icon);
+
   KYTUnicodeString _text;
   KYTUnicodeString _tooltip;
   KYTString _iconName;
