@@ -258,8 +258,10 @@ void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
   watch.Restart();
   SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   application.Settle();
-  // The update may have painted already; the whole list is painted again, so that the repaint is surely counted.
-  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  // The update invalidates the whole list and may have painted it already. What it left is painted now, and the frame
+  // with it, so that the list is painted once, as the bare one is.
+  SendMessageW(list, WM_NCPAINT, 1, 0);
+  UpdateWindow(list);
   watch.Stop();
 
   const int first = KYTDlgMultiListProtected::GetOriginalRowIndex(ours.list, 0);
