@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -21,14 +22,31 @@ namespace {
 
 constexpr int kLines = 100'000;
 constexpr int kColumns = 3;
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
 
-/// A text that sorts far from its line, so that a sort moves every line.
-std::wstring CellText(int line, int column) {
-  const unsigned scrambled = static_cast<unsigned>(line) * 2654435761U;
-  return column == 0 ? L"Line " + std::to_wstring(line) : L"K" + std::to_wstring(scrambled % 1'000'003U + column);
-}
+constexpr int kColumnWidth = 150;
+constexpr int kVisibleLines = 20;
+constexpr std::array<const wchar_t*, kColumns> kTitles = {L"Name", L"Key", L"Other"};
+
+/// The text of a cell, written where it is read, so that each list builds it in its own string alone. Past column 0 it
+/// sorts far from its line, so that a sort moves every line.
+class CellText {
+ public:
+  CellText(int line, int column) {
+    const unsigned scrambled = static_cast<unsigned>(line) * 2654435761U;
+    const std::wstring_view prefix = column == 0 ? L"Line " : L"K";
+    const unsigned number = column == 0 ? static_cast<unsigned>(line) : scrambled % 1'000'003U + column;
+    std::array<char, 10> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    _size = prefix.copy(_characters.data(), prefix.size());
+    for (const char* digit = digits.data(); digit != end; ++digit) _characters[_size++] = *digit;
+  }
+
+  std::wstring_view View() const { return {_characters.data(), _size}; }
+
+ private:
+  std::array<wchar_t, 16> _characters{};
+  size_t _size = 0;
+};
 
 void Fail(const char* workload, const char* what) {
   std::fprintf(stderr, "%s: %s\n", workload, what);
@@ -36,7 +54,8 @@ void Fail(const char* workload, const char* what) {
 }
 
 // The bare list view: a virtual one (LVS_OWNERDATA), which holds the same texts as ours and answers for each cell that
-// it paints. It is the fastest list that Wine's list view offers: one filled item by item is some 25 times slower.
+// it paints. It is the fastest list that Wine's list view offers: one filled item by item is some 25 times slower. It
+// has our list's size, columns and titles, so that both show and paint the same cells.
 
 /// The lines of the bare list, and the order in which its rows show them.
 struct BareLines {
@@ -80,24 +99,26 @@ void DispatchAll() {
 /// A shown bare list of all the lines, painted, with its texts made as ours are.
 class BareList {
  public:
-  BareList() {
+  /// `size` is that of our list's window.
+  explicit BareList(SIZE size) {
     bareLines = &_lines;
     _lines.cells.resize(kLines);
     for (int line = 0; line < kLines; ++line) {
-      for (int column = 0; column < kColumns; ++column)
-        _lines.cells[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = CellText(line, column);
+      for (int column = 0; column < kColumns; ++column) {
+        _lines.cells[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = CellText(line, column).View();
+      }
     }
     _lines.rows.resize(kLines);
     std::iota(_lines.rows.begin(), _lines.rows.end(), 0);
-    _parent = CreateWindowW(BareParentClass(), L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                            nullptr, nullptr);
+    _parent = CreateWindowW(BareParentClass(), L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, size.cx + kMargin, size.cy + kMargin,
+                            nullptr, nullptr, nullptr, nullptr);
     _list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, 0, 0,
-                          kWidth - 20, kHeight - 40, _parent, nullptr, nullptr, nullptr);
+                          size.cx, size.cy, _parent, nullptr, nullptr, nullptr);
     for (int column = 0; column < kColumns; ++column) {
       LVCOLUMNW description{};
       description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-      description.pszText = const_cast<wchar_t*>(L"Title");
-      description.cx = 150;
+      description.pszText = const_cast<wchar_t*>(kTitles[static_cast<std::size_t>(column)]);
+      description.cx = kColumnWidth;
       description.iSubItem = column;
       SendMessageW(_list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&description));
     }
@@ -126,19 +147,22 @@ class BareList {
   }
 
  private:
+  /// Room around the list for the frame and caption of its window.
+  static constexpr int kMargin = 40;
+
   BareLines _lines;
   HWND _parent = nullptr;
   HWND _list = nullptr;
 };
 
-void FillAndPaintBareList(Stopwatch& watch) {
+void FillAndPaintBareList(Stopwatch& watch, SIZE size) {
   watch.Restart();
-  const BareList list;
+  const BareList list(size);
   watch.Stop();
 }
 
-void SortAndRepaintBareList(Stopwatch& watch) {
-  BareList list;
+void SortAndRepaintBareList(Stopwatch& watch, SIZE size) {
+  BareList list(size);
   watch.Restart();
   list.SortAndRepaint(1);
   watch.Stop();
@@ -151,14 +175,17 @@ struct OurList {
   KYTDlgMultiList* list = nullptr;
 };
 
+/// A list as wide as its three columns, twenty lines high.
 OurList MakeOurList(Application& application, KYTULONG64 style) {
   OurList made;
   made.dialog = new KYTDlgDialog(&application, "Lists", KYTDlgWndNoButton);
   made.list = new KYTDlgMultiList(made.dialog, "List", style);
-  KYTUnicodeString titles[kColumns] = {"Name", "Key", "Other"};
-  made.list->SetColumnTitles(kColumns, titles);
-  made.list->SetVisibleLineCount(20);
-  for (int column = 0; column < kColumns; ++column) made.list->SetColumnPixelWidth(column, 150);
+  std::array<KYTUnicodeString, kColumns> titles;
+  std::ranges::copy(kTitles, titles.begin());
+  made.list->SetColumnTitles(kColumns, titles.data());
+  made.list->SetVisibleLineCount(kVisibleLines);
+  made.list->SetVisibleColumnCount(kColumns);
+  for (int column = 0; column < kColumns; ++column) made.list->SetColumnPixelWidth(column, kColumnWidth);
   return made;
 }
 
@@ -166,14 +193,30 @@ void FillOurs(KYTDlgMultiList& list, int lines) {
   std::vector<KYTUnicodeString> texts(static_cast<size_t>(lines));
   for (int column = 0; column < kColumns; ++column) {
     for (int line = 0; line < lines; ++line)
-      texts[static_cast<size_t>(line)] = KYTUnicodeString(CellText(line, column));
+      texts[static_cast<size_t>(line)] = KYTUnicodeString(CellText(line, column).View());
     list.SetColumnItems(column, texts.data(), lines);
   }
 }
 
+HWND WindowOf(const KYTDialog& widget) {
+  return static_cast<HWND>(widget.GetWindowHandle());
+}
+
 void PaintNow(const KYTDialog& widget) {
-  const auto window = static_cast<HWND>(widget.GetWindowHandle());
-  UpdateWindow(GetAncestor(window, GA_ROOT));
+  UpdateWindow(GetAncestor(WindowOf(widget), GA_ROOT));
+}
+
+/// The size of our list's window once shown with more lines than it shows, which the bare list takes.
+SIZE OurListSize(Application& application) {
+  const OurList ours = MakeOurList(application, KYTDlgLstMultisel);
+  FillOurs(*ours.list, kVisibleLines + 1);
+  ours.dialog->SetVisibility(KYTDlgShow);
+  application.Settle();
+  RECT bounds{};
+  GetWindowRect(WindowOf(*ours.list), &bounds);
+  delete ours.dialog;
+  application.Settle();
+  return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
 void FillAndPaintOurList(Application& application, Stopwatch& watch) {
@@ -185,7 +228,7 @@ void FillAndPaintOurList(Application& application, Stopwatch& watch) {
   PaintNow(*ours.list);
   DispatchAll();
   watch.Stop();
-  if (SendMessageW(static_cast<HWND>(ours.list->GetWindowHandle()), LVM_GETITEMCOUNT, 0, 0) != kLines) {
+  if (SendMessageW(WindowOf(*ours.list), LVM_GETITEMCOUNT, 0, 0) != kLines) {
     Fail("list-fill", "the list lost lines");
   }
   delete ours.dialog;
@@ -194,7 +237,9 @@ void FillAndPaintOurList(Application& application, Stopwatch& watch) {
 
 double CompareFill() {
   Application application;
-  return Ratio([&](Stopwatch& watch) { FillAndPaintOurList(application, watch); }, FillAndPaintBareList);
+  const SIZE size = OurListSize(application);
+  return Ratio([&](Stopwatch& watch) { FillAndPaintOurList(application, watch); },
+               [&](Stopwatch& watch) { FillAndPaintBareList(watch, size); });
 }
 
 /// A title click, as the list view reports it, sorts through the deferred update; the repaint follows.
@@ -204,7 +249,7 @@ void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
   ours.dialog->SetVisibility(KYTDlgShow);
   application.Settle();
   PaintNow(*ours.list);
-  const auto list = static_cast<HWND>(ours.list->GetWindowHandle());
+  const HWND list = WindowOf(*ours.list);
   NMLISTVIEW click{};
   click.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_COLUMNCLICK};
   click.iItem = -1;
@@ -213,8 +258,10 @@ void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
   watch.Restart();
   SendMessageW(GetParent(list), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   application.Settle();
-  // The update may have painted already; the whole list is painted again, so that the repaint is surely counted.
-  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  // The update invalidates the whole list and may have painted it already. What it left is painted now, and the frame
+  // with it, so that the list is painted once, as the bare one is.
+  SendMessageW(list, WM_NCPAINT, 1, 0);
+  UpdateWindow(list);
   watch.Stop();
 
   const int first = KYTDlgMultiListProtected::GetOriginalRowIndex(ours.list, 0);
@@ -231,7 +278,9 @@ void SortAndRepaintOurList(Application& application, Stopwatch& watch) {
 
 double CompareSort() {
   Application application;
-  return Ratio([&](Stopwatch& watch) { SortAndRepaintOurList(application, watch); }, SortAndRepaintBareList);
+  const SIZE size = OurListSize(application);
+  return Ratio([&](Stopwatch& watch) { SortAndRepaintOurList(application, watch); },
+               [&](Stopwatch& watch) { SortAndRepaintBareList(watch, size); });
 }
 
 // Growth, over the kinds of list. Each fills a shown, sorted list line by line, selects every line and deletes
@@ -247,7 +296,7 @@ void GrowMultiList(Application& application, Stopwatch& watch, int lines) {
   watch.Restart();
   for (int line = 0; line < lines; ++line) {
     for (int column = 0; column < kColumns; ++column) {
-      ours.list->SetColumnItem(column, KYTUnicodeString(CellText(line, column)), -1);
+      ours.list->SetColumnItem(column, KYTUnicodeString(CellText(line, column).View()), -1);
     }
   }
   application.Settle();

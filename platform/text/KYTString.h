@@ -9,8 +9,9 @@
 #include "platform/Api.h"
 #include "platform/text/SharedText.h"
 
-/// An 8-bit (UTF-8) name: of an object, an icon, a catalog key. It is one pointer wide, and neither an empty one nor a
-/// copy allocates. Positions and lengths count bytes, from 0. A null pointer is taken as the empty text.
+/// An 8-bit (UTF-8) name: of an object, an icon, a catalog key. It is three pointers wide and holds up to 15 bytes in
+/// place, so that neither a short one nor a copy allocates. Positions and lengths count bytes, from 0. A null pointer
+/// is taken as the empty text.
 class WEXLORN_PLATFORM_API KYTString {
  public:
   constexpr KYTString() noexcept = default;

@@ -16,9 +16,10 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/SharedText.h"
 
-/// A text shown to users. It is one pointer wide, and neither an empty one nor a copy allocates. Positions and lengths
-/// count UTF-16 units from 0, as Windows controls do; the 8-bit form is UTF-8. A null pointer is taken as the empty
-/// text. The pointers and views that it hands out are never null, and are valid until the string changes or dies.
+/// A text shown to users. It is three pointers wide and holds up to 7 units in place, so that neither a short one nor a
+/// copy allocates. Positions and lengths count UTF-16 units from 0, as Windows controls do; the 8-bit form is UTF-8. A
+/// null pointer is taken as the empty text. The pointers and views that it hands out are never null, and are valid
+/// until the string changes, moves or dies.
 class WEXLORN_PLATFORM_API KYTUnicodeString {
  public:
   enum KYTSearchMode { KYTSearchModeForward = 0, KYTSearchModeBackward = 1 };

@@ -10,58 +10,89 @@
 
 namespace wexlorn {
 
-/// The storage of both string classes: one pointer, null when empty, to a block that copies share until one of them
-/// changes. Copies may be used on different threads.
+/// The storage of both string classes. A text of a few characters lies in place, as most names and cells are that
+/// short; a longer one lies in a block that copies share until one of them changes it. Copies may be used on different
+/// threads.
 template <class Char>
 class SharedText {
  public:
   using TextView = std::basic_string_view<Char>;
 
-  constexpr SharedText() noexcept = default;
-  explicit SharedText(TextView text) { Append(text); }
-  SharedText(const SharedText& other) noexcept : _block(other._block) {
-    if (_block) ++_block->owners;
+  constexpr SharedText() noexcept { _characters[kInPlace] = kInPlace; }
+  explicit SharedText(TextView text) : SharedText() { Append(text); }
+  SharedText(const SharedText& other) noexcept : _block(other._block.load(std::memory_order_acquire)) {
+    std::copy(std::begin(other._characters), std::end(other._characters), _characters);
+    if (Block* block = _block.load(std::memory_order_relaxed)) ++block->owners;
   }
-  SharedText(SharedText&& other) noexcept : _block(std::exchange(other._block, nullptr)) {}
+  SharedText(SharedText&& other) noexcept : _block(other._block.exchange(nullptr)) {
+    std::copy(std::begin(other._characters), std::end(other._characters), _characters);
+    other.MakeEmpty();
+  }
   SharedText& operator=(SharedText other) noexcept {
-    std::swap(_block, other._block);
+    std::swap(_characters, other._characters);
+    other._block.store(_block.exchange(other._block.load()));
     return *this;
   }
-  ~SharedText() { Release(std::exchange(_block, nullptr)); }
+  ~SharedText() { Release(_block.load(std::memory_order_relaxed)); }
 
-  bool IsEmpty() const noexcept { return !_block; }
-  size_t Size() const noexcept { return _block ? _block->size : 0; }
-  const Char* Data() const noexcept { return _block ? _block->Characters() : &kTerminator; }
+  bool IsEmpty() const noexcept { return Size() == 0; }
+  size_t Size() const noexcept { return InPlace() ? kInPlace - Room() : Stored()->size; }
+  const Char* Data() const noexcept { return InPlace() ? _characters : Stored()->Characters(); }
   TextView View() const noexcept { return {Data(), Size()}; }
 
   /// `tail` may be a part of this text.
   void Append(TextView tail) {
     if (tail.empty()) return;
     const size_t size = Size() + tail.size();
-    if (_block && _block->owners == 1 && size <= _block->capacity) {
-      delete _block->narrow.exchange(nullptr);
-      _block->Add(tail);
+    if (InPlace() && size <= kInPlace) {
+      // The 8-bit form made for the former text is no longer this one's.
+      Release(_block.exchange(nullptr));
+      tail.copy(_characters + Size(), tail.size());
+      _characters[size] = kTerminator;
+      _characters[kInPlace] = static_cast<Char>(kInPlace - size);
+      return;
+    }
+    Block* block = InPlace() ? nullptr : Stored();
+    if (block && block->owners == 1 && size <= block->capacity) {
+      delete block->narrow.exchange(nullptr);
+      block->Add(tail);
       return;
     }
     Block* grown = Allocate(std::max(size, 2 * Size()));
     grown->Add(View());
     grown->Add(tail);
-    Release(std::exchange(_block, grown));
+    Release(_block.exchange(grown));
+    _characters[kInPlace] = kInBlock;
   }
 
-  /// The 8-bit form, made by `convert` on first use and kept until the text changes.
+  /// The 8-bit form, made by `convert` on first use and kept until the text changes. A text in place keeps it in a
+  /// block of its own, which its copies share.
   std::string_view Narrow(std::string (*convert)(TextView)) const {
-    if (!_block) return "";
-    std::string* known = _block->narrow;
+    if (IsEmpty()) return "";
+    Block* block = _block.load(std::memory_order_acquire);
+    if (!block) {
+      Block* made = Allocate(Size());
+      made->Add(View());
+      if (_block.compare_exchange_strong(block, made)) {
+        block = made;
+      } else {
+        Release(made);
+      }
+    }
+    std::string* known = block->narrow;
     if (known) return *known;
-    auto* made = new std::string(convert(View()));
-    if (_block->narrow.compare_exchange_strong(known, made)) return *made;
-    delete made;
+    auto* converted = new std::string(convert(View()));
+    if (block->narrow.compare_exchange_strong(known, converted)) return *converted;
+    delete converted;
     return *known;
   }
 
  private:
   static constexpr Char kTerminator = 0;
+  /// The characters that fit in place, with their terminator, in two pointers' room.
+  static constexpr size_t kInPlace = 2 * sizeof(void*) / sizeof(Char) - 1;
+  /// The last place of a text in a block; for a text in place it holds the room left, so that a full one ends there.
+  static constexpr Char kInBlock = static_cast<Char>(kInPlace + 1);
 
   /// The characters and their terminator follow this header in the same allocation.
   struct Block {
@@ -77,6 +108,15 @@ class SharedText {
     }
   };
 
+  bool InPlace() const noexcept { return _characters[kInPlace] != kInBlock; }
+  size_t Room() const noexcept { return static_cast<size_t>(_characters[kInPlace]); }
+  Block* Stored() const noexcept { return _block.load(std::memory_order_relaxed); }
+
+  void MakeEmpty() noexcept {
+    _characters[0] = kTerminator;
+    _characters[kInPlace] = kInPlace;
+  }
+
   static Block* Allocate(size_t capacity) {
     return new (::operator new(sizeof(Block) + (capacity + 1) * sizeof(Char))) Block{capacity};
   }
@@ -87,7 +127,9 @@ class SharedText {
     ::operator delete(block);
   }
 
-  Block* _block = nullptr;
+  Char _characters[kInPlace + 1] = {};
+  /// The block of a text that does not fit in place; for one in place, null or the block that holds its 8-bit form.
+  mutable std::atomic<Block*> _block = nullptr;
 };
 
 /// The part of `text` that `count` characters from `start` cover; what lies outside the text is left out.

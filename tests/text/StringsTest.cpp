@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-static_assert(sizeof(KYTUnicodeString) == sizeof(void*) && sizeof(KYTString) == sizeof(void*));
+static_assert(sizeof(KYTUnicodeString) == 3 * sizeof(void*) && sizeof(KYTString) == 3 * sizeof(void*));
 static_assert(KYTUnicodeChar(0x20, 0xAC) == L'€' && KYTUnicodeChar('7').IsDigit() && !KYTUnicodeChar().IsDigit());
 
 TEST(UnicodeString, EightBitFormIsUtf8) {
@@ -44,6 +44,39 @@ TEST(UnicodeString, ChangeReachesNeitherCopiesNorAStaleEightBitForm) {
   EXPECT_EQ(text, L"abcdefgabcdefg");
   text = text.c_str() + 11;
   EXPECT_EQ(text, L"efg");
+}
+
+// Around the longest text that lies in place: 7 characters of a KYTUnicodeString, 15 of a KYTString.
+TEST(UnicodeString, TextsInPlaceAndInBlocksCopyMoveGrowAndConvertAlike) {
+  for (const std::wstring_view text : {L"", L"K12345", L"K123456", L"K1234567", L"Line 12345"}) {
+    SCOPED_TRACE(testing::Message() << text.size() << " characters");
+    KYTUnicodeString original(text);
+    const wchar_t* characters = original.c_str();
+    EXPECT_EQ(original.Utf8(), std::string(text.begin(), text.end()));
+    EXPECT_EQ(original.c_str(), characters);  // The 8-bit form leaves the characters where they were.
+    const KYTUnicodeString copy = original;
+    KYTUnicodeString moved = std::move(original);
+    EXPECT_TRUE(original.IsEmpty());  // NOLINT(bugprone-use-after-move): a moved text is empty.
+    EXPECT_EQ(moved, copy);
+    EXPECT_EQ(moved.View(), text);
+    EXPECT_STREQ(copy.ConvertToChar(), moved.ConvertToChar());
+    moved += L'x';
+    moved.Append(moved);
+    const std::wstring grown = std::wstring(text) + L'x';
+    EXPECT_EQ(moved.View(), grown + grown);
+    EXPECT_EQ(moved.Utf8(), std::string(grown.begin(), grown.end()) + std::string(grown.begin(), grown.end()));
+    EXPECT_EQ(copy.View(), text);
+    EXPECT_EQ(moved.c_str()[moved.GetLengthInChar()], L'\0');
+  }
+  for (const std::string_view name : {"", "IconOfFifteen.", "IconOfFifteen.x", "IconOfSixteen.xy"}) {
+    SCOPED_TRACE(name);
+    KYTString original(name);
+    const KYTString copy = original;
+    original += "z";
+    EXPECT_EQ(copy.View(), name);
+    EXPECT_EQ(original.View(), std::string(name) + "z");
+    EXPECT_EQ(original.c_str()[original.GetLengthInChar()], '\0');
+  }
 }
 
 TEST(UnicodeString, CompareIgnoresCaseAndEqualityDoesNot) {

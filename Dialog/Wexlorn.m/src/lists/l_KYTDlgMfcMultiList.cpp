@@ -110,9 +110,20 @@ LRESULT CALLBACK l_KYTDlgMfcMultiList::HeaderProcedure(HWND header, UINT message
                 : ::DefWindowProcW(header, message, wParam, lParam);
 }
 
+// A width set again costs the list view a new layout of its header and rows, and changes nothing. The automatic widths
+// (LVSCW_AUTOSIZE and LVSCW_AUTOSIZE_USEHEADER) are negative, and always measured.
+bool l_KYTDlgMfcMultiList::KeepsColumnWidth(int column, LPARAM width) const {
+  const int pixels = static_cast<short>(LOWORD(width));
+  return pixels >= 0 && GetColumnWidth(column) == pixels;
+}
+
 LRESULT l_KYTDlgMfcMultiList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   l_KYTDlgMultiList* list = List();
-  if (message == LVM_SETCOLUMNWIDTH && IsHidden(list, static_cast<int>(wParam))) lParam = 0;
+  if (message == LVM_SETCOLUMNWIDTH) {
+    const int column = static_cast<int>(wParam);
+    if (IsHidden(list, column)) lParam = 0;
+    if (KeepsColumnWidth(column, lParam)) return TRUE;
+  }
   if (message == WM_MOUSEACTIVATE && list && list->IsGloballySensitive()) {
     const l_KYTDialog* father = list->GetParent();
     if (father && father->IsAKindOf(l_KYTDialog::Kind::Dialog) && father->HasStyle(KYTDlgWndNoDecoration) &&

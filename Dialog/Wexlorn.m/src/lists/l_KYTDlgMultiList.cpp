@@ -33,8 +33,10 @@ void GrowTo(std::vector<T>& list, int size, const T& value) {
 
 // ListItem
 
-ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) {
-  SetTextAndIcon(text, icon);
+// A new cell has no image to release, and a cell without icon loads none: a fill of many lines costs a copy of each
+// text.
+ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) : _text(text) {
+  TakeIcon(icon);
 }
 
 namespace {
@@ -64,27 +66,57 @@ KBITMAP* ReadOlderIcon(const KYTString& name) {
 }  // namespace
 
 void ListItem::SetTextAndIcon(const KYTUnicodeString& text, const KYTString& icon) {
-  _image.Reset();
-  _icon = nullptr;
+  if (_extras) {
+    _extras->image.Reset();
+    _extras->icon = nullptr;
+  }
   _text = text;
-  _iconName = icon;
-  if (icon.IsEmpty()) return;
+  TakeIcon(icon);
+}
+
+ListItem::Extras& ListItem::MadeExtras() {
+  if (!_extras) _extras = std::make_unique<Extras>();
+  return *_extras;
+}
+
+void ListItem::TakeIcon(const KYTString& icon) {
+  if (icon.IsEmpty()) {
+    if (_extras) _extras->iconName = icon;
+    return;
+  }
+  Extras& extras = MadeExtras();
+  extras.iconName = icon;
   if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    _image = Ref<l_KYTDlgBitmap>::Adopt(
+    extras.image = Ref<l_KYTDlgBitmap>::Adopt(
         l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(icon), BITMAP_STYLE_NORMAL, BITMAP_SIZE_NORMAL));
   } else {
-    _icon = ReadOlderIcon(icon);
+    extras.icon = ReadOlderIcon(icon);
   }
 }
 
+void ListItem::SetTooltip(const KYTUnicodeString& text) {
+  if (_extras || !text.IsEmpty()) MadeExtras().tooltip = text;
+}
+
+const KYTUnicodeString& ListItem::GetTooltip() const {
+  static const KYTUnicodeString none;
+  return _extras ? _extras->tooltip : none;
+}
+
+const KYTString& ListItem::GetIconName() const {
+  static const KYTString none;
+  return _extras ? _extras->iconName : none;
+}
+
 l_KYTDlgBitmap* ListItem::GetBitmap() const {
-  if (_image) _image->AddRef();
-  return _image.Get();
+  l_KYTDlgBitmap* image = _extras ? _extras->image.Get() : nullptr;
+  if (image) image->AddRef();
+  return image;
 }
 
 int ListItem::GetIconWidth() const {
-  if (_icon) return _icon->GetWidth();
-  if (!_image) return 0;
+  if (GetIcon()) return GetIcon()->GetWidth();
+  if (!_extras || !_extras->image) return 0;
   return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * kIconSide));
 }
 

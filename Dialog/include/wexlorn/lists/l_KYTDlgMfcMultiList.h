@@ -56,6 +56,8 @@ class WEXLORN_API l_KYTDlgMfcMultiList : public l_KYTDlgMfcCommonClass<CListCtrl
  private:
   l_KYTDlgMultiList* List() const;
   static LRESULT CALLBACK HeaderProcedure(HWND header, UINT message, WPARAM wParam, LPARAM lParam);
+  /// Whether the native column already has the width that LVM_SETCOLUMNWIDTH asks for.
+  bool KeepsColumnWidth(int column, LPARAM width) const;
   void RepaintFocusedAndSelectedRows();
   bool IsChild(HWND window) const;
   void DrawCell(HDC dc, int row, int column, const CRect& rowBounds, bool lastColumnDrawn);

@@ -16,38 +16,58 @@ class KBITMAP;
 class l_KYTDlgMfcMultiList;
 
 /// One cell of a multi-column list: its text, its tooltip and its icon. Only the cells of column 0 use the selected
-/// flag, which is the selection of their line.
+/// flag, which is the selection of their line. The tooltip and the icon, which few cells have, lie apart, so that a
+/// cell of text alone is small: a list holds many.
 class WEXLORN_API ListItem {
  public:
   ListItem() = default;
   ListItem(const KYTUnicodeString& text, const KYTString& icon);
+  ListItem(const ListItem& other) : _text(other._text), _selected(other._selected) {
+    if (other._extras) _extras = std::make_unique<Extras>(*other._extras);
+  }
+  ListItem(ListItem&&) noexcept = default;
+  ListItem& operator=(ListItem other) noexcept {
+    std::swap(_text, other._text);
+    std::swap(_extras, other._extras);
+    _selected = other._selected;
+    return *this;
+  }
+  ~ListItem() = default;
 
   /// Loads the named icon's image, or forgets the image when the name is empty.
   void SetTextAndIcon(const KYTUnicodeString& text, const KYTString& icon);
   void SetText(const KYTUnicodeString& text) { _text = text; }
-  void SetTooltip(const KYTUnicodeString& text) { _tooltip = text; }
+  void SetTooltip(const KYTUnicodeString& text);
   void Select(bool selected) { _selected = selected; }
   bool IsSelected() const { return _selected; }
-  bool IsIconic() const { return !_iconName.IsEmpty(); }
+  bool IsIconic() const { return !GetIconName().IsEmpty(); }
   const KYTUnicodeString& GetText() const { return _text; }
-  const KYTUnicodeString& GetTooltip() const { return _tooltip; }
-  const KYTString& GetIconName() const { return _iconName; }
+  const KYTUnicodeString& GetTooltip() const;
+  const KYTString& GetIconName() const;
   /// The image, with one more reference for the caller; null on the older image path or without icon.
   l_KYTDlgBitmap* GetBitmap() const;
   /// The image of the older path, which the icon cache owns; null on the newer path, without icon, or for an icon
   /// larger than a row.
-  KBITMAP* GetIcon() const { return _icon; }
+  KBITMAP* GetIcon() const { return _extras ? _extras->icon : nullptr; }
   int GetLengthInChar() const { return _text.GetLengthInChar(); }
   /// The width of the icon in pixels at the display's scale, 0 without one.
   int GetIconWidth() const;
 
  private:
+  struct Extras {
+    KYTUnicodeString tooltip;
+    KYTString iconName;
+    wexlorn::Ref<l_KYTDlgBitmap> image;
+    KBITMAP* icon = nullptr;
+  };
+
+  /// Keeps the icon's name and loads its image; the image of the former icon is already released.
+  void TakeIcon(const KYTString& icon);
+  Extras& MadeExtras();
+
   KYTUnicodeString _text;
-  KYTUnicodeString _tooltip;
-  KYTString _iconName;
+  std::unique_ptr<Extras> _extras;  ///< Null for a cell without tooltip and icon.
   bool _selected = false;
-  wexlorn::Ref<l_KYTDlgBitmap> _image;
-  KBITMAP* _icon = nullptr;
 };
 
 /// The cells of one column, in line order. Copies share the cells until one of them changes them (`Edit`), so that the
