@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "tests/core/ProbeTest.h"
@@ -123,16 +124,47 @@ TEST_F(UpdateTest, ABoxOwnedByAnUnbuiltBoxWaitsForItsOwnerToShow) {
   delete owner;
 }
 
-TEST_F(UpdateTest, ABoxTakenFromItsOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
-  auto* owner = new KYTDlgDialog(application.get(), "Owner", KYTDlgWndNoButton);
-  auto* taken = new KYTDlgDialog(owner, "Taken", KYTDlgWndNoButton);
-  taken->Reparent(nullptr);
-  auto* button = new KYTDlgPushButton(taken, "Button");
-  Show(*taken);
-  ASSERT_NE(HandleOf(*button), nullptr);
-  EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
-  delete taken;
-  delete owner;
+/// Ways in which a dialog box comes to have no owner. `make` also gives the owner that it had, which the library frees
+/// itself once its letter is gone.
+struct Fatherless {
+  const char* how;
+  KYTDlgDialog* (*make)(KYTInteractiveApplication& application, WeakRef<KYTDialog>& owner);
+};
+
+constexpr std::array<Fatherless, 2> kFatherless = {{
+    {"taken from its owner",
+     [](KYTInteractiveApplication& application, WeakRef<KYTDialog>& owner) {
+       owner = new KYTDlgDialog(&application, "Owner", KYTDlgWndNoButton);
+       auto* taken = new KYTDlgDialog(owner.Get(), "Taken", KYTDlgWndNoButton);
+       taken->Reparent(nullptr);
+       return taken;
+     }},
+    {"made under an owner on its way out",
+     [](KYTInteractiveApplication& application, WeakRef<KYTDialog>& owner) {
+       auto* first = new KYTDlgDialog(&application, "First", KYTDlgWndNoButton);
+       owner = new KYTDlgDialog(first, "Going", KYTDlgWndNoButton);
+       delete first;
+       return new KYTDlgDialog(owner.Get(), "Late", KYTDlgWndNoButton);
+     }},
+}};
+
+TEST_F(UpdateTest, ABoxWithoutOwnerBuildsAndUpdatesAsTheApplicationsOwn) {
+  for (const Fatherless& way : kFatherless) {
+    SCOPED_TRACE(way.how);
+    WeakRef<KYTDialog> owner;
+    KYTDlgDialog* box = way.make(*application, owner);
+    auto* button = new KYTDlgPushButton(box, "Button");
+    Show(*box);
+    ASSERT_NE(HandleOf(*button), nullptr);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*button)));
+
+    auto* later = new KYTDlgPushButton(box, "Later");
+    EXPECT_TRUE(WaitUntil([&] { return HandleOf(*later) && IsWindowVisible(HandleOf(*later)); }));
+    box->SetVisibility(KYTDlgHide);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(HandleOf(*box)); }));
+    delete box;
+    delete owner.Get();
+  }
 }
 
 // The library's windows have classes of their own names, and still answer the tests of the native classes.

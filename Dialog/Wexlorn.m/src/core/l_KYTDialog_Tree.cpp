@@ -139,11 +139,7 @@ bool l_KYTDialog::Reparent(l_KYTDialog* newFather) {
 
   if (!newFather) {
     if (_originalFather && !_originalFather->IsAKindOf(Kind::IconBox)) _originalFather = nullptr;
-    // A window without father is the application's, as if made under it, so that its updates keep coming.
-    if (IsAKindOf(Kind::Window) && !_isMainWindow && GetApplication()) {
-      _isMainWindow = true;
-      GetApplication()->AddWindow(static_cast<l_KYTDlgWindow*>(this));
-    }
+    if (IsAKindOf(Kind::Window)) static_cast<l_KYTDlgWindow*>(this)->BecomeTopLevel();
     AncestorsChanged();
     return hadFather;
   }

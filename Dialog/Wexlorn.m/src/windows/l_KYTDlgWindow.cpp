@@ -18,6 +18,8 @@ l_KYTDlgWindow::l_KYTDlgWindow(l_KYTDialog* father, const KYTString& name, KYTDi
   MakeLayoutManager(style);
   SetUpdateStateFlag(Change::Size);
   sWindowsList.insertTail(this);
+  // A father on its way out takes no more children: the window that it would have owned stands alone.
+  if (father && !GetParent()) BecomeTopLevel();
 }
 
 l_KYTDlgWindow::l_KYTDlgWindow(l_KYTInteractiveApplication* application, const KYTString& name, KYTDialog* object,
@@ -32,6 +34,12 @@ l_KYTDlgWindow::~l_KYTDlgWindow() {
   sWindowsList -= this;
   sModalWindows -= this;
   if (sFullScreenWindowRoot == this) sFullScreenWindowRoot = nullptr;
+}
+
+void l_KYTDlgWindow::BecomeTopLevel() {
+  if (_isMainWindow || !GetApplication()) return;
+  _isMainWindow = true;
+  GetApplication()->AddWindow(this);
 }
 
 void l_KYTDlgWindow::Destroy(bool deleteIt) {

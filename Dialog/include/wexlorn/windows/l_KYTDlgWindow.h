@@ -48,6 +48,8 @@ class WEXLORN_API l_KYTDlgWindow : public l_KYTDialog {
   void SetVisibility(unsigned long visibility) override;
   /// Tells the host that the user wants the window closed.
   virtual void close() { Advise<KYTDlgWindCloseNotification>(); }
+  /// A window without father is the application's, as if made under it, so that its updates keep coming.
+  void BecomeTopLevel();
   void QueryHelpOnContext();
   bool IsCtxMenuTranslated() const { return _contextualMenuOffset != CSize(); }
 
