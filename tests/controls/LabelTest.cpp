@@ -1,8 +1,12 @@
+#include <cmath>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgLabel.h"
 #include "wexlorn/controls/l_KYTDlgSeparator.h"
 
@@ -61,13 +65,13 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
-TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
-  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
-  constexpr int kMargin = 3;  // Two units at one and a half times, rounded up.
+/// A label beside a spinner at the display scale of the process, which holds its text with its margin on each side.
+void ExpectLabelHoldsItsTextWithItsMargin(const std::string& text) {
   RunningApplication application;
+  const int margin = static_cast<int>(std::ceil(2 * l_KYTInteractiveApplication::GetDPIScaleRatio()));
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
   auto* label = new KYTDlgLabel(dialog, "Label");
-  label->SetTitle("Words that the host chooses");
+  label->SetTitle(KYTUnicodeString(text));
   label->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
   auto* spinner = new KYTDlgSpinner(dialog, "Spinner", KYTDlgSpnUserIncrement);
   spinner->SetGridConstraints(0, 1, 1, 1, KYTDlgGridLeft);
@@ -76,11 +80,23 @@ TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeThe
   const CRect place = CWnd::FromHandle(HandleOf(*label))->GetWindowRect();
   const CRect next = CWnd::FromHandle(HandleOf(*spinner))->GetWindowRect();
   const auto [first, end] = ColumnsOfInk(HandleOf(*label));
-  EXPECT_GE(first, kMargin);
-  EXPECT_GT(end, place.Width() / 2);
-  EXPECT_LE(end + kMargin, place.Width());
+  EXPECT_GE(first, margin) << text;
+  EXPECT_GT(end, place.Width() / 2) << text;
+  EXPECT_LE(end + margin, place.Width()) << text;
   EXPECT_LE(place.right, next.left);
   delete dialog;
+}
+
+// At 125 % the dialog font is drawn wider than it measures, which the label must hold all the same.
+TEST(ScaledLabelTest, AtEveryScaleALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"150", "Words that the host chooses"},
+      {"125", "Synchronised: sorting or scrolling one moves the other"},
+      {"125", "A long label across the first three columns"},
+  };
+  for (const auto& [scale, text] : cases) {
+    RunInChild({.variables = {{"KYTDlgDPIScaleRatio", scale}}}, ExpectLabelHoldsItsTextWithItsMargin, text);
+  }
 }
 
 TEST_F(LabelTest, ADisabledLabelDrawsItsTextInTheGreyOfDisabledText) {

@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "core/Switches.h"
 #include "graphics/GdiplusText.h"
 #include "platform/wnd/SelectedObject.h"
+#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/application/WindowsUtilities.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/l_KYTDialog.h"
@@ -78,20 +82,112 @@ HDC GdiSurface() {
   return screen.Get();
 }
 
+/// What a text shows: without the "&" of a mnemonic when the prefix is shown or hidden, where "&&" shows one "&".
+std::wstring ShownCharacters(const KYTUnicodeString& text, Gdiplus::HotkeyPrefix prefix) {
+  const std::wstring_view all(text.c_str(), static_cast<std::size_t>(text.GetLengthInChar()));
+  if (prefix == Gdiplus::HotkeyPrefixNone) return std::wstring(all);
+  std::wstring shown;
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (all[index] == L'&' && index + 1 < all.size()) ++index;
+    shown += all[index];
+  }
+  return shown;
+}
+
+/// How far the glyphs of a line advance when they are drawn in one colour; 0 when the font has no outlines.
+int MonochromeWidth(HDC screen, std::wstring_view line) {
+  constexpr MAT2 kIdentity{.eM11 = {0, 1}, .eM12 = {0, 0}, .eM21 = {0, 0}, .eM22 = {0, 1}};
+  int width = 0;
+  for (const wchar_t character : line) {
+    GLYPHMETRICS metrics{};
+    if (GetGlyphOutlineW(screen, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) == GDI_ERROR) return 0;
+    width += metrics.gmCellIncX;
+  }
+  return width;
+}
+
+/// Whether the system draws the font's glyphs in one colour, without smoothing, by what a sample of them leaves.
+bool DrawsInOneColour(HDC screen, HFONT font) {
+  constexpr std::wstring_view kSample = L"Wg@";
+  constexpr int kSide = 256;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = kSide;
+  info.bmiHeader.biHeight = -kSide;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const UniqueBitmap page(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const UniqueDC memory(CreateCompatibleDC(screen));
+  if (!page || !bits || !memory) return false;
+  {
+    const SelectedObject selectedPage(memory.Get(), page.Get());
+    const SelectedObject selectedFont(memory.Get(), font);
+    const RECT area{0, 0, kSide, kSide};
+    FillRect(memory.Get(), &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(memory.Get(), TRANSPARENT);
+    SetTextColor(memory.Get(), RGB(0, 0, 0));
+    TextOutW(memory.Get(), 0, 0, kSample.data(), static_cast<int>(kSample.size()));
+    GdiFlush();
+  }
+  const std::span pixels(static_cast<const DWORD*>(bits), static_cast<std::size_t>(kSide) * kSide);
+  constexpr DWORD kColour = 0xFFFFFF;
+  return std::ranges::all_of(pixels,
+                             [](DWORD pixel) { return (pixel & kColour) == 0 || (pixel & kColour) == kColour; });
+}
+
+/// Asks once for each font, since the answer only depends on the font's description.
+bool IsDrawnInOneColour(HDC screen, HFONT font) {
+  static std::map<std::wstring, bool> known;
+  LOGFONTW description{};
+  if (!GetObjectW(font, sizeof description, &description)) return false;
+  std::wstring key(reinterpret_cast<const wchar_t*>(&description), sizeof description / sizeof(wchar_t));
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  constexpr std::size_t kMostFonts = 64;
+  if (known.size() == kMostFonts) known.clear();
+  return known.emplace(std::move(key), DrawsInOneColour(screen, font)).first->second;
+}
+
+// Where a font's own table asks for glyphs in one colour at a size (Tahoma below 17 pixels does), Wine draws them at
+// their monochrome advances but measures them at the smoothed ones. At 14 pixels, the dialog font at 125 %, a line
+// of 54 letters is drawn 9 pixels wider than measured, and a window sized by the measure cuts its last letters. So
+// a text drawn in one colour is at least as wide as its widest line at those advances. On Windows both advances are
+// the same, and the measure stands wherever it is at least as wide as the drawn text.
+CSize AtLeastAsDrawn(CSize measured, const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
+  if (!font || measured == CSize()) return measured;
+  const HDC screen = GdiSurface();
+  if (!IsDrawnInOneColour(screen, font)) return measured;
+  const SelectedObject selection(screen, font);
+  const std::wstring shown = ShownCharacters(text, prefix);
+  for (std::size_t start = 0; start <= shown.size();) {
+    const std::size_t end = std::min(shown.find(L'\n', start), shown.size());
+    std::wstring_view line(shown.data() + start, end - start);
+    if (line.ends_with(L'\r')) line.remove_suffix(1);
+    measured.cx = std::max(measured.cx, static_cast<LONG>(MonochromeWidth(screen, line)));
+    start = end + 1;
+  }
+  return measured;
+}
+
 CSize MeasureWithGdi(const KYTUnicodeString& text, HFONT font) {
   const HDC screen = GdiSurface();
-  const SelectedObject selection(screen, font);
   CSize size;
-  return GetTextExtentPoint32W(screen, text.c_str(), text.GetLengthInChar(), &size) ? size : CSize();
+  {
+    const SelectedObject selection(screen, font);
+    if (!GetTextExtentPoint32W(screen, text.c_str(), text.GetLengthInChar(), &size)) return {};
+  }
+  return AtLeastAsDrawn(size, text, font, Gdiplus::HotkeyPrefixNone);
 }
 
 CSize MeasureWithGdiplus(const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
   MeasuringSurface* surface = Surface();
-  const auto face = surface ? GdiplusFont(surface->pNullHDC, font ? font : l_KYTDialog::hFont) : nullptr;
+  const HFONT handle = font ? font : l_KYTDialog::hFont;
+  const auto face = surface ? GdiplusFont(surface->pNullHDC, handle) : nullptr;
   if (!face) return {};
   return surface->plainSizes.Get({face, prefix, text}, [&] {
     const Gdiplus::SizeF bounds = BoundsOf(text, surface->plain, *face, TypographicFormat(prefix));
-    return CSize(static_cast<int>(bounds.Width), static_cast<int>(bounds.Height));
+    return AtLeastAsDrawn(CSize(static_cast<int>(bounds.Width), static_cast<int>(bounds.Height)), text, handle, prefix);
   });
 }
 
@@ -99,8 +195,10 @@ CSize MeasureAsDrawn(const KYTUnicodeString& text, DLG_FONT font, DLG_PREFIXMODE
   MeasuringSurface* surface = Surface();
   const HFONT handle = l_KYTDialog::GetLibraryFont(font);
   if (!surface || !handle) return {};
-  return surface->sizesAsDrawn.Get({GdiplusFont(surface->pNullHDC, handle), ToHotkeyPrefix(prefix), text}, [&] {
-    return surface->asDrawn.MeasureText(text, font, USER_DEFAULT_SCREEN_DPI, prefix);
+  const Gdiplus::HotkeyPrefix hotkey = ToHotkeyPrefix(prefix);
+  return surface->sizesAsDrawn.Get({GdiplusFont(surface->pNullHDC, handle), hotkey, text}, [&] {
+    return AtLeastAsDrawn(surface->asDrawn.MeasureText(text, font, USER_DEFAULT_SCREEN_DPI, prefix), text, handle,
+                          hotkey);
   });
 }
 
