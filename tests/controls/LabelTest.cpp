@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -65,12 +66,21 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
-/// A label beside a spinner at the display scale of the process, which holds its text with its margin on each side.
-void ExpectLabelHoldsItsTextWithItsMargin(const std::string& text) {
+/// The alignments of a label, by the word that names them in a case.
+KYTULONG64 AlignmentNamed(std::string_view name) {
+  if (name == "right") return KYTDlgLabRight;
+  return name == "centred" ? KYTDlgLabCenter : KYTDlgLabLeft;
+}
+
+/// A label beside a spinner at the display scale of the process holds its text with its margin on each side. The case
+/// is the alignment's name, a bar and the text.
+void ExpectLabelHoldsItsTextWithItsMargin(const std::string& which) {
+  const std::size_t bar = which.find('|');
+  const std::string text = which.substr(bar + 1);
   RunningApplication application;
   const int margin = static_cast<int>(std::ceil(2 * l_KYTInteractiveApplication::GetDPIScaleRatio()));
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
-  auto* label = new KYTDlgLabel(dialog, "Label");
+  auto* label = new KYTDlgLabel(dialog, "Label", AlignmentNamed(std::string_view(which).substr(0, bar)));
   label->SetTitle(KYTUnicodeString(text));
   label->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
   auto* spinner = new KYTDlgSpinner(dialog, "Spinner", KYTDlgSpnUserIncrement);
@@ -80,22 +90,24 @@ void ExpectLabelHoldsItsTextWithItsMargin(const std::string& text) {
   const CRect place = CWnd::FromHandle(HandleOf(*label))->GetWindowRect();
   const CRect next = CWnd::FromHandle(HandleOf(*spinner))->GetWindowRect();
   const auto [first, end] = ColumnsOfInk(HandleOf(*label));
-  EXPECT_GE(first, margin) << text;
-  EXPECT_GT(end, place.Width() / 2) << text;
-  EXPECT_LE(end + margin, place.Width()) << text;
+  EXPECT_GE(first, margin) << which;
+  EXPECT_GT(end, place.Width() / 2) << which;
+  EXPECT_LE(end + margin, place.Width()) << which;
   EXPECT_LE(place.right, next.left);
   delete dialog;
 }
 
-// At 125 % the dialog font is drawn wider than it measures, which the label must hold all the same.
+// At 125 % the dialog font is drawn wider than it measures, which a label holds all the same, whatever its alignment.
 TEST(ScaledLabelTest, AtEveryScaleALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
   const std::pair<const char*, const char*> cases[] = {
-      {"150", "Words that the host chooses"},
-      {"125", "Synchronised: sorting or scrolling one moves the other"},
-      {"125", "A long label across the first three columns"},
+      {"150", "left|Words that the host chooses"},
+      {"125", "left|Synchronised: sorting or scrolling one moves the other"},
+      {"125", "left|A long label across the first three columns"},
+      {"125", "centred|A long label across the first three columns"},
+      {"125", "right|A long label across the first three columns"},
   };
-  for (const auto& [scale, text] : cases) {
-    RunInChild({.variables = {{"KYTDlgDPIScaleRatio", scale}}}, ExpectLabelHoldsItsTextWithItsMargin, text);
+  for (const auto& [scale, which] : cases) {
+    RunInChild({.variables = {{"KYTDlgDPIScaleRatio", scale}}}, ExpectLabelHoldsItsTextWithItsMargin, which);
   }
 }
 

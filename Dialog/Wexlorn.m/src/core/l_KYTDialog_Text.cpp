@@ -94,16 +94,20 @@ std::wstring ShownCharacters(const KYTUnicodeString& text, Gdiplus::HotkeyPrefix
   return shown;
 }
 
-/// How far the glyphs of a line advance when they are drawn in one colour; 0 when the font has no outlines.
-int MonochromeWidth(HDC screen, std::wstring_view line) {
+/// Where the ink of a line ends when its glyphs are drawn in one colour, from where it starts; 0 when the font has no
+/// outlines.
+int MonochromeInkEnd(HDC screen, std::wstring_view line) {
   constexpr MAT2 kIdentity{.eM11 = {0, 1}, .eM12 = {0, 0}, .eM21 = {0, 0}, .eM22 = {0, 1}};
-  int width = 0;
+  int pen = 0;
+  int end = 0;
   for (const wchar_t character : line) {
     GLYPHMETRICS metrics{};
-    if (GetGlyphOutlineW(screen, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) == GDI_ERROR) return 0;
-    width += metrics.gmCellIncX;
+    const DWORD inked = GetGlyphOutlineW(screen, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity);
+    if (inked == GDI_ERROR) return 0;
+    if (inked > 0) end = std::max<int>(end, pen + metrics.gmptGlyphOrigin.x + static_cast<int>(metrics.gmBlackBoxX));
+    pen += metrics.gmCellIncX;
   }
-  return width;
+  return end;
 }
 
 /// Whether the system draws the font's glyphs in one colour, without smoothing, by what a sample of them leaves.
@@ -152,8 +156,8 @@ bool IsDrawnInOneColour(HDC screen, HFONT font) {
 // Where a font's own table asks for glyphs in one colour at a size (Tahoma below 17 pixels does), Wine draws them at
 // their monochrome advances but measures them at the smoothed ones. At 14 pixels, the dialog font at 125 %, a line
 // of 54 letters is drawn 9 pixels wider than measured, and a window sized by the measure cuts its last letters. So
-// a text drawn in one colour is at least as wide as its widest line at those advances. On Windows both advances are
-// the same, and the measure stands wherever it is at least as wide as the drawn text.
+// a text drawn in one colour is at least as wide as the ink of its widest line. On Windows the measure follows the
+// drawn advances, and wherever it holds the drawn ink it stands.
 CSize AtLeastAsDrawn(CSize measured, const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
   if (!font || measured == CSize()) return measured;
   const HDC screen = GdiSurface();
@@ -164,7 +168,7 @@ CSize AtLeastAsDrawn(CSize measured, const KYTUnicodeString& text, HFONT font, G
     const std::size_t end = std::min(shown.find(L'\n', start), shown.size());
     std::wstring_view line(shown.data() + start, end - start);
     if (line.ends_with(L'\r')) line.remove_suffix(1);
-    measured.cx = std::max(measured.cx, static_cast<LONG>(MonochromeWidth(screen, line)));
+    measured.cx = std::max(measured.cx, static_cast<LONG>(MonochromeInkEnd(screen, line)));
     start = end + 1;
   }
   return measured;
