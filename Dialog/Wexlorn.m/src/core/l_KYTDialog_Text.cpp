@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/Switches.h"
 #include "graphics/GdiplusText.h"
@@ -94,22 +96,6 @@ std::wstring ShownCharacters(const KYTUnicodeString& text, Gdiplus::HotkeyPrefix
   return shown;
 }
 
-/// Where the ink of a line ends when its glyphs are drawn in one colour, from where it starts; 0 when the font has no
-/// outlines.
-int MonochromeInkEnd(HDC screen, std::wstring_view line) {
-  constexpr MAT2 kIdentity{.eM11 = {0, 1}, .eM12 = {0, 0}, .eM21 = {0, 0}, .eM22 = {0, 1}};
-  int pen = 0;
-  int end = 0;
-  for (const wchar_t character : line) {
-    GLYPHMETRICS metrics{};
-    const DWORD inked = GetGlyphOutlineW(screen, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity);
-    if (inked == GDI_ERROR) return 0;
-    if (inked > 0) end = std::max<int>(end, pen + metrics.gmptGlyphOrigin.x + static_cast<int>(metrics.gmBlackBoxX));
-    pen += metrics.gmCellIncX;
-  }
-  return end;
-}
-
 /// Whether the system draws the font's glyphs in one colour, without smoothing, by what a sample of them leaves.
 bool DrawsInOneColour(HDC screen, HFONT font) {
   constexpr std::wstring_view kSample = L"Wg@";
@@ -141,16 +127,58 @@ bool DrawsInOneColour(HDC screen, HFONT font) {
                              [](DWORD pixel) { return (pixel & kColour) == 0 || (pixel & kColour) == kColour; });
 }
 
-/// Asks once for each font, since the answer only depends on the font's description.
-bool IsDrawnInOneColour(HDC screen, HFONT font) {
-  static std::map<std::wstring, bool> known;
+/// How a font's glyphs lie when they are drawn in one colour, asked of the system once for each glyph.
+class MonochromeFont {
+ public:
+  MonochromeFont(HDC screen, HFONT font) : _drawnInOneColour(DrawsInOneColour(screen, font)) {}
+
+  bool IsDrawnInOneColour() const { return _drawnInOneColour; }
+
+  /// Where the ink of a line ends, from where the line starts; 0 when the font has no outlines. The font is selected.
+  int InkEnd(HDC screen, std::wstring_view line) {
+    int pen = 0;
+    int end = 0;
+    for (const wchar_t character : line) {
+      const std::optional<Glyph> glyph = GlyphOf(screen, character);
+      if (!glyph) return 0;
+      if (glyph->inkEnd) end = std::max(end, pen + *glyph->inkEnd);
+      pen += glyph->advance;
+    }
+    return end;
+  }
+
+ private:
+  struct Glyph {
+    int advance = 0;
+    /// From the pen; none for a blank.
+    std::optional<int> inkEnd;
+  };
+
+  std::optional<Glyph> GlyphOf(HDC screen, wchar_t character) {
+    if (const auto known = _glyphs.find(character); known != _glyphs.end()) return known->second;
+    constexpr MAT2 kIdentity{.eM11 = {0, 1}, .eM12 = {0, 0}, .eM21 = {0, 0}, .eM22 = {0, 1}};
+    GLYPHMETRICS metrics{};
+    const DWORD inked = GetGlyphOutlineW(screen, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity);
+    if (inked == GDI_ERROR) return std::nullopt;
+    Glyph glyph{.advance = metrics.gmCellIncX, .inkEnd = std::nullopt};
+    if (inked > 0) glyph.inkEnd = metrics.gmptGlyphOrigin.x + static_cast<int>(metrics.gmBlackBoxX);
+    return _glyphs.emplace(character, glyph).first->second;
+  }
+
+  bool _drawnInOneColour;
+  std::unordered_map<wchar_t, Glyph> _glyphs;
+};
+
+/// Null when the font cannot be read. What is known of a font depends only on its description.
+MonochromeFont* MonochromeFontOf(HDC screen, HFONT font) {
+  static auto& known = *new std::map<std::wstring, MonochromeFont>;
   LOGFONTW description{};
-  if (!GetObjectW(font, sizeof description, &description)) return false;
+  if (!GetObjectW(font, sizeof description, &description)) return nullptr;
   std::wstring key(reinterpret_cast<const wchar_t*>(&description), sizeof description / sizeof(wchar_t));
-  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (const auto found = known.find(key); found != known.end()) return &found->second;
   constexpr std::size_t kMostFonts = 64;
   if (known.size() == kMostFonts) known.clear();
-  return known.emplace(std::move(key), DrawsInOneColour(screen, font)).first->second;
+  return &known.try_emplace(std::move(key), screen, font).first->second;
 }
 
 // Where a font's own table asks for glyphs in one colour at a size (Tahoma below 17 pixels does), Wine draws them at
@@ -161,14 +189,15 @@ bool IsDrawnInOneColour(HDC screen, HFONT font) {
 CSize AtLeastAsDrawn(CSize measured, const KYTUnicodeString& text, HFONT font, Gdiplus::HotkeyPrefix prefix) {
   if (!font || measured == CSize()) return measured;
   const HDC screen = GdiSurface();
-  if (!IsDrawnInOneColour(screen, font)) return measured;
+  MonochromeFont* glyphs = MonochromeFontOf(screen, font);
+  if (!glyphs || !glyphs->IsDrawnInOneColour()) return measured;
   const SelectedObject selection(screen, font);
   const std::wstring shown = ShownCharacters(text, prefix);
   for (std::size_t start = 0; start <= shown.size();) {
     const std::size_t end = std::min(shown.find(L'\n', start), shown.size());
     std::wstring_view line(shown.data() + start, end - start);
     if (line.ends_with(L'\r')) line.remove_suffix(1);
-    measured.cx = std::max(measured.cx, static_cast<LONG>(MonochromeInkEnd(screen, line)));
+    measured.cx = std::max(measured.cx, static_cast<LONG>(glyphs->InkEnd(screen, line)));
     start = end + 1;
   }
   return measured;
