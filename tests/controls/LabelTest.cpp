@@ -97,7 +97,8 @@ void ExpectLabelHoldsItsTextWithItsMargin(const std::string& which) {
   delete dialog;
 }
 
-// At 125 % the dialog font is drawn wider than it measures, which a label holds all the same, whatever its alignment.
+// Under Wine the dialog font at 125 % is drawn wider than it measures, which a label holds all the same, whatever its
+// alignment.
 TEST(ScaledLabelTest, AtEveryScaleALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
   const std::pair<const char*, const char*> cases[] = {
       {"150", "left|Words that the host chooses"},
