@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/Switches.h"
+#include "graphics/Dib.h"
 #include "graphics/GdiplusText.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
@@ -100,17 +101,10 @@ std::wstring ShownCharacters(const KYTUnicodeString& text, Gdiplus::HotkeyPrefix
 bool DrawsInOneColour(HDC screen, HFONT font) {
   constexpr std::wstring_view kSample = L"Wg@";
   constexpr int kSide = 256;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kSide;
-  info.bmiHeader.biHeight = -kSide;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const UniqueBitmap page(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const UniqueBitmap page = NewTopDownSection(screen, {kSide, kSide}, bits);
   const UniqueDC memory(CreateCompatibleDC(screen));
-  if (!page || !bits || !memory) return false;
+  if (!page || !memory) return false;
   {
     const SelectedObject selectedPage(memory.Get(), page.Get());
     const SelectedObject selectedFont(memory.Get(), font);
