@@ -1,8 +1,13 @@
+#include <cmath>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "tests/graphics/IconFiles.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/controls/l_KYTDlgLabel.h"
 #include "wexlorn/controls/l_KYTDlgSeparator.h"
 
@@ -61,13 +66,22 @@ TEST_F(LabelTest, ALabelTakesTheSizeOfItsTextAndABlankTakesOnePixel) {
   EXPECT_EQ(SizeOf(*label), CSize(1, 1));
 }
 
-TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
-  RUN_WITH_VARIABLES({"KYTDlgDPIScaleRatio", "150"});
-  constexpr int kMargin = 3;  // Two units at one and a half times, rounded up.
+/// The alignments of a label, by the word that names them in a case.
+KYTULONG64 AlignmentNamed(std::string_view name) {
+  if (name == "right") return KYTDlgLabRight;
+  return name == "centred" ? KYTDlgLabCenter : KYTDlgLabLeft;
+}
+
+/// A label beside a spinner at the display scale of the process holds its text with its margin on each side. The case
+/// is the alignment's name, a bar and the text.
+void ExpectLabelHoldsItsTextWithItsMargin(const std::string& which) {
+  const std::size_t bar = which.find('|');
+  const std::string text = which.substr(bar + 1);
   RunningApplication application;
+  const int margin = static_cast<int>(std::ceil(2 * l_KYTInteractiveApplication::GetDPIScaleRatio()));
   auto* dialog = new KYTDlgDialog(&application, "Dialog", KYTDlgWndNoButton | KYTDlgGridLayout);
-  auto* label = new KYTDlgLabel(dialog, "Label");
-  label->SetTitle("Words that the host chooses");
+  auto* label = new KYTDlgLabel(dialog, "Label", AlignmentNamed(std::string_view(which).substr(0, bar)));
+  label->SetTitle(KYTUnicodeString(text));
   label->SetGridConstraints(0, 0, 1, 1, KYTDlgGridLeft);
   auto* spinner = new KYTDlgSpinner(dialog, "Spinner", KYTDlgSpnUserIncrement);
   spinner->SetGridConstraints(0, 1, 1, 1, KYTDlgGridLeft);
@@ -76,11 +90,26 @@ TEST(ScaledLabelTest, AtOneAndAHalfTimesALabelHoldsItsTextWithItsMarginBeforeThe
   const CRect place = CWnd::FromHandle(HandleOf(*label))->GetWindowRect();
   const CRect next = CWnd::FromHandle(HandleOf(*spinner))->GetWindowRect();
   const auto [first, end] = ColumnsOfInk(HandleOf(*label));
-  EXPECT_GE(first, kMargin);
-  EXPECT_GT(end, place.Width() / 2);
-  EXPECT_LE(end + kMargin, place.Width());
+  EXPECT_GE(first, margin) << which;
+  EXPECT_GT(end, place.Width() / 2) << which;
+  EXPECT_LE(end + margin, place.Width()) << which;
   EXPECT_LE(place.right, next.left);
   delete dialog;
+}
+
+// Under Wine the dialog font at 125 % is drawn wider than it measures, which a label holds all the same, whatever its
+// alignment.
+TEST(ScaledLabelTest, AtEveryScaleALabelHoldsItsTextWithItsMarginBeforeTheNextColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"150", "left|Words that the host chooses"},
+      {"125", "left|Synchronised: sorting or scrolling one moves the other"},
+      {"125", "left|A long label across the first three columns"},
+      {"125", "centred|A long label across the first three columns"},
+      {"125", "right|A long label across the first three columns"},
+  };
+  for (const auto& [scale, which] : cases) {
+    RunInChild({.variables = {{"KYTDlgDPIScaleRatio", scale}}}, ExpectLabelHoldsItsTextWithItsMargin, which);
+  }
 }
 
 TEST_F(LabelTest, ADisabledLabelDrawsItsTextInTheGreyOfDisabledText) {

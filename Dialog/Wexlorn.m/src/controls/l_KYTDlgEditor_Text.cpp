@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/Dib.h"
 #include "platform/wnd/SelectedObject.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/controls/l_KYTDlgEditor.h"
@@ -497,17 +498,10 @@ void l_KYTDlgEditor::GetTextImage(int definition, int& width, int& height, unsig
     ReleaseDC(nullptr, screen);
     return;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const UniqueBitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const UniqueBitmap bitmap = NewTopDownSection(screen, {w, h}, bits);
   ReleaseDC(nullptr, screen);
-  if (!bitmap || !bits) return;
+  if (!bitmap) return;
   {
     const SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
     const SelectedObject selectedFont(memory.Get(), font);

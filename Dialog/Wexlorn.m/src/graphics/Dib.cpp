@@ -111,4 +111,20 @@ std::unique_ptr<KBITMAP> FromRgb(const DlgRGB* pixels, int width, int height) {
   return image;
 }
 
+UniqueBitmap NewTopDownSection(HDC dc, SIZE size, void*& bits) {
+  constexpr WORD kBits = 32;
+  BITMAPINFO info{};
+  BITMAPINFOHEADER& header = info.bmiHeader;
+  header.biSize = sizeof header;
+  header.biWidth = size.cx;
+  header.biHeight = -size.cy;
+  header.biPlanes = 1;
+  header.biBitCount = kBits;
+  header.biCompression = BI_RGB;
+  bits = nullptr;
+  UniqueBitmap section(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bits) section.Reset();
+  return section;
+}
+
 }  // namespace wexlorn

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/graphics/KBITMAP.h"
 
 // The pixels of a KBITMAP. Rows count from the bottom, as they are stored.
@@ -42,5 +43,9 @@ inline int CornerIndex(const KBITMAP& image) {
 /// Nothing when the image is null or lacks pixels.
 std::optional<RgbImage> ToRgb(const KBITMAP* image);
 std::unique_ptr<KBITMAP> FromRgb(const DlgRGB* pixels, int width, int height);
+
+/// A 32-bit section for `dc` whose rows count from the top, all zeros, with `bits` at its pixels; null when it cannot
+/// be made.
+UniqueBitmap NewTopDownSection(HDC dc, SIZE size, void*& bits);
 
 }  // namespace wexlorn

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "graphics/Dib.h"
 #include "platform/wnd/UniqueHandle.h"
 #include "wexlorn/graphics/l_KYTDlgDrawingTools.h"
 #include "wexlorn/graphics/l_KYTDlgGdiplusGraphics.h"
@@ -28,17 +29,9 @@ std::deque<Face>& Faces() {
 
 /// The face with premultiplied alpha; null when it cannot be made.
 HDC MakeFace(Face& face, Gdiplus::Bitmap& image) {
-  BITMAPINFO info{};
-  BITMAPINFOHEADER& header = info.bmiHeader;
-  header.biSize = sizeof header;
-  header.biWidth = face.size.cx;
-  header.biHeight = -face.size.cy;
-  header.biPlanes = 1;
-  header.biBitCount = 32;
-  header.biCompression = BI_RGB;
   void* bits = nullptr;
   // A new section is all zeros, which is transparent.
-  face.pixels.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  face.pixels = NewTopDownSection(nullptr, face.size, bits);
   face.dc.Reset(CreateCompatibleDC(nullptr));
   if (!face.pixels || !face.dc) return nullptr;
   SelectObject(face.dc, face.pixels);

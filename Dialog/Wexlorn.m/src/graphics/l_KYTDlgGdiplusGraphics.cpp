@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "graphics/Bands.h"
 #include "graphics/GdiplusText.h"
@@ -65,6 +66,16 @@ int MiddleOfInk(Gdiplus::Bitmap& bitmap, SIZE area) {
     }
   }
   return (first + last) / 2;
+}
+
+// Where the system draws a line wider than GDI+ lays it out (see l_KYTDialog::SizeOfText), a line that is centred or
+// aligned at the far edge runs over that edge by the difference, so its layout moves back by what runs over.
+float OvershootOf(l_KYTDlgGdiplusGraphics& graphics, const KYTUnicodeString& text, DLG_FONT font, DLG_PREFIXMODE prefix,
+                  DLG_TEXTALIGNMENT horizontal) {
+  if (horizontal == DLG_TEXTALIGNMENT_NEAR || text.View().find(L'\n') != std::wstring_view::npos) return 0;
+  const int excess = l_KYTDialog::SizeOfText(text, font, prefix).cx - graphics.MeasureText(text, font, 0, prefix).cx;
+  if (excess <= 0) return 0;
+  return horizontal == DLG_TEXTALIGNMENT_CENTER ? static_cast<float>(excess) / 2 : static_cast<float>(excess);
 }
 
 }  // namespace
@@ -136,10 +147,11 @@ void l_KYTDlgGdiplusGraphics::DrawTextW(const KYTUnicodeString& text, const RECT
   format.SetAlignment(ToAlignment(horizontal));
   format.SetLineAlignment(ToAlignment(vertical));
 
+  const float overshoot = OvershootOf(*this, text, font, prefix, horizontal);
   const auto draw = [&](COLORREF ink, float shift) {
     const l_KYTDlgGdiplusSolidBrush brush(ink);
     Gdiplus::RectF layout = ToRectF(rect);
-    layout.Offset(shift, shift);
+    layout.Offset(shift - overshoot, shift);
     DrawString(text.c_str(), text.GetLengthInChar(), face.get(), layout, &format, &brush);
   };
   if (disabled) draw(GetSysColor(COLOR_BTNHIGHLIGHT), 1);
