@@ -34,6 +34,8 @@ constexpr ULONGLONG kModalPatienceMs = 500;
 constexpr UINT kEscapeIntervalMs = 100;
 /// Reactions inside callbacks may set off further callbacks, up to this depth.
 constexpr int kMaxReactionDepth = 2;
+/// A class whose fathers are all missing gets them made, from the top down, up to this many.
+constexpr int kMaxFatherSteps = 4;
 
 // The log of the last operations lives outside the heap, so that a crashing process can still print it.
 constexpr std::size_t kLogLines = 24;
@@ -435,17 +437,34 @@ KYTDialog* Driver::AnyWidget(const std::function<bool(Role)>& role) {
 
 KYTDialog* Driver::MakeOne() {
   if (static_cast<int>(_tracked.size()) >= _limits.widgets) return nullptr;
-  const Class& kind = _values.Pick(Classes());
+  return MakeWithFather(_values.Pick(Classes()), kMaxFatherSteps);
+}
+
+KYTDialog* Driver::MakeWithFather(const Class& kind, int steps) {
   if (IsTopLevel(kind.role)) {
     return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr) : nullptr;
   }
+  if (KYTDialog* father = AnyFatherOf(kind.role)) return MakeUnder(kind, father);
+  if (steps == 0) return nullptr;
+  // No widget takes one of the class yet: a father of a class that does comes first, with its own fathers.
+  std::vector<const Class*> kinds;
+  for (const Class& candidate : Classes()) {
+    if (Accepts(candidate.role, kind.role)) kinds.push_back(&candidate);
+  }
+  if (kinds.empty()) return nullptr;
+  KYTDialog* father = MakeWithFather(*_values.Pick(std::span<const Class* const>(kinds)), steps - 1);
+  const Tracked* made = Find(father);
+  return made && Takes(*father, made->kind->role, kind.role) ? MakeUnder(kind, father) : nullptr;
+}
+
+KYTDialog* Driver::AnyFatherOf(Role child) {
   std::vector<KYTDialog*> fathers;
   for (const Tracked& tracked : _tracked) {
-    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, kind.role)) {
+    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, child)) {
       fathers.push_back(father);
     }
   }
-  return fathers.empty() ? nullptr : MakeUnder(kind, _values.Pick(std::span<KYTDialog* const>(fathers)));
+  return fathers.empty() ? nullptr : _values.Pick(std::span<KYTDialog* const>(fathers));
 }
 
 KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
@@ -455,6 +474,11 @@ KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
   _tracked.push_back({made, &kind, made->GetLetterObject()});
   ++_counts[&kind].made;
   if (kind.subscribe) kind.subscribe(*this, *made.Get());
+  // Every class tells of its showing and its size, so that every class reacts from inside its callbacks.
+  for (const KYTNotification* common : {static_cast<const KYTNotification*>(made->GetVisibilityNotification()),
+                                        static_cast<const KYTNotification*>(made->GetResizeNotification())}) {
+    if (made) On(*made.Get(), common, [](Driver& inner, KYTDialog& sender) { inner.React(sender); });
+  }
   return made.Get();
 }
 
