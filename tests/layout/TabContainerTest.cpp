@@ -1,5 +1,6 @@
 #include "tests/layout/LayoutTest.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/layout/KYTDlgTabContainer.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabContainer.h"
 #include "wexlorn/layout/l_KYTDlgMfcTabControl.h"
@@ -57,6 +58,30 @@ TEST_F(TabContainerTest, TheFirstUpdateSelectsTheFirstPage) {
   EXPECT_EQ(Strip().GetItemCount(), 3);
   EXPECT_EQ(Letter().GetID(), 0u) << "the container answers to no control id of its own";
   EXPECT_NE(pages[0]->GetLetterObject()->GetID(), 0u);
+}
+
+// A page whose window the system refused has no tab until it is shown again, and a deleted one leaves none behind.
+TEST_F(TabContainerTest, APageWhoseWindowTheSystemRefusedGetsItsTabWhenShownAgain) {
+  Show(*dialog);
+  KYTDlgTabPage* refused = nullptr;
+  {
+    const faults::Refusing pageWindow = faults::Refusing::Only("CreateWindowExW");
+    refused = new KYTDlgTabPage(tabs, "Fourth");
+    Idle();
+  }
+  EXPECT_EQ(HandleOf(*refused), nullptr);
+  EXPECT_EQ(Strip().GetItemCount(), 3);
+
+  refused->SetVisibility(KYTDlgHide);
+  refused->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*refused) != nullptr; }));
+  EXPECT_EQ(Strip().GetItemCount(), 4);
+  EXPECT_EQ(Letter().GetContainerWindow()->GetPageCount(), 4);
+
+  delete refused;
+  pages[0]->SetTitle("Renamed");
+  Idle();
+  EXPECT_EQ(Strip().GetItemCount(), 3);
 }
 
 TEST_F(TabContainerTest, AClickOnATabShowsItsPageAndNotifiesOnce) {

@@ -35,15 +35,14 @@ void l_KYTDlgTabPage::Build() {
   l_KYTDlgMfcTabContainer* containerWindow = container ? container->GetContainerWindow() : nullptr;
   if (containerWindow && containerWindow->GetSafeHwnd() && BeginBuild()) {
     auto& window = MakeWindow<l_KYTDlgMfcTabPage>(this);
-    window.Create(CRect(1, 1, 30, 23), containerWindow, GetID());
+    // A page whose window the system refused gets no tab until it is built again.
+    if (!window.Create(CRect(1, 1, 30, 23), containerWindow, GetID()) || !GetHwnd()) return;
     window.name = GetTitle();
-    if (GetHwnd()) {
-      window.SetWindowText(window.name.c_str());
-      MakeDropTarget();
-      window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
-    }
+    window.SetWindowText(window.name.c_str());
+    MakeDropTarget();
+    window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     SetRectWidth(0);
-    if (const l_KYTDlgMfcTabPage* first = containerWindow->GetPage(0); first && first->GetSafeHwnd() && GetHwnd()) {
+    if (const l_KYTDlgMfcTabPage* first = containerWindow->GetPage(0); first && first->GetSafeHwnd()) {
       const CRect place = RectInParent(*first);
       SetRectDimensions(place.left, place.top, place.Height(), place.Width(), false, true);
       window.SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
