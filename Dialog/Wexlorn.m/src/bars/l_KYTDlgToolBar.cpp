@@ -478,6 +478,8 @@ void l_KYTDlgToolBar::ChildVisibilityModified() {
 }
 
 void l_KYTDlgToolBar::Highlight() {
+  // Laying out the bar may reach the host, which may end its main window, the owner of its dock bar, meanwhile.
+  const Hold hold(this);
   for (int blink = 0; blink < kHighlightBlinks; ++blink) {
     const CWnd* window = GetCWnd();
     if (!_dockContext || !_dockBar || !window || !window->GetSafeHwnd()) return;
