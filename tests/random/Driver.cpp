@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <typeinfo>
 
 #include "platform/wnd/CWnd.h"
@@ -32,6 +33,8 @@ constexpr auto kBatchLimit = 60s;
 /// An operation that takes longer than this is taken to sit in a modal loop, which Escape then ends.
 constexpr ULONGLONG kModalPatienceMs = 500;
 constexpr UINT kEscapeIntervalMs = 100;
+/// An operation stalled this long sits in a loop that the timer does not reach.
+constexpr ULONGLONG kSilentLoopPatienceMs = 3000;
 /// Reactions inside callbacks may set off further callbacks, up to this depth.
 constexpr int kMaxReactionDepth = 2;
 /// A class whose fathers are all missing gets them made, from the top down, up to this many.
@@ -54,7 +57,7 @@ void NoteRefusal(const char* function) {
   lastRefused = function;
 }
 
-ULONGLONG operationStartedAt = 0;
+std::atomic<ULONGLONG> operationStartedAt{0};
 int reactionDepth = 0;
 
 void SendKey(WORD key, DWORD flags) {
@@ -111,7 +114,8 @@ BOOL CALLBACK CancelBox(HWND window, LPARAM) {
 }
 
 void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
-  if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
+  const ULONGLONG started = operationStartedAt;
+  if (!started || GetTickCount64() - started < kModalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
   // Keys go to the foreground thread, which may not be ours once the active window has gone in the middle of a drag;
@@ -127,6 +131,42 @@ void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   SendKey(VK_ESCAPE, 0);
   SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
 }
+
+/// Some of the system's loops dispatch no timer, such as its wait for a drag to begin on a minimized window's icon; a
+/// thread of the driver then gives the input that ends them, and cancels what holds the mouse or moves a window.
+class Watchdog {
+ public:
+  explicit Watchdog(DWORD uiThread) : _uiThread(uiThread), _thread([this] { Watch(); }) {}
+  ~Watchdog() {
+    _running = false;
+    _thread.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  void Watch() {
+    while (_running) {
+      Sleep(kEscapeIntervalMs);
+      const ULONGLONG started = operationStartedAt;
+      if (!started || GetTickCount64() - started < kSilentLoopPatienceMs) continue;
+      GUITHREADINFO thread{};
+      thread.cbSize = sizeof thread;
+      if (GetGUIThreadInfo(_uiThread, &thread)) {
+        if (thread.hwndMoveSize) PostMessageW(thread.hwndMoveSize, WM_KEYDOWN, VK_ESCAPE, 0);
+        if (thread.hwndCapture) PostMessageW(thread.hwndCapture, WM_CANCELMODE, 0, 0);
+      }
+      ReleaseButtons();
+      SendKey(VK_ESCAPE, 0);
+      SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+      Sleep(kSilentLoopPatienceMs);
+    }
+  }
+
+  DWORD _uiThread;
+  std::atomic<bool> _running{true};
+  std::thread _thread;
+};
 
 std::string LogText() {
   std::ostringstream text;
@@ -329,6 +369,7 @@ void Driver::Run(long long count) {
   lastRefused = nullptr;
   faults::SetObserver(&NoteRefusal);
   const UINT_PTR escape = SetTimer(nullptr, 0, kEscapeIntervalMs, EndModalLoops);
+  const Watchdog watchdog(GetCurrentThreadId());
   while (_operation < count && !_failed) {
     SetTimeLimit(kBatchLimit);
     for (int step = 0; step < _limits.operationsPerBatch && _operation < count; ++step) {
