@@ -10,6 +10,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Screen.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/bars/KYTDlgStatusBar.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
@@ -391,6 +392,23 @@ TEST_F(ToolBarTest, TheApplicationFloatsABarAndDocksItBackWithItsState) {
   EXPECT_TRUE(IsSeen(*bar));
   EXPECT_TRUE(WaitUntil([frame] { return !IsWindow(frame); }));
   EXPECT_EQ(log.Count("KYTDlgWindDockNotification"), 2);
+}
+
+// A frame whose window the system refused has deleted itself, and the bar stays where it was, to float or dock later.
+TEST_F(ToolBarTest, ABarWhoseFloatingFrameTheSystemRefusesStaysDocked) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 3);
+  Show(*document);
+  {
+    const faults::Refusing frameWindow = faults::Refusing::Only("CreateWindowExW");
+    bar->SetDockState(KYTDlgTlbUnDock);
+    Idle();
+  }
+  EXPECT_EQ(FloatingFrameOf(*bar), nullptr);
+
+  bar->SetDockState(KYTDlgTlbDockOnLeft);
+  Idle();
+  EXPECT_EQ(DockBarOf(*bar), "DockBarLeft");
+  EXPECT_TRUE(IsSeen(*bar));
 }
 
 TEST_F(ToolBarTest, TheDockNotificationMayDeleteTheBarOrTheMainWindowThatDocksIt) {

@@ -152,6 +152,16 @@ TEST_F(LockTest, AnAdministratorSeesAUsersLockWithItsOwnIconOnly) {
   EXPECT_EQ(focused, "none");
 }
 
+// The host may delete the lock from inside the visibility notification that showing it sends.
+TEST_F(LockTest, ALockDeletedWhileItsLookShowsItIsLeftAlone) {
+  auto* lock = new KYTDlgLock(dialog, "Lock");
+  lock->SetVisibility(KYTDlgHide);
+  const WeakRef<KYTDialog> alive(lock);
+  dialog->AddCallback(lock, lock->GetVisibilityNotification(), [&] { delete lock; });
+  lock->ViewLock('?');
+  EXPECT_FALSE(alive);
+}
+
 TEST_F(LockTest, WithoutSettingsItIsAPlainCheckButton) {
   const KYTSettingInfo unknown = Described("Unknown");
   auto* plain = new KYTDlgLock(dialog, "Plain");

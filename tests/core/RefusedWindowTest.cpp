@@ -2,6 +2,7 @@
 // on; the widget gets its window when it is shown again.
 
 #include <string>
+#include <vector>
 
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
@@ -10,7 +11,9 @@
 namespace wexlorn::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using RefusedWindowTest = DialogBoxTest;
 
@@ -65,6 +68,38 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
                                                         auto* list = new KYTDlgMultiList(&father, "Parts");
                                                         list->SetColumnItem(0, "Bracket");
                                                         return list;
+                                                      }}),
+                         [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
+
+/// Widgets that tell the host when their window is made, for it to fill the window.
+class RefusedCreationTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
+
+TEST_P(RefusedCreationTest, TellsOfItsWindowOnlyOnceTheSystemHasMadeIt) {
+  Show(*dialog);
+  KYTDialog* child = nullptr;
+  std::vector<HWND> told;
+  {
+    const faults::Refusing everyCall(1);
+    child = GetParam().make(*dialog);
+    dialog->AddCallback(child, child->GetCreateNotification(), [&] { told.push_back(HandleOf(*child)); });
+    Idle();
+  }
+  EXPECT_THAT(told, IsEmpty());
+
+  child->SetVisibility(KYTDlgHide);
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*child) != nullptr; }));
+  EXPECT_THAT(told, ElementsAre(HandleOf(*child)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedCreationTest,
+                         testing::Values(RefusedChild{"Assembly",
+                                                      [](KYTDlgDialog& father) -> KYTDialog* {
+                                                        return new KYTDlgTree(&father, "Assembly");
+                                                      }},
+                                         RefusedChild{"Viewer",
+                                                      [](KYTDlgDialog& father) -> KYTDialog* {
+                                                        return new KYTDlgBlackBox(&father, "Viewer");
                                                       }}),
                          [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 

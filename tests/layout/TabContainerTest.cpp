@@ -60,6 +60,30 @@ TEST_F(TabContainerTest, TheFirstUpdateSelectsTheFirstPage) {
   EXPECT_NE(pages[0]->GetLetterObject()->GetID(), 0u);
 }
 
+// A page whose window the system refused has no tab until it is shown again, and a deleted one leaves none behind.
+TEST_F(TabContainerTest, APageWhoseWindowTheSystemRefusedGetsItsTabWhenShownAgain) {
+  Show(*dialog);
+  KYTDlgTabPage* refused = nullptr;
+  {
+    const faults::Refusing pageWindow = faults::Refusing::Only("CreateWindowExW");
+    refused = new KYTDlgTabPage(tabs, "Fourth");
+    Idle();
+  }
+  EXPECT_EQ(HandleOf(*refused), nullptr);
+  EXPECT_EQ(Strip().GetItemCount(), 3);
+
+  refused->SetVisibility(KYTDlgHide);
+  refused->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*refused) != nullptr; }));
+  EXPECT_EQ(Strip().GetItemCount(), 4);
+  EXPECT_EQ(Letter().GetContainerWindow()->GetPageCount(), 4);
+
+  delete refused;
+  pages[0]->SetTitle("Renamed");
+  Idle();
+  EXPECT_EQ(Strip().GetItemCount(), 3);
+}
+
 TEST_F(TabContainerTest, AClickOnATabShowsItsPageAndNotifiesOnce) {
   pages[2]->SetSensitivity(KYTDlgDisable);
   Show(*dialog);
@@ -162,27 +186,6 @@ TEST_F(TabContainerTest, APageThatMovesTakesItsTabAlong) {
   EXPECT_EQ(Strip().GetItemCount(), 2);
   Idle();
   EXPECT_EQ(other->GetSelectedPagePtr(), pages[1]);
-}
-
-// A page whose window the system refused has no tab until its window is made, and then one.
-TEST_F(TabContainerTest, APageWhoseWindowWasRefusedGetsOneTabWhenShownAgain) {
-  Show(*dialog);
-  KYTDlgTabPage* page = nullptr;
-  {
-    const CapturedOutput errors(stderr);
-    const faults::Refusing everyCall(1);
-    page = new KYTDlgTabPage(tabs, "Fourth");
-    Idle();
-  }
-  EXPECT_EQ(Strip().GetItemCount(), 3);
-
-  page->SetVisibility(KYTDlgHide);
-  page->SetVisibility(KYTDlgShow);
-  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*page) != nullptr; }));
-  EXPECT_EQ(Strip().GetItemCount(), 4);
-  delete page;
-  Idle();
-  EXPECT_EQ(Strip().GetItemCount(), 3);
 }
 
 TEST_F(TabContainerTest, RemovingAllPagesLeavesNothingSelected) {

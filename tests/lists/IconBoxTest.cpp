@@ -6,6 +6,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Screen.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgDockBar.h"
 #include "wexlorn/bars/l_KYTDlgDockContext.h"
@@ -473,6 +474,25 @@ TEST_F(TornOffPaletteTest, APaletteDockedOnTheLeftOpensAtTheIconBoxAndGoesBackLe
   EXPECT_EQ(GetParent(Palette()), left);
   EXPECT_TRUE(IsWindowVisible(Palette()));
   EXPECT_TRUE(PaletteLetter().GetDockContext()->IsTornOff());
+}
+
+// The palette's frame refused, the icon box opens nothing; once the system gives windows again, it opens as before.
+TEST_F(TornOffPaletteTest, APaletteWhoseFrameTheSystemRefusesOpensLater) {
+  Show(*document);
+  OpenPalette();
+  TearOffToLeftBar();
+  ASSERT_EQ(PaletteBar().GetDockState(), KYTDlgTlbDockOnLeft);
+  {
+    const faults::Refusing frameWindow = faults::Refusing::Only("CreateWindowExW");
+    RECT client{};
+    GetClientRect(HandleOf(*box), &client);
+    mouse.Click(Place(HandleOf(*box), POINT{client.right - 3, client.bottom - 3}));
+    Idle();
+  }
+  mouse.Click(*document);
+  Idle();
+  OpenPalette();
+  EXPECT_EQ(PaletteBar().GetDockState(), KYTDlgTlbIconBox);
 }
 
 TEST_F(TornOffPaletteTest, APressOnTheGripLeavesThePaletteOutWithItsButtonsStillChoosing) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <typeinfo>
 
 #include "platform/wnd/CWnd.h"
@@ -32,8 +33,12 @@ constexpr auto kBatchLimit = 60s;
 /// An operation that takes longer than this is taken to sit in a modal loop, which Escape then ends.
 constexpr ULONGLONG kModalPatienceMs = 500;
 constexpr UINT kEscapeIntervalMs = 100;
+/// An operation stalled this long sits in a loop that the timer does not reach.
+constexpr ULONGLONG kSilentLoopPatienceMs = 3000;
 /// Reactions inside callbacks may set off further callbacks, up to this depth.
 constexpr int kMaxReactionDepth = 2;
+/// A class whose fathers are all missing gets them made, from the top down, up to this many.
+constexpr int kMaxFatherSteps = 4;
 
 // The log of the last operations lives outside the heap, so that a crashing process can still print it.
 constexpr std::size_t kLogLines = 24;
@@ -52,7 +57,7 @@ void NoteRefusal(const char* function) {
   lastRefused = function;
 }
 
-ULONGLONG operationStartedAt = 0;
+std::atomic<ULONGLONG> operationStartedAt{0};
 int reactionDepth = 0;
 
 void SendKey(WORD key, DWORD flags) {
@@ -109,7 +114,8 @@ BOOL CALLBACK CancelBox(HWND window, LPARAM) {
 }
 
 void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
-  if (!operationStartedAt || GetTickCount64() - operationStartedAt < kModalPatienceMs) return;
+  const ULONGLONG started = operationStartedAt;
+  if (!started || GetTickCount64() - started < kModalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
   // Keys go to the foreground thread, which may not be ours once the active window has gone in the middle of a drag;
@@ -125,6 +131,42 @@ void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   SendKey(VK_ESCAPE, 0);
   SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
 }
+
+/// Some of the system's loops dispatch no timer, such as its wait for a drag to begin on a minimized window's icon; a
+/// thread of the driver then gives the input that ends them, and cancels what holds the mouse or moves a window.
+class Watchdog {
+ public:
+  explicit Watchdog(DWORD uiThread) : _uiThread(uiThread), _thread([this] { Watch(); }) {}
+  ~Watchdog() {
+    _running = false;
+    _thread.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  void Watch() {
+    while (_running) {
+      Sleep(kEscapeIntervalMs);
+      const ULONGLONG started = operationStartedAt;
+      if (!started || GetTickCount64() - started < kSilentLoopPatienceMs) continue;
+      GUITHREADINFO thread{};
+      thread.cbSize = sizeof thread;
+      if (GetGUIThreadInfo(_uiThread, &thread)) {
+        if (thread.hwndMoveSize) PostMessageW(thread.hwndMoveSize, WM_KEYDOWN, VK_ESCAPE, 0);
+        if (thread.hwndCapture) PostMessageW(thread.hwndCapture, WM_CANCELMODE, 0, 0);
+      }
+      ReleaseButtons();
+      SendKey(VK_ESCAPE, 0);
+      SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+      Sleep(kSilentLoopPatienceMs);
+    }
+  }
+
+  DWORD _uiThread;
+  std::atomic<bool> _running{true};
+  std::thread _thread;
+};
 
 std::string LogText() {
   std::ostringstream text;
@@ -327,6 +369,7 @@ void Driver::Run(long long count) {
   lastRefused = nullptr;
   faults::SetObserver(&NoteRefusal);
   const UINT_PTR escape = SetTimer(nullptr, 0, kEscapeIntervalMs, EndModalLoops);
+  const Watchdog watchdog(GetCurrentThreadId());
   while (_operation < count && !_failed) {
     SetTimeLimit(kBatchLimit);
     for (int step = 0; step < _limits.operationsPerBatch && _operation < count; ++step) {
@@ -435,17 +478,34 @@ KYTDialog* Driver::AnyWidget(const std::function<bool(Role)>& role) {
 
 KYTDialog* Driver::MakeOne() {
   if (static_cast<int>(_tracked.size()) >= _limits.widgets) return nullptr;
-  const Class& kind = _values.Pick(Classes());
+  return MakeWithFather(_values.Pick(Classes()), kMaxFatherSteps);
+}
+
+KYTDialog* Driver::MakeWithFather(const Class& kind, int steps) {
   if (IsTopLevel(kind.role)) {
     return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr) : nullptr;
   }
+  if (KYTDialog* father = AnyFatherOf(kind.role)) return MakeUnder(kind, father);
+  if (steps == 0) return nullptr;
+  // No widget takes one of the class yet: a father of a class that does comes first, with its own fathers.
+  std::vector<const Class*> kinds;
+  for (const Class& candidate : Classes()) {
+    if (Accepts(candidate.role, kind.role)) kinds.push_back(&candidate);
+  }
+  if (kinds.empty()) return nullptr;
+  KYTDialog* father = MakeWithFather(*_values.Pick(std::span<const Class* const>(kinds)), steps - 1);
+  const Tracked* made = Find(father);
+  return made && Takes(*father, made->kind->role, kind.role) ? MakeUnder(kind, father) : nullptr;
+}
+
+KYTDialog* Driver::AnyFatherOf(Role child) {
   std::vector<KYTDialog*> fathers;
   for (const Tracked& tracked : _tracked) {
-    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, kind.role)) {
+    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, child)) {
       fathers.push_back(father);
     }
   }
-  return fathers.empty() ? nullptr : MakeUnder(kind, _values.Pick(std::span<KYTDialog* const>(fathers)));
+  return fathers.empty() ? nullptr : _values.Pick(std::span<KYTDialog* const>(fathers));
 }
 
 KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
@@ -455,6 +515,11 @@ KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
   _tracked.push_back({made, &kind, made->GetLetterObject()});
   ++_counts[&kind].made;
   if (kind.subscribe) kind.subscribe(*this, *made.Get());
+  // Every class tells of its showing and its size, so that every class reacts from inside its callbacks.
+  for (const KYTNotification* common : {static_cast<const KYTNotification*>(made->GetVisibilityNotification()),
+                                        static_cast<const KYTNotification*>(made->GetResizeNotification())}) {
+    if (made) On(*made.Get(), common, [](Driver& inner, KYTDialog& sender) { inner.React(sender); });
+  }
   return made.Get();
 }
 

@@ -134,8 +134,13 @@ class Driver {
   /// A living widget of one of the roles, or null.
   KYTDialog* AnyWidget(std::initializer_list<Role> roles = {});
   KYTDialog* AnyWidget(const std::function<bool(Role)>& role);
-  /// Makes a widget of a random class under a random father that takes it, and tracks it.
+  /// Makes a widget of a random class under a random father that takes it, and tracks it; a class that no living
+  /// widget takes gets a father made first, so that every class is made about as often.
   KYTDialog* MakeOne();
+  /// Makes a widget of the class under a living father that takes it, or under one made for it, `steps` deep at most.
+  KYTDialog* MakeWithFather(const Class& kind, int steps);
+  /// A living widget that takes one more child of the role, or null.
+  KYTDialog* AnyFatherOf(Role child);
   /// Makes a widget of the class under the father, and tracks it; null when the class refused.
   KYTDialog* MakeUnder(const Class& kind, KYTDialog* father);
 

@@ -150,6 +150,11 @@ void l_KYTDlgDockBar::PaintOlderBorders() {
   ReleaseDC(GetSafeHwnd(), dc);
 }
 
+LRESULT l_KYTDlgDockBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const l_KYTDialog::Hold hold(_dialogParent);
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 BOOL l_KYTDlgDockBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_NCCALCSIZE:

@@ -264,6 +264,7 @@ void l_KYTDlgDockContext::AdjustRectangle(CRect& rect, CPoint point) {
 
 void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
   if (!_toolBar) return;
+  const l_KYTDlgToolBar* toolBar = _toolBar;
   if (!wexlorn::AtLoad().iconBoxNoGoBack) {
     if (l_KYTDlgDockBar* previous = _toolBar->GetPreviousDockBar()) previous->SetKYTDlgToolbarPoppingUp(0);
     _toolBar->SetPreviousDockBar(nullptr);
@@ -287,6 +288,9 @@ void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
     verticalDocked = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 0, 0);
     horizontalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutHorizontal, 1, 0);
     verticalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 1, 0);
+    // Laying out the items may reach the host, which may end the bar, and this context with it. The bar's letter
+    // itself is held by the message that started the drag.
+    if (toolBar->GetDockContext() != this) return;
   }
   _horizontalDockingRect = CRect(origin, horizontalDocked);
   _verticalDockingRect = CRect(origin, verticalDocked);

@@ -478,9 +478,13 @@ void l_KYTDlgToolBar::ChildVisibilityModified() {
 }
 
 void l_KYTDlgToolBar::Highlight() {
-  for (int blink = 0; blink < kHighlightBlinks; ++blink) {
+  const Hold hold(this);
+  const auto shown = [this] {
     const CWnd* window = GetCWnd();
-    if (!_dockContext || !_dockBar || !window || !window->GetSafeHwnd()) return;
+    return _dockContext && _dockBar && window && window->GetSafeHwnd();
+  };
+  for (int blink = 0; blink < kHighlightBlinks; ++blink) {
+    if (!shown()) return;
     CSize size;
     if (IsADockableFrame()) {
       size = _dockContext->GetFloatingSize();
@@ -488,7 +492,9 @@ void l_KYTDlgToolBar::Highlight() {
       const bool alongRow = (_barAlignment & (l_KYTDlgDockBar::kAlignTop | l_KYTDlgDockBar::kAlignBottom)) != 0;
       size = PositionChildren(alongRow ? 8 : 0, 0, 0);
     }
-    CRect rect(window->GetWindowRect().TopLeft(), size);
+    // Laying out the items may reach the host, which may end the bar, or its main window, meanwhile.
+    if (!shown()) return;
+    CRect rect(GetCWnd()->GetWindowRect().TopLeft(), size);
     if (_dockBar->GetSafeHwnd()) rect = rect & _dockBar->GetWindowRect();
     InvertOnDesktop(rect, kHighlightFrame);
     Sleep(kHighlightPause);

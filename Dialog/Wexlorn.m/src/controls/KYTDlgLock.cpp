@@ -200,8 +200,10 @@ unsigned KYTDlgLock::ViewLock(char state) {
     SetIconName("CheckUnlock", "CheckLock", "CheckLock", "CheckHighLock");
   }
   SetState(look.buttonState, 0);
+  const WeakRef<KYTDialog> alive(this);
   SetVisibility(look.onlyForAdministrators && !_administration ? KYTDlgHide : KYTDlgShow);
-  SetSensitivity(look.buttonSensitivity);
+  // A callback of the visibility notification may have deleted the lock.
+  if (alive) SetSensitivity(look.buttonSensitivity);
   return look.guardedSensitivity;
 }
 

@@ -72,9 +72,11 @@ l_KYTDialog::~l_KYTDialog() {
   if (_name == "EnglobingFrame" && _object && !IsCapture() && !IsReplay()) {
     while (_children.Count() > 0) GetChildren().back()->LeaveFather();
   }
+  // The letter's other windows, such as a list's cell editor, hear of their end as its window goes, and must find no
+  // letter then: what derives from it is gone already.
+  _life.reset();
   l_KYTDialog::DeleteCWnd();
   const bool wasLingering = std::exchange(_destroyed, true) && _father;
-  _life.reset();
 
   // The host's code runs from here on, and may still ask about the father or delete the public object itself.
   if (_object) _object->LogicalDeath();

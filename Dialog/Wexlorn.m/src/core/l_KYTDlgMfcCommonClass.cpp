@@ -62,7 +62,7 @@ LetterLink::~LetterLink() = default;
 
 l_KYTDialog* LetterLink::LetterOf(HWND window) {
   const auto* link = CWnd::FromHandleAs<LetterLink>(window);
-  return link ? link->_letter : nullptr;
+  return link ? link->GetLetter() : nullptr;
 }
 
 bool LetterLink::IsPaintedBySystem() const {
@@ -103,7 +103,7 @@ void LetterLink::TrapForeignMove(const MSG& message) {
 }
 
 void LetterLink::TrapMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam, bool showBubble) const {
-  l_KYTDlgMfcShortHelp::TrapMessage(message, &window, _letter, wParam, lParam, nullptr, showBubble);
+  l_KYTDlgMfcShortHelp::TrapMessage(message, &window, GetLetter(), wParam, lParam, nullptr, showBubble);
 }
 
 bool LetterLink::MeasureMenuEntry(MEASUREITEMSTRUCT& item) {
@@ -122,8 +122,9 @@ bool LetterLink::AnswerMenuChar(WPARAM wParam, LPARAM lParam, bool skip, LRESULT
 }
 
 void LetterLink::ReportMenuSelection(UINT item, UINT flags) const {
-  if (!_letter || (flags & (MF_POPUP | MF_SYSMENU))) return;
-  l_KYTDlgWindow* mainWindow = _letter->GetMainWindow();
+  l_KYTDialog* letter = GetLetter();
+  if (!letter || (flags & (MF_POPUP | MF_SYSMENU))) return;
+  l_KYTDlgWindow* mainWindow = letter->GetMainWindow();
   if (mainWindow && mainWindow->IsAKindOf(Kind::Document)) {
     mainWindow->OnEvent(static_cast<int>(item), l_KYTDialog::kMenuSelectCode, nullptr);
   }
@@ -131,7 +132,7 @@ void LetterLink::ReportMenuSelection(UINT item, UINT flags) const {
 
 const wchar_t* LetterLink::RegisterWindowClass(const char* nativeClassName, UINT classStyle, HCURSOR cursor,
                                                HBRUSH background, HICON icon) const {
-  const wchar_t* name = WindowClassName(_letter, nativeClassName);
+  const wchar_t* name = WindowClassName(GetLetter(), nativeClassName);
   if (WNDCLASSW existing{}; GetClassInfoW(AfxGetInstanceHandle(), name, &existing)) {
     if (existing.style == classStyle) return name;
     ReportClassError("The window class", name, "is already registered with different class style");

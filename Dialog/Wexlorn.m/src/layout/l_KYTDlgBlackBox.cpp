@@ -24,8 +24,11 @@ void l_KYTDlgBlackBox::Build() {
   const Hold hold(this);
   if (BeginBuild()) {
     auto& window = MakeWindow<l_KYTDlgMfcBlackBox>(this);
-    window.Create(GetName(), CRect(0, 0, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID());
-    if (GetHwnd()) MakeDropTarget();
+    // The callbacks hear of the window only once the system has made one.
+    if (!window.Create(GetName(), CRect(0, 0, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID())) {
+      return;
+    }
+    MakeDropTarget();
     SetUpdateStateFlag(Change::Visibility);
     // The callbacks find the native window made, and may put their own windows in it.
     Advise(GetCreateNotification());

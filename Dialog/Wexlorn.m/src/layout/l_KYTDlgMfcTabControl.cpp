@@ -346,6 +346,8 @@ BOOL l_KYTDlgMfcTabControl::PreTranslateMessage(MSG* message) {
 // Each tab shows the short help of its own page.
 LRESULT l_KYTDlgMfcTabControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto* container = _container ? static_cast<l_KYTDlgTabContainer*>(_container->GetLetter()) : nullptr;
+  // A click on a tab reaches the host, which may end the container meanwhile.
+  const l_KYTDialog::Hold hold(container);
   CPoint cursor;
   GetCursorPos(&cursor);
   CPoint point = cursor;

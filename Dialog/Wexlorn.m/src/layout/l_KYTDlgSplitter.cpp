@@ -215,17 +215,19 @@ void l_KYTDlgSplitter::SizeSplitter() {
 }
 
 void l_KYTDlgSplitter::ApplyRatio() {
-  const auto children = GetChildren();
-  if (children.size() < 2 || _ratio == kNoRatio) return;
+  if (GetChildren().size() < 2 || _ratio == kNoRatio) return;
   _sash = static_cast<int>(Length() * _ratio + kRounding);
   const int first = _sash - kBar / 2;
-  const int second = Length() - first - kBar / 2;
-  if (IsVertical()) {
-    children[0]->SetRectDimensions(1, 1, first, GetRectWidth(), false, true);
-    children[1]->SetRectDimensions(1, 1, second, GetRectWidth(), false, true);
-  } else {
-    children[0]->SetRectDimensions(1, 1, GetRectHeight(), first, false, true);
-    children[1]->SetRectDimensions(1, 1, GetRectHeight(), second, false, true);
+  const std::array lengths = {first, Length() - first - kBar / 2};
+  for (std::size_t pane = 0; pane < lengths.size(); ++pane) {
+    // Resizing a pane may reach the host, which may end the splitter or its panes before the next one.
+    const auto children = GetChildren();
+    if (IsDestroyed() || children.size() < 2) return;
+    if (IsVertical()) {
+      children[pane]->SetRectDimensions(1, 1, lengths[pane], GetRectWidth(), false, true);
+    } else {
+      children[pane]->SetRectDimensions(1, 1, GetRectHeight(), lengths[pane], false, true);
+    }
   }
   globalUpdate(0);
   ComputeChildren();

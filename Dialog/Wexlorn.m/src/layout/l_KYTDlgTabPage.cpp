@@ -34,8 +34,8 @@ void l_KYTDlgTabPage::Build() {
   l_KYTDlgMfcTabContainer* containerWindow = container ? container->GetContainerWindow() : nullptr;
   if (containerWindow && containerWindow->GetSafeHwnd() && BeginBuild()) {
     auto& window = MakeWindow<l_KYTDlgMfcTabPage>(this);
-    // A refused window has been set aside, so the container must not take it as a page.
-    if (!window.Create(CRect(1, 1, 30, 23), containerWindow, GetID())) return;
+    // A page whose window the system refused gets no tab until it is built again.
+    if (!window.Create(CRect(1, 1, 30, 23), containerWindow, GetID()) || !GetHwnd()) return;
     window.name = GetTitle();
     window.SetWindowText(window.name.c_str());
     MakeDropTarget();

@@ -77,7 +77,8 @@ void l_KYTDlgTree::Build() {
     SetRectX(1);
     SetRectY(1);
     auto& tree = MakeWindow<l_KYTDlgMfcTree>(this);
-    tree.Create(kTreeStyle, CRect(1, 1, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID());
+    // The host fills the tree when it hears of its window, and hears of it only once the system has made one.
+    if (!tree.Create(kTreeStyle, CRect(1, 1, GetRectWidth(), GetRectHeight()), GetParent()->GetCWnd(), GetID())) return;
     MakeDropTarget();
     SetUpdateStateFlag(Change::Size | Change::Visibility);
     Advise(GetCreateNotification());

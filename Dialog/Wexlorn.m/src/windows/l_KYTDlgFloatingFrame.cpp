@@ -190,6 +190,8 @@ void l_KYTDlgFloatingFrame::OnChildPressed(UINT event, CPoint point) {
 }
 
 BOOL l_KYTDlgFloatingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  // Closing the bar, or its help, reaches the host, which may end the bar meanwhile.
+  const l_KYTDialog::Hold hold(GetToolBar());
   std::optional<LRESULT> answer = OnBarMessage(message, wParam, lParam);
   if (!answer) answer = OnLookMessage(message, wParam, lParam);
   if (!answer) answer = OnPointerMessage(message, wParam, lParam);

@@ -18,16 +18,17 @@ class l_KYTDlgMfcFugitiveWindow : public CWnd {
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override {
     return CWnd::PreCreateWindow(creation) &&
-           l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcFugitiveWindow", _letter);
+           l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcFugitiveWindow", _letter.Get());
   }
 
   void OnTimer(UINT_PTR) override {
-    const l_KYTDialog::Hold hold(_letter);
-    _letter->OnTimer();
+    l_KYTDlgFugitiveWindow* letter = _letter;
+    const l_KYTDialog::Hold hold(letter);
+    if (letter) letter->OnTimer();
   }
 
  private:
-  l_KYTDlgFugitiveWindow* _letter;
+  WeakLetter<l_KYTDlgFugitiveWindow> _letter;
 };
 
 namespace {

@@ -136,8 +136,20 @@ bool l_KYTDlgMfcClientMDI::DrawBackground(CWnd* window, CDC* dc, bool fillTabStr
   return DrawWithOlderPath(window, dc, fillTabStrip);
 }
 
+l_KYTDlgMfcClientMDI::l_KYTDlgMfcClientMDI(l_KYTDlgDocument* document) : _document(document) {}
+
+void l_KYTDlgMfcClientMDI::ForgetDocument() {
+  _document = nullptr;
+}
+
+LRESULT l_KYTDlgMfcClientMDI::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const l_KYTDialog::Hold hold(_document.Get());
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 BOOL l_KYTDlgMfcClientMDI::PreCreateWindow(CREATESTRUCTW& creation) {
-  return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcClientMDI", _document);
+  return CWnd::PreCreateWindow(creation) &&
+         l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcClientMDI", _document.Get());
 }
 
 BOOL l_KYTDlgMfcClientMDI::OnEraseBkgnd(CDC* dc) {

@@ -164,6 +164,8 @@ LRESULT CALLBACK TabbedMDIClientProcedure(HWND window, UINT message, WPARAM wPar
   auto* frame = CWnd::FromHandleAs<l_KYTDlgMfcDocumentMDI>(::GetParent(window));
   if (!client || !frame) return previous();
   l_KYTDlgDocument* document = frame->GetDocument();
+  // The client's size reaches the host, which may end the main window meanwhile.
+  const l_KYTDialog::Hold hold(document);
 
   switch (message) {
     case WM_ERASEBKGND: {

@@ -164,7 +164,10 @@ HWND l_KYTDlgMfcFileDialog::GetDialogHandle() const {
 }
 
 HRESULT l_KYTDlgMfcFileDialog::OnFileOk() {
-  const bool holdsOpen = _letter && !_letter->GetKeepQuiet() && _letter->OnFileNameOK() != 0;
+  // The host hears of the choice, and may end the file box meanwhile.
+  l_KYTDlgFile* letter = _letter;
+  const l_KYTDialog::Hold hold(letter);
+  const bool holdsOpen = letter && !letter->GetKeepQuiet() && letter->OnFileNameOK() != 0;
   return holdsOpen ? S_FALSE : S_OK;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/KYTUnicodeString.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/ComPtr.h"
+#include "wexlorn/core/WeakLetter.h"
 // After windows.h.
 #include <shobjidl.h>
 
@@ -48,7 +49,7 @@ class l_KYTDlgMfcFileDialog : public CWnd {
   virtual HRESULT OnTypeChange();
 
  private:
-  l_KYTDlgFile* _letter;
+  wexlorn::WeakLetter<l_KYTDlgFile> _letter;
   wexlorn::ComPtr<IFileDialog> _dialog;
   wexlorn::ComPtr<IFileOpenDialog> _openDialog;
   wexlorn::ComPtr<IFileSaveDialog> _saveDialog;

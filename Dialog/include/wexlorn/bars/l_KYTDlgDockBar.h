@@ -111,6 +111,8 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// Holds the main window's letter, which owns the bar, while it handles a message.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:

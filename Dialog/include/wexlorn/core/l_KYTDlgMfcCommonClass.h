@@ -8,6 +8,7 @@
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 /// For `PreCreateWindow`: replaces a generated window class by a copy named after the letter's class and
@@ -43,8 +44,9 @@ class WEXLORN_API LetterLink {
   /// the short help through the nearest library window around it, as a move away from the widgets.
   static void TrapForeignMove(const MSG& message);
 
-  /// Null once the letter has let go of the window.
-  l_KYTDialog* GetLetter() const { return _letter; }
+  /// Null once the letter has let go of the window, or has been freed: a second window of a letter, such as a list's
+  /// cell editor, may outlive it while the window that holds them goes.
+  l_KYTDialog* GetLetter() const { return _letter.Get(); }
   void ForgetLetter() { _letter = nullptr; }
 
  protected:
@@ -71,7 +73,7 @@ class WEXLORN_API LetterLink {
                                      HICON icon) const;
 
  private:
-  l_KYTDialog* _letter;
+  WeakLetter<> _letter;
   Painter _painter;
 };
 

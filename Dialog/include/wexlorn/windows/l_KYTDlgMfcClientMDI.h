@@ -2,6 +2,7 @@
 
 #include "platform/wnd/CWnd.h"
 #include "wexlorn/Api.h"
+#include "wexlorn/core/WeakLetter.h"
 
 class CDC;
 class KYTString;
@@ -14,8 +15,7 @@ class WEXLORN_API l_KYTDlgMfcClientMDI : public CWnd {
  public:
   WEXLORN_RUNTIME_CLASS(l_KYTDlgMfcClientMDI, CWnd)
 
-  explicit l_KYTDlgMfcClientMDI(l_KYTDlgDocument* document) : _document(document) {}
-  ~l_KYTDlgMfcClientMDI() override { _document = nullptr; }
+  explicit l_KYTDlgMfcClientMDI(l_KYTDlgDocument* document);
 
   /// Draws the background of an MDI client, `window`, into `dc`; with `fillTabStrip` the strip of the MDI tabs at the
   /// top takes the tab background colour. True when the background needs nothing more.
@@ -25,16 +25,18 @@ class WEXLORN_API l_KYTDlgMfcClientMDI : public CWnd {
   /// Paints the border at once.
   void PaintBorder();
   /// The main window's letter lets go of the client before it goes.
-  void ForgetDocument() { _document = nullptr; }
+  void ForgetDocument();
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
   void PostNcDestroy() override { delete this; }
+  /// Holds the main window's letter while it handles a message, as the main window's own windows do.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnPaint() override;
   void OnNcPaint() override { PaintBorder(); }
   void OnSize(UINT type, int width, int height) override;
 
  private:
-  l_KYTDlgDocument* _document;
+  wexlorn::WeakLetter<l_KYTDlgDocument> _document;
 };
