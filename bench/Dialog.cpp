@@ -170,9 +170,9 @@ Work Start(const wchar_t* program) {
   return [program](Stopwatch&) { RunProgram(program); };
 }
 
-const Workload kOpen("dialog-open", 1.25, [] { return ComparePhase(Phase::Open, "dialog-open"); });
-const Workload kResize("dialog-resize", 1.25, [] { return ComparePhase(Phase::Resize, "dialog-resize"); });
-const Workload kClose("dialog-close", 1.25, [] { return ComparePhase(Phase::Close, "dialog-close"); });
+const Workload kOpen("dialog-open", 1.1, [] { return ComparePhase(Phase::Open, "dialog-open"); });
+const Workload kResize("dialog-resize", 0.8, [] { return ComparePhase(Phase::Resize, "dialog-resize"); });
+const Workload kClose("dialog-close", 1.0, [] { return ComparePhase(Phase::Close, "dialog-close"); });
 const Workload kStartUp("startup", 2, [] { return Ratio(Start(L"FirstDialog.exe"), Start(L"BareWindow.exe")); });
 const Workload kBytes("widget-bytes", 2048, BytesForEachButton);
 

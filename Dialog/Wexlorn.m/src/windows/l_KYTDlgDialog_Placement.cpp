@@ -200,11 +200,19 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
 
 void l_KYTDlgDialog::ShowModeless(bool activate) {
   const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER);
-  GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
-  // The child's controls moved while it was hidden; it is painted once, whole. Switching its redrawing off around the
-  // show would not hold: the show of a hidden window turns it back on.
-  if (IsMDIChild() && GetHwnd())
-    RedrawWindow(GetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags | SWP_NOREDRAW);
+  InvalidateShownWhole();
+}
+
+// Wine erases and frames every control of a clipping window while it shows it, each in a context of its own, which
+// costs a dialog box of many controls more than their painting. So the show redraws nothing: the box is invalidated
+// whole, erased at once, and each control is erased in its own paint, as Windows does. The controls that moved while
+// the box was hidden are painted once, at their places.
+void l_KYTDlgDialog::InvalidateShownWhole() {
+  const HWND window = GetHwnd();
+  if (!window) return;
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  RedrawWindow(window, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
 }
 
 void l_KYTDlgDialog::Place() {

@@ -302,6 +302,7 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void ApplyMove();
   void ShowOrHide(bool asked, bool childrenBuilt);
   void ShowModeless(bool activate);
+  void InvalidateShownWhole();
   /// In tabbed MDI, gives the child its tab back, or takes it away.
   void ShowTab(bool shown);
   void Place();
