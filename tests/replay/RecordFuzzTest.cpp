@@ -135,8 +135,8 @@ TEST_F(RecordFuzz, ADamagedRecordIsReadUpToItsDamageAndItsPayloadsFailSafely) {
       }
     }
     ASSERT_LE(bytes, damaged.size());
-    // A record cut before its last line says so.
-    if (damaged.size() < sound.size() && sound.starts_with(damaged)) ASSERT_TRUE(contents.damage) << damaged.size();
+    // A record cut before the end of its last line says so; one that lost only its last line ending is whole.
+    if (damaged.size() < sound.size() - 1 && sound.starts_with(damaged)) ASSERT_TRUE(contents.damage) << damaged.size();
     if (contents.damage) ASSERT_LE(contents.damage->line, LinesOf(damaged));
 
     for (const RecordBlock& block : contents.blocks) {
