@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <limits>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -273,6 +274,29 @@ TEST_F(MenuTest, TheOlderImagePathWidensTheIconColumnOfTheWholeMenuForAnIcon) {
   EXPECT_TRUE(record.GetOlderImages().disabled && record.GetOlderImages().disabledMask);
   EXPECT_EQ(width, 33);
   EXPECT_EQ(height, 30);
+}
+
+// Enough records to grow the process's list of them several times, ended in an order that mixes them.
+TEST_F(MenuTest, EveryLiveRecordIsFoundAndNoEndedOne) {
+  constexpr int kRecords = 1000;
+  int side = 16;
+  const std::size_t before = KYTDlgMenuItemData::GetCount();
+  std::vector<std::unique_ptr<KYTDlgMenuItemData>> records(kRecords);
+  for (auto& record : records) {
+    record = std::make_unique<KYTDlgMenuItemData>();
+    record->iconWidth = &side;
+    record->iconHeight = &side;
+  }
+  std::vector<ULONG_PTR> ended;
+  for (int index = 0; index < kRecords; index += 3) {
+    ended.push_back(reinterpret_cast<ULONG_PTR>(records[index].get()));
+    records[index].reset();
+  }
+  EXPECT_EQ(KYTDlgMenuItemData::GetCount(), before + kRecords - ended.size());
+  for (const auto& record : records) {
+    if (record) EXPECT_EQ(KYTDlgMenuItemData::FromItemData(reinterpret_cast<ULONG_PTR>(record.get())), record.get());
+  }
+  for (const ULONG_PTR itemData : ended) EXPECT_EQ(KYTDlgMenuItemData::FromItemData(itemData), nullptr);
 }
 
 /// An entry record of a menu whose icon column is `side` square, drawn on a bitmap of the screen's format.
