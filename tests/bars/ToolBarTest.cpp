@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system/KYTSettingRepository.h"
@@ -441,6 +442,32 @@ TEST_F(ToolBarTest, TheDockNotificationMayDeleteTheBarOrTheMainWindowThatDocksIt
         EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetDockedCount(), 0);
       }
     }
+  }
+}
+
+// Laying out the bar's items runs what is pending, here a button's resize, whose callback ends the bar or its main
+// window before the blinking bar has shown itself.
+TEST_F(ToolBarTest, ABlinkingBarStopsWhenTheLayoutOfItsItemsEndsItOrItsMainWindow) {
+  int made = 0;
+  for (const bool deletesMainWindow : {false, true}) {
+    KYTDlgToolBar* bar = MakeBar("Blinking" + std::to_string(++made), 2);
+    Show(*document);
+    KYTDlgPushButton* button = buttons.back();
+    KYTEventSubscriber host;
+    bool deleted = false;
+    host.AddCallback(button, button->GetResizeNotification(), [&] {
+      if (std::exchange(deleted, true)) return;
+      if (deletesMainWindow) {
+        delete document;
+      } else {
+        delete bar;
+      }
+    });
+    button->SetRectDimensionsEx(0, 0, 30, 90, true);
+    bar->Highlight();
+    Idle();
+    EXPECT_TRUE(deleted);
+    if (deletesMainWindow) document = new KYTDlgDocument(application.get(), "Main");
   }
 }
 
@@ -1124,6 +1151,31 @@ TEST_F(ToolBarTest, ADragThatCannotTakeTheMouseLeavesNeitherGhostNorChange) {
   EXPECT_EQ(GetCapture(), HandleOf(*document));
   ReleaseCapture();
   EXPECT_EQ(DockBarOf(*bar), "DockBarTop");
+}
+
+// The press that starts a drag holds the bar's letter; a pending resize of a button, run as the drag measures the
+// bar's items, ends the bar, and no drag starts.
+TEST_F(ToolBarTest, ADragStopsBeforeItStartsWhenMeasuringTheItemsEndsTheBar) {
+  KYTDlgToolBar* bar = MakeBar("Edit", 2);
+  Show(*document);
+  KYTDlgPushButton* button = buttons.back();
+  KYTEventSubscriber host;
+  bool deleted = false;
+  host.AddCallback(button, button->GetResizeNotification(), [&] {
+    if (!std::exchange(deleted, true)) delete bar;
+  });
+  const CPoint grip = Place(*bar, Grip(*bar)).OnScreen();
+  button->SetRectDimensionsEx(0, 0, 30, 90, true);
+  {
+    l_KYTDlgToolBar& letter = LetterOf(*bar);
+    const l_KYTDialog::Hold pressed(&letter);
+    letter.GetDockContext()->StartDrag(grip);
+  }
+  Idle();
+  EXPECT_TRUE(deleted);
+  EXPECT_TRUE(GhostIsGone());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Letter().GetDockBar(l_KYTDlgDocument::TopBar)->GetDockedCount(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <commctrl.h>
 
+#include <utility>
+
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
+#include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/l_KYTDlgMfcSplitter.h"
 #include "wexlorn/layout/l_KYTDlgSplitter.h"
@@ -177,6 +180,31 @@ TEST_F(SplitterTest, AChildDeletedWhileItIsBuiltIsNoPane) {
   Idle();
   SetWindowPos(HandleOf(*splitter), nullptr, 0, 0, 300, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(second->Rect(), (DRECT{0, 0, 300, 120}));
+}
+
+// A container tells of its new size as the bar moves, and its host ends the second pane or the splitter then.
+TEST_F(SplitterTest, TheFirstPanesResizeMayEndTheSecondPaneOrTheSplitter) {
+  for (const bool endsSplitter : {false, true}) {
+    dialog = new KYTDlgDialog(application.get(), "Dialog", KYTDlgWndNoButton);
+    splitter = new KYTDlgSplitter(dialog, "Splitter", KYTDlgCtrHorizontal);
+    auto* pane = new KYTDlgContainer(splitter, "Pane");
+    new Block(pane, "Inside", 100, 80);
+    second = new Block(splitter, "Second", 150, 60);
+    Show(*dialog);
+    bool ended = false;
+    dialog->AddCallback(pane, pane->GetResizeNotification(), [&] {
+      if (std::exchange(ended, true)) return;
+      if (endsSplitter) {
+        delete splitter;
+      } else {
+        delete second;
+      }
+    });
+    splitter->SetSashPosition(0.7);
+    Idle();
+    EXPECT_TRUE(ended);
+    delete dialog;
+  }
 }
 
 TEST(SplitterLayout, TracksShareTheRoomAndTheLastTakesTheRest) {

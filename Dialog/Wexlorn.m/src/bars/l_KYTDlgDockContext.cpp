@@ -264,7 +264,7 @@ void l_KYTDlgDockContext::AdjustRectangle(CRect& rect, CPoint point) {
 
 void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
   if (!_toolBar) return;
-  const l_KYTDlgToolBar* toolBar = _toolBar;
+  l_KYTDlgToolBar* const toolBar = _toolBar;
   if (!wexlorn::AtLoad().iconBoxNoGoBack) {
     if (l_KYTDlgDockBar* previous = _toolBar->GetPreviousDockBar()) previous->SetKYTDlgToolbarPoppingUp(0);
     _toolBar->SetPreviousDockBar(nullptr);
@@ -284,13 +284,21 @@ void l_KYTDlgDockContext::StartDrag(CPoint screenPoint) {
     if ((size.cx < 1 || size.cy < 1) && window && window->GetSafeHwnd()) size = window->GetWindowRect().Size();
     horizontalDocked = verticalDocked = horizontalFloating = verticalFloating = size;
   } else {
-    horizontalDocked = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutHorizontal, 0, 0);
-    verticalDocked = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 0, 0);
-    horizontalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutHorizontal, 1, 0);
-    verticalFloating = _toolBar->CalcDynamicLayout(l_KYTDlgToolBar::kLayoutVertical, 1, 0);
-    // Laying out the items may reach the host, which may end the bar, and this context with it. The bar's letter
-    // itself is held by the message that started the drag.
-    if (toolBar->GetDockContext() != this) return;
+    struct Measure {
+      CSize* size;
+      int mode;
+      int floating;
+    };
+    const std::array measures = {Measure{&horizontalDocked, l_KYTDlgToolBar::kLayoutHorizontal, 0},
+                                 Measure{&verticalDocked, l_KYTDlgToolBar::kLayoutVertical, 0},
+                                 Measure{&horizontalFloating, l_KYTDlgToolBar::kLayoutHorizontal, 1},
+                                 Measure{&verticalFloating, l_KYTDlgToolBar::kLayoutVertical, 1}};
+    for (const Measure& measure : measures) {
+      *measure.size = toolBar->CalcDynamicLayout(measure.mode, measure.floating, 0);
+      // Laying out the items may reach the host, which may end the bar, and this context with it, at any of the
+      // measures. The bar's letter itself is held by the message that started the drag.
+      if (toolBar->GetDockContext() != this) return;
+    }
   }
   _horizontalDockingRect = CRect(origin, horizontalDocked);
   _verticalDockingRect = CRect(origin, verticalDocked);
