@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
+#include "tests/support/Screen.h"
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
@@ -375,6 +378,49 @@ TEST_F(MenuTest, ACheckedEntryWithoutAnyImageShowsItsFrameAloneAtTheTopOfItsIcon
   EXPECT_EQ(canvas.At(m + kSide / 2, m), GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(canvas.At(m + kSide / 2, m + kSide - 1), GetSysColor(COLOR_3DHILIGHT));
   EXPECT_EQ(canvas.Pixels(m + 1, m + 1, m + kSide - 1, m + kSide - 1), unchecked);
+}
+
+/// How many pixels of the first entry of a main window's menu bar stand out from the bar's background, as the user
+/// sees them; the case is the display scale.
+void PrintInkOfTheFirstBarEntry(const std::string& scale) {
+  RunningApplication application;
+  auto* document = new KYTDlgDocument(&application, "Main");
+  auto* bar = new KYTDlgBarMenu(document, "Bar");
+  auto* window = new KYTDlgSubMenu(bar, "Window");
+  window->SetTitle("Window");
+  new KYTDlgPushItem(window, "Cascade");
+  Show(*document);
+  const HWND frame = HandleOf(*document);
+  RECT entry{};
+  GetMenuItemRect(frame, GetMenu(frame), 0, &entry);
+  const COLORREF background = PixelAt(Place(nullptr, POINT{entry.left + 1, entry.top + 1}));
+  const auto distance = [background](COLORREF colour) {
+    return std::abs(GetRValue(colour) - GetRValue(background)) + std::abs(GetGValue(colour) - GetGValue(background)) +
+           std::abs(GetBValue(colour) - GetBValue(background));
+  };
+  int ink = 0;
+  for (LONG y = entry.top; y < entry.bottom; ++y) {
+    for (LONG x = entry.left; x < entry.right; ++x) ink += distance(PixelAt(Place(nullptr, POINT{x, y}))) > 192;
+  }
+  LOGFONTW font{};
+  GetObjectW(l_KYTDialog::hFontMenuBar, sizeof font, &font);
+  std::printf("ink %d at %s, entry %ld x %ld, font %ld\n", ink, scale.c_str(), entry.right - entry.left,
+              entry.bottom - entry.top, font.lfHeight);
+  delete document;
+}
+
+// Wine gives every entry of a menu bar the same height whatever it measures, 18 pixels here, shorter than the line of
+// the menu font at 150 %.
+TEST(ScaledMenuBarTest, AtEveryScaleTheMenuBarShowsTheTextOfItsEntries) {
+  for (const char* scale : {"100", "125", "150"}) {
+    const ChildResult result =
+        RunInChild({.variables = {{"KYTDlgDPIScaleRatio", scale}}}, PrintInkOfTheFirstBarEntry, scale);
+    int ink = 0;
+    const std::size_t line = result.output.find("ink ");
+    ASSERT_NE(line, std::string::npos) << result.output;
+    ASSERT_EQ(std::sscanf(result.output.c_str() + line, "ink %d", &ink), 1);
+    EXPECT_GT(ink, 20) << result.output;
+  }
 }
 
 TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {

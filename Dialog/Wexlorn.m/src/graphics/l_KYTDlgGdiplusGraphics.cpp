@@ -144,6 +144,12 @@ void l_KYTDlgGdiplusGraphics::DrawTextW(const KYTUnicodeString& text, const RECT
   const auto face = CreateFontW(font);
   if (!face) return;
   TypographicFormat format(ToHotkeyPrefix(prefix), Gdiplus::StringFormatFlagsNoWrap);
+  // The typographic layout draws only the lines that fit whole in the rectangle, which leaves a box shorter than its
+  // font's line empty; the system's menu bar is such a box at large scales, its height fixed whatever its entries
+  // measure. A lone line is drawn all the same, placed as asked, and what lies beyond the box is for the caller's clip.
+  if (text.View().find(L'\n') == std::wstring_view::npos) {
+    format.SetFormatFlags(format.GetFormatFlags() & ~Gdiplus::StringFormatFlagsLineLimit);
+  }
   format.SetAlignment(ToAlignment(horizontal));
   format.SetLineAlignment(ToAlignment(vertical));
 
