@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "platform/wnd/CFrameWnd.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/CapturedOutput.h"
@@ -309,6 +311,24 @@ TEST_F(MultiListTest, TypingTheTextOfTheFirstColumnStillStoresIt) {
   KYTUnicodeString text;
   list->GetColumnItem(1, text, 0);
   EXPECT_EQ(text, KYTUnicodeString("same"));
+}
+
+// An edit begun in a disabled list, as a modal box leaves the windows under it, opens an editor that cannot take the
+// focus, so nothing ends it. When its dialog box goes, the list's letter is freed before the window that holds the
+// editor, which hears of its end last. Freed blocks are filled, so that an editor still reaching the letter crashes.
+TEST_F(MultiListTest, AnEditorThatNeverHadTheFocusOutlivesItsListQuietlyWhenTheDialogBoxGoes) {
+  RUN_WITH_VARIABLES({"WINEDEBUG", "warn+heap"});
+  auto* list = MakeList("Files", 0, {"a", "b"});
+  Show(*dialog);
+  list->SetSensitivity(KYTDlgDisable);
+  Idle();
+  list->EditCell(0, 1);
+  const auto editor = reinterpret_cast<HWND>(SendMessageW(HandleOf(*list), LVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(GetFocus(), editor);
+
+  delete std::exchange(dialog, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
 }
 
 /// Counts the native list's requests to begin an edit, once they were answered.
