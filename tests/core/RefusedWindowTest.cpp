@@ -1,6 +1,7 @@
 // When the system refuses a widget's window, as it does when handles or memory run out, the library says so and carries
 // on; the widget gets its window when it is shown again.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,14 @@ TEST_F(RefusedWindowTest, ADialogBoxIsMadeWhenShownAgain) {
 /// A widget made in a shown dialog box while the system refuses everything.
 struct RefusedChild {
   const char* name;
-  KYTDialog* (*make)(KYTDlgDialog& father);
+  std::function<KYTDialog*(KYTDlgDialog& father)> make;
 };
+
+/// A widget of the class that needs no more than its name.
+template <class Widget>
+RefusedChild Plain(const char* name) {
+  return {name, [name](KYTDlgDialog& father) -> KYTDialog* { return new Widget(&father, name); }};
+}
 
 class RefusedChildTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
 
@@ -58,18 +65,23 @@ TEST_P(RefusedChildTest, IsMadeWhenShownAgain) {
   EXPECT_TRUE(WaitUntil([&] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
-                         testing::Values(RefusedChild{"Push",
-                                                      [](KYTDlgDialog& father) -> KYTDialog* {
-                                                        return new KYTDlgPushButton(&father, "Push");
-                                                      }},
-                                         RefusedChild{"Parts",
-                                                      [](KYTDlgDialog& father) -> KYTDialog* {
-                                                        auto* list = new KYTDlgMultiList(&father, "Parts");
-                                                        list->SetColumnItem(0, "Bracket");
-                                                        return list;
-                                                      }}),
-                         [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedChildTest,
+    testing::Values(
+        RefusedChild{"Push", [](KYTDlgDialog& father) -> KYTDialog* { return new KYTDlgPushButton(&father, "Push"); }},
+        RefusedChild{"Parts",
+                     [](KYTDlgDialog& father) -> KYTDialog* {
+                       auto* list = new KYTDlgMultiList(&father, "Parts");
+                       list->SetColumnItem(0, "Bracket");
+                       return list;
+                     }},
+        Plain<KYTDlgLabel>("Caption"), Plain<KYTDlgCheckButton>("Check"), Plain<KYTDlgRadioButton>("Radio"),
+        Plain<KYTDlgEditor>("Field"), Plain<KYTDlgSpinner>("Count"), Plain<KYTDlgSlider>("Level"),
+        Plain<KYTDlgScrollBar>("Scroll"), Plain<KYTDlgProgress>("Progress"), Plain<KYTDlgCombo>("Choice"),
+        Plain<KYTDlgSelectorList>("Choices"), Plain<KYTDlgIconBox>("Icons"), Plain<KYTDlgFrame>("Group"),
+        Plain<KYTDlgContainer>("Holder"), Plain<KYTDlgTabContainer>("Tabs"), Plain<KYTDlgSplitter>("Split"),
+        Plain<KYTDlgSeparator>("Rule")),
+    [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 
 /// Widgets that tell the host when their window is made, for it to fill the window.
 class RefusedCreationTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
