@@ -65,23 +65,48 @@ TEST_P(RefusedChildTest, IsMadeWhenShownAgain) {
   EXPECT_TRUE(WaitUntil([&] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RefusedChildTest,
-    testing::Values(
-        RefusedChild{"Push", [](KYTDlgDialog& father) -> KYTDialog* { return new KYTDlgPushButton(&father, "Push"); }},
-        RefusedChild{"Parts",
-                     [](KYTDlgDialog& father) -> KYTDialog* {
-                       auto* list = new KYTDlgMultiList(&father, "Parts");
-                       list->SetColumnItem(0, "Bracket");
-                       return list;
-                     }},
-        Plain<KYTDlgLabel>("Caption"), Plain<KYTDlgCheckButton>("Check"), Plain<KYTDlgRadioButton>("Radio"),
-        Plain<KYTDlgEditor>("Field"), Plain<KYTDlgSpinner>("Count"), Plain<KYTDlgSlider>("Level"),
-        Plain<KYTDlgScrollBar>("Scroll"), Plain<KYTDlgProgress>("Progress"), Plain<KYTDlgCombo>("Choice"),
-        Plain<KYTDlgSelectorList>("Choices"), Plain<KYTDlgIconBox>("Icons"), Plain<KYTDlgFrame>("Group"),
-        Plain<KYTDlgContainer>("Holder"), Plain<KYTDlgTabContainer>("Tabs"), Plain<KYTDlgSplitter>("Split"),
-        Plain<KYTDlgSeparator>("Rule")),
-    [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
+int WindowsWithin(HWND window) {
+  int count = 0;
+  EnumChildWindows(
+      window, [](HWND, LPARAM counted) { return ++*reinterpret_cast<int*>(counted), TRUE; },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// A widget of several windows, whose first one the system made, is made whole when shown again.
+TEST_P(RefusedChildTest, IsMadeWholeWhenShownAgainAfterItsSecondWindowWasRefused) {
+  Show(*dialog);
+  KYTDialog* whole = GetParam().make(*dialog);
+  Idle();
+  KYTDialog* child = nullptr;
+  {
+    const faults::Refusing secondWindow = faults::Refusing::Only("CreateWindowExW", 1);
+    child = GetParam().make(*dialog);
+    Idle();
+  }
+  child->SetVisibility(KYTDlgHide);
+  child->SetVisibility(KYTDlgShow);
+  ASSERT_TRUE(WaitUntil([&] { return HandleOf(*child) && IsWindowVisible(HandleOf(*child)); }));
+  EXPECT_EQ(WindowsWithin(HandleOf(*child)), WindowsWithin(HandleOf(*whole)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
+                         testing::Values(Plain<KYTDlgPushButton>("Push"),
+                                         RefusedChild{"Parts",
+                                                      [](KYTDlgDialog& father) -> KYTDialog* {
+                                                        auto* list = new KYTDlgMultiList(&father, "Parts");
+                                                        list->SetColumnItem(0, "Bracket");
+                                                        return list;
+                                                      }},
+                                         Plain<KYTDlgLabel>("Caption"), Plain<KYTDlgCheckButton>("Check"),
+                                         Plain<KYTDlgRadioButton>("Radio"), Plain<KYTDlgEditor>("Field"),
+                                         Plain<KYTDlgSpinner>("Count"), Plain<KYTDlgSlider>("Level"),
+                                         Plain<KYTDlgScrollBar>("Scroll"), Plain<KYTDlgProgress>("Progress"),
+                                         Plain<KYTDlgCombo>("Choice"), Plain<KYTDlgSelectorList>("Choices"),
+                                         Plain<KYTDlgIconBox>("Icons"), Plain<KYTDlgFrame>("Group"),
+                                         Plain<KYTDlgContainer>("Holder"), Plain<KYTDlgTabContainer>("Tabs"),
+                                         Plain<KYTDlgSplitter>("Split"), Plain<KYTDlgSeparator>("Rule")),
+                         [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 
 /// Widgets that tell the host when their window is made, for it to fill the window.
 class RefusedCreationTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};

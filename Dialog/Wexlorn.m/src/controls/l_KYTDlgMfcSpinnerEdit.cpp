@@ -15,6 +15,10 @@ BOOL l_KYTDlgMfcSpinnerEdit::Create(DWORD style, const CRect& rect, UINT id) {
   return CEdit::Create(style, rect, &_arrows, id);
 }
 
+void l_KYTDlgMfcSpinnerEdit::OnCreateRefused() {
+  if (l_KYTDialog* letter = _arrows.GetLetter()) letter->WindowRefused(*this);
+}
+
 BOOL l_KYTDlgMfcSpinnerEdit::PreCreateWindow(CREATESTRUCTW& creation) {
   return CEdit::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcSpinnerEdit", nullptr);
 }

@@ -234,7 +234,7 @@ void l_KYTDlgSpinner::Build() {
   if (BeginBuild()) {
     auto& spinner = MakeWindow<l_KYTDlgMfcSpinner>(this);
     const unsigned flags = l_KYTDlgMfcSpinner::kArrowsAbove | (IsEditable() ? l_KYTDlgMfcSpinner::kEditable : 0);
-    spinner.Create(GetParent()->GetCWnd(), flags, _visibleWidth, GetID());
+    if (!spinner.Create(GetParent()->GetCWnd(), flags, _visibleWidth, GetID())) return;
     MakeDropTarget();
     SetRectWidth(spinner.GetPreferredSize().cx);
     SetRectHeight(spinner.GetPreferredSize().cy);

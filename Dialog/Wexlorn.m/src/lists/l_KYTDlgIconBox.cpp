@@ -208,7 +208,7 @@ void l_KYTDlgIconBox::Build() {
   }
   button.SetFont(hFont, FALSE);
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(button.GetSafeHwnd(), true);
-  button.CreateOpenWindow();
+  if (!button.CreateOpenWindow()) return;
   MakeDropTarget();
   SetUpdateStateFlag(Change::ShownButton | Change::Visibility | Change::Children);
   _hasOwnHelp = !_help.IsEmpty() || !_shortHelp.IsEmpty() || !_longHelp.IsEmpty();

@@ -107,11 +107,15 @@ BOOL l_KYTDlgMfcIconBox::PreCreateWindow(CREATESTRUCTW& creation) {
   return RenameWindowClass(creation, "l_KYTDlgMfcIconBox", GetLetter());
 }
 
-void l_KYTDlgMfcIconBox::CreateOpenWindow() {
-  if (_open || !GetSafeHwnd()) return;
+bool l_KYTDlgMfcIconBox::CreateOpenWindow() {
+  if (_open || !GetSafeHwnd()) return _open != nullptr;
   _open = std::make_unique<l_KYTDlgMfcIconBoxOpen>(*this);
-  if (!_open->Create()) _open.reset();
+  if (!_open->Create()) {
+    _open.reset();
+    return false;
+  }
   PlaceHandler();
+  return true;
 }
 
 void l_KYTDlgMfcIconBox::PlaceHandler() {
@@ -277,6 +281,10 @@ BOOL l_KYTDlgMfcIconBoxOpen::Create() {
   if (!className) return FALSE;
   const DWORD exStyle = WS_EX_TOPMOST | (l_KYTInteractiveApplication::LookY2 ? WS_EX_TRANSPARENT : 0);
   return CreateEx(exStyle, className, L"", WS_CHILD, CRect(), &_button, 0);
+}
+
+void l_KYTDlgMfcIconBoxOpen::OnCreateRefused() {
+  if (l_KYTDialog* letter = _button.GetLetter()) letter->WindowRefused(*this);
 }
 
 BOOL l_KYTDlgMfcIconBoxOpen::PreCreateWindow(CREATESTRUCTW& creation) {

@@ -17,6 +17,8 @@ class WEXLORN_API l_KYTDlgMfcSpinnerEdit : public CEdit {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// A spinner without its field is no spinner: the letter hears of it as of a refused window.
+  void OnCreateRefused() override;
   void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
   void OnKeyUp(UINT key, UINT repeats, UINT flags) override;
   void OnMouseMove(UINT keys, CPoint point) override;

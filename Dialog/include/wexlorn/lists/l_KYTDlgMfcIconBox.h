@@ -16,8 +16,8 @@ class WEXLORN_API l_KYTDlgMfcIconBox : public l_KYTDlgMfcPushButton {
   explicit l_KYTDlgMfcIconBox(l_KYTDlgIconBox* letter);
   ~l_KYTDlgMfcIconBox() override;
 
-  /// Makes the hidden window that covers the handler area once the button exists.
-  void CreateOpenWindow();
+  /// Makes the hidden window that covers the handler area once the button exists. False when the system refused it.
+  bool CreateOpenWindow();
   l_KYTDlgMfcIconBoxOpen* GetOpenWindow() const { return _open.get(); }
   l_KYTDlgIconBox* GetIconBox() const;
   /// Sizes the window to its normal image and a border around it, and returns the size.
@@ -69,6 +69,9 @@ class WEXLORN_API l_KYTDlgMfcIconBoxOpen : public l_KYTDlgMfcCommonClass<CWnd> {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// The window speaks for no letter, but an icon box without it cannot open: the icon box hears of it as of a refused
+  /// window.
+  void OnCreateRefused() override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnPaint() override;
   void OnLButtonDown(UINT keys, CPoint point) override;
