@@ -87,8 +87,8 @@ void l_KYTDlgMfcSplitter::DeleteView(int row, int column) {
 }
 
 void l_KYTDlgMfcSplitter::ForgetPane(const l_KYTDialog* pane) {
-  for (l_KYTDialog*& place : _panes) {
-    if (place == pane) place = nullptr;
+  for (WeakLetter<>& place : _panes) {
+    if (place.Get() == pane) place = nullptr;
   }
   Recount();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "wexlorn/Api.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDlgMfcCommonClass.h"
 
 class l_KYTDialog;
@@ -38,7 +39,7 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
   void DeleteView(int row, int column);
   /// Empties the place of a letter that is no longer a pane.
   void ForgetPane(const l_KYTDialog* pane);
-  l_KYTDialog* GetPane(int row, int column) const { return _panes[row + 2 * column]; }
+  l_KYTDialog* GetPane(int row, int column) const { return _panes[row + 2 * column].Get(); }
   void SetColumnInfo(int column, int ideal, int minimum);
   void SetRowInfo(int row, int ideal, int minimum);
   void TrackColumnSize(int x, int column);
@@ -97,5 +98,6 @@ class WEXLORN_API l_KYTDlgMfcSplitter : public l_KYTDlgMfcCommonClass<CWnd> {
   CRect _trackLimit;
   CRect _tracker;
   Element _tracked = kNone;
-  std::array<l_KYTDialog*, 4> _panes{};
+  // The panes are the letter's children, which a message may find freed.
+  std::array<wexlorn::WeakLetter<>, 4> _panes{};
 };
