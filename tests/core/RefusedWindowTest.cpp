@@ -8,6 +8,8 @@
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "tests/support/SystemFaults.h"
+#include "wexlorn/bars/KYTDlgStatusBar.h"
+#include "wexlorn/bars/KYTDlgToolBar.h"
 
 namespace wexlorn::test {
 namespace {
@@ -153,6 +155,31 @@ TEST_F(RefusedMainWindowTest, IsMadeWhenShownAgain) {
   main->SetVisibility(KYTDlgHide);
   Show(*main);
   EXPECT_TRUE(IsWindowVisible(GetAncestor(HandleOf(*main), GA_ROOT)));
+}
+
+// The frame and its client area are made and the dock bars refused, with all that lies in them: showing the window
+// again makes it whole, with every dock bar.
+TEST_F(RefusedMainWindowTest, IsMadeWholeWhenShownAgainAfterItsDockBarsWereRefused) {
+  const auto make = [&] {
+    auto* main = new KYTDlgDocument(application.get(), "Main");
+    new KYTDlgStatusBar(main, "Status");
+    new KYTDlgPushButton(new KYTDlgToolBar(main, "Tools"), "Go");
+    return main;
+  };
+  auto* whole = make();
+  Show(*whole);
+  const int expected = WindowsWithin(GetAncestor(HandleOf(*whole), GA_ROOT));
+  whole->SetVisibility(KYTDlgHide);
+
+  auto* main = make();
+  {
+    const faults::Refusing beyondTheClientArea = faults::Refusing::Only("CreateWindowExW", 2);
+    main->SetVisibility(KYTDlgShow);
+    Idle();
+  }
+  main->SetVisibility(KYTDlgHide);
+  Show(*main);
+  EXPECT_EQ(WindowsWithin(GetAncestor(HandleOf(*main), GA_ROOT)), expected);
 }
 
 }  // namespace

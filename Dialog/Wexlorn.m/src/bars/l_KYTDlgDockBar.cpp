@@ -72,6 +72,10 @@ BOOL l_KYTDlgDockBar::Create(CWnd* parent, DWORD style, int id) {
   return TRUE;
 }
 
+void l_KYTDlgDockBar::OnCreateRefused() {
+  if (_dialogParent) _dialogParent->WindowRefused(*this);
+}
+
 BOOL l_KYTDlgDockBar::PreCreateWindow(CREATESTRUCTW& creation) {
   return CWnd::PreCreateWindow(creation) && l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgDockBar", nullptr);
 }

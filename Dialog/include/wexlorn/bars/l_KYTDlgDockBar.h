@@ -111,6 +111,9 @@ class WEXLORN_API l_KYTDlgDockBar : public CWnd {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// A main window without one of its dock bars has nowhere to put the tool bars docked there: it hears of it as of a
+  /// refused window, and is made anew when shown again.
+  void OnCreateRefused() override;
   /// Holds the main window's letter, which owns the bar, while it handles a message.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
