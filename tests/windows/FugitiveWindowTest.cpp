@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/CapturedOutput.h"
 #include "tests/support/Rig.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/controls/KYTDlgLabel.h"
 #include "wexlorn/controls/KYTDlgPushButton.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
@@ -67,6 +69,23 @@ TEST_F(FugitiveWindowTest, ShowsAboveItsFatherAndHidesOnceTheCursorHasLeft) {
   delete fugitive;
   Idle();
   EXPECT_EQ(GetWindowLongPtrW(HandleOf(*father), GWLP_WNDPROC), ownProcedure);
+}
+
+TEST_F(FugitiveWindowTest, APopupThatTheSystemRefusedIsReportedAndMadeWhenShownAgain) {
+  Show(*dialog);
+  KYTDlgFugitiveWindow* fugitive = nullptr;
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing windows = faults::Refusing::Only("CreateWindowExW");
+    fugitive = NewPalette(father);
+    Idle();
+    EXPECT_THAT(errors.Take(), testing::HasSubstr("the system refused a window for Palette"));
+  }
+  EXPECT_EQ(HandleOf(*fugitive), nullptr);
+
+  fugitive->SetVisibility(KYTDlgHide);
+  fugitive->SetVisibility(KYTDlgShow);
+  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*fugitive) != nullptr; }));
 }
 
 TEST_F(FugitiveWindowTest, AWindowWatchedByTwoAnswersForTheOneThatBeganFirst) {

@@ -21,6 +21,10 @@ class l_KYTDlgMfcFugitiveWindow : public CWnd {
            l_KYTDlgMfcPreCreateWindow(creation, "l_KYTDlgMfcFugitiveWindow", _letter.Get());
   }
 
+  void OnCreateRefused() override {
+    if (l_KYTDlgFugitiveWindow* letter = _letter) letter->WindowRefused(*this);
+  }
+
   void OnTimer(UINT_PTR) override {
     l_KYTDlgFugitiveWindow* letter = _letter;
     const l_KYTDialog::Hold hold(letter);
@@ -159,8 +163,10 @@ std::vector<l_KYTDialog*> l_KYTDlgFugitiveWindow::GetSensitiveObjectList() const
   return objects;
 }
 
+// The popup shows by itself when the cursor comes; only one that the system refused waits for the window to be shown.
 void l_KYTDlgFugitiveWindow::SetVisibility(unsigned long visibility) {
   l_KYTDialog::SetVisibility(visibility);
+  if ((visibility & KYTDlgShow) && !IsBuilt()) RequestChange(Change::BuildWindow);
 }
 
 CWnd* l_KYTDlgFugitiveWindow::GetCWnd() const {
@@ -182,8 +188,10 @@ void l_KYTDlgFugitiveWindow::BuildWindow() {
   _popup = std::make_unique<l_KYTDlgMfcFugitiveWindow>(this);
   const wchar_t* windowClass = AfxRegisterWndClass(CS_SAVEBITS | CS_HREDRAW, LoadCursorW(nullptr, IDC_ARROW));
   const DWORD style = WS_POPUP | (IsDebugged() ? WS_VISIBLE : 0);
-  _popup->CreateEx(0, windowClass, KYTUnicodeString(GetName()).c_str(), style, CRect(), CWnd::FromHandle(FatherHwnd()),
-                   0);
+  if (!_popup->CreateEx(0, windowClass, KYTUnicodeString(GetName()).c_str(), style, CRect(),
+                        CWnd::FromHandle(FatherHwnd()), 0)) {
+    return;
+  }
 
   Watch(FatherHwnd(), this, true);
   TRACKMOUSEEVENT tracking{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, FatherHwnd(), 0};
