@@ -31,6 +31,7 @@ BOOL CDialog::CreateEmpty(DWORD style, std::wstring_view caption, HWND owner) {
                                    Decline, 0)) {
     return TRUE;
   }
-  OnCreateRefused();
+  // A dialog that ended while it was being made has been told, and may be gone.
+  if (!scope.HasEnded()) OnCreateRefused();
   return FALSE;
 }

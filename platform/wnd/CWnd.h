@@ -51,6 +51,10 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
 
     /// True once a native window was attached, even if its creation then failed.
     bool HasAttached() const { return _attached; }
+    /// True when the attached window ended before it was made, as one does that refuses its WM_CREATE.
+    bool HasEnded() const { return _ended; }
+    /// Marks the scope that is making `window` as ended; false when no scope is making it.
+    static bool EndCreation(const CWnd& window);
 
     /// The procedure of the classes that AfxRegisterClass registers. It hands a new window to the waiting scope without
     /// a hook, and otherwise runs the procedure that the class was registered with.
@@ -65,6 +69,7 @@ class WEXLORN_PLATFORM_API CWnd : public CObject {
     CreationScope* _outer;
     wexlorn::UniqueHook _hook;
     bool _attached = false;
+    bool _ended = false;
   };
 
   CWnd() = default;

@@ -55,6 +55,13 @@ CWnd::CreationScope* CWnd::CreationScope::Waiting() {
   return scope && !scope->_attached && scope->_window ? scope : nullptr;
 }
 
+bool CWnd::CreationScope::EndCreation(const CWnd& window) {
+  for (CreationScope* scope = innermostScope; scope; scope = scope->_outer) {
+    if (scope->_attached && scope->_window.Get() == &window) return !std::exchange(scope->_ended, true);
+  }
+  return false;
+}
+
 void CWnd::CreationScope::Attach(HWND handle) {
   _attached = true;
   _hook.Reset();
@@ -207,6 +214,8 @@ LRESULT CALLBACK CWnd::Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM
     window->_destroying = false;
     window->_seeThrough = false;
     window->StopBeingMainWindow(true);
+    // A window that ends while it is being made, as one does whose part the system refused, was refused as a whole.
+    if (CreationScope::EndCreation(*window)) window->OnCreateRefused();
     window->PostNcDestroy();
   }
   return result;

@@ -182,5 +182,20 @@ TEST_F(RefusedMainWindowTest, IsMadeWholeWhenShownAgainAfterItsDockBarsWereRefus
   EXPECT_EQ(WindowsWithin(GetAncestor(HandleOf(*main), GA_ROOT)), expected);
 }
 
+// The MDI frame ends in its own making when its client is refused: it is reported, and made when shown again.
+TEST_F(RefusedMainWindowTest, AnMDIFrameWithoutItsClientIsReportedAndMadeWhenShownAgain) {
+  auto* main = new KYTDlgDocument(application.get(), "Main", KYTDlgWndFrameMDI);
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing theClient = faults::Refusing::Only("CreateWindowExW", 1);
+    main->SetVisibility(KYTDlgShow);
+    Idle();
+    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Main"));
+  }
+  main->SetVisibility(KYTDlgHide);
+  Show(*main);
+  EXPECT_TRUE(IsWindowVisible(GetAncestor(HandleOf(*main), GA_ROOT)));
+}
+
 }  // namespace
 }  // namespace wexlorn::test
