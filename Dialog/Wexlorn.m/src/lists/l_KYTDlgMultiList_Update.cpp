@@ -96,7 +96,6 @@ void l_KYTDlgMultiList::Build() {
     style |= LVS_NOSCROLL;
   }
   if (!list.Create(style, CRect(0, 0, 10, 10), GetParent()->GetCWnd(), GetID())) return;
-  list.SetExtendedStyle(kExtendedStyle);
   MakeDropTarget();
   list.SetFont(hFont);
   // The widths that the first update would give the columns are known before they exist.
@@ -108,6 +107,8 @@ void l_KYTDlgMultiList::Build() {
   // The window takes its size once, when it is known.
   SetUpdateStateFlag(Change::Visibility);
   update(0);
+  // The list view takes its extended style some twenty times faster once it is shown than while it is hidden.
+  list.SetExtendedStyle(kExtendedStyle);
   for (int column = 0; column < GetColumnCount(); ++column) {
     const int width = ComputeColumnWidth(column, true);
     list.SetColumnWidth(column, width & 0xFFFF);
