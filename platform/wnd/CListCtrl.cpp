@@ -8,9 +8,13 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return registered && CWnd::Create(WC_LISTVIEWW, nullptr, style, rect, parent, id);
 }
 
-void CListCtrl::InsertColumn(int column) {
+void CListCtrl::InsertColumn(int column, std::optional<int> width) {
   LVCOLUMNW description{};
   description.mask = LVCF_FMT | LVCF_TEXT | LVCF_SUBITEM;
+  if (width) {
+    description.mask |= LVCF_WIDTH;
+    description.cx = *width;
+  }
   description.fmt = LVCFMT_LEFT;
   description.pszText = const_cast<wchar_t*>(L"");
   description.iSubItem = column;

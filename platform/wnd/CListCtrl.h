@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Api.h"
@@ -29,8 +30,8 @@ class WEXLORN_PLATFORM_API CListCtrl : public CWnd {
   }
   int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
   void SetColumnWidth(int column, int width) { SendMessage(LVM_SETCOLUMNWIDTH, column, width); }
-  /// Inserts a column with no title.
-  void InsertColumn(int column);
+  /// Inserts a column with no title, `width` pixels wide, or of the list view's default width without one.
+  void InsertColumn(int column, std::optional<int> width = std::nullopt);
   int GetStringWidth(const wchar_t* text) const {
     return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
   }

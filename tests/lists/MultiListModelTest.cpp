@@ -254,6 +254,29 @@ TEST_F(MultiListModelTest, EditabilityAndTooltipsFollowTheirRows) {
   EXPECT_EQ(stub.GetTitlesVisibility(), 4U);
 }
 
+TEST_F(MultiListModelTest, ACellKeepsItsSelectionAndItsTooltipAsLinesMoveAndWhenCopied) {
+  auto* list = Make(KYTDlgLstMultisel);
+  Fill(*list, 0, {"a", "b", "c"});
+  SetTooltipOnMultiListCell(list, 1, 0, "tip");
+  int selected[] = {1, 2};
+  list->SetSelect(selected, 2);
+  SetTooltipOnMultiListCell(list, 2, 0, "later tip");
+
+  list->SetColumnItem(0, KYTUnicodeString("new"), 0, 0UL);
+  EXPECT_THAT(Selected(*list), ElementsAre(2, 3));
+  int first = 0;
+  list->ClearLine(&first, 1);
+  EXPECT_THAT(Selected(*list), ElementsAre(1, 2));
+
+  const auto* letter = static_cast<l_KYTDlgMultiList*>(list->GetLetterObject());
+  const ListItem copy = *letter->GetListItem(1, 0);
+  EXPECT_TRUE(copy.IsSelected());
+  EXPECT_EQ(copy.GetTooltip(), KYTUnicodeString("tip"));
+  EXPECT_EQ(letter->GetListItem(2, 0)->GetTooltip(), KYTUnicodeString("later tip"));
+  EXPECT_FALSE(letter->GetListItem(0, 0)->IsSelected());
+  EXPECT_TRUE(letter->GetListItem(0, 0)->GetTooltip().IsEmpty());
+}
+
 TEST_F(MultiListModelTest, ColumnsAndLinesFarBeyondTheListAreIgnored) {
   auto* list = Make();
   Fill(*list, 0, {"a"});

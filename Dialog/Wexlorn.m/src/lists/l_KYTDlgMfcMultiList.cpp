@@ -209,8 +209,10 @@ void l_KYTDlgMfcMultiList::DrawItem(DRAWITEMSTRUCT* item) {
   const int formerMode = SetBkMode(dc, TRANSPARENT);
   CRect bounds;
   GetItemRect(row, bounds, LVIR_BOUNDS);
-  const UniqueBrush fill(CreateSolidBrush(background));
-  FillRect(dc, &bounds, fill.Get());
+  // The context's own brush takes the colour, so that a row makes no brush of its own.
+  const COLORREF formerBrush = SetDCBrushColor(dc, background);
+  FillRect(dc, &bounds, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  SetDCBrushColor(dc, formerBrush);
 
   const HWND header = GetHeaderCtrl();
   const int columns = header ? static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;

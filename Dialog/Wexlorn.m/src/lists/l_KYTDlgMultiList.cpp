@@ -33,6 +33,9 @@ void GrowTo(std::vector<T>& list, int size, const T& value) {
 
 // ListItem
 
+static_assert(sizeof(ListItem) == sizeof(KYTUnicodeString) + sizeof(void*),
+              "a cell of text alone is its text and a word");
+
 // A new cell has no image to release, and a cell without icon loads none: a fill of many lines costs a copy of each
 // text.
 ListItem::ListItem(const KYTUnicodeString& text, const KYTString& icon) : _text(text) {
@@ -66,22 +69,22 @@ KBITMAP* ReadOlderIcon(const KYTString& name) {
 }  // namespace
 
 void ListItem::SetTextAndIcon(const KYTUnicodeString& text, const KYTString& icon) {
-  if (_extras) {
-    _extras->image.Reset();
-    _extras->icon = nullptr;
+  if (Extras* extras = _extras.Get()) {
+    extras->image.Reset();
+    extras->icon = nullptr;
   }
   _text = text;
   TakeIcon(icon);
 }
 
 ListItem::Extras& ListItem::MadeExtras() {
-  if (!_extras) _extras = std::make_unique<Extras>();
-  return *_extras;
+  if (!_extras.Get()) _extras.Reset(std::make_unique<Extras>());
+  return *_extras.Get();
 }
 
 void ListItem::TakeIcon(const KYTString& icon) {
   if (icon.IsEmpty()) {
-    if (_extras) _extras->iconName = icon;
+    if (_extras.Get()) _extras.Get()->iconName = icon;
     return;
   }
   Extras& extras = MadeExtras();
@@ -95,28 +98,28 @@ void ListItem::TakeIcon(const KYTString& icon) {
 }
 
 void ListItem::SetTooltip(const KYTUnicodeString& text) {
-  if (_extras || !text.IsEmpty()) MadeExtras().tooltip = text;
+  if (_extras.Get() || !text.IsEmpty()) MadeExtras().tooltip = text;
 }
 
 const KYTUnicodeString& ListItem::GetTooltip() const {
   static const KYTUnicodeString none;
-  return _extras ? _extras->tooltip : none;
+  return _extras.Get() ? _extras.Get()->tooltip : none;
 }
 
 const KYTString& ListItem::GetIconName() const {
   static const KYTString none;
-  return _extras ? _extras->iconName : none;
+  return _extras.Get() ? _extras.Get()->iconName : none;
 }
 
 l_KYTDlgBitmap* ListItem::GetBitmap() const {
-  l_KYTDlgBitmap* image = _extras ? _extras->image.Get() : nullptr;
+  l_KYTDlgBitmap* image = _extras.Get() ? _extras.Get()->image.Get() : nullptr;
   if (image) image->AddRef();
   return image;
 }
 
 int ListItem::GetIconWidth() const {
   if (GetIcon()) return GetIcon()->GetWidth();
-  if (!_extras || !_extras->image) return 0;
+  if (!_extras.Get() || !_extras.Get()->image) return 0;
   return static_cast<int>(std::ceil(l_KYTInteractiveApplication::GetDPIScaleRatio() * kIconSide));
 }
 

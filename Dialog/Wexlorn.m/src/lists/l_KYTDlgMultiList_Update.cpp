@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "platform/wnd/CClientDC.h"
@@ -64,10 +65,15 @@ const SortArrows& Arrows() {
 
 }  // namespace
 
+// A column made at its width spares the list view a width set afterwards, which lays its header out again and reports
+// the change through the list to its parent.
 void l_KYTDlgMultiList::InsertNativeColumns(int from, int to) {
   for (int column = from; column < to; ++column) {
-    List()->InsertColumn(column);
-    _appliedWidths.push_back(-1);
+    const auto index = static_cast<size_t>(column);
+    if (_appliedWidths.size() <= index) _appliedWidths.resize(index + 1, -1);
+    const int width = _appliedWidths[index];
+    const bool shown = _visibility[index] == kShown;
+    List()->InsertColumn(column, width == -1 ? std::nullopt : std::optional<int>(shown ? width & 0xFFFF : 0));
   }
   List()->SubclassHeader();
 }
@@ -90,14 +96,19 @@ void l_KYTDlgMultiList::Build() {
     style |= LVS_NOSCROLL;
   }
   if (!list.Create(style, CRect(0, 0, 10, 10), GetParent()->GetCWnd(), GetID())) return;
-  list.SetExtendedStyle(kExtendedStyle);
   MakeDropTarget();
   list.SetFont(hFont);
-  _appliedWidths.clear();
+  // The widths that the first update would give the columns are known before they exist.
+  keepEqualColumnSizes();
+  _appliedWidths.assign(static_cast<size_t>(GetColumnCount()), -1);
+  ApplyAutomaticWidths();
   InsertNativeColumns(0, GetColumnCount());
 
-  SetUpdateStateFlag(Change::Visibility | Change::Size);
+  // The window takes its size once, when it is known.
+  SetUpdateStateFlag(Change::Visibility);
   update(0);
+  // The list view takes its extended style some twenty times faster once it is shown than while it is hidden.
+  list.SetExtendedStyle(kExtendedStyle);
   for (int column = 0; column < GetColumnCount(); ++column) {
     const int width = ComputeColumnWidth(column, true);
     list.SetColumnWidth(column, width & 0xFFFF);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Win32.h"
@@ -22,14 +23,11 @@ class WEXLORN_API ListItem {
  public:
   ListItem() = default;
   ListItem(const KYTUnicodeString& text, const KYTString& icon);
-  ListItem(const ListItem& other) : _text(other._text), _selected(other._selected) {
-    if (other._extras) _extras = std::make_unique<Extras>(*other._extras);
-  }
+  ListItem(const ListItem& other) = default;
   ListItem(ListItem&&) noexcept = default;
   ListItem& operator=(ListItem other) noexcept {
     std::swap(_text, other._text);
     std::swap(_extras, other._extras);
-    _selected = other._selected;
     return *this;
   }
   ~ListItem() = default;
@@ -38,8 +36,8 @@ class WEXLORN_API ListItem {
   void SetTextAndIcon(const KYTUnicodeString& text, const KYTString& icon);
   void SetText(const KYTUnicodeString& text) { _text = text; }
   void SetTooltip(const KYTUnicodeString& text);
-  void Select(bool selected) { _selected = selected; }
-  bool IsSelected() const { return _selected; }
+  void Select(bool selected) { _extras.SetFlag(selected); }
+  bool IsSelected() const { return _extras.Flag(); }
   bool IsIconic() const { return !GetIconName().IsEmpty(); }
   const KYTUnicodeString& GetText() const { return _text; }
   const KYTUnicodeString& GetTooltip() const;
@@ -48,7 +46,7 @@ class WEXLORN_API ListItem {
   l_KYTDlgBitmap* GetBitmap() const;
   /// The image of the older path, which the icon cache owns; null on the newer path, without icon, or for an icon
   /// larger than a row.
-  KBITMAP* GetIcon() const { return _extras ? _extras->icon : nullptr; }
+  KBITMAP* GetIcon() const { return _extras.Get() ? _extras.Get()->icon : nullptr; }
   int GetLengthInChar() const { return _text.GetLengthInChar(); }
   /// The width of the icon in pixels at the display's scale, 0 without one.
   int GetIconWidth() const;
@@ -61,13 +59,41 @@ class WEXLORN_API ListItem {
     KBITMAP* icon = nullptr;
   };
 
+  /// The extras of a cell, null for one without tooltip and icon, and its selected flag, in one word, so that a cell of
+  /// text alone takes no more than its text and a pointer. The flag is the lowest bit, which an allocation leaves
+  /// clear.
+  class ExtrasAndFlag {
+   public:
+    ExtrasAndFlag() = default;
+    ExtrasAndFlag(const ExtrasAndFlag& other) : _bits(other._bits & kFlag) {
+      if (other.Get()) Reset(std::make_unique<Extras>(*other.Get()));
+    }
+    ExtrasAndFlag(ExtrasAndFlag&& other) noexcept : _bits(std::exchange(other._bits, 0)) {}
+    ExtrasAndFlag& operator=(ExtrasAndFlag other) noexcept {
+      std::swap(_bits, other._bits);
+      return *this;
+    }
+    ~ExtrasAndFlag() { delete Get(); }
+
+    Extras* Get() const { return reinterpret_cast<Extras*>(_bits & ~kFlag); }
+    void Reset(std::unique_ptr<Extras> extras) {
+      delete Get();
+      _bits = reinterpret_cast<std::uintptr_t>(extras.release()) | (_bits & kFlag);
+    }
+    bool Flag() const { return (_bits & kFlag) != 0; }
+    void SetFlag(bool on) { _bits = (_bits & ~kFlag) | (on ? kFlag : 0); }
+
+   private:
+    static constexpr std::uintptr_t kFlag = 1;
+    std::uintptr_t _bits = 0;
+  };
+
   /// Keeps the icon's name and loads its image; the image of the former icon is already released.
   void TakeIcon(const KYTString& icon);
   Extras& MadeExtras();
 
   KYTUnicodeString _text;
-  std::unique_ptr<Extras> _extras;  ///< Null for a cell without tooltip and icon.
-  bool _selected = false;
+  ExtrasAndFlag _extras;
 };
 
 /// The cells of one column, in line order. Copies share the cells until one of them changes them (`Edit`), so that the
