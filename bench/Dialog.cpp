@@ -149,7 +149,7 @@ void PrintNativeCalls(Application& application, Phase phase, const char* name) {
     return calls;
   };
   const native_calls::Counts ours = count(OurGrid(application));
-  native_calls::PrintComparison(name, ours, count(BareGrid()), 400);
+  native_calls::PrintComparison(name, ours, count(BareGrid()));
 }
 
 /// With WEXLORN_PROFILE, the samples of ten more rounds of the phase on each side, taken in turns.
