@@ -43,7 +43,8 @@ std::vector<Module> ReadModules() {
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& table = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXCEPTION];
-    modules.push_back({base, base + info.SizeOfImage, reinterpret_cast<const RUNTIME_FUNCTION*>(base + table.VirtualAddress),
+    modules.push_back({base, base + info.SizeOfImage,
+                       reinterpret_cast<const RUNTIME_FUNCTION*>(base + table.VirtualAddress),
                        table.Size / sizeof(RUNTIME_FUNCTION)});
   }
   return modules;
@@ -114,7 +115,8 @@ struct Scope::State {
       if (SuspendThread(state.thread) == static_cast<DWORD>(-1)) break;
       CONTEXT context{};
       context.ContextFlags = CONTEXT_FULL;
-      const int depth = GetThreadContext(state.thread, &context) ? Unwind(state.modules, state.stack, context, frames) : 0;
+      const int depth =
+          GetThreadContext(state.thread, &context) ? Unwind(state.modules, state.stack, context, frames) : 0;
       ResumeThread(state.thread);
       state.buffer.frames.insert(state.buffer.frames.end(), frames, frames + depth);
       state.buffer.depths.push_back(static_cast<std::uint8_t>(depth));
