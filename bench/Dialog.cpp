@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "bench/harness/Application.h"
 #include "bench/harness/Bench.h"
 #include "bench/harness/NativeCalls.h"
+#include "bench/harness/Sampler.h"
 #include "platform/wnd/COleDropTarget.h"
 #include "platform/wnd/CWinApp.h"
 #include "platform/wnd/CWnd.h"
@@ -110,15 +114,25 @@ class BareGrid {
   std::vector<std::unique_ptr<COleDropTarget>> _targets;
 };
 
-/// Runs the three phases and times one; `calls`, when given, receives the native calls of that one.
-void TimePhase(auto grid, Phase timed, Stopwatch& watch, native_calls::Counts* calls = nullptr) {
+/// What a round records of its timed phase besides its time.
+struct Observers {
+  native_calls::Counts* calls = nullptr;
+  std::vector<sampler::Stack>* samples = nullptr;
+};
+
+/// Runs the three phases and times one; the observers, when given, receive its native calls and its samples.
+void TimePhase(auto grid, Phase timed, Stopwatch& watch, Observers observers = {}) {
   const auto run = [&](Phase phase, auto step) {
+    if (phase != timed) return step();
     native_calls::Counts before;
-    if (phase == timed && calls) before = native_calls::Now();
-    if (phase == timed) watch.Restart();
+    if (observers.calls) before = native_calls::Now();
+    std::optional<sampler::Scope> sampling;
+    if (observers.samples) sampling.emplace();
+    watch.Restart();
     step();
-    if (phase == timed) watch.Stop();
-    if (phase == timed && calls) *calls = native_calls::Between(before, native_calls::Now());
+    watch.Stop();
+    if (observers.samples) std::ranges::move(sampling->Take(), std::back_inserter(*observers.samples));
+    if (observers.calls) *observers.calls = native_calls::Between(before, native_calls::Now());
   };
   run(Phase::Open, [&] { grid.Open(); });
   run(Phase::Resize, [&] { grid.Resize(); });
@@ -131,11 +145,27 @@ void PrintNativeCalls(Application& application, Phase phase, const char* name) {
   const auto count = [phase](auto grid) {
     native_calls::Counts calls;
     Stopwatch watch;
-    TimePhase(std::move(grid), phase, watch, &calls);
+    TimePhase(std::move(grid), phase, watch, {.calls = &calls});
     return calls;
   };
   const native_calls::Counts ours = count(OurGrid(application));
   native_calls::PrintComparison(name, ours, count(BareGrid()));
+}
+
+/// With WEXLORN_PROFILE, the samples of ten more rounds of the phase on each side, taken in turns.
+void WriteProfile(Application& application, Phase phase, const char* name) {
+  const char* file = sampler::AskedFile();
+  if (!file) return;
+  constexpr int kRounds = 10;
+  std::vector<sampler::Stack> ours;
+  std::vector<sampler::Stack> bare;
+  for (int round = 0; round < kRounds; ++round) {
+    Stopwatch watch;
+    TimePhase(OurGrid(application), phase, watch, {.samples = &ours});
+    TimePhase(BareGrid(), phase, watch, {.samples = &bare});
+  }
+  sampler::Write(file, name, "ours", ours);
+  sampler::Write(file, name, "bare", bare);
 }
 
 double ComparePhase(Phase phase, const char* name) {
@@ -143,6 +173,7 @@ double ComparePhase(Phase phase, const char* name) {
   const double ratio = Ratio([&](Stopwatch& watch) { TimePhase(OurGrid(application), phase, watch); },
                              [&](Stopwatch& watch) { TimePhase(BareGrid(), phase, watch); });
   PrintNativeCalls(application, phase, name);
+  WriteProfile(application, phase, name);
   return ratio;
 }
 

@@ -1,10 +1,13 @@
 #include "graphics/GdiplusText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace wexlorn {
@@ -24,6 +27,47 @@ struct KeptFont {
 std::deque<KeptFont>& KeptFonts() {
   static auto& fonts = *new std::deque<KeptFont>;  // A static destructor would come after the end of GDI+.
   return fonts;
+}
+
+/// What a line's bounds depend on besides its font, prefix and text: the modes, resolution, page and transform.
+using Layout = std::array<float, 11>;
+
+Layout LayoutOf(const Gdiplus::Graphics& graphics) {
+  Layout layout{static_cast<float>(graphics.GetTextRenderingHint()), graphics.GetDpiX(), graphics.GetDpiY(),
+                static_cast<float>(graphics.GetPageUnit()), graphics.GetPageScale()};
+  Gdiplus::Matrix transform;
+  graphics.GetTransform(&transform);
+  transform.GetElements(&layout[5]);
+  return layout;
+}
+
+/// The bounds of short lines, by font, prefix, text and layout.
+class KeptLineBounds {
+ public:
+  using Question = std::tuple<SharedFont, Gdiplus::HotkeyPrefix, KYTUnicodeString, Layout>;
+
+  Gdiplus::SizeF Get(const Question& question, const auto& measure) {
+    if (const auto known = _bounds.find(question); known != _bounds.end()) return known->second;
+    const Gdiplus::SizeF bounds = measure();
+    if (_bounds.size() == kMaxCount) _bounds.clear();
+    if (!bounds.Empty() && std::get<KYTUnicodeString>(question).GetLengthInChar() <= kMaxLength) {
+      _bounds.emplace(question, bounds);
+    }
+    return bounds;
+  }
+
+  void Clear() { _bounds.clear(); }
+
+ private:
+  static constexpr std::size_t kMaxCount = 4096;
+  static constexpr int kMaxLength = 256;
+
+  std::map<Question, Gdiplus::SizeF> _bounds;
+};
+
+KeptLineBounds& LineBounds() {
+  static auto& bounds = *new KeptLineBounds;  // A static destructor would come after the end of GDI+.
+  return bounds;
 }
 
 bool IsSame(const LOGFONTW& left, const LOGFONTW& right) {
@@ -59,6 +103,7 @@ SharedFont GdiplusFont(HDC dc, HFONT font) {
 
 void ForgetGdiplusText() {
   KeptFonts().clear();
+  LineBounds().Clear();
   // MinGW keeps the generic format in GDI+'s own heap, where it would not survive a restart.
   Gdiplus::_GdipStringFormatCachedGenericTypographic = nullptr;
 }
@@ -79,6 +124,14 @@ Gdiplus::SizeF BoundsOf(const KYTUnicodeString& text, const Gdiplus::Graphics& g
   const Gdiplus::Status status =
       graphics.MeasureString(text.c_str(), text.GetLengthInChar(), &font, Gdiplus::RectF(), &format, &bounds);
   return status == Gdiplus::Ok ? Gdiplus::SizeF(bounds.Width, bounds.Height) : Gdiplus::SizeF();
+}
+
+Gdiplus::SizeF LineBoundsOf(const KYTUnicodeString& text, const Gdiplus::Graphics& graphics, const SharedFont& font,
+                            Gdiplus::HotkeyPrefix prefix) {
+  if (!font) return {};
+  return LineBounds().Get({font, prefix, text, LayoutOf(graphics)}, [&] {
+    return BoundsOf(text, graphics, *font, TypographicFormat(prefix, Gdiplus::StringFormatFlagsNoWrap));
+  });
 }
 
 }  // namespace wexlorn

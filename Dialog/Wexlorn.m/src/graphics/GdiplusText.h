@@ -29,4 +29,9 @@ class TypographicFormat : public Gdiplus::StringFormat {
 Gdiplus::SizeF BoundsOf(const KYTUnicodeString& text, const Gdiplus::Graphics& graphics, const Gdiplus::Font& font,
                         const Gdiplus::StringFormat& format);
 
+/// The bounds of a text laid out on one line with the typographic format, as the graphics' modes, resolution and
+/// transform give them. Those of short texts are kept, since a painter that aligns a text asks again at each paint.
+Gdiplus::SizeF LineBoundsOf(const KYTUnicodeString& text, const Gdiplus::Graphics& graphics,
+                            const std::shared_ptr<const Gdiplus::Font>& font, Gdiplus::HotkeyPrefix prefix);
+
 }  // namespace wexlorn

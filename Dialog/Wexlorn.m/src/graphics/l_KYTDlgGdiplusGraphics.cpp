@@ -166,10 +166,7 @@ void l_KYTDlgGdiplusGraphics::DrawTextW(const KYTUnicodeString& text, const RECT
 
 SIZE l_KYTDlgGdiplusGraphics::MeasureText(const KYTUnicodeString& text, DLG_FONT font, int /*size*/,
                                           DLG_PREFIXMODE prefix) {
-  const auto face = CreateFontW(font);
-  if (!face) return {};
-  const TypographicFormat format(ToHotkeyPrefix(prefix), Gdiplus::StringFormatFlagsNoWrap);
-  const Gdiplus::SizeF bounds = BoundsOf(text, *this, *face, format);
+  const Gdiplus::SizeF bounds = LineBoundsOf(text, *this, CreateFontW(font), ToHotkeyPrefix(prefix));
   return {static_cast<LONG>(std::ceil(bounds.Width)), static_cast<LONG>(std::ceil(bounds.Height))};
 }
 
