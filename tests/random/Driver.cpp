@@ -37,6 +37,8 @@ constexpr UINT kEscapeIntervalMs = 100;
 constexpr ULONGLONG kSilentLoopPatienceMs = 3000;
 /// Reactions inside callbacks may set off further callbacks, up to this depth.
 constexpr int kMaxReactionDepth = 2;
+/// The share of the widgets made that are shown at once, with their fathers.
+constexpr double kShownAtOnce = 0.5;
 /// A class whose fathers are all missing gets them made, from the top down, up to this many.
 constexpr int kMaxFatherSteps = 4;
 
@@ -492,7 +494,9 @@ KYTDialog* Driver::MakeOne() {
   }
   const Way* way = _values.Pick(std::span<const Way* const>(ways));
   KYTDialog* made = MakeWithFather(kind, kMaxFatherSteps, way ? *way : Way{});
-  if (way && made) ShowWithFathers(*made);
+  // Much of what is made lands under a window that is hidden, and waits there for the run to show it; half of it is
+  // shown at once with its fathers, as a host shows what it has made, so that every native class gets on the screen.
+  if (made && _values.Chance(kShownAtOnce)) ShowWithFathers(*made);
   return made;
 }
 

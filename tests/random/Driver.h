@@ -73,9 +73,8 @@ std::span<const Class> Classes();
 const Class& ClassNamed(std::string_view name);
 
 /// A way to make a class of native window that a public class makes only with some style bits, or under a father of
-/// some class, or that the plain making seldom leaves on the screen: the widget is made so, then it and its fathers are
-/// shown. A class takes each of its ways as often as the plain one, so that the run reaches every native class about as
-/// often.
+/// some class. A class takes each of its ways as often as its plain making, so that the run reaches every native class
+/// about as often.
 struct Way {
   /// The native class, as the counts print it.
   const char* native = nullptr;

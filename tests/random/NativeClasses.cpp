@@ -1,5 +1,5 @@
-// The ways to the classes of native window that the plain making of a public class seldom shows: each public class
-// that has some takes each of them as often as its plain one.
+// The ways to the classes of native window that a public class makes only with some of its style bits, or under a
+// father of some class. Each public class takes each of its ways as often as its plain making.
 
 #include "tests/random/Tables.h"
 
@@ -9,11 +9,7 @@ std::span<const Way> Ways() {
   static const std::vector<Way> ways = {
       {"l_KYTDlgMfcRichEditor", "KYTDlgEditor", KYTDlgEdtRichText},
       {"l_KYTDlgFloatingFrame", "KYTDlgToolBar", KYTDlgTlbUnDock, "KYTDlgDocument"},
-      {"l_KYTDlgMfcDialogMDI", "KYTDlgDialog MDI child"},
-      {"l_KYTDlgMfcTabPage, l_KYTDlgMfcTabControl", "KYTDlgTabPage"},
-      {"l_KYTDlgMfcIconBox, l_KYTDlgMfcIconBoxOpen", "KYTDlgIconBox"},
-      {"l_KYTDlgMfcSpinner, l_KYTDlgMfcSpinnerEdit", "KYTDlgSpinner"},
-      {"l_KYTDlgMfcFugitiveWindow", "KYTDlgFugitiveWindow"},
+      {"l_KYTDlgMfcLongHelp", "KYTDlgNotify", KYTDlgNfyEasyWarning},
   };
   return ways;
 }
