@@ -7,7 +7,9 @@ namespace wexlorn::test::random {
 
 std::span<const Way> Ways() {
   static const std::vector<Way> ways = {
+      // Of one line and of several, which take their own paths; combos and status bars make plain editors too.
       {"l_KYTDlgMfcRichEditor", "KYTDlgEditor", KYTDlgEdtRichText},
+      {"l_KYTDlgMfcRichEditor", "KYTDlgEditor", KYTDlgEdtRichText | KYTDlgEdtMultiline},
       {"l_KYTDlgFloatingFrame", "KYTDlgToolBar", KYTDlgTlbUnDock, "KYTDlgDocument"},
       {"l_KYTDlgMfcLongHelp", "KYTDlgNotify", KYTDlgNfyEasyWarning},
   };
