@@ -1,9 +1,11 @@
 #include <limits>
 
 #include "platform/introspection/WatcherMode.h"
+#include "platform/objects/Ref.h"
 #include "tests/layout/LayoutTest.h"
 #include "wexlorn/layout/KYTDlgContainer.h"
 #include "wexlorn/layout/KYTDlgFrame.h"
+#include "wexlorn/layout/KYTDlgSplitter.h"
 #include "wexlorn/layout/l_KYTDlgContainer.h"
 #include "wexlorn/layout/l_KYTDlgFrame.h"
 #include "wexlorn/replay/l_KYTDlgVersioning.h"
@@ -266,6 +268,26 @@ TEST_F(ContainerTest, AFollowingFrameGrowsWithTheContainerAndKeepsItsFirstSize) 
   Letter().SetRectDimensions(1, 1, 100, 100, true, true);
   EXPECT_GE(LetterOf(*frame).GetRect().dx, 300);
   EXPECT_GE(LetterOf(*frame).GetRect().dy, 200);
+}
+
+// The panes of a split content tell of their new size in the middle of the container's update, and a host may delete
+// the content there; the container must not measure it afterwards, nor at its next change.
+TEST_F(ContainerTest, AContentThatACallbackDeletesDuringTheUpdateIsForgotten) {
+  container = new KYTDlgContainer(dialog, "Container");
+  auto* split = new KYTDlgSplitter(container, "Split");
+  new KYTDlgPushButton(split, "Button");
+  auto* progress = new KYTDlgProgress(split, "Progress");
+  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+  Show(*dialog);
+  const WeakRef<KYTDialog> content(split);
+  dialog->AddCallback(progress, progress->GetResizeNotification(), [&] { delete content.Get(); });
+
+  Letter().SetRectDimensions(1, 1, 350, 500, true, true);
+  ASSERT_FALSE(content);
+  Idle();
+  Letter().SetRectDimensions(1, 1, 320, 420, true, true);
+  Idle();
+  EXPECT_FALSE(Shows(HandleOf(*container), WS_HSCROLL | WS_VSCROLL));
 }
 
 }  // namespace

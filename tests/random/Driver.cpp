@@ -37,6 +37,8 @@ constexpr UINT kEscapeIntervalMs = 100;
 constexpr ULONGLONG kSilentLoopPatienceMs = 3000;
 /// Reactions inside callbacks may set off further callbacks, up to this depth.
 constexpr int kMaxReactionDepth = 2;
+/// The share of the widgets made that are shown at once, with their fathers.
+constexpr double kShownAtOnce = 0.5;
 /// A class whose fathers are all missing gets them made, from the top down, up to this many.
 constexpr int kMaxFatherSteps = 4;
 
@@ -242,6 +244,12 @@ std::span<const Class> Classes() {
     return all;
   }();
   return classes;
+}
+
+const Class& ClassNamed(std::string_view name) {
+  const auto found = std::ranges::find(Classes(), name, &Class::name);
+  if (found == Classes().end()) std::abort();
+  return *found;
 }
 
 KYTUnicodeString Values::Text() {
@@ -478,39 +486,66 @@ KYTDialog* Driver::AnyWidget(const std::function<bool(Role)>& role) {
 
 KYTDialog* Driver::MakeOne() {
   if (static_cast<int>(_tracked.size()) >= _limits.widgets) return nullptr;
-  return MakeWithFather(_values.Pick(Classes()), kMaxFatherSteps);
+  const Class& kind = _values.Pick(Classes());
+  // The plain way, and each way to another native class of the class, are taken as often.
+  std::vector<const Way*> ways = {nullptr};
+  for (const Way& way : Ways()) {
+    if (way.kind == std::string_view(kind.name)) ways.push_back(&way);
+  }
+  const Way* way = _values.Pick(std::span<const Way* const>(ways));
+  KYTDialog* made = MakeWithFather(kind, kMaxFatherSteps, way ? *way : Way{});
+  // Much of what is made lands under a window that is hidden, and waits there for the run to show it; half of it is
+  // shown at once with its fathers, as a host shows what it has made, so that every native class gets on the screen.
+  if (made && _values.Chance(kShownAtOnce)) ShowWithFathers(*made);
+  return made;
 }
 
-KYTDialog* Driver::MakeWithFather(const Class& kind, int steps) {
-  if (IsTopLevel(kind.role)) {
-    return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr) : nullptr;
+void Driver::ShowWithFathers(KYTDialog& widget) {
+  Note("show the %s and its fathers", Find(&widget)->kind->name);
+  std::vector<WeakRef<KYTDialog>> chain;
+  for (KYTDialog* step = &widget; Find(step);) {
+    chain.emplace_back(step);
+    const l_KYTDialog* father = step->GetLetterObject() ? step->GetLetterObject()->GetParent() : nullptr;
+    step = father ? father->GetAPIObject() : nullptr;
   }
-  if (KYTDialog* father = AnyFatherOf(kind.role)) return MakeUnder(kind, father);
+  // The window first, so that each widget is built as it is shown. Callbacks may end any of them on the way.
+  for (auto step = chain.rbegin(); step != chain.rend(); ++step) {
+    if (KYTDialog* alive = step->Get()) alive->SetVisibility(KYTDlgShow);
+  }
+}
+
+KYTDialog* Driver::MakeWithFather(const Class& kind, int steps, const Way& way) {
+  if (IsTopLevel(kind.role)) {
+    return CountTopWindows() < _limits.topWindows ? MakeUnder(kind, nullptr, way.style) : nullptr;
+  }
+  const Class* needed = way.father ? &ClassNamed(way.father) : nullptr;
+  if (KYTDialog* father = AnyFatherOf(kind.role, needed)) return MakeUnder(kind, father, way.style);
   if (steps == 0) return nullptr;
   // No widget takes one of the class yet: a father of a class that does comes first, with its own fathers.
   std::vector<const Class*> kinds;
   for (const Class& candidate : Classes()) {
-    if (Accepts(candidate.role, kind.role)) kinds.push_back(&candidate);
+    if ((!needed || needed == &candidate) && Accepts(candidate.role, kind.role)) kinds.push_back(&candidate);
   }
   if (kinds.empty()) return nullptr;
   KYTDialog* father = MakeWithFather(*_values.Pick(std::span<const Class* const>(kinds)), steps - 1);
   const Tracked* made = Find(father);
-  return made && Takes(*father, made->kind->role, kind.role) ? MakeUnder(kind, father) : nullptr;
+  return made && Takes(*father, made->kind->role, kind.role) ? MakeUnder(kind, father, way.style) : nullptr;
 }
 
-KYTDialog* Driver::AnyFatherOf(Role child) {
+KYTDialog* Driver::AnyFatherOf(Role child, const Class* kind) {
   std::vector<KYTDialog*> fathers;
   for (const Tracked& tracked : _tracked) {
-    if (KYTDialog* father = tracked.widget.Get(); father && Takes(*father, tracked.kind->role, child)) {
+    if (KYTDialog* father = tracked.widget.Get();
+        father && (!kind || tracked.kind == kind) && Takes(*father, tracked.kind->role, child)) {
       fathers.push_back(father);
     }
   }
   return fathers.empty() ? nullptr : _values.Pick(std::span<KYTDialog* const>(fathers));
 }
 
-KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father) {
+KYTDialog* Driver::MakeUnder(const Class& kind, KYTDialog* father, KYTULONG64 needed) {
   Note("new %s under %s", kind.name, father ? Find(father)->kind->name : "the application");
-  const WeakRef<KYTDialog> made = kind.make(*this, father);
+  const WeakRef<KYTDialog> made = kind.make(*this, father, needed);
   if (!made) return nullptr;
   _tracked.push_back({made, &kind, made->GetLetterObject()});
   ++_counts[&kind].made;

@@ -8,6 +8,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Win32.h"
@@ -60,7 +61,8 @@ struct Operation {
 struct Class {
   const char* name;
   Role role;
-  std::function<KYTDialog*(Driver&, KYTDialog* father)> make;
+  /// Makes one under the father, with the style bits that are `needed` and some more at random.
+  std::function<KYTDialog*(Driver&, KYTDialog* father, KYTULONG64 needed)> make;
   std::vector<Operation> operations;
   /// Makes its callbacks react at random; each subscription is the driver's.
   std::function<void(Driver&, KYTDialog&)> subscribe = nullptr;
@@ -68,6 +70,21 @@ struct Class {
 
 /// Every class, in the order of the tables. Each area's table is in its own file.
 std::span<const Class> Classes();
+const Class& ClassNamed(std::string_view name);
+
+/// A way to make a class of native window that a public class makes only with some style bits, or under a father of
+/// some class. A class takes each of its ways as often as its plain making, so that the run reaches every native class
+/// about as often.
+struct Way {
+  /// The native class, as the counts print it.
+  const char* native = nullptr;
+  /// The public class that makes it.
+  const char* kind = nullptr;
+  KYTULONG64 style = 0;
+  /// The public class of the father it needs, or null for any that takes it.
+  const char* father = nullptr;
+};
+std::span<const Way> Ways();
 void AddControlClasses(std::vector<Class>& classes);
 void AddListClasses(std::vector<Class>& classes);
 void AddLayoutClasses(std::vector<Class>& classes);
@@ -137,12 +154,16 @@ class Driver {
   /// Makes a widget of a random class under a random father that takes it, and tracks it; a class that no living
   /// widget takes gets a father made first, so that every class is made about as often.
   KYTDialog* MakeOne();
-  /// Makes a widget of the class under a living father that takes it, or under one made for it, `steps` deep at most.
-  KYTDialog* MakeWithFather(const Class& kind, int steps);
-  /// A living widget that takes one more child of the role, or null.
-  KYTDialog* AnyFatherOf(Role child);
-  /// Makes a widget of the class under the father, and tracks it; null when the class refused.
-  KYTDialog* MakeUnder(const Class& kind, KYTDialog* father);
+  /// Makes a widget of the class, the way given, under a living father that takes it, or under one made for it,
+  /// `steps` deep at most.
+  KYTDialog* MakeWithFather(const Class& kind, int steps, const Way& way = {});
+  /// Shows the widget and its fathers, from the top down.
+  void ShowWithFathers(KYTDialog& widget);
+  /// A living widget, of the class if one is given, that takes one more child of the role, or null.
+  KYTDialog* AnyFatherOf(Role child, const Class* kind = nullptr);
+  /// Makes a widget of the class under the father, with the style bits `needed`, and tracks it; null when the class
+  /// refused.
+  KYTDialog* MakeUnder(const Class& kind, KYTDialog* father, KYTULONG64 needed = 0);
 
   /// Subscribes the driver to a notification of `sender`; `reaction` runs inside the callback.
   void On(KYTDialog& sender, const KYTNotification* notification, std::function<void(Driver&, KYTDialog&)> reaction);

@@ -21,19 +21,19 @@ inline KYTString NameOfNext(const char* kind) {
   return KYTString(std::string(kind) + std::to_string(++made));
 }
 
-/// Makes a T under its father, with some of the style bits.
+/// Makes a T under its father, with some of the style bits and those that the way to make it needs.
 template <class T, class Father = KYTDialog>
 auto Maker(std::vector<KYTULONG64> styles) {
-  return [styles = std::move(styles)](Driver& driver, KYTDialog* father) -> KYTDialog* {
-    return new T(static_cast<Father*>(father), NameOfNext("W"), driver.random().Style(styles));
+  return [styles = std::move(styles)](Driver& driver, KYTDialog* father, KYTULONG64 needed) -> KYTDialog* {
+    return new T(static_cast<Father*>(father), NameOfNext("W"), driver.random().Style(styles) | needed);
   };
 }
 
 /// Makes a T at the top, under the application.
 template <class T>
 auto TopMaker(std::vector<KYTULONG64> styles, KYTULONG64 always = 0) {
-  return [styles = std::move(styles), always](Driver& driver, KYTDialog*) -> KYTDialog* {
-    return new T(&driver.Application(), NameOfNext("Top"), driver.random().Style(styles) | always);
+  return [styles = std::move(styles), always](Driver& driver, KYTDialog*, KYTULONG64 needed) -> KYTDialog* {
+    return new T(&driver.Application(), NameOfNext("Top"), driver.random().Style(styles) | always | needed);
   };
 }
 

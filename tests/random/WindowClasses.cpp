@@ -104,18 +104,19 @@ Class Dialog() {
 /// A dialog box that a window owns.
 Class OwnedDialog() {
   return {"KYTDlgDialog owned", Role::Window,
-          [](Driver& d, KYTDialog*) -> KYTDialog* {
+          [](Driver& d, KYTDialog*, KYTULONG64 needed) -> KYTDialog* {
             KYTDialog* owner = d.AnyWidget({Role::Window, Role::Document, Role::MDIDocument});
             if (!owner) return nullptr;
-            return new KYTDlgDialog(owner, NameOfNext("Owned"), d.random().Style(kDialogStyles));
+            return new KYTDlgDialog(owner, NameOfNext("Owned"), d.random().Style(kDialogStyles) | needed);
           },
           DialogOperations(), ReactingAsDialog<KYTDlgDialog>()};
 }
 
 Class MDIChild() {
   return {"KYTDlgDialog MDI child", Role::MDIChild,
-          [](Driver& d, KYTDialog* father) -> KYTDialog* {
-            return new KYTDlgDialog(father, NameOfNext("Child"), d.random().Style(kDialogStyles) | KYTDlgWndChildMDI);
+          [](Driver& d, KYTDialog* father, KYTULONG64 needed) -> KYTDialog* {
+            return new KYTDlgDialog(father, NameOfNext("Child"),
+                                    d.random().Style(kDialogStyles) | KYTDlgWndChildMDI | needed);
           },
           DialogOperations(), ReactingAsDialog<KYTDlgDialog>()};
 }

@@ -268,6 +268,13 @@ void l_KYTDlgContainer::update(std::uint64_t forced) {
   if (raised) RequestChange(raised);
 }
 
+// A callback in the middle of an update may take the content away after it was found, and the change of children that
+// this raises is then spent by the update of the base: the next content is found now.
+void l_KYTDlgContainer::removeChild(l_KYTDialog* child) {
+  l_KYTDlgBox::removeChild(child);
+  if (child == _content) FindContent();
+}
+
 void l_KYTDlgContainer::FindContent() {
   _content = nullptr;
   for (l_KYTDialog* child : GetChildren()) {

@@ -74,6 +74,7 @@ class WEXLORN_API l_KYTDlgContainer : public l_KYTDlgBox {
 
  protected:
   void update(std::uint64_t forced) override;
+  void removeChild(l_KYTDialog* child) override;
 
  private:
   l_KYTDlgMfcContainer* Container() const;
