@@ -157,8 +157,11 @@ void l_KYTDlgMenu::SetDefaultMnemonics() {
     bool assigned = false;
   };
   std::vector<Candidate> candidates;
-  for (l_KYTDialog* child : GetChildren()) {
-    if (KYTDlgMenuItemData* record = MnemonicRecordOf(*child)) candidates.push_back({child, record});
+  const auto children = GetChildren();
+  for (size_t index = 0; index < children.size(); ++index) {
+    FetchAhead(children, index);
+    if (KYTDlgMenuItemData* record = MnemonicRecordOf(*children[index]))
+      candidates.push_back({children[index], record});
   }
   if (candidates.empty()) return;
 
