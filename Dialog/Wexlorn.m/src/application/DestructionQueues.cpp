@@ -1,6 +1,7 @@
 #include "wexlorn/application/DestructionQueues.h"
 
 #include <utility>
+#include <vector>
 
 #include "wexlorn/core/l_KYTDialog.h"
 
@@ -24,7 +25,9 @@ void DestructionQueues::Zombify() {
   for (l_KYTDialog* letter : zombies) {
     if (letter && letter->_queue == l_KYTDialog::Queue::Zombies) letter->_queue = l_KYTDialog::Queue::None;
   }
-  for (l_KYTDialog* letter : zombies) {
+  for (size_t index = 0; index < zombies.size(); ++index) {
+    l_KYTDialog* letter = zombies[index];
+    l_KYTDialog::FetchAhead(zombies, index);
     if (!letter || letter->_queue == l_KYTDialog::Queue::Destroyed) continue;
     if (letter->IsBusy()) break;
     const l_KYTDialog::Hold hold(letter);
@@ -37,7 +40,10 @@ void DestructionQueues::FreeDestroyed() {
   // A father is mostly queued after its children, so one pass frees a whole tree. Another is needed for the father of a
   // child that was destroyed late, and for what the host's destructors delete.
   for (bool freedAny = true; std::exchange(freedAny, false);) {
-    for (l_KYTDialog* letter : std::exchange(_destroyedOrder, {})) {
+    const std::vector<l_KYTDialog*> destroyed = std::exchange(_destroyedOrder, {});
+    for (size_t index = 0; index < destroyed.size(); ++index) {
+      l_KYTDialog* letter = destroyed[index];
+      l_KYTDialog::FetchAhead(destroyed, index);
       if (letter->CanBeFreed()) {
         letter->DeleteCWnd();
         delete letter;

@@ -3,6 +3,7 @@
 #include <cwctype>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/wnd/UniqueHandle.h"
@@ -110,12 +111,30 @@ void l_KYTDlgMenu::update(std::uint64_t forced) {
 }
 
 void l_KYTDlgMenu::BuildChildren() {
+  const std::optional<l_KYTDlgSubMenu*> outer = std::exchange(_helpWhileBuilding, FindHelpSubMenu());
   ForEachChild([](l_KYTDialog& child) {
     if (!child.GetKeepQuiet()) child.Build();
   });
+  _helpWhileBuilding = outer;
   ForEachChild([](l_KYTDialog& child) {
     if (!child.GetKeepQuiet()) child.globalUpdate(Change::Children);
   });
+}
+
+l_KYTDlgSubMenu* l_KYTDlgMenu::GetHelpSubMenu() const {
+  // An entry's build may reach the host, which may have taken the help menu away or changed its style since.
+  if (_helpWhileBuilding) {
+    l_KYTDlgSubMenu* help = *_helpWhileBuilding;
+    if (!help || (help->GetParent() == this && help->IsHelpMenu())) return help;
+  }
+  return FindHelpSubMenu();
+}
+
+l_KYTDlgSubMenu* l_KYTDlgMenu::FindHelpSubMenu() const {
+  for (l_KYTDialog* child : GetChildren()) {
+    if (child->IsAKindOf(Kind::SubMenu) && child->HasStyle(KYTDlgMnuHelp)) return static_cast<l_KYTDlgSubMenu*>(child);
+  }
+  return nullptr;
 }
 
 void l_KYTDlgMenu::RebuildContents() {
@@ -138,8 +157,11 @@ void l_KYTDlgMenu::SetDefaultMnemonics() {
     bool assigned = false;
   };
   std::vector<Candidate> candidates;
-  for (l_KYTDialog* child : GetChildren()) {
-    if (KYTDlgMenuItemData* record = MnemonicRecordOf(*child)) candidates.push_back({child, record});
+  const auto children = GetChildren();
+  for (size_t index = 0; index < children.size(); ++index) {
+    FetchAhead(children, index);
+    if (KYTDlgMenuItemData* record = MnemonicRecordOf(*children[index]))
+      candidates.push_back({children[index], record});
   }
   if (candidates.empty()) return;
 
@@ -283,14 +305,9 @@ void l_KYTDlgSubMenu::Build() {
   update(0);
 }
 
-l_KYTDlgSubMenu* l_KYTDlgSubMenu::FindHelpBrother() const {
-  if (IsHelpMenu() || !GetParent()) return nullptr;
-  for (l_KYTDialog* brother : GetParent()->GetChildren()) {
-    if (brother->IsAKindOf(Kind::SubMenu) && brother->HasStyle(KYTDlgMnuHelp)) {
-      return static_cast<l_KYTDlgSubMenu*>(brother);
-    }
-  }
-  return nullptr;
+l_KYTDlgSubMenu* l_KYTDlgSubMenu::GetHelpBrother() const {
+  const l_KYTDlgMenu* father = FatherMenu();
+  return father && !IsHelpMenu() ? father->GetHelpSubMenu() : nullptr;
 }
 
 void l_KYTDlgSubMenu::AddEntryToFather() {
@@ -300,7 +317,7 @@ void l_KYTDlgSubMenu::AddEntryToFather() {
   const HMENU ownMenu = GetHmenu();
   const auto item = reinterpret_cast<const wchar_t*>(&_record);
   const UINT flags = MF_POPUP | MF_OWNERDRAW;
-  l_KYTDlgSubMenu* help = FindHelpBrother();
+  l_KYTDlgSubMenu* help = GetHelpBrother();
   const int helpPosition = help && help->IsBuilt() ? help->GetMenuPosition() : -1;
   if (helpPosition < 0) {
     if (fatherMenu && ownMenu) AppendMenuW(fatherMenu, flags, reinterpret_cast<UINT_PTR>(ownMenu), item);

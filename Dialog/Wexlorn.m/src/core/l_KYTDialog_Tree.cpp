@@ -46,10 +46,18 @@ class FreeingPause {
 void l_KYTDialog::ForEachChild(const std::function<void(l_KYTDialog&)>& visit) {
   if (_children.Count() == 0) return;
   const FreeingPause pause;
-  const auto children = GetChildren();
-  for (l_KYTDialog* child : std::vector(children.begin(), children.end())) {
-    if (_children.Contains(child)) visit(*child);
+  const auto view = GetChildren();
+  const std::vector children(view.begin(), view.end());
+  for (size_t index = 0; index < children.size(); ++index) {
+    FetchAhead(children, index);
+    if (_children.Contains(children[index])) visit(*children[index]);
   }
+}
+
+void l_KYTDialog::Prefetch() const {
+  constexpr size_t kLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(this);
+  for (size_t offset = 0; offset < sizeof(l_KYTDialog); offset += kLine) __builtin_prefetch(bytes + offset);
 }
 
 int l_KYTDialog::GetChildCount() const {

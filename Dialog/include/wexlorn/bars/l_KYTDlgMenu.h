@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "wexlorn/Api.h"
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 class l_KYTDlgMfcMenu;
+class l_KYTDlgSubMenu;
 
 /// The base of the letters of menus: a menu bar, a sub-menu or a contextual menu, whose children are the entries of
 /// one native menu in child order. The help sub-menu of a bar is kept last.
@@ -37,6 +39,8 @@ class WEXLORN_API l_KYTDlgMenu : public l_KYTDialog {
   int* IconHeight() { return &_iconHeight; }
   /// The entries that a maximized MDI child puts in front of a menu bar's own.
   virtual int GetPositionOffset() const { return 0; }
+  /// The first sub-menu among the entries that is kept last as the help menu; null when there is none.
+  l_KYTDlgSubMenu* GetHelpSubMenu() const;
 
   void DeleteCWnd() override;
 
@@ -53,6 +57,7 @@ class WEXLORN_API l_KYTDlgMenu : public l_KYTDialog {
 
  private:
   void RebuildContents();
+  l_KYTDlgSubMenu* FindHelpSubMenu() const;
 
   int _iconWidth;
   int _iconHeight;
@@ -60,6 +65,9 @@ class WEXLORN_API l_KYTDlgMenu : public l_KYTDialog {
   std::unique_ptr<l_KYTDlgMfcMenu> _ownMenu;
   l_KYTDlgMfcMenu* _nativeMenu = nullptr;
   bool _popup = false;
+  /// While the entries are built one after another, the help sub-menu among them, looked for once: each entry asks
+  /// for it, and a bar of many menus would otherwise look over all of them for each.
+  std::optional<l_KYTDlgSubMenu*> _helpWhileBuilding;
 };
 
 /// The letter of a window's menu bar. It tells its window at once, which shows it once it is built.
@@ -97,7 +105,7 @@ class WEXLORN_API l_KYTDlgSubMenu : public l_KYTDlgMenu {
   l_KYTDlgMenu* FatherMenu() const;
   void ComposeDisplayText();
   /// The help menu among the brothers, when this is not it.
-  l_KYTDlgSubMenu* FindHelpBrother() const;
+  l_KYTDlgSubMenu* GetHelpBrother() const;
   void AddEntryToFather();
 
   int _position = 0;

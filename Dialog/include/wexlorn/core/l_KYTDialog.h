@@ -226,6 +226,14 @@ class WEXLORN_API l_KYTDialog {
   std::span<l_KYTDialog* const> GetChildren() const { return _children.View(); }
   /// Visits the present children in order, passing over those that leave meanwhile. No letter is freed during it.
   void ForEachChild(const std::function<void(l_KYTDialog&)>& visit);
+  /// In a pass over many letters, at `index`, starts reading into the cache the letter a few places ahead. Letters
+  /// have mostly left the cache since they were made, and the pass then does not wait for each of their lines in turn.
+  template <class Letters>
+  static void FetchAhead(const Letters& letters, size_t index) {
+    constexpr size_t kAhead = 2;
+    if (index + kAhead >= letters.size()) return;
+    if (const l_KYTDialog* ahead = letters[index + kAhead]) ahead->Prefetch();
+  }
   virtual int GetChildCount() const;
   /// The 0-based position of a child's public object, or -1.
   virtual int GetChildNumberFromChild(KYTDialog* child) const;
@@ -861,6 +869,7 @@ class WEXLORN_API l_KYTDialog {
   bool IsBlockedByModalWindow(const KYTNotification* notification) const;
 
   void DestroyChildren(bool deleteIt);
+  void Prefetch() const;
   void LeaveTreeForGood();
   void LeavePowerInputFields();
 
