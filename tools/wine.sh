@@ -9,6 +9,7 @@ readonly PREFIX_REVISION=1  # Raise it whenever make_template changes.
 export WINEDEBUG=${WINEDEBUG:--all,err+module,err+virtual}
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d'
 export LC_ALL=C.UTF-8  # Wine takes the encoding of file names, and its language, from the locale.
+export XENVIRONMENT=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/desktop.Xresources
 
 # Debian's Wine has no preloader to reserve the addresses that Windows fixes. The kernel puts the heap of a process at a
 # random place around them, and when it hits one the program exits with code 1 before its first instruction. So this
