@@ -18,6 +18,7 @@
 #include "tests/support/NotificationLog.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Screen.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/bars/KYTDlgMenuItemData.h"
 #include "wexlorn/bars/KYTDlgToolBar.h"
 #include "wexlorn/bars/l_KYTDlgContextualMenu.h"
@@ -435,6 +436,23 @@ TEST_F(MenuTest, ACopyEndsBeforeItsOriginalWhichAloneEndsTheMenu) {
   delete bar;
   Idle();
   EXPECT_EQ(GetMenu(Frame()), nullptr);
+}
+
+TEST_F(MenuTest, AMainWindowWhoseMenuBarTheSystemRefusedLeavesNoGdiObjectBehind) {
+  const auto openAndDelete = [this] {
+    auto* main = new KYTDlgDocument(application.get(), "Other");
+    SubMenu(new KYTDlgBarMenu(main, "Bar"), "File");
+    Show(*main);
+    delete main;
+    Idle();
+  };
+  openAndDelete();
+  const int before = LiveGdiObjects();
+  {
+    const faults::Refusing menuBar = faults::Refusing::Only("CreateMenu");
+    openAndDelete();
+  }
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 TEST_F(MenuTest, ItemsRecordTheirStateAndReplayItWithTheirNotification) {

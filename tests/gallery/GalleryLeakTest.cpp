@@ -26,6 +26,14 @@ constexpr int kLongRounds = 199;
 /// moment. A leak grows with the rounds, past this, and the long run shows it at once.
 constexpr long long kRecycledBlocks = 2;
 constexpr long long kRecycledBytes = 2048;
+/// Under refusals the heap compares from the middle of the run on. A refused call sends a widget's drawing or layout
+/// down another path, which measures texts that the usual path does not, and the library keeps the sizes of the short
+/// texts it has measured: the refused rounds of the first tenth of a long run teach it all the gallery's texts, and
+/// the heap stays level after that. The second half still shows a leak that grows with the rounds. The baseline is
+/// taken after a round without refusals, whose rounds are the even ones.
+int HeapBaselineRound(int rounds) {
+  return faults::AskedRate() > 0 ? rounds / 2 / 2 * 2 : -1;
+}
 /// Far more than a round takes on a loaded machine.
 constexpr auto kTimePerRound = std::chrono::seconds(30);
 
@@ -77,6 +85,7 @@ void OpenAndCloseAgainAndAgain() {
   // shows as a page that keeps something in every round.
   std::array<LiveResources, gallery::kPages.size()> kept{};
   LiveResources keptByMDIWindow;
+  LiveResources heapBaseline = first;
   for (int round = 0; round < rounds; ++round) {
     if (IsRefusedRound(round, rounds)) {
       RoundUnderRefusals(session, round);
@@ -90,15 +99,18 @@ void OpenAndCloseAgainAndAgain() {
     const LiveResources before = LiveResources::Count();
     session.OpenAndCloseMDIWindow();
     keptByMDIWindow += LiveResources::Count() - before;
+    if (round == HeapBaselineRound(rounds)) heapBaseline = LiveResources::Count();
   }
   const LiveResources last = LiveResources::Count();
   std::printf("after the first round: %s\nafter %d more: %s\n", Text(first).c_str(), rounds, Text(last).c_str());
+  if (heapBaseline != first)
+    std::printf("in the middle, where the heap compares from: %s\n", Text(heapBaseline).c_str());
   if (faults::AskedRate() > 0) std::printf("refused: %s\n", faults::Summary().c_str());
   EXPECT_EQ(last.gdiObjects, first.gdiObjects);
   EXPECT_EQ(last.userObjects, first.userObjects);
   EXPECT_EQ(last.windows, first.windows);
-  EXPECT_LE(last.heapBlocks, first.heapBlocks + kRecycledBlocks);
-  EXPECT_LE(last.heapBytes, first.heapBytes + kRecycledBytes);
+  EXPECT_LE(last.heapBlocks, heapBaseline.heapBlocks + kRecycledBlocks);
+  EXPECT_LE(last.heapBytes, heapBaseline.heapBytes + kRecycledBytes);
   if (!testing::Test::HasFailure()) return;
   for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
     if (kept[index] != LiveResources{})

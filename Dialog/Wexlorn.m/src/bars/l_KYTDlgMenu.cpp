@@ -45,6 +45,18 @@ wchar_t Upper(wchar_t character) {
   return static_cast<wchar_t>(std::towupper(character));
 }
 
+/// Gives the menu bar its own background, which DeleteCWnd frees with it.
+void GiveBackground(HMENU menu) {
+  // The system may have refused the menu or the brush: only a brush that the menu holds is freed again.
+  if (!menu) return;
+  wexlorn::UniqueBrush brush(CreateSolidBrush(l_KYTDlgRsc::MenuBarBackgroundColor));
+  MENUINFO info{};
+  info.cbSize = sizeof(MENUINFO);
+  info.fMask = MIM_BACKGROUND;
+  info.hbrBack = brush;
+  if (brush && SetMenuInfo(menu, &info)) static_cast<void>(brush.Release());
+}
+
 }  // namespace
 
 l_KYTDlgMenu::l_KYTDlgMenu(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style, Kind kind)
@@ -211,11 +223,7 @@ void l_KYTDlgBarMenu::Build() {
     EnsureResources();
     SetBuilt(true);
     if (l_KYTDlgMfcMenu* menu = GetMenu(true); menu && l_KYTInteractiveApplication::LookY2) {
-      MENUINFO info{};
-      info.cbSize = sizeof(MENUINFO);
-      info.fMask = MIM_BACKGROUND;
-      info.hbrBack = CreateSolidBrush(l_KYTDlgRsc::MenuBarBackgroundColor);
-      SetMenuInfo(menu->GetSafeHmenu(), &info);
+      GiveBackground(menu->GetSafeHmenu());
     }
     ClearUpdateStateFlag(Change::Title | Change::MenuContents);
     SetUpdateStateFlag(Change::Visibility | Change::Children);
