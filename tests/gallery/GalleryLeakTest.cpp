@@ -30,9 +30,13 @@ constexpr long long kRecycledBytes = 2048;
 /// down another path, which measures texts that the usual path does not, and the library keeps the sizes of the short
 /// texts it has measured: the refused rounds of the first tenth of a long run teach it all the gallery's texts, and
 /// the heap stays level after that. The second half still shows a leak that grows with the rounds. The baseline is
-/// taken after a round without refusals, whose rounds are the even ones.
+/// taken after a round without refusals, whose rounds are the even ones. A short run under refusals is still teaching
+/// it, so there only the long run judges the heap.
 int HeapBaselineRound(int rounds) {
   return faults::AskedRate() > 0 ? rounds / 2 / 2 * 2 : -1;
+}
+bool JudgesTheHeap() {
+  return faults::AskedRate() == 0 || IsLongRun();
 }
 /// Far more than a round takes on a loaded machine.
 constexpr auto kTimePerRound = std::chrono::seconds(30);
@@ -109,8 +113,10 @@ void OpenAndCloseAgainAndAgain() {
   EXPECT_EQ(last.gdiObjects, first.gdiObjects);
   EXPECT_EQ(last.userObjects, first.userObjects);
   EXPECT_EQ(last.windows, first.windows);
-  EXPECT_LE(last.heapBlocks, heapBaseline.heapBlocks + kRecycledBlocks);
-  EXPECT_LE(last.heapBytes, heapBaseline.heapBytes + kRecycledBytes);
+  if (JudgesTheHeap()) {
+    EXPECT_LE(last.heapBlocks, heapBaseline.heapBlocks + kRecycledBlocks);
+    EXPECT_LE(last.heapBytes, heapBaseline.heapBytes + kRecycledBytes);
+  }
   if (!testing::Test::HasFailure()) return;
   for (std::size_t index = 0; index < gallery::kPages.size(); ++index) {
     if (kept[index] != LiveResources{})
