@@ -205,7 +205,8 @@ void l_KYTDlgContainer::ScrollAlong(bool vertical, int code, int position) {
   const DPOS before = {_content->GetRectX(), _content->GetRectY()};
   _content->SetRectPosition(_x.origin, _y.origin, true, true);
   SetScrollPos(GetHwnd(), vertical ? SB_VERT : SB_HORZ, axis.ThumbPosition(), TRUE);
-  const bool moved = DPOS{_content->GetRectX(), _content->GetRectY()} != before;
+  // A host's callback on the move may have taken the content away: what showed of it is repainted.
+  const bool moved = !_content || DPOS{_content->GetRectX(), _content->GetRectY()} != before;
   if (moved || code == SB_LINEUP || code == ScrollAxis::kRefresh) Repaint(code, moved);
 }
 
@@ -293,20 +294,23 @@ void l_KYTDlgContainer::SizeWindowAndContent() {
     const auto changing = ChangingNativeWindow();
     GetCWnd()->SetWindowPos(nullptr, 0, 0, own.dx, own.dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOCOPYBITS);
   }
-  if (_content) {
-    if (_content->HasStyle(kFollowingFrameStyle)) {
-      updateFrameDimensions();
-    } else {
-      _content->globalUpdate(Change::Position);
-      const CSize content = ContentSize();
-      if ((content.cx < own.dx || content.cy < own.dy) && _content->GetCWnd()) {
-        _content->GetCWnd()->SetWindowPos(nullptr, 0, 0, std::max<int>(content.cx, own.dx),
-                                          std::max<int>(content.cy, own.dy),
-                                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOCOPYBITS);
-      }
-    }
+  if (_content && _content->HasStyle(kFollowingFrameStyle)) {
+    updateFrameDimensions();
+  } else if (_content) {
+    _content->globalUpdate(Change::Position);
+    StretchContentWindow(own);
   }
   SetUpdateStateFlag(Change::ScrollGeometry | Change::ContentPosition);
+}
+
+// The content's window is stretched over the container's. The content's own update may have ended it, or put another
+// in its place, through a host's callback.
+void l_KYTDlgContainer::StretchContentWindow(const DRECT& own) {
+  if (!_content || !_content->GetCWnd()) return;
+  const CSize content = ContentSize();
+  if (content.cx >= own.dx && content.cy >= own.dy) return;
+  _content->GetCWnd()->SetWindowPos(nullptr, 0, 0, std::max<int>(content.cx, own.dx), std::max<int>(content.cy, own.dy),
+                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOCOPYBITS);
 }
 
 void l_KYTDlgContainer::ApplyScrollGeometry() {

@@ -82,6 +82,7 @@ class WEXLORN_API l_KYTDlgContainer : public l_KYTDlgBox {
   void Repaint(int code, bool moved);
   void FindContent();
   void SizeWindowAndContent();
+  void StretchContentWindow(const DRECT& own);
   void ApplyScrollGeometry();
   void PlaceContent();
   CSize ContentSize() const;
