@@ -270,15 +270,21 @@ TEST_F(ContainerTest, AFollowingFrameGrowsWithTheContainerAndKeepsItsFirstSize) 
   EXPECT_GE(LetterOf(*frame).GetRect().dy, 200);
 }
 
+/// Whether the content comes into a container already shown, which then lays it out for the first time in its next
+/// update, or was shown with it.
+class ContainerContentTest : public ContainerTest, public testing::WithParamInterface<bool> {};
+
 // The panes of a split content tell of their new size in the middle of the container's update, and a host may delete
 // the content there; the container must not measure it afterwards, nor at its next change.
-TEST_F(ContainerTest, AContentThatACallbackDeletesDuringTheUpdateIsForgotten) {
+TEST_P(ContainerContentTest, AContentThatACallbackDeletesDuringTheUpdateIsForgotten) {
+  const bool comesLater = GetParam();
   container = new KYTDlgContainer(dialog, "Container");
+  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
+  if (comesLater) Show(*dialog);
   auto* split = new KYTDlgSplitter(container, "Split");
   new KYTDlgPushButton(split, "Button");
   auto* progress = new KYTDlgProgress(split, "Progress");
-  Letter().SetRectDimensions(1, 1, 300, 400, false, true);
-  Show(*dialog);
+  if (!comesLater) Show(*dialog);
   const WeakRef<KYTDialog> content(split);
   dialog->AddCallback(progress, progress->GetResizeNotification(), [&] { delete content.Get(); });
 
@@ -289,6 +295,10 @@ TEST_F(ContainerTest, AContentThatACallbackDeletesDuringTheUpdateIsForgotten) {
   Idle();
   EXPECT_FALSE(Shows(HandleOf(*container), WS_HSCROLL | WS_VSCROLL));
 }
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, ContainerContentTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "IntoAShownContainer" : "WithTheContainer";
+});
 
 }  // namespace
 }  // namespace wexlorn::test
