@@ -142,6 +142,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedCreationTest,
                                                       }}),
                          [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 
+using RefusedButtonsTest = ApplicationTest;
+
+// A dialog box makes its standard buttons itself: those that the system refused are reported, the box goes on without
+// them, and they are made when it is shown again.
+TEST_F(RefusedButtonsTest, AreReportedAndMadeWhenTheDialogBoxIsShownAgain) {
+  const auto make = [&](const char* name) {
+    return new KYTDlgDialog(application.get(), name, KYTDlgWndOK | KYTDlgWndCANCEL);
+  };
+  auto* whole = make("Whole");
+  Show(*whole);
+  const int expected = WindowsWithin(HandleOf(*whole));
+  whole->SetVisibility(KYTDlgHide);
+
+  auto* box = make("Box");
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing buttons = faults::Refusing::Only("CreateWindowExW");
+    Show(*box);
+    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Box"));
+  }
+  EXPECT_EQ(WindowsWithin(HandleOf(*box)), 0);
+
+  box->SetVisibility(KYTDlgHide);
+  Show(*box);
+  EXPECT_EQ(WindowsWithin(HandleOf(*box)), expected);
+}
+
+// A button asked for while the box is on the screen leaves the box at work when it is refused.
+TEST_F(RefusedButtonsTest, AskedForLaterLeaveTheDialogBoxAtWork) {
+  auto* box = new KYTDlgDialog(application.get(), "Box", KYTDlgWndNoButton);
+  Show(*box);
+  {
+    const faults::Refusing buttons = faults::Refusing::Only("CreateWindowExW");
+    box->SetStyle(KYTDlgWndOK);
+    Idle();
+  }
+  auto* label = new KYTDlgLabel(box, "Later");
+  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*label) != nullptr; }));
+}
+
 using RefusedMainWindowTest = ApplicationTest;
 
 // The frame is made and what lies in it is refused: showing it again makes all anew, the old frame gone first.
