@@ -110,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
                                          Plain<KYTDlgSplitter>("Split"), Plain<KYTDlgSeparator>("Rule")),
                          [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 
+// A tab container whose strip of tabs the system refused shows its page without it, says so, and makes the strip when
+// it is laid out again.
+TEST_F(RefusedWindowTest, ATabContainerWithoutItsStripIsReportedAndGetsItWhenShownAgain) {
+  Show(*dialog);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  new KYTDlgTabPage(tabs, "Page");
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing strip = faults::Refusing::Only("CreateWindowExW", 2);
+    Idle();
+    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Tabs"));
+  }
+  EXPECT_EQ(WindowsWithin(HandleOf(*tabs)), 1);
+
+  tabs->SetVisibility(KYTDlgHide);
+  Idle();
+  tabs->SetVisibility(KYTDlgShow);
+  EXPECT_TRUE(WaitUntil([&] { return WindowsWithin(HandleOf(*tabs)) == 2; }));
+}
+
 /// Widgets that tell the host when their window is made, for it to fill the window.
 class RefusedCreationTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
 
