@@ -110,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedChildTest,
                                          Plain<KYTDlgSplitter>("Split"), Plain<KYTDlgSeparator>("Rule")),
                          [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
 
+// A tab container whose strip of tabs the system refused shows its page without it, says so, and makes the strip when
+// it is laid out again.
+TEST_F(RefusedWindowTest, ATabContainerWithoutItsStripIsReportedAndGetsItWhenShownAgain) {
+  Show(*dialog);
+  auto* tabs = new KYTDlgTabContainer(dialog, "Tabs");
+  new KYTDlgTabPage(tabs, "Page");
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing strip = faults::Refusing::Only("CreateWindowExW", 2);
+    Idle();
+    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Tabs"));
+  }
+  EXPECT_EQ(WindowsWithin(HandleOf(*tabs)), 1);
+
+  tabs->SetVisibility(KYTDlgHide);
+  Idle();
+  tabs->SetVisibility(KYTDlgShow);
+  EXPECT_TRUE(WaitUntil([&] { return WindowsWithin(HandleOf(*tabs)) == 2; }));
+}
+
 /// Widgets that tell the host when their window is made, for it to fill the window.
 class RefusedCreationTest : public DialogBoxTest, public testing::WithParamInterface<RefusedChild> {};
 
@@ -141,6 +161,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedCreationTest,
                                                         return new KYTDlgBlackBox(&father, "Viewer");
                                                       }}),
                          [](const testing::TestParamInfo<RefusedChild>& info) { return std::string(info.param.name); });
+
+using RefusedButtonsTest = ApplicationTest;
+
+// A dialog box makes its standard buttons itself: those that the system refused are reported, the box goes on without
+// them, and they are made when it is shown again.
+TEST_F(RefusedButtonsTest, AreReportedAndMadeWhenTheDialogBoxIsShownAgain) {
+  const auto make = [&](const char* name) {
+    return new KYTDlgDialog(application.get(), name, KYTDlgWndOK | KYTDlgWndCANCEL);
+  };
+  auto* whole = make("Whole");
+  Show(*whole);
+  const int expected = WindowsWithin(HandleOf(*whole));
+  whole->SetVisibility(KYTDlgHide);
+
+  auto* box = make("Box");
+  {
+    CapturedOutput errors(stderr);
+    const faults::Refusing buttons = faults::Refusing::Only("CreateWindowExW");
+    Show(*box);
+    EXPECT_THAT(errors.Take(), HasSubstr("the system refused a window for Box"));
+  }
+  EXPECT_EQ(WindowsWithin(HandleOf(*box)), 0);
+
+  box->SetVisibility(KYTDlgHide);
+  Show(*box);
+  EXPECT_EQ(WindowsWithin(HandleOf(*box)), expected);
+}
+
+// A button asked for while the box is on the screen leaves the box at work when it is refused.
+TEST_F(RefusedButtonsTest, AskedForLaterLeaveTheDialogBoxAtWork) {
+  auto* box = new KYTDlgDialog(application.get(), "Box", KYTDlgWndNoButton);
+  Show(*box);
+  {
+    const faults::Refusing buttons = faults::Refusing::Only("CreateWindowExW");
+    box->SetStyle(KYTDlgWndOK);
+    Idle();
+  }
+  auto* label = new KYTDlgLabel(box, "Later");
+  EXPECT_TRUE(WaitUntil([&] { return HandleOf(*label) != nullptr; }));
+}
 
 using RefusedMainWindowTest = ApplicationTest;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/RefusedWindows.h"
 #include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/bars/l_KYTDlgToolBar.h"
 #include "wexlorn/graphics/l_KYTDlgBitmapAPI.h"
@@ -308,4 +309,8 @@ bool l_KYTDlgMfcPushButton::ShowsFocusLoss() const {
   if (!IsInToolBar() || GetLetter()->HasStyle(KYTDlgBtnNoIndicator)) return true;
   const l_KYTDialog* barFather = GetLetter()->GetParent()->GetParent();
   return barFather && barFather->IsAKindOf(Kind::IconBox);
+}
+
+void l_KYTDlgMfcPushButton_PopupDialog::OnCreateRefused() {
+  if (const l_KYTDialog* dialog = GetLetter()) ReportRefusedWindow(*dialog);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Catalogs.h"
+#include "core/RefusedWindows.h"
 #include "core/Trace.h"
 #include "platform/record/KYTRecord.h"
 #include "platform/system/Process.h"
@@ -140,9 +141,17 @@ bool l_KYTDialog::BeginBuild(ControlId id) {
   return true;
 }
 
-void l_KYTDialog::WindowRefused(const CWnd& window) {
+namespace wexlorn {
+
+void ReportRefusedWindow(const l_KYTDialog& letter) {
   const DWORD error = GetLastError();
-  PrintError("Warning: the system refused a window for %s (error %lu)\n", GetName().c_str(), error);
+  PrintError("Warning: the system refused a window for %s (error %lu)\n", letter.GetName().c_str(), error);
+}
+
+}  // namespace wexlorn
+
+void l_KYTDialog::WindowRefused(const CWnd& window) {
+  ReportRefusedWindow(*this);
   if (_window.get() == &window) {
     ForgetContextWindow(_window.get());
     _dropTarget.reset();

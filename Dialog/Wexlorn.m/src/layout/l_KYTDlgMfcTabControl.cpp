@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RefusedWindows.h"
 #include "layout/ContainerTools.h"
 #include "platform/wnd/CMemDC.h"
 #include "platform/wnd/CPaintDC.h"
@@ -71,6 +72,10 @@ BOOL l_KYTDlgMfcTabControl::Create(DWORD style, const CRect& rect, CWnd* parent,
   if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(GetSafeHwnd(), true);
   MeasureArrows();
   return TRUE;
+}
+
+void l_KYTDlgMfcTabControl::OnCreateRefused() {
+  if (const l_KYTDialog* letter = _container ? _container->GetLetter() : nullptr) ReportRefusedWindow(*letter);
 }
 
 BOOL l_KYTDlgMfcTabControl::PreCreateWindow(CREATESTRUCTW& creation) {

@@ -90,6 +90,13 @@ void l_KYTDlgTabContainer::Build() {
   update(0);
 }
 
+void l_KYTDlgTabContainer::SetVisibility(unsigned long visibility) {
+  l_KYTDlgBox::SetVisibility(visibility);
+  const l_KYTDlgMfcTabContainer* window = GetContainerWindow();
+  const l_KYTDlgMfcTabControl* strip = window ? window->GetTabControl() : nullptr;
+  if (visibility == KYTDlgShow && strip && !strip->GetSafeHwnd() && !_pages.empty()) RequestChange(Change::Size);
+}
+
 void l_KYTDlgTabContainer::DeleteCWnd() {
   l_KYTDlgBox::DeleteCWnd();
 }

@@ -150,6 +150,10 @@ void l_KYTDlgDialog::SetVisibility(unsigned long visibility) {
   visibility = PowerInputVisibility(visibility);
   const bool showsAgain = visibility == KYTDlgShow && !IsShown() && GetHwnd() && !GetCWnd()->IsWindowVisible();
   if (showsAgain) SetUpdateStateFlag(Change::FocusAfterShowing);
+  // The standard buttons that the system refused come when the box is shown again.
+  if (visibility == KYTDlgShow && GetPopup() && BuildButtons()) {
+    RequestChange(Change::DefaultButton | Change::ButtonStates | Change::Layout);
+  }
   l_KYTDlgWindow::SetVisibility(visibility);
   // A tab that is hidden before its window exists is not built at all.
   if (visibility == KYTDlgHide && IsMDIChild() && l_KYTInteractiveApplication::IsTabbedMDI()) {

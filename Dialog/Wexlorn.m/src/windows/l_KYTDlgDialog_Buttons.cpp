@@ -150,7 +150,8 @@ CWnd* l_KYTDlgDialog::GetUsableDefaultButton() const {
   return role ? GetUsableButton(*role) : nullptr;
 }
 
-void l_KYTDlgDialog::BuildButtons() {
+bool l_KYTDlgDialog::BuildButtons() {
+  bool made = false;
   for (const Role role : {OK, Apply, Cancel, Close, Preview, Help}) {
     const StandardButton& kind = kStandardButtons[PlaceOf(role)];
     auto& window = _buttons[PlaceOf(role)].window;
@@ -163,8 +164,10 @@ void l_KYTDlgDialog::BuildButtons() {
       button->SetFont(hFont, FALSE);
       if (l_KYTInteractiveApplication::LookY2) MarkWindowTransparent(button->GetSafeHwnd(), true);
       window = std::move(button);
+      made = true;
     }
   }
+  return made;
 }
 
 l_KYTDlgDialog::ButtonBar l_KYTDlgDialog::getButtonbarSize() {

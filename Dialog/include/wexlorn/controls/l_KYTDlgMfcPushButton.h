@@ -166,5 +166,7 @@ class WEXLORN_API l_KYTDlgMfcPushButton_PopupDialog : public l_KYTDlgMfcPushButt
   using l_KYTDlgMfcPushButton::l_KYTDlgMfcPushButton;
 
  protected:
+  /// The dialog box goes on without the button and makes it when it is shown again: the refusal is only reported.
+  void OnCreateRefused() override;
   void Draw(l_KYTDlgGdiplusGraphics& graphics, const DRAWITEMSTRUCT& item) override;
 };

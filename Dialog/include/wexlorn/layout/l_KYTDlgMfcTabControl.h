@@ -77,6 +77,9 @@ class WEXLORN_API l_KYTDlgMfcTabControl : public CWnd {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTW& creation) override;
+  /// The container shows its pages without tabs and asks for the strip again at its next layout: the refusal is only
+  /// reported, since making the container anew would take its pages' windows down with it.
+  void OnCreateRefused() override;
   BOOL PreTranslateMessage(MSG* message) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint() override;

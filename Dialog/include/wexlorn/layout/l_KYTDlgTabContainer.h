@@ -27,6 +27,8 @@ class WEXLORN_API l_KYTDlgTabContainer : public l_KYTDlgBox {
 
   void Build() override;
   void DeleteCWnd() override;
+  /// Shown again, the container lays its pages out anew, and so asks again for a strip of tabs that the system refused.
+  void SetVisibility(unsigned long visibility) override;
   void GetMinRectDimensions(int* height, int* width) override;
   void BuildSpeechDlgList(KYTListValKYTDlgSpeechControl* list) override;
   void BuildPowerInputFieldList(l_KYTDlgList& fields, int linked) override;

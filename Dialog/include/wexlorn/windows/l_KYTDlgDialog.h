@@ -273,8 +273,9 @@ class WEXLORN_API l_KYTDlgDialog : public l_KYTDlgWindow {
   void CountAsMDIChild(bool counted);
   HWND ChooseOwner() const override;
   void ApplyFrameStyle();
-  /// Makes the windows of the buttons that the style has, and deletes the others.
-  void BuildButtons();
+  /// Makes the windows of the buttons that the style has and that are missing, and deletes the others. True when it
+  /// made any.
+  bool BuildButtons();
   void positionButtons(CSize client, const ButtonBar& bar);
   void ApplyDefaultButton();
   void MarkDefaultButton();
