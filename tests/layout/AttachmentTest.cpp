@@ -1,4 +1,6 @@
+#include "platform/objects/Ref.h"
 #include "tests/layout/LayoutTest.h"
+#include "wexlorn/controls/KYTDlgEditor.h"
 #include "wexlorn/layout/KYTIDialogAttachInfo.h"
 
 namespace wexlorn::test {
@@ -171,6 +173,31 @@ TEST_F(AttachmentTest, TheXmlDumpKeepsAttachmentKindsAndAnswersPositions) {
   box->LayOut();
   EXPECT_EQ(box->GetVerticalTabIndex(a, BottomOrRight), 40);
   EXPECT_THAT(KYTIDialogAttachInfo_var(a)->GetVerticalAttachments(), ElementsAre(TopOrLeft, BottomOrRightRelative));
+}
+
+class PlacingTest : public DialogBoxTest {};
+
+// A field that the layout pushes beyond the coordinates a window can have is hidden, which takes its focus away; the
+// host may delete the whole dialog box there, while the layout is still placing the children.
+TEST_F(PlacingTest, ADialogBoxThatACallbackDeletesWhileItsChildrenArePlacedGoesQuietly) {
+  auto* left = new KYTDlgEditor(dialog, "Left");
+  auto* field = new KYTDlgEditor(dialog, "Field", KYTDlgEdtRichText);
+  Show(*dialog);
+  KYTDlgEditorProtected::SetFocus(field);
+  Idle();
+  ASSERT_EQ(GetFocus(), HandleOf(*field));
+  const WeakRef<KYTDialog> box(dialog);
+  int calls = 0;
+  dialog->AddCallback(field, field->GetEditFocusOutNotification(), [&] {
+    ++calls;
+    delete box.Get();
+  });
+
+  left->SetVisibleTextWidth(6000);
+  dialog->GetLetterObject()->RequestUpdateLayout();
+  Idle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(box);
 }
 
 }  // namespace

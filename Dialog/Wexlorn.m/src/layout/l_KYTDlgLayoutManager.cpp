@@ -77,6 +77,14 @@ l_KYTDlgLayoutManager::l_KYTDlgLayoutManager(l_KYTDialog& owner, KYTString name)
 
 l_KYTDlgLayoutManager::~l_KYTDlgLayoutManager() = default;
 
+l_KYTDlgLayoutManager::Placing::~Placing() {
+  if (--_manager._placing == 0) _manager._retired.clear();
+}
+
+void l_KYTDlgLayoutManager::Retire(std::unique_ptr<ComponentInfo> entry) {
+  if (_placing > 0) _retired.push_back(std::move(entry));
+}
+
 void l_KYTDlgLayoutManager::SetRatioSize(float ratio) {
   if (ratio >= 0) _ratioSize = ratio;
 }

@@ -76,6 +76,7 @@ void l_KYTDlgLayoutManager::initializeSize() {
 }
 
 l_KYTDlgLayoutManager::Extent l_KYTDlgLayoutManager::firstLayout() {
+  const Placing placing(*this);
   for (const Orientation orientation : kBoth) {
     for (l_KYTDlgTab& tab : GetTabs(orientation)) tab.resetPosition();
   }
@@ -164,6 +165,7 @@ void l_KYTDlgLayoutManager::CountRelativeTabs(Orientation orientation) {
 }
 
 l_KYTDlgLayoutManager::Extent l_KYTDlgLayoutManager::secondLayout() {
+  const Placing placing(*this);
   const KeptTab kept = ResetTabsForResize();
   Extent size;
   for (const Orientation orientation : kBoth) size[orientation] = LayOutResized(orientation, kept);

@@ -83,8 +83,9 @@ void l_KYTDlgTab::erase(l_KYTDialog* child, Alignment) {
   if (const ComponentInfo* entry = getComponentInfo(child)) {
     const bool hasRepeats = _entryOfChild.size() < _entries.size();
     _entryOfChild.erase(child);
-    for (auto later = _entries.erase(_entries.begin() + entry->rank); later != _entries.end(); ++later)
-      --(*later)->rank;
+    const auto slot = _entries.begin() + entry->rank;
+    _manager->Retire(std::move(*slot));
+    for (auto later = _entries.erase(slot); later != _entries.end(); ++later) --(*later)->rank;
     if (hasRepeats) Reindex();
   } else {
     TRACE_TAB("%s n'est pas accroche a %s\n", child->GetName().c_str(), _name.c_str());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <vector>
 
 #include "platform/text/KYTString.h"
 #include "wexlorn/Api.h"
@@ -147,6 +148,21 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   bool WalksWithoutMoving() const;
   std::uint64_t GetCurrentMark() const { return _currentMark; }
 
+  /// While the tabs place the children, a callback of the host may take a child out of the layout; the walk may still
+  /// hold the child's entry, so the entry is kept until the outermost placing ends.
+  class Placing {
+   public:
+    explicit Placing(l_KYTDlgLayoutManager& manager) : _manager(manager) { ++_manager._placing; }
+    ~Placing();
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+
+   private:
+    l_KYTDlgLayoutManager& _manager;
+  };
+  /// Takes the entry of a child that leaves a tab.
+  void Retire(std::unique_ptr<ComponentInfo> entry);
+
   bool Owns(const l_KYTDlgTab& tab) const;
   l_KYTDlgTab* LastTab(Orientation orientation) const;
   void initializeSize();
@@ -171,6 +187,8 @@ class WEXLORN_API l_KYTDlgLayoutManager {
   wexlorn::ByOrientation<Dimension> _axes;
   std::unique_ptr<LayoutMatrix> _matrix;
   std::uint64_t _currentMark = 1;
+  int _placing = 0;
+  std::vector<std::unique_ptr<ComponentInfo>> _retired;
   float _ratioSize = 0;
   bool _keepRatio = false;
   bool _hasFather = false;
