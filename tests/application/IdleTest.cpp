@@ -105,6 +105,20 @@ TEST_F(IdleTest, UpdateDisplayDispatchesOnlyWhatIsMeantForIt) {
   for (const unsigned timer : timers) KYTDlgTimer::Unregister(timer);
 }
 
+TEST_F(IdleTest, UpdateDisplayPaintsAWindowWhoseOtherMessagesItDrops) {
+  const HWND native = HandleOf(*widget);
+  SetPropW(native, L"NO_UPDATE_DISPLAY", reinterpret_cast<HANDLE>(1));
+  PostMessageW(native, WM_APP, 0, 0);
+  InvalidateRect(native, nullptr, TRUE);
+  const auto paints = Received(WM_PAINT);
+
+  application->UpdateDisplay();
+  EXPECT_GT(Received(WM_PAINT), paints);
+  EXPECT_FALSE(GetUpdateRect(native, nullptr, FALSE));
+  EXPECT_EQ(Received(WM_APP), 0);
+  RemovePropW(native, L"NO_UPDATE_DISPLAY");
+}
+
 TEST_F(IdleTest, NativeMessageBoxPutsTheExplicitCleanUpOff) {
   widget->SetVisibility(KYTDlgHide);
   l_KYTInteractiveApplication::SetMessageBoxDisplayedOnWindows(true);

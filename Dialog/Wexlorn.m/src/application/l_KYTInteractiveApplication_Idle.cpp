@@ -29,11 +29,18 @@ bool IsViewerMouseLeave(const MSG& message) {
   return host && host->IsAKindOf(Kind::BlackBox) && CWnd::FromHandle(parent)->GetWindowText() == L"MotifObject";
 }
 
+/// Whether the message stays out of `UpdateDisplay`. A paint is never dropped: the system hands it out again until the
+/// window is painted, so the loop would never end; that spares a look-up of the property for each window painted.
+bool IsDropped(const MSG& message) {
+  if (!message.hwnd) return true;
+  return message.message != WM_PAINT && GetPropW(message.hwnd, L"NO_UPDATE_DISPLAY");
+}
+
 void DispatchWaitingMessages() {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
     // In stub mode this message is all there is of `Destroy`: no idle pass will post it again.
     if (message.message == WM_QUIT && KYTDlgBouchon) return PostQuitMessage(static_cast<int>(message.wParam));
-    if (!message.hwnd || GetPropW(message.hwnd, L"NO_UPDATE_DISPLAY")) continue;
+    if (IsDropped(message)) continue;
     if (l_KYTDialog::IsCapture() && IsViewerMouseLeave(message)) {
       Print(
           "/RECORD CAPTURE/ WARNING / l_KYTInteractiveApplication::UpdateDisplay. "
