@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/MainWindowTest.h"
 #include "tests/support/Probes.h"
@@ -54,6 +56,38 @@ TEST_F(DecoratorTest, DeletingTheDecoratorTakesItsChildrenAndLeavesTheirObjectsT
   EXPECT_TRUE(WaitUntil([&] { return !letter; }));
   EXPECT_EQ(other->GetLetterObject(), nullptr);
   EXPECT_EQ(other->Release(), 0u);
+}
+
+// Hiding a dialog box tells the host at once, and its callback may delete another child of the decorator or give the
+// decorator new ones: the rest are hidden all the same, and shown again with the decorator.
+TEST_F(DecoratorTest, HidingGoesOnWhenAHostCallbackDeletesOrAddsChildrenAsOneIsHidden) {
+  for (const bool deletes : {true, false}) {
+    SCOPED_TRACE(deletes ? "deletes the next child" : "adds children");
+    auto* decorator = new KYTDlgDecorator(main, "Group");
+    auto* first = new KYTDlgDialog(decorator, "First", KYTDlgWndNoButton);
+    const WeakRef<KYTDialog> second(new KYTDlgDialog(decorator, "Second", KYTDlgWndNoButton));
+    Show(*first);
+    Show(*second.Get());
+    bool called = false;
+    main->AddCallback(first, first->GetVisibilityNotification(), [&] {
+      if (std::exchange(called, true)) return;
+      if (deletes) return delete second.Get();
+      for (int added = 0; added < 16; ++added) new KYTDlgDialog(decorator, "Added", KYTDlgWndNoButton);
+    });
+
+    decorator->SetVisibility(KYTDlgHide);
+    Idle();
+    ASSERT_TRUE(called);
+    EXPECT_FALSE(IsUp(*first));
+    EXPECT_EQ(deletes, !second);
+    if (second) EXPECT_FALSE(IsUp(*second.Get()));
+    decorator->SetVisibility(KYTDlgShow);
+    Idle();
+    EXPECT_TRUE(IsUp(*first));
+    if (second) EXPECT_TRUE(IsUp(*second.Get()));
+    delete decorator;
+    Idle();
+  }
 }
 
 }  // namespace

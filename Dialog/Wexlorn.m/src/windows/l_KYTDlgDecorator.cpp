@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "wexlorn/core/KYTDialog.h"
 #include "wexlorn/windows/l_KYTDlgDialog.h"
@@ -63,25 +65,39 @@ void l_KYTDlgDecorator::SetVisibility(unsigned long visibility) {
   if (visibility == KYTDlgShow) Show();
 }
 
+std::vector<WeakLetter<>> l_KYTDlgDecorator::Children() const {
+  std::vector<WeakLetter<>> children;
+  for (const _decoItem& item : _items) children.push_back(item.child);
+  return children;
+}
+
+l_KYTDlgDecorator::_decoItem* l_KYTDlgDecorator::ItemOf(const l_KYTDialog* child) {
+  const auto found = std::ranges::find_if(_items, [child](const _decoItem& item) { return item.child.Get() == child; });
+  return child && found != _items.end() ? &*found : nullptr;
+}
+
+// Hiding tells the host, whose callbacks may take children from the decorator or give it new ones: the children are
+// read first, and the item of each is looked up again once it is hidden.
 void l_KYTDlgDecorator::Hide() {
   if (l_KYTDlgDialog* dialog = SoleShownDialog()) dialog->ReleasePowerInputFocus();
-  for (_decoItem& item : _items) {
-    item.visibility = KYTDlgHide;
-    l_KYTDialog* child = item.child;
-    if (!child || child->GetVisibility() != KYTDlgShow) continue;
+  for (const WeakLetter<>& each : Children()) {
+    l_KYTDialog* child = each;
+    _decoItem* item = ItemOf(child);
+    if (!item) continue;
+    item->visibility = KYTDlgHide;
+    if (child->GetVisibility() != KYTDlgShow) continue;
     if (child->IsAKindOf(Kind::Dialog) && child->HasStyle(KYTDlgWndChildMDI)) continue;
     child->SetVisibility(KYTDlgHide);
-    item.dialogs.clear();
-    item.visibilities.clear();
-    const auto record = [&item](l_KYTDialog& letter) {
+    _decoItem hidden{.child = each, .visibility = KYTDlgShow, .dialogs = {}, .visibilities = {}};
+    const auto record = [&hidden](l_KYTDialog& letter) {
       if (!IsCountedDialog(letter)) return;
-      item.dialogs.emplace_back(&letter);
-      item.visibilities.push_back(letter.GetVisibility());
+      hidden.dialogs.emplace_back(&letter);
+      hidden.visibilities.push_back(letter.GetVisibility());
       letter.SetVisibility(KYTDlgHide);
     };
     VisitDescendants(*child, true, record);
     record(*child);
-    item.visibility = KYTDlgShow;
+    if (_decoItem* still = ItemOf(each)) *still = std::move(hidden);
   }
 }
 
@@ -107,9 +123,7 @@ void l_KYTDlgDecorator::Show() {
 }
 
 void l_KYTDlgDecorator::Destroy(bool deleteIt) {
-  std::vector<WeakLetter<>> children;
-  for (const _decoItem& item : _items) children.push_back(item.child);
-  for (const WeakLetter<>& child : children) {
+  for (const WeakLetter<>& child : Children()) {
     l_KYTDialog* letter = child;
     if (!letter) continue;
     // The application made the children under the decorator and may still hold their public objects: they outlive

@@ -34,6 +34,10 @@ class WEXLORN_API l_KYTDlgDecorator : public l_KYTDialog {
   };
 
   static bool IsCountedDialog(const l_KYTDialog& letter);
+  /// The children, read before a pass that can reach the host.
+  std::vector<wexlorn::WeakLetter<>> Children() const;
+  /// The item of a child that is still among the decorator's; else null.
+  _decoItem* ItemOf(const l_KYTDialog* child);
   /// The dialog box of the only shown item that is one, which holds the power-input field for them all; else null.
   l_KYTDlgDialog* SoleShownDialog() const;
   void Hide();
