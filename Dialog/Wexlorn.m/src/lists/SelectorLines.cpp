@@ -7,45 +7,59 @@
 namespace wexlorn {
 
 void SelectorLines::ClearFlags() noexcept {
-  for (Line& line : _lines) line.selected = false;
+  for (size_t line = 0; line < _count; ++line) At(line).selected = false;
 }
 
 void SelectorLines::Append(std::wstring_view text) {
-  _lines.push_back(Store(text));
+  const Line stored = Store(text);
+  Resize(_count + 1);
+  At(_count - 1) = stored;
 }
 
 void SelectorLines::Insert(size_t line, std::span<const KYTUnicodeString> texts) {
   std::vector<Line> inserted;
   inserted.reserve(texts.size());
   for (const KYTUnicodeString& text : texts) inserted.push_back(Store(text.View()));
-  _lines.insert(_lines.begin() + static_cast<std::ptrdiff_t>(line), inserted.begin(), inserted.end());
+  const size_t moved = _count - line;
+  Resize(_count + inserted.size());
+  for (size_t index = moved; index-- > 0;) At(line + inserted.size() + index) = At(line + index);
+  for (size_t index = 0; index < inserted.size(); ++index) At(line + index) = inserted[index];
 }
 
 void SelectorLines::Replace(size_t line, std::wstring_view text) {
   const Line stored = Store(text);
-  _unused += _lines[line].size + 1;
-  _lines[line] = stored;
+  _unused += At(line).size + 1;
+  At(line) = stored;
   PackIfWasteful();
 }
 
 size_t SelectorLines::Remove(const std::vector<bool>& doomed) {
   size_t kept = 0;
   size_t selected = 0;
-  for (size_t line = 0; line < _lines.size(); ++line) {
+  for (size_t line = 0; line < _count; ++line) {
+    const Line current = At(line);
     if (doomed[line]) {
-      _unused += _lines[line].size + 1;
-      selected += _lines[line].selected;
+      _unused += current.size + 1;
+      selected += current.selected;
     } else {
-      _lines[kept++] = _lines[line];
+      At(kept++) = current;
     }
   }
-  _lines.resize(kept);
+  Resize(kept);
   PackIfWasteful();
   return selected;
 }
 
+void SelectorLines::Resize(size_t count) {
+  const size_t pages = (count + kPageLines - 1) / kPageLines;
+  while (_pages.size() < pages) _pages.push_back(std::make_unique_for_overwrite<Line[]>(kPageLines));
+  _pages.resize(pages);
+  _count = count;
+}
+
 void SelectorLines::Clear() noexcept {
-  _lines.clear();
+  _pages.clear();
+  _count = 0;
   _blocks.clear();
   _blockStarts.clear();
   _end = 0;
@@ -75,7 +89,8 @@ std::uint32_t SelectorLines::MakeRoom(size_t length) {
   }
   // A text does not cross into another block, so a new one starts with it; the rest of the last one stays unused.
   _blocks.push_back(std::make_unique_for_overwrite<wchar_t[]>(stretches == 1 ? kBlockSize : length));
-  for (size_t stretch = 0; stretch < stretches; ++stretch) _blockStarts.push_back(_blocks.back().get() + stretch * kBlockSize);
+  for (size_t stretch = 0; stretch < stretches; ++stretch)
+    _blockStarts.push_back(_blocks.back().get() + stretch * kBlockSize);
   return static_cast<std::uint32_t>(reached);
 }
 
@@ -85,7 +100,8 @@ void SelectorLines::PackIfWasteful() {
 
 void SelectorLines::Pack() {
   SelectorLines packed;
-  for (Line& line : _lines) {
+  for (size_t index = 0; index < _count; ++index) {
+    Line& line = At(index);
     const bool selected = line.selected;
     line = packed.Store({Characters(line), line.size});
     line.selected = selected;

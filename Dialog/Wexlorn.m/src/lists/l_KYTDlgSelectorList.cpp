@@ -174,7 +174,8 @@ int l_KYTDlgSelectorList::IndexOf(const KYTUnicodeString& text) const {
 std::unordered_map<std::wstring_view, int> l_KYTDlgSelectorList::FirstLineOfEachText() const {
   std::unordered_map<std::wstring_view, int> firstLines;
   firstLines.reserve(_lines.Count());
-  for (int line = 0; line < GetLineCount(); ++line) firstLines.try_emplace(_lines.Text(static_cast<size_t>(line)), line);
+  for (int line = 0; line < GetLineCount(); ++line)
+    firstLines.try_emplace(_lines.Text(static_cast<size_t>(line)), line);
   return firstLines;
 }
 
