@@ -7,13 +7,19 @@
 namespace wexlorn {
 
 void SelectorLines::ClearFlags() noexcept {
-  for (size_t line = 0; line < _count; ++line) At(line).selected = false;
+  for (std::vector<Line>& page : _pages) {
+    for (Line& line : page) line.selected = false;
+  }
 }
 
 void SelectorLines::Append(std::wstring_view text) {
   const Line stored = Store(text);
-  Resize(_count + 1);
-  At(_count - 1) = stored;
+  if (_pages.empty() || _pages.back().size() == kPageLines) {
+    // Only the first page grows as a short list does; the others are made whole at once.
+    _pages.emplace_back().reserve(_pages.size() == 1 ? 0 : kPageLines);
+  }
+  _pages.back().push_back(stored);
+  ++_count;
 }
 
 void SelectorLines::Insert(size_t line, std::span<const KYTUnicodeString> texts) {
@@ -52,18 +58,17 @@ size_t SelectorLines::Remove(const std::vector<bool>& doomed) {
 
 void SelectorLines::Resize(size_t count) {
   const size_t pages = (count + kPageLines - 1) / kPageLines;
-  while (_pages.size() < pages) _pages.push_back(std::make_unique_for_overwrite<Line[]>(kPageLines));
   _pages.resize(pages);
+  for (size_t page = 0; page < pages; ++page) {
+    _pages[page].resize(page + 1 < pages ? kPageLines : count - page * kPageLines);
+  }
   _count = count;
 }
 
 void SelectorLines::Clear() noexcept {
   _pages.clear();
   _count = 0;
-  _blocks.clear();
-  _blockStarts.clear();
-  _end = 0;
-  _stored = 0;
+  _blocks = {};
   _unused = 0;
 }
 
@@ -71,45 +76,46 @@ SelectorLines::Line SelectorLines::Store(std::wstring_view text) {
   if (text.size() >= std::numeric_limits<std::int32_t>::max()) throw std::length_error("A line's text is too long");
   const size_t length = text.size() + 1;
   const std::uint32_t start = MakeRoom(length);
-  wchar_t* characters = _blockStarts[start / kBlockSize] + start % kBlockSize;
+  wchar_t* characters = _blocks.stretches[start / kStretch] + start % kStretch;
   characters[text.copy(characters, text.size())] = L'\0';
-  // Nothing follows a long text in its block.
-  _end = static_cast<std::uint32_t>(length <= kBlockSize ? start + length : _blockStarts.size() * kBlockSize);
-  _stored += length;
+  _blocks.end = static_cast<std::uint32_t>(start + length);
+  _blocks.stored += length;
   return {.start = start, .size = static_cast<std::uint32_t>(text.size()), .selected = false};
 }
 
 std::uint32_t SelectorLines::MakeRoom(size_t length) {
-  const size_t stretches = (length + kBlockSize - 1) / kBlockSize;
-  const size_t reached = _blockStarts.size() * kBlockSize;
-  if (stretches == 1 && reached - _end >= length) return _end;
-  // Unused characters are packed away before they outnumber the texts', so this is some 2 G characters of lines.
-  if (reached + stretches * kBlockSize > std::numeric_limits<std::uint32_t>::max()) {
+  if (_blocks.room - _blocks.end >= length) return _blocks.end;
+  // A text does not cross into another block, so a new one starts with it; the rest of the last one stays unused.
+  const size_t grown = _blocks.owned.empty() ? kFirstBlock : std::min<size_t>(2 * _blocks.lastSize, kStretch);
+  const size_t size = std::max(grown, length);
+  const size_t start = _blocks.stretches.size() * kStretch;
+  const size_t stretches = (size + kStretch - 1) / kStretch;
+  // Unused characters are packed away before they outnumber those of the texts, so only some 2 G characters of
+  // texts reach this.
+  if (start + stretches * kStretch > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("A list's texts are too long");
   }
-  // A text does not cross into another block, so a new one starts with it; the rest of the last one stays unused.
-  _blocks.push_back(std::make_unique_for_overwrite<wchar_t[]>(stretches == 1 ? kBlockSize : length));
-  for (size_t stretch = 0; stretch < stretches; ++stretch)
-    _blockStarts.push_back(_blocks.back().get() + stretch * kBlockSize);
-  return static_cast<std::uint32_t>(reached);
+  wchar_t* block = _blocks.owned.emplace_back(std::make_unique_for_overwrite<wchar_t[]>(size)).get();
+  for (size_t stretch = 0; stretch < stretches; ++stretch) _blocks.stretches.push_back(block + stretch * kStretch);
+  if (length <= kStretch) _blocks.lastSize = size;
+  _blocks.room = static_cast<std::uint32_t>(start + size);
+  return static_cast<std::uint32_t>(start);
 }
 
 void SelectorLines::PackIfWasteful() {
-  if (_unused >= kBlockSize && _unused > _stored - _unused) Pack();
+  if (_unused >= kStretch && _unused > _blocks.stored - _unused) Pack();
 }
 
 void SelectorLines::Pack() {
   SelectorLines packed;
-  for (size_t index = 0; index < _count; ++index) {
-    Line& line = At(index);
-    const bool selected = line.selected;
-    line = packed.Store({Characters(line), line.size});
-    line.selected = selected;
+  for (std::vector<Line>& page : _pages) {
+    for (Line& line : page) {
+      const bool selected = line.selected;
+      line = packed.Store({Characters(line), line.size});
+      line.selected = selected;
+    }
   }
   _blocks = std::move(packed._blocks);
-  _blockStarts = std::move(packed._blockStarts);
-  _end = packed._end;
-  _stored = packed._stored;
   _unused = 0;
 }
 
