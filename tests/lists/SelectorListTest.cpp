@@ -84,6 +84,67 @@ TEST_F(SelectorListTest, ClearLineTakesIndicesOfTheListAsItWasAndKeepsTheOtherSe
   EXPECT_EQ(list->GetSelectCount(), 1);
 }
 
+// Enough lines for several pages and blocks of texts, texts longer than a block, and enough replaced and removed texts
+// that the list packs the others together, more than once.
+TEST_F(SelectorListTest, ManyLinesKeepTheirTextsAndSelectionThroughInsertsReplacementsAndRemovals) {
+  constexpr int kLines = 10'000;
+  const std::wstring longText(40'000, L'w');
+  std::vector<std::wstring> model;
+  auto* list = new KYTDlgSelectorList(dialog, "List", KYTDlgLstMultisel);
+  for (int line = 0; line < kLines; ++line) {
+    model.push_back(line % 2'500 == 7 ? longText + std::to_wstring(line) : L"Line " + std::to_wstring(line));
+    list->SetLine(KYTUnicodeString(model.back()));
+  }
+  std::vector<int> everyThird;
+  for (int line = 0; line < kLines; line += 3) everyThird.push_back(line);
+  list->SetSelect(everyThird.data(), static_cast<int>(everyThird.size()));
+  std::vector<bool> selected(kLines);
+  for (const int line : everyThird) selected[static_cast<size_t>(line)] = true;
+
+  const KYTUnicodeString inserted[] = {"in 1", KYTUnicodeString(longText), ""};
+  list->SetLine(inserted, 3, 4'095, KYTDlgDataAdd);
+  model.insert(model.begin() + 4'095, {L"in 1", longText, L""});
+  selected.insert(selected.begin() + 4'095, 3, false);
+  for (int round = 0; round < 3; ++round) {
+    for (int line = 0; line < kLines / 2; line += 1 + round) {
+      model[static_cast<size_t>(line)] = L"Round " + std::to_wstring(round) + L" " + std::to_wstring(line);
+      selected[static_cast<size_t>(line)] = false;
+      list->SetLine(KYTUnicodeString(model[static_cast<size_t>(line)]), line, KYTDlgDataModify);
+    }
+  }
+  std::vector<int> everySecond;
+  for (int line = 1; line < list->GetLineCount(); line += 2) everySecond.push_back(line);
+  list->ClearLine(everySecond.data(), static_cast<int>(everySecond.size()));
+  for (size_t line = 0; line < model.size(); line += 2) {
+    model[line / 2] = model[line];
+    selected[line / 2] = selected[line];
+  }
+  model.resize((model.size() + 1) / 2);
+  selected.resize(model.size());
+
+  ASSERT_EQ(list->GetLineCount(), static_cast<int>(model.size()));
+  std::vector<int> expectedSelection;
+  for (int line = 0; line < list->GetLineCount(); ++line) {
+    KYTUnicodeString text;
+    list->GetLine(text, line);
+    ASSERT_EQ(text.View(), model[static_cast<size_t>(line)]) << line;
+    if (selected[static_cast<size_t>(line)]) expectedSelection.push_back(line);
+  }
+  EXPECT_EQ(SelectedOf(*list), expectedSelection);
+  EXPECT_EQ(list->GetSelectCount(), static_cast<int>(expectedSelection.size()));
+  EXPECT_EQ(list->IsSelect(KYTUnicodeString(longText + L"7507")), 0);
+  EXPECT_EQ(list->IsSelect(KYTUnicodeString(model.back())), selected.back() ? 1 : 0);
+
+  Show(*dialog);
+  const HWND box = HandleOf(*list);
+  ASSERT_EQ(SendMessageW(box, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(model.size()));
+  for (const size_t line : {size_t{0}, size_t{2'048}, model.size() - 1}) {
+    std::wstring shown(model[line].size() + 1, L'?');
+    shown.resize(static_cast<size_t>(SendMessageW(box, LB_GETTEXT, line, reinterpret_cast<LPARAM>(shown.data()))));
+    EXPECT_EQ(shown, model[line]) << line;
+  }
+}
+
 TEST_F(SelectorListTest, SelectionFollowsTheSingleOrMultipleRules) {
   auto* multiple = MakeList({"a", "b", "a"}, KYTDlgLstMultisel);
   int first[] = {0};

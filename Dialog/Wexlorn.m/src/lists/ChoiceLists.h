@@ -12,15 +12,21 @@
 
 namespace wexlorn {
 
+/// For each of `count` lines, whether `indices` name it: a repeated index or one that names no line adds nothing.
+inline std::vector<bool> LinesNamed(size_t count, std::span<const int> indices) {
+  std::vector<bool> named(count);
+  for (const int index : indices) {
+    if (index >= 0 && static_cast<size_t>(index) < count) named[static_cast<size_t>(index)] = true;
+  }
+  return named;
+}
+
 /// Removes the lines that `indices` name, each index counting in the list as it was before the call: a repeated
 /// index or one that names no line removes nothing more. `removing` sees each line before it goes. One pass, whatever
 /// the number of indices.
 template <class Line, class Removing>
 void RemoveLinesAsTheyWere(std::vector<Line>& lines, std::span<const int> indices, Removing removing) {
-  std::vector<bool> doomed(lines.size());
-  for (const int index : indices) {
-    if (index >= 0 && static_cast<size_t>(index) < lines.size()) doomed[static_cast<size_t>(index)] = true;
-  }
+  const std::vector<bool> doomed = LinesNamed(lines.size(), indices);
   size_t kept = 0;
   for (size_t index = 0; index < lines.size(); ++index) {
     if (doomed[index]) {

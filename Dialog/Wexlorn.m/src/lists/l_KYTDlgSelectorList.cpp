@@ -44,24 +44,20 @@ int l_KYTDlgSelectorList::SetLine(const KYTUnicodeString* texts, int count, int 
   const std::span<const KYTUnicodeString> added(texts, static_cast<size_t>(count));
   int result = line;
   if (line < 0 || line >= GetLineCount()) {
-    for (const KYTUnicodeString& text : added) _lines.push_back({text});
+    for (const KYTUnicodeString& text : added) _lines.Append(text.View());
     SetUpdateStateFlag(Change::Appended);
     result = GetLineCount();
   } else if (mode & KYTDlgDataModify) {
-    const size_t kept = std::min(added.size(), _lines.size() - static_cast<size_t>(line));
+    const size_t kept = std::min(added.size(), _lines.Count() - static_cast<size_t>(line));
     for (size_t index = 0; index < kept; ++index) {
-      Line& replaced = _lines[static_cast<size_t>(line) + index];
-      if (replaced.selected) --_selectedCount;
-      replaced = {added[index]};
+      const size_t replaced = static_cast<size_t>(line) + index;
+      if (_lines.IsSelected(replaced)) --_selectedCount;
+      _lines.Replace(replaced, added[index].View());
     }
-    for (const KYTUnicodeString& text : added.subspan(kept)) _lines.push_back({text});
+    for (const KYTUnicodeString& text : added.subspan(kept)) _lines.Append(text.View());
     SetUpdateStateFlag(Change::Contents);
   } else {
-    std::vector<Line> inserted;
-    inserted.reserve(added.size());
-    for (const KYTUnicodeString& text : added) inserted.push_back({text});
-    _lines.insert(_lines.begin() + line, std::make_move_iterator(inserted.begin()),
-                  std::make_move_iterator(inserted.end()));
+    _lines.Insert(static_cast<size_t>(line), added);
     SetUpdateStateFlag(Change::Contents);
   }
   RequestChange(Change::Selection);
@@ -69,24 +65,23 @@ int l_KYTDlgSelectorList::SetLine(const KYTUnicodeString* texts, int count, int 
 }
 
 void l_KYTDlgSelectorList::GetLine(KYTUnicodeString& text, int line) const {
-  if (_lines.empty()) {
+  if (_lines.IsEmpty()) {
     text = KYTUnicodeString();
     return;
   }
   const bool isLine = line >= 0 && line < GetLineCount();
-  text = _lines[isLine ? static_cast<size_t>(line) : _lines.size() - 1].text;
+  text = TextOf(isLine ? line : GetLineCount() - 1);
 }
 
 void l_KYTDlgSelectorList::DelLine(const int* lines, int count) {
   if (!lines || count < 0) return;
-  RemoveLinesAsTheyWere(_lines, std::span(lines, static_cast<size_t>(count)), [this](const Line& line) {
-    if (line.selected) --_selectedCount;
-  });
+  const std::vector<bool> doomed = LinesNamed(_lines.Count(), std::span(lines, static_cast<size_t>(count)));
+  _selectedCount -= static_cast<int>(_lines.Remove(doomed));
   RequestChange(Change::FirstLine | Change::Selection | Change::Contents);
 }
 
 void l_KYTDlgSelectorList::Clear() {
-  _lines.clear();
+  _lines.Clear();
   _selectedCount = 0;
   _firstLine = 0;
   RequestChange(Change::FirstLine | Change::Contents);
@@ -95,13 +90,12 @@ void l_KYTDlgSelectorList::Clear() {
 // Selection
 
 void l_KYTDlgSelectorList::Select(int line) {
-  Line& chosen = _lines[static_cast<size_t>(line)];
-  if (!chosen.selected) ++_selectedCount;
-  chosen.selected = true;
+  if (!_lines.IsSelected(static_cast<size_t>(line))) ++_selectedCount;
+  _lines.SetSelected(static_cast<size_t>(line), true);
 }
 
 void l_KYTDlgSelectorList::ClearFlags() {
-  for (Line& line : _lines) line.selected = false;
+  _lines.ClearFlags();
   _selectedCount = 0;
 }
 
@@ -131,7 +125,7 @@ int l_KYTDlgSelectorList::SetSelect(const KYTUnicodeString* texts, int count, bo
     wanted.insert(text.View());
   }
   for (int line = 0; line < GetLineCount(); ++line) {
-    if (wanted.contains(_lines[static_cast<size_t>(line)].text.View())) Select(line);
+    if (wanted.contains(_lines.Text(static_cast<size_t>(line)))) Select(line);
   }
   RequestChange(Change::Selection);
   if (notify) Advise(GetListSelectNotification());
@@ -147,7 +141,7 @@ int l_KYTDlgSelectorList::GetSelect(int* lines, int max) const {
   if (!lines) return 0;
   int written = 0;
   for (int line = 0; line < GetLineCount() && written < max; ++line) {
-    if (_lines[static_cast<size_t>(line)].selected) lines[written++] = line;
+    if (_lines.IsSelected(static_cast<size_t>(line))) lines[written++] = line;
   }
   return _selectedCount;
 }
@@ -155,32 +149,33 @@ int l_KYTDlgSelectorList::GetSelect(int* lines, int max) const {
 int l_KYTDlgSelectorList::GetSelect(KYTUnicodeString* texts, int max) const {
   if (!texts) return 0;
   int written = 0;
-  for (const Line& line : _lines) {
-    if (written >= max) break;
-    if (line.selected) texts[written++] = line.text;
+  for (int line = 0; line < GetLineCount() && written < max; ++line) {
+    if (_lines.IsSelected(static_cast<size_t>(line))) texts[written++] = TextOf(line);
   }
   return _selectedCount;
 }
 
 short l_KYTDlgSelectorList::IsSelect(int line) const {
-  return line >= 0 && line < GetLineCount() && _lines[static_cast<size_t>(line)].selected;
+  return line >= 0 && line < GetLineCount() && _lines.IsSelected(static_cast<size_t>(line));
 }
 
 short l_KYTDlgSelectorList::IsSelect(const KYTUnicodeString& text) const {
   const int line = IndexOf(text);
-  return line >= 0 && _lines[static_cast<size_t>(line)].selected;
+  return line >= 0 && _lines.IsSelected(static_cast<size_t>(line));
 }
 
 int l_KYTDlgSelectorList::IndexOf(const KYTUnicodeString& text) const {
-  const auto found = std::ranges::find(_lines, text, &Line::text);
-  return found == _lines.end() ? -1 : static_cast<int>(found - _lines.begin());
+  for (int line = 0; line < GetLineCount(); ++line) {
+    if (_lines.Text(static_cast<size_t>(line)) == text.View()) return line;
+  }
+  return -1;
 }
 
 std::unordered_map<std::wstring_view, int> l_KYTDlgSelectorList::FirstLineOfEachText() const {
   std::unordered_map<std::wstring_view, int> firstLines;
-  firstLines.reserve(_lines.size());
+  firstLines.reserve(_lines.Count());
   for (int line = 0; line < GetLineCount(); ++line)
-    firstLines.try_emplace(_lines[static_cast<size_t>(line)].text.View(), line);
+    firstLines.try_emplace(_lines.Text(static_cast<size_t>(line)), line);
   return firstLines;
 }
 
@@ -259,8 +254,8 @@ void l_KYTDlgSelectorList::UpdateInternalSelectionState(bool notify) {
   if (box && !IsMultipleSelection()) {
     const int current = static_cast<int>(box->SendMessage(LB_GETCURSEL));
     if (current >= 0 && current < GetLineCount()) Select(current);
-  } else if (box && !_lines.empty()) {
-    std::vector<int> selected(_lines.size());
+  } else if (box && !_lines.IsEmpty()) {
+    std::vector<int> selected(_lines.Count());
     const auto found =
         static_cast<int>(box->SendMessage(LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data())));
     for (const int line : std::span(selected).first(static_cast<size_t>(std::max(found, 0)))) {
@@ -306,13 +301,13 @@ void l_KYTDlgSelectorList::ShowContents() {
   const auto scope = ChangingNativeWindow();
   box.SendMessage(WM_SETREDRAW, FALSE);
   box.SendMessage(LB_RESETCONTENT);
-  box.SendMessage(LB_INITSTORAGE, _lines.size(), 0);
+  box.SendMessage(LB_INITSTORAGE, _lines.Count(), 0);
   int widest = 0;
-  for (const Line& line : _lines) {
-    box.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text.c_str()));
-    widest = std::max(widest, static_cast<int>(SizeOfText(line.text, hFont).cx));
+  for (int line = 0; line < GetLineCount(); ++line) {
+    box.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(_lines.CText(static_cast<size_t>(line))));
+    widest = std::max(widest, static_cast<int>(SizeOfText(TextOf(line), hFont).cx));
   }
-  if (!_lines.empty() && IsWindows7() && GetName() == kPaddedListName) box.SendMessage(LB_ADDSTRING, 0, LPARAM(L""));
+  if (!_lines.IsEmpty() && IsWindows7() && GetName() == kPaddedListName) box.SendMessage(LB_ADDSTRING, 0, LPARAM(L""));
   box.SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::max(widest, GetRectWidth() / 3)));
   box.SendMessage(WM_SETREDRAW, TRUE);
   box.Invalidate();
@@ -325,13 +320,14 @@ void l_KYTDlgSelectorList::ShowSelection() {
   if (IsMultipleSelection()) {
     box.SendMessage(LB_SETSEL, FALSE, -1);
     for (int line = 0; line < GetLineCount(); ++line) {
-      if (!_lines[static_cast<size_t>(line)].selected) continue;
+      if (!_lines.IsSelected(static_cast<size_t>(line))) continue;
       box.SendMessage(LB_SETSEL, TRUE, line);
       kept = line;
     }
   } else {
-    const auto first = std::ranges::find(_lines, true, &Line::selected);
-    kept = first == _lines.end() ? -1 : static_cast<int>(first - _lines.begin());
+    for (int line = 0; line < GetLineCount() && kept < 0; ++line) {
+      if (_lines.IsSelected(static_cast<size_t>(line))) kept = line;
+    }
     box.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(kept));
   }
   BringIntoView(kept);

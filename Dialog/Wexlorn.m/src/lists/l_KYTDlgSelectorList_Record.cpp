@@ -39,8 +39,8 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
   if (!notification || IsNoSaveState()) return KYTRecord::kNotSaved;
   if (IsOneOf<KYTDlgListSelectNotification>(notification)) {
     SavePayload(*this, stream, _selectedCount);
-    for (const Line& line : _lines) {
-      if (line.selected) SaveValues(stream, CaptureText(line.text, true));
+    for (int line = 0; line < GetLineCount(); ++line) {
+      if (_lines.IsSelected(static_cast<size_t>(line))) SaveValues(stream, CaptureText(TextOf(line), true));
     }
     return KYTRecord::kSaved;
   }
@@ -52,7 +52,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
     SavePayload(*this, stream);
     const int line = GetListDropNotification()->GetDropIndex();
     if (line < 0 || line >= GetLineCount()) return KYTRecord::kNotSaved;
-    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text, true));
+    SaveValues(stream, CaptureText(TextOf(line), true));
     return KYTRecord::kSavedByMainWindow;
   }
   const int saved = l_KYTDlgControl::SaveState(notification, stream);
@@ -60,7 +60,7 @@ int l_KYTDlgSelectorList::SaveState(KYTNotification* notification, KYTMarshal& s
   // A drag from no line records no text, so that a drag from a line whose text is empty stays a drag from that line.
   const int line = GetContextualLine();
   if (IsOneOf<KYTDlgDragButtonNotification>(notification) && line >= 0 && line < GetLineCount()) {
-    SaveValues(stream, CaptureText(_lines[static_cast<size_t>(line)].text, false));
+    SaveValues(stream, CaptureText(TextOf(line), false));
   }
   return KYTRecord::kSaved;
 }

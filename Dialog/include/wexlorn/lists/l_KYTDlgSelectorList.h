@@ -10,6 +10,7 @@
 #include "wexlorn/Api.h"
 #include "wexlorn/controls/l_KYTDlgControl.h"
 #include "wexlorn/core/Geometry.h"
+#include "wexlorn/lists/SelectorLines.h"
 
 class l_KYTDlgMfcSelectorList;
 
@@ -25,17 +26,12 @@ class WEXLORN_API l_KYTDlgSelectorList : public l_KYTDlgControl {
     static constexpr std::uint64_t ScrollBar = 0x1000;
   };
 
-  struct Line {
-    KYTUnicodeString text;
-    bool selected = false;
-  };
-
   l_KYTDlgSelectorList(l_KYTDialog* father, const KYTString& name, KYTDialog* object, KYTULONG64 style);
   ~l_KYTDlgSelectorList() override;
 
   int SetLine(const KYTUnicodeString* texts, int count, int line, unsigned long mode);
   void GetLine(KYTUnicodeString& text, int line) const;
-  int GetLineCount() const { return static_cast<int>(_lines.size()); }
+  int GetLineCount() const { return static_cast<int>(_lines.Count()); }
   void DelLine(const int* lines, int count);
   void Clear();
 
@@ -93,6 +89,7 @@ class WEXLORN_API l_KYTDlgSelectorList : public l_KYTDlgControl {
   void Select(int line);
   void ClearFlags();
   int IndexOf(const KYTUnicodeString& text) const;
+  KYTUnicodeString TextOf(int line) const { return KYTUnicodeString(_lines.Text(static_cast<size_t>(line))); }
   /// Each text of the lines, with the first line that has it: the lines stay as they are while it is used.
   std::unordered_map<std::wstring_view, int> FirstLineOfEachText() const;
 
@@ -111,6 +108,6 @@ class WEXLORN_API l_KYTDlgSelectorList : public l_KYTDlgControl {
   int _visibleLines = 10;
   int _firstLine = 0;
   int _firstColumn = 0;
-  std::vector<Line> _lines;
+  wexlorn::SelectorLines _lines;
   int _selectedCount = 0;
 };
