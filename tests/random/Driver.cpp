@@ -22,6 +22,7 @@
 #include "tests/support/Rig.h"
 #include "tests/support/SystemFaults.h"
 #include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/introspection/StyleBits.h"
@@ -125,6 +126,12 @@ void QueueDrag(POINT from, POINT to) {
               {from.x + (to.x - from.x) * hop / kHops, from.y + (to.y - from.y) * hop / kHops});
   }
   SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+/// Whether the user can reach a point of the screen.
+bool IsReachable(POINT point) {
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return PtInRect(&screen, point);
 }
 
 /// Whether a top-level window of class T is shown.
@@ -772,6 +779,8 @@ void Driver::RestOverAWidget() {
   RECT frame{};
   GetWindowRect(HandleOf(*_values.Pick(std::span<KYTDialog* const>(shown))), &frame);
   const POINT middle = {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  const POINT outside = {frame.left - 1, frame.top - 1};
+  if (!IsReachable(middle) || !IsReachable(outside)) return;
   // The help is that of the widget that the user sees there, which may be a child or a window that covers it.
   KYTDialog* widget = nullptr;
   for (HWND under = WindowFromPoint(middle); under && !widget; under = GetParent(under)) {
@@ -784,7 +793,7 @@ void Driver::RestOverAWidget() {
   if (widget->GetShortHelp().IsEmpty()) widget->SetShortHelp(L"Short help");
   Note("rest the pointer over the %s", Find(widget)->kind->name);
   // From just outside, so that the pointer comes to the widget also when it was there already.
-  mouse.MoveTo(Place(nullptr, POINT{frame.left - 1, frame.top - 1}));
+  mouse.MoveTo(Place(nullptr, outside));
   mouse.MoveTo(Place(nullptr, middle));
   const GestureWait waiting;
   if (WaitUntil([] { return IsUp<l_KYTDlgMfcShortHelp>(); }, kGesturePatience)) CheckNow();
@@ -850,6 +859,12 @@ void Driver::EditACell() {
 }
 
 void Driver::RenameATab() {
+  if (!l_KYTInteractiveApplication::IsTabbedMDI()) return;
+  // The host shows an MDI child, whose main window then shows its tab.
+  KYTDialog* child = AnyWidget({Role::MDIChild});
+  if (!child) child = MakeWithFather(ClassNamed("KYTDlgDialog MDI child"), kMaxFatherSteps);
+  if (child) ShowWithFathers(*child);
+  Settle();
   std::vector<HWND> strips;
   const auto collect = [](HWND window, LPARAM found) {
     const auto* strip = CWnd::FromHandleAs<CMFCTabCtrl>(window);
@@ -869,6 +884,7 @@ void Driver::RenameATab() {
   if (!strip->GetTabRect(index, tab) || tab.IsRectEmpty()) return;
   POINT middle = tab.CenterPoint();
   ClientToScreen(native, &middle);
+  if (!IsReachable(middle) || WindowFromPoint(middle) != native) return;
   Note("rename tab %d of a strip from its menu", index);
   const UINT_PTR choosing = SetTimer(nullptr, 0, kEscapeIntervalMs / 2, ChooseFirstEntry);
   mouse.Click(Place(nullptr, middle), Button::Right);
