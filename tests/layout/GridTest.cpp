@@ -147,5 +147,33 @@ TEST_F(GridTest, DebugLayoutSpreadsTheWidgetsAndDumpsTheMatrix) {
                                    HasSubstr("vert_6 => B\n"), HasSubstr("LM_Box : layout de hori_0\n")));
 }
 
+using GridDialogTest = ApplicationTest;
+
+// A grid places its children one after the other. A container among them tells of its new size as it is placed, and
+// a host's callback there may delete it, or the whole dialog box: the grid places those that are left.
+TEST_F(GridDialogTest, ACallbackThatDeletesAChildOrTheBoxAsTheFirstLayoutPlacesItLeavesTheRestPlaced) {
+  for (const bool wholeBox : {false, true}) {
+    SCOPED_TRACE(wholeBox ? "the box" : "the child");
+    auto* box = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
+    std::vector<WeakRef<KYTDialog>> children;
+    for (short column = 0; column < 4; ++column) {
+      KYTDialog* child = column == 1 ? static_cast<KYTDialog*>(new KYTDlgContainer(box, "Container"))
+                                     : new KYTDlgPushButton(box, "Button");
+      child->SetGridConstraints(0, column, 1, 1, KYTDlgGrid4Sides);
+      children.emplace_back(child);
+    }
+    new KYTDlgPushButton(children[1].Get(), "Content");
+    const WeakRef<KYTDialog> doomed = wholeBox ? WeakRef<KYTDialog>(box) : children[1];
+    box->AddCallback(children[1].Get(), children[1]->GetResizeNotification(), [&doomed] { delete doomed.Get(); });
+    box->SetVisibility(KYTDlgShow);
+    Idle();
+    ASSERT_FALSE(doomed);
+    if (!wholeBox) {
+      for (const int kept : {0, 2, 3}) EXPECT_NE(HandleOf(*children[kept].Get()), nullptr);
+      delete box;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wexlorn::test

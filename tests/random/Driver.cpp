@@ -8,15 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
 #include <typeinfo>
 
+#include <commctrl.h>
+
+#include "platform/wnd/CMFCTabCtrl.h"
 #include "platform/wnd/CWnd.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
 #include "tests/support/SystemFaults.h"
+#include "wexlorn/application/l_KYTDlgMfcShortHelp.h"
+#include "wexlorn/application/l_KYTInteractiveApplication.h"
 #include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/introspection/StyleBits.h"
@@ -27,6 +33,7 @@ namespace wexlorn::test::random {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 /// A batch that takes longer than this has hung.
 constexpr auto kBatchLimit = 60s;
@@ -41,6 +48,8 @@ constexpr int kMaxReactionDepth = 2;
 constexpr double kShownAtOnce = 0.5;
 /// A class whose fathers are all missing gets them made, from the top down, up to this many.
 constexpr int kMaxFatherSteps = 4;
+/// How long a gesture waits for what it opens: a bubble after the hover time, an editor after the double-click time.
+constexpr std::chrono::milliseconds kGesturePatience = 2s;
 
 // The log of the last operations lives outside the heap, so that a crashing process can still print it.
 constexpr std::size_t kLogLines = 24;
@@ -60,7 +69,22 @@ void NoteRefusal(const char* function) {
 }
 
 std::atomic<ULONGLONG> operationStartedAt{0};
+/// How long an operation runs before it is taken to sit in a modal loop.
+std::atomic<ULONGLONG> modalPatienceMs{kModalPatienceMs};
 int reactionDepth = 0;
+
+/// A gesture that waits for what it opens sits in no modal loop: the Escape that ends one would take down what it waits
+/// for. A loop that opens meanwhile still ends, later.
+class GestureWait {
+ public:
+  GestureWait() {
+    operationStartedAt = GetTickCount64();
+    modalPatienceMs = kModalPatienceMs + static_cast<ULONGLONG>(kGesturePatience.count());
+  }
+  ~GestureWait() { modalPatienceMs = kModalPatienceMs; }
+  GestureWait(const GestureWait&) = delete;
+  GestureWait& operator=(const GestureWait&) = delete;
+};
 
 void SendKey(WORD key, DWORD flags) {
   INPUT input{};
@@ -104,6 +128,36 @@ void QueueDrag(POINT from, POINT to) {
   SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
+/// Whether the user can reach a point of the screen.
+bool IsReachable(POINT point) {
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return PtInRect(&screen, point);
+}
+
+/// Whether a top-level window of class T is shown.
+template <class T>
+bool IsUp() {
+  bool up = false;
+  const auto each = [](HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && CWnd::FromHandleAs<T>(window)) *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+  };
+  EnumThreadWindows(GetCurrentThreadId(), each, reinterpret_cast<LPARAM>(&up));
+  return up;
+}
+
+/// Chooses the first entry of a menu once it is open: the menu's loop runs the timer, and takes the keys.
+void CALLBACK ChooseFirstEntry(HWND, UINT, UINT_PTR timer, DWORD) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetCurrentThreadId(), &thread) || !(thread.flags & GUI_INMENUMODE)) return;
+  KillTimer(nullptr, timer);
+  for (const WORD key : {VK_DOWN, VK_RETURN}) {
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+  }
+}
+
 // Menus, drags and tracking loops block the operation that opened them; a user would press Escape. The timer runs in
 // whatever loop is pumping.
 BOOL CALLBACK CancelBox(HWND window, LPARAM) {
@@ -117,7 +171,7 @@ BOOL CALLBACK CancelBox(HWND window, LPARAM) {
 
 void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
   const ULONGLONG started = operationStartedAt;
-  if (!started || GetTickCount64() - started < kModalPatienceMs) return;
+  if (!started || GetTickCount64() - started < modalPatienceMs) return;
   operationStartedAt = GetTickCount64();
   EndMenu();
   // Keys go to the foreground thread, which may not be ours once the active window has gone in the middle of a drag;
@@ -307,6 +361,7 @@ unsigned long Values::Sensitivity() {
 
 Driver::Driver(KYTInteractiveApplication& application, std::uint64_t seed, Limits limits)
     : _application(application), _values(seed), _limits(limits), _seed(seed) {
+  PrepareWays();
   logSeed = seed;
   logOperation = 0;
   logNext = 0;
@@ -380,11 +435,12 @@ void Driver::Run(long long count) {
   const Watchdog watchdog(GetCurrentThreadId());
   while (_operation < count && !_failed) {
     SetTimeLimit(kBatchLimit);
-    for (int step = 0; step < _limits.operationsPerBatch && _operation < count; ++step) {
+    for (int step = 0; step < _limits.operationsPerBatch && _operation < count && !_checkNow; ++step) {
       logOperation = ++_operation;
       operationStartedAt = GetTickCount64();
       RunOne();
     }
+    _checkNow = false;
     operationStartedAt = GetTickCount64();
     Settle();
     operationStartedAt = 0;
@@ -493,11 +549,16 @@ KYTDialog* Driver::MakeOne() {
     if (way.kind == std::string_view(kind.name)) ways.push_back(&way);
   }
   const Way* way = _values.Pick(std::span<const Way* const>(ways));
-  KYTDialog* made = MakeWithFather(kind, kMaxFatherSteps, way ? *way : Way{});
+  const WeakRef<KYTDialog> made = MakeWithFather(kind, kMaxFatherSteps, way ? *way : Way{});
   // Much of what is made lands under a window that is hidden, and waits there for the run to show it; half of it is
   // shown at once with its fathers, as a host shows what it has made, so that every native class gets on the screen.
-  if (made && _values.Chance(kShownAtOnce)) ShowWithFathers(*made);
-  return made;
+  if (made && _values.Chance(kShownAtOnce)) ShowWithFathers(*made.Get());
+  if (made && way && way->raise) {
+    Note("raise the %s of the %s", way->native, kind.name);
+    way->raise(*this, *made.Get());
+    CheckNow();
+  }
+  return made.Get();
 }
 
 void Driver::ShowWithFathers(KYTDialog& widget) {
@@ -649,7 +710,7 @@ void Driver::Input() {
   constexpr std::array<int, 22> kKeys = {
       VK_TAB,  VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,        VK_PRIOR,
       VK_NEXT, VK_DELETE, VK_BACK,   VK_F10,   VK_APPS, 'A',      'Z',   '1',     '0',     VK_OEM_PERIOD, VK_OEM_MINUS};
-  switch (_values.Between(0, 9)) {
+  switch (_values.Between(0, 12)) {
     case 0:
     case 1:
     case 2:
@@ -688,6 +749,9 @@ void Driver::Input() {
       }
       break;
     }
+    case 10: RestOverAWidget(); break;
+    case 11: EditACell(); break;
+    case 12: RenameATab(); break;
     default: {
       const wchar_t* text = _values.Chance(0.5) ? L"12.5" : L"ab c";
       Note("type %ls", text);
@@ -695,6 +759,142 @@ void Driver::Input() {
       break;
     }
   }
+}
+
+std::vector<KYTDialog*> Driver::OnScreen(const std::function<bool(const Class&)>& wanted) const {
+  std::vector<KYTDialog*> shown;
+  for (const Tracked& tracked : _tracked) {
+    KYTDialog* widget = tracked.widget.Get();
+    const l_KYTDialog* letter = widget ? widget->GetLetterObject() : nullptr;
+    if (!letter || !wanted(*tracked.kind) || !IsOnScreen(*letter)) continue;
+    if (const HWND native = HandleOf(*widget); native && IsWindowVisible(native)) shown.push_back(widget);
+  }
+  return shown;
+}
+
+void Driver::RestOverAWidget() {
+  const std::vector<KYTDialog*> shown =
+      OnScreen([](const Class& kind) { return kind.role == Role::Button || kind.role == Role::Control; });
+  if (shown.empty()) return;
+  RECT frame{};
+  GetWindowRect(HandleOf(*_values.Pick(std::span<KYTDialog* const>(shown))), &frame);
+  const POINT middle = {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  const POINT outside = {frame.left - 1, frame.top - 1};
+  if (!IsReachable(middle) || !IsReachable(outside)) return;
+  // The help is that of the widget that the user sees there, which may be a child or a window that covers it.
+  KYTDialog* widget = nullptr;
+  for (HWND under = WindowFromPoint(middle); under && !widget; under = GetParent(under)) {
+    const auto found = std::ranges::find_if(_tracked, [under](const Tracked& tracked) {
+      return tracked.widget && HasNativeWindow(tracked.kind->role) && HandleOf(*tracked.widget.Get()) == under;
+    });
+    if (found != _tracked.end()) widget = found->widget.Get();
+  }
+  if (!widget) return;
+  if (widget->GetShortHelp().IsEmpty()) widget->SetShortHelp(L"Short help");
+  Note("rest the pointer over the %s", Find(widget)->kind->name);
+  // From just outside, so that the pointer comes to the widget also when it was there already.
+  mouse.MoveTo(Place(nullptr, outside));
+  mouse.MoveTo(Place(nullptr, middle));
+  const GestureWait waiting;
+  if (WaitUntil([] { return IsUp<l_KYTDlgMfcShortHelp>(); }, kGesturePatience)) CheckNow();
+}
+
+void Driver::EditACell() {
+  std::vector<KYTDialog*> lists;
+  for (const Tracked& tracked : _tracked) {
+    if (tracked.widget && tracked.kind->name == "KYTDlgMultiList"sv) lists.push_back(tracked.widget.Get());
+  }
+  if (lists.empty()) return;
+  const WeakRef<KYTDialog> shown(_values.Pick(std::span<KYTDialog* const>(lists)));
+  const auto onScreen = [&shown] { return shown && shown->GetLetterObject() && IsOnScreen(*shown->GetLetterObject()); };
+  // The host shows the list, with lines to edit, and lets its first column be edited.
+  if (!onScreen()) ShowWithFathers(*shown.Get());
+  if (auto* list = static_cast<KYTDlgMultiList*>(shown.Get())) {
+    const std::array<KYTUnicodeString, 2> lines = {L"a", L"b"};
+    if (list->GetLineCount() == 0) list->SetColumnItems(0, lines.data(), 2, -1, KYTDlgDataAdd);
+    list->SetColumnEditable(0, 1);
+  }
+  Settle();
+  const HWND native = onScreen() ? HandleOf(*shown.Get()) : nullptr;
+  // A line is selected from a neighbour.
+  const int rows = native ? static_cast<int>(SendMessageW(native, LVM_GETITEMCOUNT, 0, 0)) : 0;
+  if (rows < 2) return;
+  const int row = _values.Between(0, rows - 1);
+  const int neighbour = row == 0 ? 1 : row - 1;
+  RECT client{};
+  GetClientRect(native, &client);
+  // The left of a line's label, where the list takes a click for the line.
+  const auto label = [native, &client](int line) -> std::optional<Place> {
+    constexpr LONG kIntoLabel = 6;
+    RECT cell = {.left = LVIR_LABEL, .top = 0, .right = 0, .bottom = 0};
+    const bool known =
+        SendMessageW(native, LVM_GETSUBITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&cell));
+    const POINT point = {cell.left + kIntoLabel, (cell.top + cell.bottom) / 2};
+    return known && PtInRect(&client, point) ? std::optional(Place(native, point)) : std::nullopt;
+  };
+  const std::optional<Place> from = label(neighbour);
+  const std::optional<Place> to = label(row);
+  // The user clicks a list that takes the mouse, where no window covers it.
+  const auto reached = [native](const std::optional<Place>& place) {
+    return place && IsWindowEnabled(native) && WindowFromPoint(place->OnScreen()) == native;
+  };
+  if (!reached(from) || !reached(to)) return;
+  Note("edit the first cell of line %d of a KYTDlgMultiList", row);
+  const auto selected = [native](int line) {
+    return [native, line] {
+      return IsWindow(native) && GetFocus() == native && SendMessageW(native, LVM_GETITEMSTATE, line, LVIS_SELECTED);
+    };
+  };
+  // The user brings the list's window to the front and selects the line from its neighbour, so that the click on it
+  // is no double click; that click opens the editor.
+  const GestureWait waiting;
+  SetForegroundWindow(GetAncestor(native, GA_ROOT));
+  mouse.Click(*from);
+  if (!WaitUntil(selected(neighbour), kGesturePatience)) return;
+  keyboard.Press(neighbour < row ? VK_DOWN : VK_UP);
+  if (!WaitUntil(selected(row), kGesturePatience)) return;
+  mouse.Click(*to);
+  const auto editing = [native] { return IsWindow(native) && SendMessageW(native, LVM_GETEDITCONTROL, 0, 0); };
+  if (WaitUntil(editing, kGesturePatience)) CheckNow();
+}
+
+void Driver::RenameATab() {
+  if (!l_KYTInteractiveApplication::IsTabbedMDI()) return;
+  // The host shows an MDI child, whose main window then shows its tab.
+  KYTDialog* child = AnyWidget({Role::MDIChild});
+  if (!child) child = MakeWithFather(ClassNamed("KYTDlgDialog MDI child"), kMaxFatherSteps);
+  if (child) ShowWithFathers(*child);
+  Settle();
+  std::vector<HWND> strips;
+  const auto collect = [](HWND window, LPARAM found) {
+    const auto* strip = CWnd::FromHandleAs<CMFCTabCtrl>(window);
+    if (strip && IsWindowVisible(window) && strip->IsMDITabGroup() && strip->GetTabsNum() > 0) {
+      reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    }
+    return TRUE;
+  };
+  for (KYTDialog* main : OnScreen([](const Class& kind) { return kind.role == Role::MDIDocument; })) {
+    EnumChildWindows(HandleOf(*main), collect, reinterpret_cast<LPARAM>(&strips));
+  }
+  if (strips.empty()) return;
+  const HWND native = _values.Pick(std::span<const HWND>(strips));
+  const auto* strip = CWnd::FromHandleAs<CMFCTabCtrl>(native);
+  const int index = _values.Between(0, strip->GetTabsNum() - 1);
+  CRect tab;
+  if (!strip->GetTabRect(index, tab) || tab.IsRectEmpty()) return;
+  POINT middle = tab.CenterPoint();
+  ClientToScreen(native, &middle);
+  if (!IsReachable(middle) || WindowFromPoint(middle) != native) return;
+  Note("rename tab %d of a strip from its menu", index);
+  const UINT_PTR choosing = SetTimer(nullptr, 0, kEscapeIntervalMs / 2, ChooseFirstEntry);
+  mouse.Click(Place(nullptr, middle), Button::Right);
+  KillTimer(nullptr, choosing);
+  const GestureWait waiting;
+  const auto editing = [native] {
+    const auto* alive = CWnd::FromHandleAs<CMFCTabCtrl>(native);
+    return alive && alive->GetInPlaceEdit();
+  };
+  if (WaitUntil(editing, kGesturePatience)) CheckNow();
 }
 
 void Driver::Prune() {

@@ -83,8 +83,12 @@ struct Way {
   KYTULONG64 style = 0;
   /// The public class of the father it needs, or null for any that takes it.
   const char* father = nullptr;
+  /// What is done with the widget once made, for a native window that is up only for a while; a check follows at once.
+  void (*raise)(Driver&, KYTDialog&) = nullptr;
 };
 std::span<const Way> Ways();
+/// Gives the run what its ways need from outside the library, such as the image of a splash screen.
+void PrepareWays();
 void AddControlClasses(std::vector<Class>& classes);
 void AddListClasses(std::vector<Class>& classes);
 void AddLayoutClasses(std::vector<Class>& classes);
@@ -171,8 +175,11 @@ class Driver {
   /// reparents it, makes a brother, or runs one of its operations again.
   void React(KYTDialog& sender);
 
-  /// Real input over a shown window: clicks, drags, the wheel and keys.
+  /// Real input over a shown window: clicks, drags, the wheel and keys, and now and then a gesture of a user who knows
+  /// what is under the pointer.
   void Input();
+  /// Ends the batch, so that the check sees what was raised for a moment before it goes.
+  void CheckNow() { _checkNow = true; }
   /// Runs the application until it rests.
   void Settle();
 
@@ -206,6 +213,14 @@ class Driver {
   };
 
   void RunOne();
+  /// The pointer rests over a shown widget, which gets a short help if it has none, until the help shows.
+  void RestOverAWidget();
+  /// A click on a cell of the selected line of a shown multi-column list, which opens the cell's editor.
+  void EditACell();
+  /// The entry of a tab's menu in a tabbed MDI main window that opens the editor of the tab's title.
+  void RenameATab();
+  /// The living widgets of the classes that `wanted` takes that are on the screen in a native window of their own.
+  std::vector<KYTDialog*> OnScreen(const std::function<bool(const Class&)>& wanted) const;
   void Prune();
   /// `whole` also asks every widget that is on the screen to have its window.
   bool CheckTree(bool whole);
@@ -229,6 +244,7 @@ class Driver {
   std::vector<WeakLetter<>> _endedLetters;
   KYTEventSubscriber _subscriber;
   bool _failed = false;
+  bool _checkNow = false;
   std::map<const Class*, Counts> _counts;
   std::map<std::string, long> _nativeWindows;
 };

@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "tests/random/Driver.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/Child.h"
 #include "tests/support/Rig.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
@@ -22,6 +25,27 @@ TEST_P(RandomDriverTest, AShortRunLeavesTheTreeSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDriverTest, testing::Values(1, 2, 3));
+
+/// Runs "SEED OPERATIONS" with MDI main windows in tabs. The switch is read once, for the whole process: a run with it
+/// is a process of its own.
+void RunTabbed(const std::string& seedAndCount) {
+  std::uint64_t seed = 0;
+  long long count = 0;
+  std::istringstream(seedAndCount) >> seed >> count;
+  RunningApplication application;
+  Driver driver(application, seed);
+  driver.Run(count);
+}
+
+std::string RunTabbedInChild(std::uint64_t seed, long long count) {
+  return RunInChild({.variables = {{"KYTDlgTabbedMDI", "1"}}}, RunTabbed,
+                    std::to_string(seed) + ' ' + std::to_string(count))
+      .output;
+}
+
+TEST(RandomTabbedRun, AShortRunWithTabbedMainWindowsLeavesTheTreeSound) {
+  RunTabbedInChild(4, kShortRun);
+}
 
 using TreeCheckTest = DialogBoxTest;
 
@@ -43,17 +67,25 @@ TEST_F(TreeCheckTest, AControlMovedOutOfABoxOnItsWayOutIsNotOnTheScreen) {
 }
 
 /// The long run: WEXLORN_RANDOM_OPERATIONS operations, or kLongRun under WEXLORN_LONG=1, from WEXLORN_RANDOM_SEED or
-/// else from a seed of the clock, which it prints so that the run can be had again.
+/// else from a seed of the clock, which it prints so that the run can be had again. WEXLORN_RANDOM_TABBED=1 puts the
+/// MDI main windows in tabs.
 TEST_F(ApplicationTest, LongRandomRun) {
   const char* operations = std::getenv("WEXLORN_RANDOM_OPERATIONS");
   if (!operations && !IsLongRun()) GTEST_SKIP() << "a long run needs WEXLORN_LONG=1 or WEXLORN_RANDOM_OPERATIONS";
   const char* given = std::getenv("WEXLORN_RANDOM_SEED");
   const std::uint64_t seed = given ? std::strtoull(given, nullptr, 10) : GetTickCount64();
-  std::printf("random run: WEXLORN_RANDOM_SEED=%llu\n", static_cast<unsigned long long>(seed));
+  const bool tabbed = std::getenv("WEXLORN_RANDOM_TABBED") != nullptr;
+  std::printf("random run: WEXLORN_RANDOM_SEED=%llu%s\n", static_cast<unsigned long long>(seed),
+              tabbed ? " WEXLORN_RANDOM_TABBED=1" : "");
   std::fflush(stdout);
   if (IsLongRun()) SetTimeLimit(std::chrono::hours(24));
+  const long long count = operations ? std::strtoll(operations, nullptr, 10) : kLongRun;
+  if (tabbed) {
+    std::printf("%s", RunTabbedInChild(seed, count).c_str());
+    return;
+  }
   Driver driver(*application, seed);
-  driver.Run(operations ? std::strtoll(operations, nullptr, 10) : kLongRun);
+  driver.Run(count);
 }
 
 }  // namespace

@@ -310,5 +310,16 @@ TEST_F(MessageBoxTest, AnEasyWarningWithOKAndCancelRemembersWhereTheCursorWas) {
   EXPECT_NE(warningCorner(), CPoint(cursor));
 }
 
+// A box made under the application has no window of its own: its warning opens over the main window.
+TEST_F(MessageBoxTest, AnEasyWarningOfABoxUnderTheApplicationOpensOverTheMainWindow) {
+  auto* box = new KYTDlgNotify(application.get(), "Loose", KYTDlgNfyEasyWarning);
+  box->DisplayBlocked("Saved", "Note");
+  const HWND popup = FindWindowW(L"N/A [ l_KYTDlgMfcLongHelp ]", nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(IsWindowVisible(popup));
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), HandleOf(*main));
+  delete box;
+}
+
 }  // namespace
 }  // namespace wexlorn::test

@@ -1,8 +1,10 @@
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "layout/Axis.h"
 #include "layout/LayoutTrace.h"
+#include "wexlorn/core/WeakLetter.h"
 #include "wexlorn/core/l_KYTDialog.h"
 #include "wexlorn/layout/l_KYTDlgLayoutManager.h"
 
@@ -105,13 +107,19 @@ void l_KYTDlgLayoutManager::AttachGridLines(Orientation orientation) {
   }
 }
 
-// Puts each child of a grid into the cell that the tabs have placed.
+// Puts each child of a grid into the cell that the tabs have placed. A child that is placed may tell a host's callback
+// of its new size, which may delete children, and their cells with them: the cells are read first, and a child that
+// went meanwhile is left out.
 void l_KYTDlgLayoutManager::traceGeometry() {
   if (_style != Grid || !_matrix) return;
+  std::vector<std::pair<WeakLetter<>, DRECT>> placements;
   for (const auto& [place, cell] : _matrix->GetCells()) {
     const KYTDlgGridConstraints& constraints = cell.GetObj()->GetGridConstraints();
     const bool isFirstCell = (place.column == constraints.column || constraints.xSpan <= 1) &&
                              (place.line == constraints.row || constraints.ySpan <= 1);
-    if (isFirstCell) PlaceInCell(*cell.GetObj(), cell.GetRect());
+    if (isFirstCell) placements.emplace_back(cell.GetObj(), cell.GetRect());
+  }
+  for (const auto& [child, cell] : placements) {
+    if (child && !child->IsDestroyed()) PlaceInCell(*child, cell);
   }
 }

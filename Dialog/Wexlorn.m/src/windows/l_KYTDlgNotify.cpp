@@ -16,6 +16,7 @@
 #include "wexlorn/graphics/StandardTexts.h"
 #include "wexlorn/replay/KYTDlgR5MWatcherObject.h"
 #include "wexlorn/replay/Payload.h"
+#include "wexlorn/windows/l_KYTDlgDocument.h"
 #include "windows/RecordReport.h"
 
 using namespace wexlorn;
@@ -299,7 +300,9 @@ int l_KYTDlgNotify::ShowEasyWarning(const KYTUnicodeString& text, const KYTUnico
   if (HasStyle(KYTDlgNfyOKCancel) && !IsReplay()) GetCursorPos(&_rememberedCursor);
   // The warning then opens where the cursor is; any other, in the corner of its window.
   l_KYTDlgMfcLongHelp::sEasyWarningPosition = _rememberedCursor;
-  l_KYTDlgWindow* target = GetMainWindow();
+  // Over its document window, else over its father. A box under the application is its own main window, without a
+  // window of its own: its warning goes over the application's main window.
+  l_KYTDialog* target = GetDocumentWindow();
   GetApplication()->SetEasyWarning(target ? target : GetParent(), text, title);
   KYTDlgR5MWatcherObject::DisplayNonBlocking(this, text);
   return OK;
