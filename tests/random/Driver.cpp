@@ -838,8 +838,6 @@ void Driver::EditACell() {
   const auto reached = [native](const std::optional<Place>& place) {
     return place && IsWindowEnabled(native) && WindowFromPoint(place->OnScreen()) == native;
   };
-  if (!reached(from) || !reached(to)) return;
-  Note("edit the first cell of line %d of a KYTDlgMultiList", row);
   const auto selected = [native](int line) {
     return [native, line] {
       return IsWindow(native) && GetFocus() == native && SendMessageW(native, LVM_GETITEMSTATE, line, LVIS_SELECTED);
@@ -847,14 +845,24 @@ void Driver::EditACell() {
   };
   // The user brings the list's window to the front and selects the line from its neighbour, so that the click on it
   // is no double click; that click opens the editor.
+  const auto byClicks = [&] {
+    if (!reached(from) || !reached(to)) return false;
+    SetForegroundWindow(GetAncestor(native, GA_ROOT));
+    mouse.Click(*from);
+    if (!WaitUntil(selected(neighbour), kGesturePatience)) return false;
+    keyboard.Press(neighbour < row ? VK_DOWN : VK_UP);
+    if (!WaitUntil(selected(row), kGesturePatience)) return false;
+    mouse.Click(*to);
+    return true;
+  };
   const GestureWait waiting;
-  SetForegroundWindow(GetAncestor(native, GA_ROOT));
-  mouse.Click(*from);
-  if (!WaitUntil(selected(neighbour), kGesturePatience)) return;
-  keyboard.Press(neighbour < row ? VK_DOWN : VK_UP);
-  if (!WaitUntil(selected(row), kGesturePatience)) return;
-  mouse.Click(*to);
+  Note("edit the first cell of line %d of a KYTDlgMultiList", row);
   const auto editing = [native] { return IsWindow(native) && SendMessageW(native, LVM_GETEDITCONTROL, 0, 0); };
+  if (byClicks() && WaitUntil(editing, kGesturePatience)) return CheckNow();
+  // Where the clicks did not reach it, the host opens the editor.
+  if (!shown) return;
+  Note("  the host opens it");
+  static_cast<KYTDlgMultiList*>(shown.Get())->EditCell(row, 0);
   if (WaitUntil(editing, kGesturePatience)) CheckNow();
 }
 
