@@ -177,6 +177,26 @@ TEST_F(TabContainerTest, SwitchingPagesKeepsTheSelectedPageAndRefusesWhatIsNoRea
   EXPECT_THAT(Shown(), ElementsAre(0));
 }
 
+// The container applies what is due before it rearranges its pages, and a callback there may take a page away: the
+// order given no longer fits, and nothing moves.
+TEST_F(TabContainerTest, SwitchingPagesThatACallbackOfTheUpdateTookAwayLeavesThemAsTheyAre) {
+  Show(*dialog);
+  int calls = 0;
+  dialog->AddCallback(tabs, tabs->GetResizeNotification(), [&] {
+    ++calls;
+    delete pages[0];
+  });
+  // The new size is told at the container's next update, which the switch runs first.
+  Letter().SetRectDimensions(1, 1, 200, 300, true, true);
+  int order[] = {2, 0, 1};
+  tabs->SwitchPages(order, 3);
+  Idle();
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(tabs->GetPageCount(), 2);
+  EXPECT_EQ(tabs->GetPagePtr(0), pages[1]);
+  EXPECT_EQ(tabs->GetPagePtr(1), pages[2]);
+}
+
 TEST_F(TabContainerTest, APageThatMovesTakesItsTabAlong) {
   auto* other = new KYTDlgTabContainer(dialog, "Other");
   Show(*dialog);

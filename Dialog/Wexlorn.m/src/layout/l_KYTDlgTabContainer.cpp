@@ -188,9 +188,12 @@ void l_KYTDlgTabContainer::RemoveAllPages() {
 
 // The selected page stays selected, wherever it goes.
 void l_KYTDlgTabContainer::SwitchPages(const int* order, int count) {
-  if (!order || count != GetPageCount() || !IsPermutation(order, count)) return;
+  const auto rearranges = [&] { return order && count == GetPageCount() && IsPermutation(order, count); };
+  if (!rearranges()) return;
   const Hold hold(this);
   if (IsBuilt()) update(0);
+  // What the update told the host may have taken pages away, and the order no longer fits.
+  if (!rearranges()) return;
   const l_KYTDlgTabPage* selected = GetSelectedPagePtr();
   std::vector<l_KYTDlgTabPage*> pages;
   for (int place = 0; place < count; ++place) pages.push_back(_pages[order[place]]);
