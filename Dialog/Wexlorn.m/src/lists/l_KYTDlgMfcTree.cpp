@@ -154,8 +154,8 @@ BOOL l_KYTDlgMfcTree::OnEraseBkgnd(CDC*) {
   return TRUE;  // Painting covers the whole window.
 }
 
-// The control paints its lines and buttons into a buffer, which spares the flicker of the texts drawn over them. Without
-// the buffer, which the system may refuse, the tree paints straight on the screen.
+// The control paints its lines and buttons into a buffer, which spares the flicker of the texts drawn over them.
+// Without the buffer, which the system may refuse, the tree paints straight on the screen.
 void l_KYTDlgMfcTree::OnPaint() {
   PAINTSTRUCT paint{};
   const HDC screen = BeginPaint(GetSafeHwnd(), &paint);
