@@ -1,7 +1,10 @@
 #include <commctrl.h>
 
+#include <string>
+
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/Rig.h"
+#include "tests/support/SystemFaults.h"
 #include "wexlorn/core/l_KYTDialog.h"
 
 namespace wexlorn::test {
@@ -135,11 +138,19 @@ TEST_F(TreeTest, TheTreeWindowKeepsTheFontThatTheSystemGivesIt) {
   EXPECT_NE(reinterpret_cast<HFONT>(SendMessageW(HandleOf(*tree), WM_GETFONT, 0, 0)), l_KYTDialog::hFont);
 }
 
-TEST_F(TreeTest, ASelectedItemIsDrawnInTheInverseOfItsColourOnTheHighlight) {
+/// The calls of the tree's painting that the system may refuse; none for the plain paint.
+class TreePaintTest : public TreeTest, public testing::WithParamInterface<const char*> {};
+
+// Without its buffer the tree paints on the screen, which shows the same.
+TEST_P(TreePaintTest, ASelectedItemIsDrawnInTheInverseOfItsColourOnTheHighlight) {
   auto* a = Insert("WWWWWW");
   a->SetItemColor(RGB(255, 0, 0));
   tree->SelectItem(a, 1);
-  tree->Invalidate();
+  {
+    const faults::Refusing refused = *GetParam() ? faults::Refusing::Only(GetParam()) : faults::Refusing(0);
+    tree->Invalidate();
+    UpdateWindow(HandleOf(*tree));
+  }
   bool cyan = false;
   RECT rect{};
   *reinterpret_cast<HTREEITEM*>(&rect) = a->GetNativeEntry();
@@ -150,6 +161,11 @@ TEST_F(TreeTest, ASelectedItemIsDrawnInTheInverseOfItsColourOnTheHighlight) {
   EXPECT_TRUE(cyan);
   EXPECT_EQ(PixelAt(Place(*tree, POINT{rect.left + 1, rect.top + 1})), GetSysColor(COLOR_HIGHLIGHT));
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, TreePaintTest, testing::Values("", "CreateCompatibleDC", "CreateCompatibleBitmap"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return *info.param ? std::string(info.param) : std::string("Nothing");
+                         });
 
 }  // namespace
 }  // namespace wexlorn::test

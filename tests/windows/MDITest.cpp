@@ -228,6 +228,48 @@ TEST_F(MDITest, EveryChildAskedToRestoreIsRestoredByTheNextUpdateUnlessAskedOthe
   EXPECT_TRUE(IsZoomed(HandleOf(*second)));
 }
 
+/// What the host asks of a child for the next update.
+struct PendingRequest {
+  const char* name;
+  void (*ask)(KYTDlgDocument& document, KYTDlgDialog& child, KYTDlgDialog& other);
+};
+
+class MDIPendingRequestTest : public MDITest, public testing::WithParamInterface<PendingRequest> {};
+
+// The deleted child keeps its window, hidden, until it is freed after the widgets in it: shown again, it would paint
+// widgets that are gone.
+TEST_P(MDIPendingRequestTest, ReachesNoChildThatACallbackDeletesMeanwhile) {
+  KYTDlgDialog* other = OpenChild("Other");
+  auto* child = new KYTDlgDialog(document, "Child", KYTDlgWndChildMDI | KYTDlgWndNoButton);
+  auto* tree = new KYTDlgTree(child, "Tree");
+  auto* button = new KYTDlgPushButton(child, "Delete");
+  Show(*child);
+  KYTUnicodeString text("item");
+  tree->InsertItem(text);
+  const HWND window = HandleOf(*child);
+  bool shownAgain = false;
+  application->AddCallback(button, button->GetPushBActivateNotification(), [&] {
+    GetParam().ask(*document, *child, *other);
+    delete child;
+    application->UpdateDisplay();
+    shownAgain = IsWindowVisible(window);
+  });
+  mouse.Click(Place(*button));
+  EXPECT_FALSE(shownAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, MDIPendingRequestTest,
+    testing::Values(PendingRequest{"Restore", [](KYTDlgDocument& document, KYTDlgDialog& child,
+                                                 KYTDlgDialog&) { document.MDIRestore(&child); }},
+                    PendingRequest{"ActivationOverAMaximizedChild",
+                                   [](KYTDlgDocument& document, KYTDlgDialog& child, KYTDlgDialog& other) {
+                                     document.MDIActivate(&other);
+                                     document.MDIMaximize(&other);
+                                     KYTDlgDocumentProtected::AsynchronousMDIActivate(&document, &child);
+                                   }}),
+    [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
+
 TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
   std::vector<KYTDlgDialog*> children = {OpenChild("A"), OpenChild("B"), OpenChild("C")};
   std::vector<std::unique_ptr<NotificationLog>> logs;

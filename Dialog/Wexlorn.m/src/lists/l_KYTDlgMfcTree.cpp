@@ -37,8 +37,10 @@ l_KYTDlgTree* l_KYTDlgMfcTree::Tree() const {
   return letter && letter->IsAKindOf(Kind::Tree) ? static_cast<l_KYTDlgTree*>(letter) : nullptr;
 }
 
+// The entries carry items that the letter owns: once the letter has let go of the window, which may still be on the
+// screen until the window around it goes, or has been freed, they lead to nothing.
 KYTDlgTreeItem* l_KYTDlgMfcTree::ItemOf(HTREEITEM entry) const {
-  return entry ? reinterpret_cast<KYTDlgTreeItem*>(GetItemData(entry)) : nullptr;
+  return entry && Tree() ? reinterpret_cast<KYTDlgTreeItem*>(GetItemData(entry)) : nullptr;
 }
 
 BOOL l_KYTDlgMfcTree::PreCreateWindow(CREATESTRUCTW& creation) {
@@ -152,30 +154,37 @@ BOOL l_KYTDlgMfcTree::OnEraseBkgnd(CDC*) {
   return TRUE;  // Painting covers the whole window.
 }
 
-// The control paints its lines and buttons into a buffer without a selection of its own; the texts then go over them
-// in the items' colours, or inverted on the highlight for selected items.
+// The control paints its lines and buttons into a buffer, which spares the flicker of the texts drawn over them.
+// Without the buffer, which the system may refuse, the tree paints straight on the screen.
 void l_KYTDlgMfcTree::OnPaint() {
   PAINTSTRUCT paint{};
   const HDC screen = BeginPaint(GetSafeHwnd(), &paint);
   const CRect client = GetClientRect();
-  const HDC buffer = CreateCompatibleDC(screen);
-  const UniqueBitmap bitmap(CreateCompatibleBitmap(screen, client.Width(), client.Height()));
-  {
-    const SelectedObject canvas(buffer, bitmap.Get());
-    CRect clip;
-    GetClipBox(screen, &clip);
-    IntersectClipRect(buffer, clip.left, clip.top, clip.right, clip.bottom);
-    const UINT visible = GetVisibleCount() + 1;
-    HTREEITEM entry = GetFirstVisibleItem();
-    for (UINT shown = 0; entry && shown < visible; ++shown, entry = GetNextVisibleItem(entry)) {
-      SetItemState(entry, 0, TVIS_SELECTED);
-    }
-    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer), 0);
-    PaintItems(buffer);
-    BitBlt(screen, clip.left, clip.top, clip.Width(), clip.Height(), buffer, clip.left, clip.top, SRCCOPY);
+  const UniqueDC buffer(CreateCompatibleDC(screen));
+  const UniqueBitmap bitmap(buffer ? CreateCompatibleBitmap(screen, client.Width(), client.Height()) : nullptr);
+  CRect clip;
+  GetClipBox(screen, &clip);
+  if (buffer && bitmap) {
+    const SelectedObject canvas(buffer.Get(), bitmap.Get());
+    IntersectClipRect(buffer.Get(), clip.left, clip.top, clip.right, clip.bottom);
+    Paint(buffer.Get());
+    BitBlt(screen, clip.left, clip.top, clip.Width(), clip.Height(), buffer.Get(), clip.left, clip.top, SRCCOPY);
+  } else {
+    Paint(screen);
   }
-  DeleteDC(buffer);
   EndPaint(GetSafeHwnd(), &paint);
+}
+
+// The control draws without a selection of its own; the texts then go over its painting in the items' colours, or
+// inverted on the highlight for selected items.
+void l_KYTDlgMfcTree::Paint(HDC dc) {
+  const UINT visible = GetVisibleCount() + 1;
+  HTREEITEM entry = GetFirstVisibleItem();
+  for (UINT shown = 0; entry && shown < visible; ++shown, entry = GetNextVisibleItem(entry)) {
+    SetItemState(entry, 0, TVIS_SELECTED);
+  }
+  DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  PaintItems(dc);
 }
 
 void l_KYTDlgMfcTree::PaintItems(HDC dc) {

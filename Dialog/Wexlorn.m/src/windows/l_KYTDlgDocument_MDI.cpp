@@ -27,6 +27,13 @@ constexpr int kSkipDisabled = 0x4;
 /// One-eyed MDI counts its hidden filler tab among the children.
 constexpr int kLeastChildrenToStepThrough = 3;
 
+/// Whether a child that the update is to restore or activate is still at work under the main window. One that a
+/// callback destroyed since it was asked for keeps its window until it is freed, hidden, and the system would show it
+/// again, with the remains of its widgets.
+bool IsChildAtWork(const l_KYTDlgDialog* child, const l_KYTDialog& document) {
+  return child && child->GetParent() == &document && child->IsBuilt() && child->GetHwnd();
+}
+
 }  // namespace
 
 bool l_KYTDlgDocument::sOneEyedMDI = false;
@@ -257,7 +264,7 @@ void l_KYTDlgDocument::RestorePendingChildren() {
   const l_KYTDlgMfcDialogMDI::LibraryAction acting;
   for (const WeakLetter<l_KYTDlgDialog>& each : pending) {
     const l_KYTDlgDialog* child = each.Get();
-    if (!child || child->GetParent() != this || !child->GetHwnd() || !GetMDIClientHwnd()) continue;
+    if (!IsChildAtWork(child, *this) || !GetMDIClientHwnd()) continue;
     SendMessageW(GetMDIClientHwnd(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
   }
 }
@@ -268,7 +275,7 @@ void l_KYTDlgDocument::UpdateMDIChildren() {
   UpdateMDIChildSizes();
   l_KYTDlgDialog* child = std::exchange(_mdiToActivate, nullptr).Get();
   const bool pending = std::exchange(_mdiActivatePending, false);
-  if (!child || child->GetParent() != this || !child->GetHwnd() || child == ActiveMDIChild() || !pending) return;
+  if (!IsChildAtWork(child, *this) || child == ActiveMDIChild() || !pending) return;
   const Hold held(child);
   const bool maximized = IsActiveChildMaximized() && IsShown();
   if (maximized) PauseMDIClientRedraw();

@@ -37,6 +37,7 @@ class WEXLORN_API l_KYTDlgMfcTree : public l_KYTDlgMfcCommonClass<CTreeCtrl> {
   void Toggle(KYTDlgTreeItem& item);
   void SelectRange(HTREEITEM from, HTREEITEM to);
   void DeselectAll();
+  void Paint(HDC dc);
   void PaintItems(HDC dc);
 
   HTREEITEM _anchor = nullptr;
