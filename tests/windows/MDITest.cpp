@@ -270,6 +270,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
 
+// A child resized while another was active lays itself out when it is activated, and the host, told of its size,
+// may delete it there: its window, hidden until it is freed, is not activated over a maximized child and shown.
+TEST_F(MDITest, ActivatingAChildThatItsSizeCallbackDeletesShowsItsWindowNoMore) {
+  auto* child = OpenChild("Child");
+  KYTDlgDialog* other = OpenChild("Other");
+  const HWND window = HandleOf(*child);
+  SetWindowPos(window, nullptr, 0, 0, 240, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  document->MDIMaximize(other);
+  Idle();
+  ASSERT_TRUE(IsZoomed(HandleOf(*other)));
+  bool deleted = false;
+  application->AddCallback(child, child->GetWindSizeNotification(), [&] {
+    if (!std::exchange(deleted, true)) delete child;
+  });
+
+  document->MDIActivate(child);
+  ASSERT_TRUE(deleted);
+  EXPECT_FALSE(IsWindowVisible(window));
+  Idle();
+}
+
 TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
   std::vector<KYTDlgDialog*> children = {OpenChild("A"), OpenChild("B"), OpenChild("C")};
   std::vector<std::unique_ptr<NotificationLog>> logs;

@@ -27,7 +27,7 @@ constexpr int kSkipDisabled = 0x4;
 /// One-eyed MDI counts its hidden filler tab among the children.
 constexpr int kLeastChildrenToStepThrough = 3;
 
-/// Whether a child that the update is to restore or activate is still at work under the main window. One that a
+/// Whether a child that the main window is to restore or activate is still at work under it. One that a
 /// callback destroyed since it was asked for keeps its window until it is freed, hidden, and the system would show it
 /// again, with the remains of its widgets.
 bool IsChildAtWork(const l_KYTDlgDialog* child, const l_KYTDialog& document) {
@@ -162,8 +162,11 @@ void l_KYTDlgDocument::ActivateNow(l_KYTDlgDialog& child) {
   const Hold hold(&child);
   const bool maximized = IsActiveChildMaximized();
   if (maximized) PauseMDIClientRedraw();
+  // Laying out a child that was resized while another was active tells the host, which may delete it.
   child.updateSize();
-  if (child.GetHwnd()) SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child.GetHwnd()), 0);
+  if (IsChildAtWork(&child, *this)) {
+    SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child.GetHwnd()), 0);
+  }
   child.updateSize();
   if (maximized) ResumeMDIClientRedraw();
 }
@@ -280,7 +283,9 @@ void l_KYTDlgDocument::UpdateMDIChildren() {
   const bool maximized = IsActiveChildMaximized() && IsShown();
   if (maximized) PauseMDIClientRedraw();
   child->updateSize();
-  if (child->GetHwnd()) SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
+  if (IsChildAtWork(child, *this)) {
+    SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
+  }
   if (maximized) ResumeMDIClientRedraw();
 }
 
