@@ -270,26 +270,39 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
 
-// A child resized while another was active lays itself out when it is activated, and the host, told of its size,
-// may delete it there: its window, hidden until it is freed, is not activated over a maximized child and shown.
-TEST_F(MDITest, ActivatingAChildThatItsSizeCallbackDeletesShowsItsWindowNoMore) {
-  auto* child = OpenChild("Child");
+class MDISizeCallbackTest : public MDITest, public testing::WithParamInterface<PendingRequest> {};
+
+// A child resized while another was active lays itself out when the main window next acts on it, and the host, told of
+// its size, may delete it there: its window, hidden until it is freed, is not brought back on the screen.
+TEST_P(MDISizeCallbackTest, ShowsNoChildThatTheHostDeletesWhenToldOfItsSize) {
+  auto* child = OpenChild("Child", false);
   KYTDlgDialog* other = OpenChild("Other");
   const HWND window = HandleOf(*child);
   SetWindowPos(window, nullptr, 0, 0, 240, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  document->MDIMaximize(other);
-  Idle();
-  ASSERT_TRUE(IsZoomed(HandleOf(*other)));
   bool deleted = false;
   application->AddCallback(child, child->GetWindSizeNotification(), [&] {
     if (!std::exchange(deleted, true)) delete child;
   });
 
-  document->MDIActivate(child);
+  GetParam().ask(*document, *child, *other);
   ASSERT_TRUE(deleted);
   EXPECT_FALSE(IsWindowVisible(window));
   Idle();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, MDISizeCallbackTest,
+    testing::Values(PendingRequest{"ActivationOverAMaximizedChild",
+                                   [](KYTDlgDocument& document, KYTDlgDialog& child, KYTDlgDialog& other) {
+                                     document.MDIMaximize(&other);
+                                     document.MDIActivate(&child);
+                                   }},
+                    PendingRequest{"MinimizingAfterARestore",
+                                   [](KYTDlgDocument& document, KYTDlgDialog& child, KYTDlgDialog& other) {
+                                     document.MDIRestore(&other);
+                                     document.MDIMinimize(&child);
+                                   }}),
+    [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
 
 TEST_F(MDITest, TilingAndCascadingPlaceEveryChildAndEachLaysItsContentOut) {
   std::vector<KYTDlgDialog*> children = {OpenChild("A"), OpenChild("B"), OpenChild("C")};

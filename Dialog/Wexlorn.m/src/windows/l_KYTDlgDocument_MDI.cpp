@@ -27,7 +27,7 @@ constexpr int kSkipDisabled = 0x4;
 /// One-eyed MDI counts its hidden filler tab among the children.
 constexpr int kLeastChildrenToStepThrough = 3;
 
-/// Whether a child that the main window is to restore or activate is still at work under it. One that a
+/// Whether a child that the main window is to restore, activate or minimize is still at work under it. One that a
 /// callback destroyed since it was asked for keeps its window until it is freed, hidden, and the system would show it
 /// again, with the remains of its widgets.
 bool IsChildAtWork(const l_KYTDlgDialog* child, const l_KYTDialog& document) {
@@ -240,7 +240,8 @@ void l_KYTDlgDocument::MDIMinimize(KYTDlgDialog* dialog) {
   ForgetPendingRestore(*child);
   ChildIsNotMaximized();
   const l_KYTDlgMfcDialogMDI::LibraryAction acting;
-  if (child->GetHwnd()) ShowWindow(child->GetHwnd(), SW_MINIMIZE);
+  // Bringing the main window up to date lays the children out, and the host, told of their sizes, may delete this one.
+  if (IsChildAtWork(child, *this)) ShowWindow(child->GetHwnd(), SW_MINIMIZE);
 }
 
 void l_KYTDlgDocument::MDIRestore(KYTDlgDialog* dialog) {
