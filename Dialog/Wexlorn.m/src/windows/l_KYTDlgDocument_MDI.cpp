@@ -34,6 +34,12 @@ bool IsChildAtWork(const l_KYTDlgDialog* child, const l_KYTDialog& document) {
   return child && child->GetParent() == &document && child->IsBuilt() && child->GetHwnd();
 }
 
+/// Activates the child in the MDI client, unless a callback has taken it away.
+void ActivateIfAtWork(const l_KYTDlgDialog& child, const l_KYTDlgDocument& document) {
+  if (!IsChildAtWork(&child, document)) return;
+  SendMessageW(document.GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child.GetHwnd()), 0);
+}
+
 }  // namespace
 
 bool l_KYTDlgDocument::sOneEyedMDI = false;
@@ -164,9 +170,7 @@ void l_KYTDlgDocument::ActivateNow(l_KYTDlgDialog& child) {
   if (maximized) PauseMDIClientRedraw();
   // Laying out a child that was resized while another was active tells the host, which may delete it.
   child.updateSize();
-  if (IsChildAtWork(&child, *this)) {
-    SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child.GetHwnd()), 0);
-  }
+  ActivateIfAtWork(child, *this);
   child.updateSize();
   if (maximized) ResumeMDIClientRedraw();
 }
@@ -284,9 +288,7 @@ void l_KYTDlgDocument::UpdateMDIChildren() {
   const bool maximized = IsActiveChildMaximized() && IsShown();
   if (maximized) PauseMDIClientRedraw();
   child->updateSize();
-  if (IsChildAtWork(child, *this)) {
-    SendMessageW(GetMDIClientHwnd(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->GetHwnd()), 0);
-  }
+  ActivateIfAtWork(*child, *this);
   if (maximized) ResumeMDIClientRedraw();
 }
 
