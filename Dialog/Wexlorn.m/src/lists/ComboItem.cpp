@@ -32,27 +32,19 @@ int RowBytes(int width) {
 
 }  // namespace
 
-ComboItem::ComboItem(Type type, const KYTUnicodeString& text) : _type(type), _text(text), _hasText(type == Text) {}
+ComboItem::ComboItem(Type type, const KYTUnicodeString& text) : _type(type), _hasText(type == Text), _text(text) {}
 
-ComboItem::~ComboItem() {
-  Reset();
+ComboItem::~ComboItem() = default;
+
+ComboItem::Picture& ComboItem::Reset() {
+  _picture = std::make_unique<Picture>();
+  return *_picture;
 }
 
-void ComboItem::Reset() {
-  _pixels.clear();
-  _normal.Reset();
-  _disabled.Reset();
-  _focused.Reset();
-  _image = nullptr;
-  _imageFocus = nullptr;
-  _ownedImage.reset();
-  _imageWidth = 0;
-  _imageHeight = 0;
-}
-
-l_KYTDlgBitmap* ComboItem::Share(const Ref<l_KYTDlgBitmap>& image) {
-  if (image) image->AddRef();
-  return image.Get();
+l_KYTDlgBitmap* ComboItem::Share(Ref<l_KYTDlgBitmap> Picture::* image) const {
+  l_KYTDlgBitmap* shared = _picture ? (*_picture.*image).Get() : nullptr;
+  if (shared) shared->AddRef();
+  return shared;
 }
 
 void ComboItem::SetText(const KYTUnicodeString& text) {
@@ -112,61 +104,73 @@ void ComboItem::MakeMonochromeImages(const std::vector<unsigned char>& bits, int
       l_KYTDlgBitmap::CreateMonochromeBitmap(bits.data(), width, height, 1, kTransparent, kOpaqueBlack));
   const auto highlighted = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmap::CreateMonochromeBitmap(
       bits.data(), width, height, 1, kTransparent, OpaqueSystemColour(COLOR_HIGHLIGHTTEXT)));
-  if (loaded) _normal = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
-  if (loaded) _disabled = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_DISABLED));
-  if (highlighted) _focused = Ref<l_KYTDlgBitmap>::Adopt(highlighted->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
-  if (!_normal) _normal = loaded;
-  if (!_focused) _focused = highlighted;
-  _imageWidth = width;
-  _imageHeight = height;
-  if (_normal) _normal->GetSize(_imageWidth, _imageHeight);
+  Picture& picture = *_picture;
+  if (loaded) picture.normal = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
+  if (loaded) picture.disabled = Ref<l_KYTDlgBitmap>::Adopt(loaded->CreateDerivedBitmap(BITMAP_STYLE_DISABLED));
+  if (highlighted) {
+    picture.focused = Ref<l_KYTDlgBitmap>::Adopt(highlighted->CreateDerivedBitmap(BITMAP_STYLE_NORMAL));
+  }
+  if (!picture.normal) picture.normal = loaded;
+  if (!picture.focused) picture.focused = highlighted;
+  picture.width = width;
+  picture.height = height;
+  if (picture.normal) picture.normal->GetSize(picture.width, picture.height);
 }
 
 void ComboItem::GetIconData(char* pixels, int& width, int& height) const {
-  width = _type == PixelIcon ? _imageWidth : 0;
-  height = _type == PixelIcon ? _imageHeight : 0;
-  if (pixels && !_pixels.empty()) std::memcpy(pixels, _pixels.data(), _pixels.size());
+  width = _type == PixelIcon ? GetBitmapWidth() : 0;
+  height = _type == PixelIcon ? GetBitmapHeight() : 0;
+  if (pixels && _picture && !_picture->pixels.empty()) {
+    std::memcpy(pixels, _picture->pixels.data(), _picture->pixels.size());
+  }
 }
 
 void ComboItem::SetIconData(const char* pixels, int width, int height) {
   if (_type != PixelIcon) return;
-  Reset();
+  Picture& picture = Reset();
   if (!pixels || width <= 0 || height <= 0) return;
   const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
-  _pixels.assign(bytes, bytes + static_cast<size_t>(RowBytes(width)) * static_cast<size_t>(height));
+  picture.pixels.assign(bytes, bytes + static_cast<size_t>(RowBytes(width)) * static_cast<size_t>(height));
   if (l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) {
-    MakeMonochromeImages(_pixels, width, height);
+    MakeMonochromeImages(picture.pixels, width, height);
   } else {
     KBITMAP* image = nullptr;
     // The reader's colours, white for clear bits and black for set ones, are those of the line.
-    if (l_KYTDlgBmp::Bitmap2DlgIMAGENeutral(_pixels.data(), width, height, nullptr, nullptr, image) ==
+    if (l_KYTDlgBmp::Bitmap2DlgIMAGENeutral(picture.pixels.data(), width, height, nullptr, nullptr, image) ==
         l_KYTDlgBmp::Done) {
-      _ownedImage.reset(image);
+      picture.ownedImage.reset(image);
     }
-    _image = _imageFocus = _ownedImage.get();
+    picture.image = picture.imageFocus = picture.ownedImage.get();
   }
-  _imageWidth = width;
-  _imageHeight = height;
+  picture.width = width;
+  picture.height = height;
 }
 
 void ComboItem::SetIconName(const KYTString& name) {
   if (_type != IconName) return;
-  Reset();
-  _iconName = name;
+  Picture& picture = Reset();
+  picture.iconName = name;
   if (!l_KYTDlgBitmapAPI::IsNewBitmapAPIActivated()) return ReadOlderIcon();
-  _normal = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name)));
-  if (!_normal) return;
-  _disabled =
+  picture.normal = Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name)));
+  if (!picture.normal) return;
+  picture.disabled =
       Ref<l_KYTDlgBitmap>::Adopt(l_KYTDlgBitmapCollection::GetBitmap(KYTUnicodeString(name), BITMAP_STYLE_DISABLED));
-  _normal->GetSize(_imageWidth, _imageHeight);
+  picture.normal->GetSize(picture.width, picture.height);
+}
+
+const KYTString& ComboItem::GetIconName() const {
+  static const KYTString none;
+  return _picture ? _picture->iconName : none;
 }
 
 // The cache keeps one image of a name, whatever its background, so the highlighted one is read past it.
 void ComboItem::ReadOlderIcon() {
-  if (l_KYTDlgBmp::PngActivated() && l_KYTDlgBmp::PriorityBmpPng(_iconName)) {
-    if (!l_KYTDlgPng::ReadPng(_iconName, &_image, &_imageFocus, nullptr, nullptr, _imageWidth, _imageHeight)) {
-      _image = _imageFocus = nullptr;
-      _imageWidth = _imageHeight = 0;
+  Picture& picture = *_picture;
+  if (l_KYTDlgBmp::PngActivated() && l_KYTDlgBmp::PriorityBmpPng(picture.iconName)) {
+    if (!l_KYTDlgPng::ReadPng(picture.iconName, &picture.image, &picture.imageFocus, nullptr, nullptr, picture.width,
+                              picture.height)) {
+      picture.image = picture.imageFocus = nullptr;
+      picture.width = picture.height = 0;
     }
     return;
   }
@@ -175,29 +179,30 @@ void ComboItem::ReadOlderIcon() {
   const UniqueScreenDC dc(GetDC(nullptr));
   int width = 0;
   int height = 0;
-  if (l_KYTDlgBmp::ReadBmp(_iconName, dc, &_image, nullptr, nullptr, nullptr, nullptr, &window, nullptr, width,
-                           height) != l_KYTDlgBmp::Done) {
-    _image = nullptr;
+  if (l_KYTDlgBmp::ReadBmp(picture.iconName, dc, &picture.image, nullptr, nullptr, nullptr, nullptr, &window, nullptr,
+                           width, height) != l_KYTDlgBmp::Done) {
+    picture.image = nullptr;
     return;
   }
-  _imageWidth = width;
-  _imageHeight = height;
+  picture.width = width;
+  picture.height = height;
   KBITMAP* focused = nullptr;
   constexpr int kUncached = 1;
-  if (l_KYTDlgBmp::ReadBmp(_iconName, dc, &focused, nullptr, nullptr, nullptr, nullptr, &highlight, nullptr, width,
-                           height, 0, kUncached) == l_KYTDlgBmp::Done) {
-    _ownedImage.reset(focused);
+  if (l_KYTDlgBmp::ReadBmp(picture.iconName, dc, &focused, nullptr, nullptr, nullptr, nullptr, &highlight, nullptr,
+                           width, height, 0, kUncached) == l_KYTDlgBmp::Done) {
+    picture.ownedImage.reset(focused);
   }
-  _imageFocus = _ownedImage.get();
+  picture.imageFocus = picture.ownedImage.get();
 }
 
 void ComboItem::GetBitmapSize(int& width, int& height) const {
-  width = _imageWidth;
-  height = _imageHeight;
+  width = GetBitmapWidth();
+  height = GetBitmapHeight();
 }
 
 l_KYTDlgBitmap* ComboItem::ChooseImage(bool disabled, bool highlighted) const {
-  if (disabled && _disabled) return _disabled.Get();
-  if (highlighted && _focused) return _focused.Get();
-  return _normal.Get();
+  if (!_picture) return nullptr;
+  if (disabled && _picture->disabled) return _picture->disabled.Get();
+  if (highlighted && _picture->focused) return _picture->focused.Get();
+  return _picture->normal.Get();
 }

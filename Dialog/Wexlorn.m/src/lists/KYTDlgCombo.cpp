@@ -10,18 +10,6 @@
 
 WEXLORN_DEFINE_WIDGET(KYTDlgCombo, KYTDlgControl)
 
-namespace {
-
-using Items = std::vector<std::unique_ptr<ComboItem>>;
-
-Items OneItem(std::unique_ptr<ComboItem> item) {
-  Items items;
-  items.push_back(std::move(item));
-  return items;
-}
-
-}  // namespace
-
 KYTDlgCombo::KYTDlgCombo(KYTDialog* father, const KYTString& name, KYTULONG64 style)
     : KYTDlgControl(father, name, style) {
   MakeLetter<l_KYTDlgCombo>(father, name, style);
@@ -31,30 +19,35 @@ KYTDlgCombo::KYTDlgCombo() : KYTDlgControl(nullptr, KYTString(), 0) {
   MakeLetterUnderHiddenRoot<l_KYTDlgCombo>();
 }
 
+// A host that fills a combo line by line adds one at a time, so one line takes no array of its own.
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, int index, unsigned long mode) {
-  return SetLine(&text, 1, index, mode);
+  if (!_letter || Letter()->IsDouble()) return -1;
+  auto item = std::make_unique<ComboItem>(ComboItem::Text, text);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString* texts, int count, int index, unsigned long mode) {
   if (!_letter || !texts || Letter()->IsDouble()) return -1;
-  Items items;
+  std::vector<std::unique_ptr<ComboItem>> items;
   for (const KYTUnicodeString& text : std::span(texts, static_cast<size_t>(std::max(count, 0)))) {
     items.push_back(std::make_unique<ComboItem>(ComboItem::Text, text));
   }
-  return Letter()->InsertItems(std::move(items), index, mode);
+  return Letter()->InsertItems(items, index, mode);
 }
 
 int KYTDlgCombo::SetLine(double value, int index, unsigned long mode) {
-  return SetLine(&value, 1, index, mode);
+  if (!_letter || !Letter()->IsDouble()) return -1;
+  auto item = Letter()->MakeValueItem(value);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const double* values, int count, int index, unsigned long mode) {
   if (!_letter || !values || !Letter()->IsDouble()) return -1;
-  Items items;
+  std::vector<std::unique_ptr<ComboItem>> items;
   for (const double value : std::span(values, static_cast<size_t>(std::max(count, 0)))) {
     items.push_back(Letter()->MakeValueItem(value));
   }
-  return Letter()->InsertItems(std::move(items), index, mode);
+  return Letter()->InsertItems(items, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, unsigned char red, unsigned char green, unsigned char blue,
@@ -62,7 +55,7 @@ int KYTDlgCombo::SetLine(const KYTUnicodeString& text, unsigned char red, unsign
   if (!_letter) return 0;
   auto item = std::make_unique<ComboItem>(ComboItem::Color, text);
   item->SetRGBValue(red, green, blue);
-  return Letter()->InsertItems(OneItem(std::move(item)), index, mode);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, unsigned short mask, unsigned short repeat,
@@ -70,7 +63,7 @@ int KYTDlgCombo::SetLine(const KYTUnicodeString& text, unsigned short mask, unsi
   if (!_letter) return 0;
   auto item = std::make_unique<ComboItem>(ComboItem::LineType, text);
   item->SetLine(mask, repeat, weight);
-  return Letter()->InsertItems(OneItem(std::move(item)), index, mode);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, const char* pixels, int width, int height, int index,
@@ -78,14 +71,14 @@ int KYTDlgCombo::SetLine(const KYTUnicodeString& text, const char* pixels, int w
   if (!_letter) return 0;
   auto item = std::make_unique<ComboItem>(ComboItem::PixelIcon, text);
   item->SetIconData(pixels, width, height);
-  return Letter()->InsertItems(OneItem(std::move(item)), index, mode);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, const KYTString& iconName, int index, unsigned long mode) {
   if (!_letter) return 0;
   auto item = std::make_unique<ComboItem>(ComboItem::IconName, text);
   item->SetIconName(iconName);
-  return Letter()->InsertItems(OneItem(std::move(item)), index, mode);
+  return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 void KYTDlgCombo::ClearLine() {

@@ -77,7 +77,7 @@ std::unique_ptr<ComboItem> l_KYTDlgCombo::MakeValueItem(double value) const {
   return item;
 }
 
-int l_KYTDlgCombo::InsertItems(std::vector<std::unique_ptr<ComboItem>> items, int index, unsigned long mode) {
+int l_KYTDlgCombo::InsertItems(std::span<std::unique_ptr<ComboItem>> items, int index, unsigned long mode) {
   _widestLine = -1;
   if (index >= 0 && index < GetLineCount() && (mode & KYTDlgDataModify)) {
     auto next = items.begin();

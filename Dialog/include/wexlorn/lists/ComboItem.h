@@ -54,52 +54,58 @@ class WEXLORN_API ComboItem {
   /// Pixel-icon lines only: one bit a pixel, bottom row first, rows padded to whole bytes. On the older image path
   /// the line has one opaque image, set bits black on white, which serves highlighted too.
   void SetIconData(const char* pixels, int width, int height);
-  const KYTString& GetIconName() const { return _iconName; }
+  const KYTString& GetIconName() const;
   /// Icon-name lines only. On the older image path the icon is read over the window's colour, and once more over
   /// the highlight's for a highlighted line.
   void SetIconName(const KYTString& name);
 
   // Each adds a reference for the caller; null when there is none.
-  l_KYTDlgBitmap* GetBitmap() const { return Share(_normal); }
-  l_KYTDlgBitmap* GetBitmapDisabled() const { return Share(_disabled); }
-  l_KYTDlgBitmap* GetBitmapFocused() const { return Share(_focused); }
+  l_KYTDlgBitmap* GetBitmap() const { return Share(&Picture::normal); }
+  l_KYTDlgBitmap* GetBitmapDisabled() const { return Share(&Picture::disabled); }
+  l_KYTDlgBitmap* GetBitmapFocused() const { return Share(&Picture::focused); }
   /// The images of the older image path, which the line or the icon cache owns; null on the newer path.
-  KBITMAP* GetImage() const { return _image; }
-  KBITMAP* GetImageFocus() const { return _imageFocus; }
-  int GetBitmapWidth() const { return _imageWidth; }
-  int GetBitmapHeight() const { return _imageHeight; }
+  KBITMAP* GetImage() const { return _picture ? _picture->image : nullptr; }
+  KBITMAP* GetImageFocus() const { return _picture ? _picture->imageFocus : nullptr; }
+  int GetBitmapWidth() const { return _picture ? _picture->width : 0; }
+  int GetBitmapHeight() const { return _picture ? _picture->height : 0; }
   void GetBitmapSize(int& width, int& height) const;
 
   /// The image that draws the line: disabled, highlighted or plain, whichever is first to exist.
   l_KYTDlgBitmap* ChooseImage(bool disabled, bool highlighted) const;
 
  private:
-  static l_KYTDlgBitmap* Share(const wexlorn::Ref<l_KYTDlgBitmap>& image);
-  /// Frees the pixels and lets go of the images.
-  void Reset();
+  /// What an icon or a line type draws with. Text, value and colour lines, which most combos hold by the thousand,
+  /// have none, so that each of their lines is a small block.
+  struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    KYTString iconName;
+    wexlorn::Ref<l_KYTDlgBitmap> normal;
+    wexlorn::Ref<l_KYTDlgBitmap> disabled;
+    wexlorn::Ref<l_KYTDlgBitmap> focused;
+    KBITMAP* image = nullptr;
+    KBITMAP* imageFocus = nullptr;
+    /// The one of the two that the line made itself: its pixels' image, or the highlighted icon read past the cache.
+    std::unique_ptr<KBITMAP> ownedImage;
+  };
+
+  l_KYTDlgBitmap* Share(wexlorn::Ref<l_KYTDlgBitmap> Picture::* image) const;
+  /// Frees the pixels and lets go of the images, and gives the line an empty picture to draw anew.
+  Picture& Reset();
   void ReadOlderIcon();
   /// The three images of one-bit rows, bottom row first.
   void MakeMonochromeImages(const std::vector<unsigned char>& bits, int width, int height);
 
   Type _type;
-  KYTUnicodeString _text;
   bool _hasText = false;
-  double _value = 0;
   unsigned char _red = 0;
   unsigned char _green = 0;
   unsigned char _blue = 0;
   unsigned short _mask = 0;
   unsigned short _repeat = 0;
   unsigned short _weight = 0;
-  int _imageWidth = 0;
-  int _imageHeight = 0;
-  std::vector<unsigned char> _pixels;
-  KYTString _iconName;
-  wexlorn::Ref<l_KYTDlgBitmap> _normal;
-  wexlorn::Ref<l_KYTDlgBitmap> _disabled;
-  wexlorn::Ref<l_KYTDlgBitmap> _focused;
-  KBITMAP* _image = nullptr;
-  KBITMAP* _imageFocus = nullptr;
-  /// The one of the two that the line made itself: its pixels' image, or the highlighted icon read past the cache.
-  std::unique_ptr<KBITMAP> _ownedImage;
+  KYTUnicodeString _text;
+  double _value = 0;
+  std::unique_ptr<Picture> _picture;
 };

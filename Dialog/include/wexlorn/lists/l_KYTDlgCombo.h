@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "wexlorn/Api.h"
@@ -34,8 +35,8 @@ class WEXLORN_API l_KYTDlgCombo : public l_KYTDlgControl {
   bool IsEntry() const { return HasStyle(KYTDlgCmbEntry); }
   NativeKind GetNativeKind() const;
 
-  /// Takes over the items. Returns the new line count.
-  int InsertItems(std::vector<std::unique_ptr<ComboItem>> items, int index, unsigned long mode);
+  /// Takes over the items, and leaves their places empty. Returns the new line count.
+  int InsertItems(std::span<std::unique_ptr<ComboItem>> items, int index, unsigned long mode);
   std::unique_ptr<ComboItem> MakeValueItem(double value) const;
   void ClearLine();
   void ClearLine(const int* indices, int count);
