@@ -150,10 +150,18 @@ TEST_F(GridTest, DebugLayoutSpreadsTheWidgetsAndDumpsTheMatrix) {
 using GridDialogTest = ApplicationTest;
 
 // A grid places its children one after the other. A container among them tells of its new size as it is placed, and
-// a host's callback there may delete it, or the whole dialog box: the grid places those that are left.
+// a host's callback there may delete it, or the whole dialog box, and may then run the message loop, which frees what
+// is deleted and no longer busy: the grid places those that are left.
 TEST_F(GridDialogTest, ACallbackThatDeletesAChildOrTheBoxAsTheFirstLayoutPlacesItLeavesTheRestPlaced) {
-  for (const bool wholeBox : {false, true}) {
-    SCOPED_TRACE(wholeBox ? "the box" : "the child");
+  struct Case {
+    const char* name;
+    bool wholeBox;
+    bool runsTheLoop;
+  };
+  for (const auto& [name, wholeBox, runsTheLoop] :
+       {Case{"the child", false, false}, Case{"the box", true, false}, Case{"the child, then the loop", false, true},
+        Case{"the box, then the loop", true, true}}) {
+    SCOPED_TRACE(name);
     auto* box = new KYTDlgDialog(application.get(), "Grid", KYTDlgWndNoButton | KYTDlgGridLayout);
     std::vector<WeakRef<KYTDialog>> children;
     for (short column = 0; column < 4; ++column) {
@@ -164,7 +172,10 @@ TEST_F(GridDialogTest, ACallbackThatDeletesAChildOrTheBoxAsTheFirstLayoutPlacesI
     }
     new KYTDlgPushButton(children[1].Get(), "Content");
     const WeakRef<KYTDialog> doomed = wholeBox ? WeakRef<KYTDialog>(box) : children[1];
-    box->AddCallback(children[1].Get(), children[1]->GetResizeNotification(), [&doomed] { delete doomed.Get(); });
+    box->AddCallback(children[1].Get(), children[1]->GetResizeNotification(), [&doomed, runsTheLoop] {
+      delete doomed.Get();
+      if (runsTheLoop) Idle();
+    });
     box->SetVisibility(KYTDlgShow);
     Idle();
     ASSERT_FALSE(doomed);

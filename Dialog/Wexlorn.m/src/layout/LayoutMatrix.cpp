@@ -42,7 +42,7 @@ void LayoutMatrix::SetColumnCount(int count) {
 }
 
 void LayoutMatrix::DropCellsOutside() {
-  std::erase_if(
+  _removals += std::erase_if(
       _cells, [this](const auto& cell) { return cell.first.line >= _lineCount || cell.first.column >= _columnCount; });
   _cellsOfChild.clear();
   for (auto cell = _cells.begin(); cell != _cells.end(); ++cell) _cellsOfChild[cell->second.GetObj()].push_back(cell);
@@ -81,8 +81,14 @@ void LayoutMatrix::SetCellGeometry(const DRECT& rect, const l_KYTDialog* child) 
 
 void LayoutMatrix::DeleteCell(const l_KYTDialog* child) {
   if (const auto cells = _cellsOfChild.extract(child)) {
+    _removals += cells.mapped().size();
     for (const auto cell : cells.mapped()) _cells.erase(cell);
   }
+}
+
+bool LayoutMatrix::Holds(Place place, const l_KYTDialog* child) const {
+  const auto found = _cells.find(place);
+  return found != _cells.end() && found->second.GetObj() == child;
 }
 
 void LayoutMatrix::SetColumnResizable(int column, bool resizable) {

@@ -1,5 +1,5 @@
+#include <cstdint>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "layout/Axis.h"
@@ -50,6 +50,26 @@ void PlaceInCell(l_KYTDialog& child, const DRECT& cell) {
   const char* title = child.GetTitle().ConvertToChar();
   Print("\n-> %s cell : x = %d, y = %d, w = %d, h = %d\n", title, cell.x, cell.y, cell.dx, cell.dy);
   Print("%s : x = %d, y = %d, w = %d, h = %d\n", title, rect.x, rect.y, rect.dx, rect.dy);
+}
+
+/// A child of a grid, with its first place and the rectangle that the tabs gave it.
+struct Placement {
+  LayoutMatrix::Place place;
+  l_KYTDialog* child;
+  DRECT cell;
+};
+
+/// Each child at its first place, line by line.
+std::vector<Placement> ReadPlacements(const LayoutMatrix& matrix) {
+  std::vector<Placement> placements;
+  placements.reserve(matrix.GetCells().size());
+  for (const auto& [place, cell] : matrix.GetCells()) {
+    const KYTDlgGridConstraints& constraints = cell.GetObj()->GetGridConstraints();
+    const bool isFirstCell = (place.column == constraints.column || constraints.xSpan <= 1) &&
+                             (place.line == constraints.row || constraints.ySpan <= 1);
+    if (isFirstCell) placements.push_back({place, cell.GetObj(), cell.GetRect()});
+  }
+  return placements;
 }
 
 }  // namespace
@@ -108,18 +128,18 @@ void l_KYTDlgLayoutManager::AttachGridLines(Orientation orientation) {
 }
 
 // Puts each child of a grid into the cell that the tabs have placed. A child that is placed may tell a host's callback
-// of its new size, which may delete children, and their cells with them: the cells are read first, and a child that
-// went meanwhile is left out.
+// of its new size, which may delete children or the whole box, and free them in a message loop of its own. So the
+// cells are read first. A child leaves the grid before it is freed: once the grid has lost places, a child is placed
+// only if it still holds its place, and the walk ends with the box.
 void l_KYTDlgLayoutManager::traceGeometry() {
   if (_style != Grid || !_matrix) return;
-  std::vector<std::pair<WeakLetter<>, DRECT>> placements;
-  for (const auto& [place, cell] : _matrix->GetCells()) {
-    const KYTDlgGridConstraints& constraints = cell.GetObj()->GetGridConstraints();
-    const bool isFirstCell = (place.column == constraints.column || constraints.xSpan <= 1) &&
-                             (place.line == constraints.row || constraints.ySpan <= 1);
-    if (isFirstCell) placements.emplace_back(cell.GetObj(), cell.GetRect());
-  }
-  for (const auto& [child, cell] : placements) {
-    if (child && !child->IsDestroyed()) PlaceInCell(*child, cell);
+  const std::vector<Placement> placements = ReadPlacements(*_matrix);
+  const WeakLetter<> owner(&_owner);
+  const LayoutMatrix& matrix = *_matrix;
+  const std::uint64_t removals = matrix.GetRemovals();
+  for (const auto& [place, child, cell] : placements) {
+    if (matrix.GetRemovals() != removals && !matrix.Holds(place, child)) continue;
+    if (!child->IsDestroyed()) PlaceInCell(*child, cell);
+    if (!owner) return;
   }
 }

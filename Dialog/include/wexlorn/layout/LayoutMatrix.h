@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -62,6 +63,10 @@ class WEXLORN_API LayoutMatrix {
   void SetCellGeometry(const DRECT& rect, const l_KYTDialog* child);
   /// Empties every place of a child.
   void DeleteCell(const l_KYTDialog* child);
+  /// Whether `child` has the place.
+  bool Holds(Place place, const l_KYTDialog* child) const;
+  /// How many places were ever emptied: whoever walks a copy of the cells sees by it whether the copy still holds.
+  std::uint64_t GetRemovals() const { return _removals; }
 
   void SetColumnResizable(int column, bool resizable);
   void SetRowResizable(int line, bool resizable);
@@ -82,4 +87,5 @@ class WEXLORN_API LayoutMatrix {
   std::unordered_map<const l_KYTDialog*, std::vector<Cells::iterator>> _cellsOfChild;  ///< Each in the grid's order.
   std::set<int> _resizableColumns;
   std::set<int> _resizableLines;
+  std::uint64_t _removals = 0;
 };
