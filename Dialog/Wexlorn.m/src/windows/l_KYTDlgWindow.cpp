@@ -69,7 +69,10 @@ void l_KYTDlgWindow::DeleteCWnd() {
 bool l_KYTDlgWindow::KeepUntilGone(std::unique_ptr<CWnd>& window) {
   // Only the native window of the base goes in DeleteCWnd; a main window's frame goes later.
   const HWND own = CWnd::HandleOf(l_KYTDialog::GetCWnd());
-  if (!IsDestroyed() || !own || !window || !::IsChild(own, window->GetSafeHwnd())) return false;
+  if (!IsDestroyed() || !own || !window) return false;
+  // Most lie straight in it, which spares a walk through all the fathers of each.
+  const HWND inner = window->GetSafeHwnd();
+  if (GetAncestor(inner, GA_PARENT) != own && !::IsChild(own, inner)) return false;
   _goingWithIt.push_back(std::move(window));
   return true;
 }
