@@ -139,6 +139,18 @@ TEST_F(ComboTest, EachKindOfComboRefusesTheLinesAndKeysOfAnother) {
   EXPECT_THAT(textLog.Take(), ElementsAre(kSelect));
 }
 
+// A combo without implementation object takes no line of any kind, and answers 0 as for every other call.
+TEST_F(ComboTest, AComboWithoutFatherTakesNoLineAndAnswersZero) {
+  KYTDlgCombo loose(nullptr, "Loose", 0);
+  const KYTUnicodeString texts[] = {"a", "b"};
+  const double values[] = {1.0, 2.0};
+  EXPECT_EQ(loose.SetLine(KYTUnicodeString("a")), 0);
+  EXPECT_EQ(loose.SetLine(texts, 2), 0);
+  EXPECT_EQ(loose.SetLine(1.0), 0);
+  EXPECT_EQ(loose.SetLine(values, 2), 0);
+  EXPECT_EQ(loose.GetLineCount(), 0);
+}
+
 TEST_F(ComboTest, DownAndEnterInADroppedListSendDropSelectAndCloseUp) {
   auto* combo = MakeCombo({"red", "green", "blue"});
   NotificationLog log(*combo);

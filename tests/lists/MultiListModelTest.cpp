@@ -338,6 +338,19 @@ TEST_F(MultiListModelTest, ColumnsAsWideAsTheHostAsksBeyondTheWidestTotalAreHidd
   for (int column = 0; column < 3; ++column) EXPECT_EQ(list->GetColumnVisibility(column), KYTDlgHide) << column;
 }
 
+// Only a change of contents measures the columns, so a list built with titles alone keeps what its host asked for.
+TEST_F(MultiListModelTest, ColumnsSizedByTheHostOfAListBuiltWithoutLinesStayShownWhateverTheirTotal) {
+  auto* list = Make();
+  KYTUnicodeString titles[] = {"A", "B"};
+  list->SetColumnTitles(2, titles);
+  for (int column = 0; column < 2; ++column) list->SetColumnPixelWidth(column, 20'000);
+  Show(*dialog);
+  for (int column = 0; column < 2; ++column) {
+    EXPECT_EQ(list->GetColumnVisibility(column), 2U) << column;
+    EXPECT_EQ(SendMessageW(HandleOf(*list), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0), 20'000) << column;
+  }
+}
+
 // The system cannot show the scroll bar of a list too low for it, and Wine reports no such bar: the rule is asked
 // alone.
 TEST(MultiListScrollBarRule, OnlyAOneLineListOfTheHostDialogsGrowsAndOnlyForABarOffScreen) {

@@ -21,13 +21,15 @@ KYTDlgCombo::KYTDlgCombo() : KYTDlgControl(nullptr, KYTString(), 0) {
 
 // A host that fills a combo line by line adds one at a time, so one line takes no array of its own.
 int KYTDlgCombo::SetLine(const KYTUnicodeString& text, int index, unsigned long mode) {
-  if (!_letter || Letter()->IsDouble()) return -1;
+  if (!_letter) return 0;
+  if (Letter()->IsDouble()) return -1;
   auto item = std::make_unique<ComboItem>(ComboItem::Text, text);
   return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const KYTUnicodeString* texts, int count, int index, unsigned long mode) {
-  if (!_letter || !texts || Letter()->IsDouble()) return -1;
+  if (!_letter) return 0;
+  if (!texts || Letter()->IsDouble()) return -1;
   std::vector<std::unique_ptr<ComboItem>> items;
   for (const KYTUnicodeString& text : std::span(texts, static_cast<size_t>(std::max(count, 0)))) {
     items.push_back(std::make_unique<ComboItem>(ComboItem::Text, text));
@@ -36,13 +38,15 @@ int KYTDlgCombo::SetLine(const KYTUnicodeString* texts, int count, int index, un
 }
 
 int KYTDlgCombo::SetLine(double value, int index, unsigned long mode) {
-  if (!_letter || !Letter()->IsDouble()) return -1;
+  if (!_letter) return 0;
+  if (!Letter()->IsDouble()) return -1;
   auto item = Letter()->MakeValueItem(value);
   return Letter()->InsertItems({&item, 1}, index, mode);
 }
 
 int KYTDlgCombo::SetLine(const double* values, int count, int index, unsigned long mode) {
-  if (!_letter || !values || !Letter()->IsDouble()) return -1;
+  if (!_letter) return 0;
+  if (!values || !Letter()->IsDouble()) return -1;
   std::vector<std::unique_ptr<ComboItem>> items;
   for (const double value : std::span(values, static_cast<size_t>(std::max(count, 0)))) {
     items.push_back(Letter()->MakeValueItem(value));

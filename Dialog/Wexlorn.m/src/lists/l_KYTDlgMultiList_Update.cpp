@@ -98,10 +98,11 @@ void l_KYTDlgMultiList::Build() {
   if (!list.Create(style, CRect(0, 0, 10, 10), GetParent()->GetCWnd(), GetID())) return;
   MakeDropTarget();
   list.SetFont(hFont);
-  // The widths that the first update would give the columns are known before they exist.
+  // The widths that the first update would give the columns are known before they exist. Only a change of contents
+  // measures them there: a list built without one keeps the columns its host sized, however wide.
   keepEqualColumnSizes();
   _appliedWidths.assign(static_cast<size_t>(GetColumnCount()), -1);
-  ApplyAutomaticWidths();
+  if (CheckUpdateStateFlag(Change::Contents)) ApplyAutomaticWidths();
   InsertNativeColumns(0, GetColumnCount());
 
   // The window takes its size once, when it is known.
