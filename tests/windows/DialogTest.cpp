@@ -428,6 +428,35 @@ TEST_F(DialogTest, ShowsWithoutActivationOnRequest) {
   EXPECT_EQ(GetActiveWindow(), HandleOf(*main));
 }
 
+/// The paints that a window whose procedure is replaced by `CountingPaints` received.
+WNDPROC formerButtonProcedure = nullptr;
+int buttonPaints = 0;
+
+LRESULT CALLBACK CountingPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) ++buttonPaints;
+  return CallWindowProcW(formerButtonProcedure, window, message, wParam, lParam);
+}
+
+// Only a box that comes on the screen is painted whole: one that is up already, and goes through its controls again
+// since the focused one was disabled, leaves those that did not change as they stand.
+TEST_F(DialogTest, AShownBoxThatGoesThroughItsControlsAgainDoesNotRepaintThemAll) {
+  KYTDlgDialog* dialog = Make("Again", KYTDlgWndNoButton);
+  new KYTDlgPushButton(dialog, "Next");
+  auto* last = new KYTDlgPushButton(dialog, "Last");
+  Show(*dialog);
+  SetFocus(HandleOf(*content));
+  const HWND unchanged = HandleOf(*last);
+  formerButtonProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(unchanged, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingPaints)));
+  buttonPaints = 0;
+
+  content->SetSensitivity(KYTDlgDisable);
+  Idle();
+  EXPECT_NE(GetFocus(), HandleOf(*content));
+  EXPECT_EQ(buttonPaints, 0);
+  SetWindowLongPtrW(unchanged, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formerButtonProcedure));
+}
+
 TEST_F(DialogTest, DestructionInFullScreenBringsTheMainWindowBack) {
   KYTDlgDialog* dialog = Open("Viewer", KYTDlgWndNoButton);
   dialog->SetFullScreen(1);

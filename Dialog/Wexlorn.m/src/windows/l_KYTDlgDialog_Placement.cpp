@@ -198,10 +198,14 @@ void l_KYTDlgDialog::ShowOrHide(bool asked, bool childrenBuilt) {
   if (IsShown() && DestroySplashScreenWindow()) SetForegroundWindow(GetHwnd());
 }
 
+// A box that is up already is only raised, and what changed in it paints itself; one that comes on the screen, and an
+// MDI child at every show, is painted whole.
 void l_KYTDlgDialog::ShowModeless(bool activate) {
-  const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER);
-  GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags | SWP_NOREDRAW);
-  InvalidateShownWhole();
+  const bool paintedWhole = IsMDIChild() || !GetCWnd()->IsWindowVisible();
+  const UINT flags = kInPlace | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE) | (IsPopup() ? 0 : SWP_NOZORDER) |
+                     (paintedWhole ? SWP_NOREDRAW : 0);
+  GetCWnd()->SetWindowPos(_topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
+  if (paintedWhole) InvalidateShownWhole();
 }
 
 // Wine erases and frames every control of a clipping window while it shows it, each in a context of its own, which
