@@ -1,6 +1,7 @@
 #include "bench/harness/Bench.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +13,9 @@ namespace wexlorn::bench {
 namespace {
 
 constexpr int kGrowthFactor = 4;
+/// Short work takes more rounds than it is given, until both sides together have taken this long.
+constexpr double kEnoughSeconds = 2;
+constexpr std::size_t kMostRounds = 200;
 
 std::map<std::string, const Workload*>& Registry() {
   static std::map<std::string, const Workload*> workloads;
@@ -57,14 +61,18 @@ double Stopwatch::Seconds() const {
 double Ratio(const Work& work, const Work& baseline, int rounds) {
   Time(work);
   Time(baseline);
-  std::vector<double> workTimes;
+  std::vector<double> ratios;
   std::vector<double> baselineTimes;
-  for (int round = 0; round < rounds; ++round) {
-    workTimes.push_back(Time(work));
-    baselineTimes.push_back(Time(baseline));
+  double spent = 0;
+  while (static_cast<int>(ratios.size()) < rounds || (spent < kEnoughSeconds && ratios.size() < kMostRounds)) {
+    const double workTime = Time(work);
+    const double baselineTime = Time(baseline);
+    ratios.push_back(workTime / baselineTime);
+    baselineTimes.push_back(baselineTime);
+    spent += workTime + baselineTime;
   }
   lastFloor = Median(baselineTimes);
-  return Median(workTimes) / *lastFloor;
+  return Median(ratios);
 }
 
 std::optional<double> TakeFloor() {

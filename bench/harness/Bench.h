@@ -51,7 +51,10 @@ using SizedWork = std::function<void(Stopwatch&, int size)>;
 
 constexpr int kDefaultRounds = 5;
 
-/// The median time of `work` over that of `baseline`. After a warm-up they take turns, so that both meet the same load.
+/// The median over the rounds of the time of `work` over that of `baseline`. After a warm-up they take turns, and each
+/// round's two are compared, so that both meet the same load: a shared machine can slow down by nearly half for a
+/// second or so, and the medians of each side's times alone could come one from such a spell and the other not. Work
+/// that is over in a few milliseconds takes more than `rounds` rounds, until both sides have taken two seconds.
 double Ratio(const Work& work, const Work& baseline, int rounds = kDefaultRounds);
 
 /// The median time, in seconds, of the baseline of the last Ratio or Growth since the last call; none if none ran.
