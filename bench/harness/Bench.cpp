@@ -13,7 +13,7 @@ namespace wexlorn::bench {
 namespace {
 
 constexpr int kGrowthFactor = 4;
-/// Short work takes more rounds than it is given, until both sides together have taken this long.
+/// Short work takes more rounds than it is given, until both sides together have taken this long, or this many rounds.
 constexpr double kEnoughSeconds = 2;
 constexpr std::size_t kMostRounds = 200;
 
