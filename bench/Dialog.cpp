@@ -31,10 +31,6 @@ std::wstring TitleOf(int row, int column) {
   return std::to_wstring(row * kSide + column);
 }
 
-void DispatchAll() {
-  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
-}
-
 void GrowWindow(HWND window) {
   const CSize size = CWnd::FromHandle(window)->GetWindowRect().Size();
   SetWindowPos(window, nullptr, 0, 0, size.cx + kGrowth * kSide, size.cy + kGrowth * kSide, SWP_NOMOVE | SWP_NOZORDER);

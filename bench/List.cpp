@@ -92,10 +92,6 @@ const wchar_t* BareParentClass() {
   return name;
 }
 
-void DispatchAll() {
-  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
-}
-
 /// A shown bare list of all the lines, painted, with its texts made as ours are.
 class BareList {
  public:
@@ -322,7 +318,7 @@ void GrowMultiList(Application& application, Stopwatch& watch, int lines) {
 // controls'.
 
 KYTUnicodeString LineText(int line) {
-  return KYTUnicodeString("Part " + std::to_string(line));
+  return KYTUnicodeString("Bolt " + std::to_string(line));
 }
 
 std::vector<int> EverySecondLine(int lines) {
@@ -333,7 +329,7 @@ std::vector<int> EverySecondLine(int lines) {
 
 void GrowSelectorList(Application& application, Stopwatch& watch, int lines) {
   auto* dialog = new KYTDlgDialog(&application, "Choices", KYTDlgWndNoButton);
-  auto* list = new KYTDlgSelectorList(dialog, "Parts", KYTDlgLstMultisel);
+  auto* list = new KYTDlgSelectorList(dialog, "Bolts", KYTDlgLstMultisel);
   std::vector<int> all(static_cast<size_t>(lines));
   std::iota(all.begin(), all.end(), 0);
   std::vector<int> doomed = EverySecondLine(lines);
@@ -352,7 +348,7 @@ void GrowSelectorList(Application& application, Stopwatch& watch, int lines) {
 
 void GrowCombo(Application& application, Stopwatch& watch, int lines) {
   auto* dialog = new KYTDlgDialog(&application, "Choices", KYTDlgWndNoButton);
-  auto* combo = new KYTDlgCombo(dialog, "Parts", KYTDlgCmbDropDown);
+  auto* combo = new KYTDlgCombo(dialog, "Bolts", KYTDlgCmbDropDown);
   std::vector<int> doomed = EverySecondLine(lines);
 
   watch.Restart();
@@ -376,14 +372,20 @@ constexpr ListKind kKinds[] = {
     {"combo", GrowCombo},
 };
 
+/// The figure and the floor are those of the kind that grows worst.
 double WorstGrowth() {
   Application application;
   double worst = 0;
+  double floorOfWorst = 0;
   for (const ListKind& kind : kKinds) {
     const double growth = Growth([&](Stopwatch& watch, int lines) { kind.grow(application, watch, lines); }, kLines);
+    const double floor = TakeFloor().value_or(0);
     std::fprintf(stderr, "list-growth: %s %.2f\n", kind.name, growth);
-    worst = std::max(worst, growth);
+    if (growth <= worst) continue;
+    worst = growth;
+    floorOfWorst = floor;
   }
+  ReportFloor(floorOfWorst);
   return worst;
 }
 

@@ -79,9 +79,17 @@ std::optional<double> TakeFloor() {
   return std::exchange(lastFloor, std::nullopt);
 }
 
+void ReportFloor(double seconds) {
+  lastFloor = seconds;
+}
+
 double Growth(const SizedWork& work, int size, int rounds) {
   return Ratio([&](Stopwatch& stopwatch) { work(stopwatch, size); },
                [&](Stopwatch& stopwatch) { work(stopwatch, size / kGrowthFactor); }, rounds);
+}
+
+void DispatchAll() {
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
 int RunProgram(std::wstring commandLine) {

@@ -54,14 +54,21 @@ constexpr int kDefaultRounds = 5;
 /// The median over the rounds of the time of `work` over that of `baseline`. After a warm-up they take turns, and each
 /// round's two are compared, so that both meet the same load: a shared machine can slow down by nearly half for a
 /// second or so, and the medians of each side's times alone could come one from such a spell and the other not. Work
-/// that is over in a few milliseconds takes more than `rounds` rounds, until both sides have taken two seconds.
+/// whose `rounds` rounds take less than two seconds, both sides together, takes more, until they have taken two seconds
+/// or 200 rounds have run.
 double Ratio(const Work& work, const Work& baseline, int rounds = kDefaultRounds);
 
 /// The median time, in seconds, of the baseline of the last Ratio or Growth since the last call; none if none ran.
 std::optional<double> TakeFloor();
 
+/// Makes `seconds` the next floor, for a workload whose figure is not that of the last Ratio it ran.
+void ReportFloor(double seconds);
+
 /// The Ratio of `work` at `size` to the same at a quarter of it: 4 if it is linear, 16 if it is quadratic.
 double Growth(const SizedWork& work, int size, int rounds = kDefaultRounds);
+
+/// Dispatches every message waiting, as a bare program's message loop would between two of its steps.
+void DispatchAll();
 
 /// Runs one of bench/programs to its end, and returns its exit code. Wine reports a crash as 0, so that ends the run.
 int RunProgram(std::wstring commandLine);

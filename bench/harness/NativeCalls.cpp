@@ -114,26 +114,25 @@ Counts Between(const Counts& before, const Counts& after) {
   return difference;
 }
 
+namespace {
+
+long long CallsOf(const Counts& counts, const std::string& name) {
+  const auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
 void PrintComparison(const char* title, const Counts& ours, const Counts& bare, int most) {
   std::vector<std::pair<std::string, long long>> rows;
   Counts names = ours;
   for (const auto& [name, calls] : bare) names.try_emplace(name, 0);
-  for (const auto& [name, ignored] : names) {
-    const auto find = [&name](const Counts& counts) {
-      const auto found = counts.find(name);
-      return found == counts.end() ? 0LL : found->second;
-    };
-    rows.emplace_back(name, std::max(find(ours), find(bare)));
-  }
+  for (const auto& [name, ignored] : names) rows.emplace_back(name, std::max(CallsOf(ours, name), CallsOf(bare, name)));
   std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.second > b.second; });
   std::fprintf(stderr, "%s: native calls, ours %lld, bare %lld\n", title, Total(ours), Total(bare));
   for (int index = 0; index < most && index < static_cast<int>(rows.size()); ++index) {
     const std::string& name = rows[static_cast<std::size_t>(index)].first;
-    const auto count = [&name](const Counts& counts) {
-      const auto found = counts.find(name);
-      return found == counts.end() ? 0LL : found->second;
-    };
-    std::fprintf(stderr, "  %-48s %10lld %10lld\n", name.c_str(), count(ours), count(bare));
+    std::fprintf(stderr, "  %-48s %10lld %10lld\n", name.c_str(), CallsOf(ours, name), CallsOf(bare, name));
   }
 }
 

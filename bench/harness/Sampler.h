@@ -7,7 +7,7 @@ namespace wexlorn::bench {
 
 /// A sampling profile of the main thread. A thread of its own suspends the main thread about once a millisecond,
 /// unwinds its stack through the modules' unwind tables and keeps the return addresses; with WEXLORN_PROFILE naming a
-/// file, workloads that support it write the samples of each side there, for tools/profile.py to map to functions.
+/// file, workloads that support it write the samples of each side there, for tools/profile to map to functions.
 namespace sampler {
 
 /// The file that WEXLORN_PROFILE names; null when no profile is asked for.
